@@ -1,0 +1,16 @@
+#include "support/fixture.h"
+
+#include "common/paths/paths.h"
+
+namespace tillora::test {
+
+void ProductFolderTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    paths::setProductFolder(dir_.path());
+}
+
+void ProductFolderTest::TearDown() {}
+
+QString ProductFolderTest::path(const QString& name) const { return dir_.path() + "/" + name; }
+
+}  // namespace tillora::test
