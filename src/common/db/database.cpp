@@ -1,0 +1,253 @@
+#include "common/db/database.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTime>
+#include <map>
+
+#include "common/db/connection.h"
+#include "common/paths/paths.h"
+
+namespace tillora::db {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 15000;
+
+struct FileId {
+    dev_t dev;
+    ino_t ino;
+    bool operator<(const FileId& o) const { return dev != o.dev ? dev < o.dev : ino < o.ino; }
+};
+
+std::map<FileId, std::shared_ptr<Connection>>& registry() {
+    static std::map<FileId, std::shared_ptr<Connection>> connections;
+    return connections;
+}
+
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    switch (v.typeId()) {
+        case QMetaType::Bool:
+            sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
+            return;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::ULongLong:
+            sqlite3_bind_int64(stmt, index, v.toLongLong());
+            return;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            sqlite3_bind_double(stmt, index, v.toDouble());
+            return;
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+        case QMetaType::QTime: {
+            const QByteArray text = storedDateTime(v).toUtf8();
+            sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            return;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = v.toByteArray();
+            sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            return;
+        }
+        default: {
+            const QByteArray text = v.toString().toUtf8();
+            sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            return;
+        }
+    }
+}
+
+std::shared_ptr<Connection> openConnection(const QString& path, const FileId& id) {
+    auto& reg = registry();
+    auto it = reg.find(id);
+    if (it != reg.end()) return it->second;
+
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        DbError e = errorFromSqlite(rc, handle, path);
+        sqlite3_close(handle);
+        throw e;
+    }
+    auto c = std::make_shared<Connection>(handle, path);
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    // The first read shows a damaged file or one that is no database at all.
+    c->run(QStringLiteral("SELECT count(*) FROM sqlite_master"), {});
+    // A rollback journal, not WAL: the shared file may lie on a network share.
+    c->run(QStringLiteral("PRAGMA journal_mode=DELETE"), {}, [](sqlite3_stmt*) {});
+    c->run(QStringLiteral("PRAGMA synchronous=FULL"), {});
+    reg.emplace(id, c);
+    return c;
+}
+
+bool statFile(const QString& path, FileId& id) {
+    struct stat st {};
+    if (::stat(path.toLocal8Bit().constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    id = FileId{st.st_dev, st.st_ino};
+    return true;
+}
+
+// Forgets connections whose file no longer stands at the path it was opened with.
+void dropStale(const QString& path) {
+    auto& reg = registry();
+    for (auto it = reg.begin(); it != reg.end();) {
+        FileId id{};
+        if (it->second->fileName() == path && (!statFile(path, id) || id < it->first || it->first < id))
+            it = reg.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace
+
+Connection::~Connection() { sqlite3_close_v2(handle_); }
+
+void Connection::run(const QString& sql, const QVariantList& params,
+                     const std::function<void(sqlite3_stmt*)>& row) {
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(handle_, text.constData(), int(text.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        DbError e = errorFromSqlite(rc, handle_, fileName_);
+        sqlite3_finalize(stmt);
+        throw e;
+    }
+    for (int i = 0; i < params.size(); ++i) bindValue(stmt, i + 1, params[i]);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (row) row(stmt);
+    }
+    if (rc != SQLITE_DONE) {
+        DbError e = errorFromSqlite(rc, handle_, fileName_);
+        sqlite3_finalize(stmt);
+        throw e;
+    }
+    sqlite3_finalize(stmt);
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(stmt, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(stmt, column));
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                sqlite3_column_bytes(stmt, column)));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
+                                       sqlite3_column_bytes(stmt, column)));
+        default:
+            return QVariant();
+    }
+}
+
+QString Database::localFileFor(const QString& name) {
+    QString path = paths::toLocal(name);
+    if (path.isEmpty()) return path;
+    const QString last = path.section(QLatin1Char('/'), -1);
+    if (!last.contains(QLatin1Char('.'))) path += QStringLiteral(".db");
+    return path;
+}
+
+Database Database::open(const QString& name) {
+    const QString path = localFileFor(name);
+    FileId id{};
+    if (path.isEmpty() || !statFile(path, id)) {
+        dropStale(path);
+        throw DbError(err::kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(name));
+    }
+    dropStale(path);
+    return Database(openConnection(path, id));
+}
+
+Database Database::create(const QString& localPath, const QString& sql) {
+    if (QFileInfo::exists(localPath))
+        throw DbError(err::kDatabaseExists, QStringLiteral("Database already exists."));
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(localPath.toUtf8().constData(), &handle,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        DbError e = errorFromSqlite(rc, handle, localPath);
+        sqlite3_close(handle);
+        throw e;
+    }
+    ::chmod(localPath.toLocal8Bit().constData(), S_IRUSR | S_IWUSR);
+    sqlite3_close(handle);
+    Database db = open(localPath);
+    db.executeScript(sql);
+    return db;
+}
+
+const QString& Database::fileName() const { return c_->fileName(); }
+
+int Database::execute(const QString& sql, const QVariantList& params) {
+    c_->run(sql, params);
+    return sqlite3_changes(c_->handle());
+}
+
+void Database::executeScript(const QString& sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(c_->handle(), sql.toUtf8().constData(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK) throw errorFromSqlite(rc, c_->handle(), c_->fileName());
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params) {
+    QVariant result;
+    bool first = true;
+    c_->run(sql, params, [&](sqlite3_stmt* stmt) {
+        if (first) result = columnValue(stmt, 0);
+        first = false;
+    });
+    return result;
+}
+
+bool Database::inTransaction() const { return c_->depth > 0; }
+
+sqlite3* Database::handle() const { return c_->handle(); }
+
+void closeAll() { registry().clear(); }
+
+bool unitOfWorkOpen() {
+    for (const auto& [id, c] : registry())
+        if (c->depth > 0) return true;
+    return false;
+}
+
+QString quoteName(const QString& name) {
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString storedDateTime(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::QDate:
+            return value.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
+        case QMetaType::QTime:
+            return QStringLiteral("1899-12-30 ") + value.toTime().toString(QStringLiteral("HH:mm:ss"));
+        case QMetaType::QDateTime:
+            return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        default:
+            return value.toString();
+    }
+}
+
+}  // namespace tillora::db

@@ -1,0 +1,54 @@
+#include "common/db/dberror.h"
+
+#include <sqlite3.h>
+
+namespace tillora::db {
+
+DbError::DbError(int number, QString description)
+    : number_(number), description_(std::move(description)), what_(description_.toStdString()) {}
+
+DbError errorFromSqlite(int rc, sqlite3* handle, const QString& fileName) {
+    const int primary = rc & 0xff;
+    const QString engine = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                  : QString::fromUtf8(sqlite3_errstr(rc));
+    switch (primary) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return DbError(err::kNotADatabase,
+                           QStringLiteral("Unrecognized database format '%1'.").arg(fileName));
+        case SQLITE_CANTOPEN:
+            return DbError(err::kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(fileName));
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return DbError(err::kLocked,
+                           QStringLiteral("Couldn't update; currently locked by another user."));
+        case SQLITE_READONLY:
+            return DbError(err::kReadOnly,
+                           QStringLiteral("Cannot update. Database or object is read-only."));
+        case SQLITE_FULL:
+            return DbError(err::kDiskFull, QStringLiteral("Disk or network error."));
+        case SQLITE_CONSTRAINT:
+            return DbError(err::kDuplicateKey,
+                           QStringLiteral("The changes you requested to the table were not "
+                                          "successful because they would create duplicate values "
+                                          "or break a rule of the table."));
+        default:
+            break;
+    }
+    // SQLite's own texts for these name a table or a field, never a value.
+    if (engine.startsWith(QStringLiteral("duplicate column name")))
+        return DbError(err::kFieldExists, QStringLiteral("Field already exists."));
+    if (engine.startsWith(QStringLiteral("table ")) && engine.endsWith(QStringLiteral("already exists")))
+        return DbError(err::kTableExists, QStringLiteral("Table already exists."));
+    if (engine.startsWith(QStringLiteral("no such table")))
+        return DbError(err::kTableNotFound,
+                       QStringLiteral("The database engine cannot find the input table (%1).")
+                           .arg(engine.mid(15)));
+    if (engine.startsWith(QStringLiteral("no such column")))
+        return DbError(err::kFieldNotFound, QStringLiteral("Item not found in this collection."));
+    if (engine.contains(QStringLiteral("syntax error")))
+        return DbError(err::kSyntax, QStringLiteral("Syntax error in statement."));
+    return DbError(err::kGeneral, engine);
+}
+
+}  // namespace tillora::db

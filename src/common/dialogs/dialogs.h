@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace tillora::dialogs {
+
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct Box {
+    QString text;  // lines separated by a carriage return alone
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    QString title;  // empty: the program's own name
+};
+
+struct Input {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+// Where boxes go: real dialogs on screen, or the test double.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual Answer message(const Box& box) = 0;
+    virtual QString input(const Input& input) = 0;  // Cancel answers ""
+};
+
+// A message box; returns the button chosen.
+Answer msgBox(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
+              const QString& title = QString());
+// An input box with one line; Cancel answers an empty text.
+QString inputBox(const QString& prompt, const QString& title = QString(),
+                 const QString& defaultText = QString());
+
+// Joins lines with the carriage return that separates the lines of a box.
+QString lines(std::initializer_list<QString> parts);
+
+// Replaces the backend (tests); nullptr restores the screen dialogs.
+void setBackend(Backend* backend);
+
+}  // namespace tillora::dialogs

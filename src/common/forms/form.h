@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace tillora::forms {
+
+// A screen with the life the system's screens have always had, driven by our own code and
+// never by window-manager focus, so it behaves the same on every platform:
+// - one instance for the whole run; its own variables live as long;
+// - load builds the controls from their design values and runs the load step; unload
+//   destroys them (the next load builds them anew);
+// - activation runs when the screen becomes the active one: when shown over another screen,
+//   and when the screen above it hides or unloads. A message box closing is no activation.
+// Controls are QPointer members named as the system names them; objectName carries the name
+// too, so tests can find them.
+class Form : public QObject {
+    Q_OBJECT
+public:
+    explicit Form(const QString& name);
+    ~Form() override;
+
+    const QString& name() const { return name_; }
+    bool isLoaded() const { return window_ != nullptr; }
+    bool isVisible() const;
+    bool isActive() const;
+
+    void load();
+    void show();       // modeless
+    void showModal();  // returns when the screen hides or unloads
+    void hide();
+    void unload();
+
+    // The screen's window, loading the screen first when it is not loaded.
+    QWidget* window();
+
+signals:
+    void loadedStep();     // after each load step
+    void activatedStep();  // after each activation
+
+protected:
+    // Creates the controls with their design values inside `window`.
+    virtual void createControls(QWidget* window) = 0;
+    virtual void formLoad() {}
+    virtual void formActivate() {}
+    virtual void formUnload() {}
+
+private:
+    void activate();
+
+    QString name_;
+    QPointer<QWidget> window_;
+    QEventLoop* modal_ = nullptr;
+    bool loading_ = false;
+};
+
+// The active screen (the one shown last and still visible), or nullptr.
+Form* activeForm();
+// The visible screens, the active one last.
+QList<Form*> visibleForms();
+
+// The mouse pointer: the hourglass while the system works, else the normal one.
+void setHourglass(bool on);
+bool hourglass();
+
+// Shows screens filling the display (production) or at their design size (tests).
+void setFullScreen(bool on);
+
+namespace detail {
+void remember(Form** slot);
+}
+
+// The one instance of a screen class, not loaded by asking. It lives for the whole run,
+// like the screen's variables.
+template <class T>
+T& instance() {
+    static Form* screen = nullptr;
+    if (!screen) {
+        screen = new T();
+        detail::remember(&screen);
+    }
+    return static_cast<T&>(*screen);
+}
+
+// Ends every screen and forgets its variables, as a new run would (between tests).
+void destroyAll();
+
+// The screen, loaded first when it is not loaded (a reference to a control loads it).
+template <class T>
+T& loaded() {
+    T& s = instance<T>();
+    s.load();
+    return s;
+}
+
+}  // namespace tillora::forms

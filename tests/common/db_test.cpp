@@ -1,0 +1,206 @@
+#include <sqlite3.h>
+
+#include <QFile>
+
+#include "common/db/recordset.h"
+#include "common/db/transaction.h"
+#include "support/fixture.h"
+
+namespace tillora {
+namespace {
+
+using db::Database;
+using db::DbError;
+using db::Recordset;
+
+class DbTest : public test::ProductFolderTest {
+protected:
+    void SetUp() override {
+        test::ProductFolderTest::SetUp();
+        Database::create(path("kel.db"),
+                         "CREATE TABLE stafflist (staffname TEXT COLLATE NOCASE, pincode REAL, "
+                         "accesscode TEXT COLLATE NOCASE);"
+                         "INSERT INTO stafflist VALUES ('Zoe', 1111, '4');"
+                         "INSERT INTO stafflist VALUES ('adam', 2222, '1');"
+                         "INSERT INTO stafflist VALUES ('Mia', 3333, NULL);");
+    }
+    void TearDown() override { db::closeAll(); }
+    Database local() { return Database::open("c:\\tillora\\kel"); }
+};
+
+int expectError(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const DbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST_F(DbTest, OpeningNeverCreatesAFile) {
+    EXPECT_EQ(expectError([] { Database::open("c:\\tillora\\missing"); }), 3024);
+    EXPECT_EQ(expectError([] { Database::open(""); }), 3024);
+    EXPECT_EQ(expectError([] { Database::open("\\kel"); }), 3024);
+    EXPECT_FALSE(QFile::exists(path("missing.db")));
+    EXPECT_FALSE(QFile::exists(path("missing")));
+}
+
+TEST_F(DbTest, DamagedFileIs3343) {
+    QFile f(path("bad.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    EXPECT_EQ(expectError([] { Database::open("c:\\tillora\\bad"); }), 3343);
+}
+
+TEST_F(DbTest, OneConnectionPerFileWhateverTheName) {
+    Database a = local();
+    Database b = Database::open("C:/Tillora//kel.db");
+    EXPECT_TRUE(a.sameFileAs(b));
+    db::Transaction t(a);
+    EXPECT_TRUE(b.inTransaction());
+    EXPECT_TRUE(db::unitOfWorkOpen());
+}
+
+TEST_F(DbTest, AReplacedOrRemovedFileIsNotServedFromAnOldConnection) {
+    local();
+    QFile::remove(path("kel.db"));
+    EXPECT_EQ(expectError([this] { local(); }), 3024);
+    Database::create(path("kel.db"), "CREATE TABLE setup (datalocation TEXT);");
+    EXPECT_EQ(Recordset::table(local(), "setup").recordCount(), 0);
+}
+
+TEST_F(DbTest, TableOrderWalkAndFieldAccess) {
+    Recordset rs = Recordset::table(local(), "stafflist");
+    ASSERT_EQ(rs.recordCount(), 3);
+    QStringList names;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) names << rs.text("StaffName");
+    EXPECT_EQ(names, QStringList({"Zoe", "adam", "Mia"}));
+    EXPECT_EQ(expectError([&] { rs.value("staffname"); }), 3021);
+    rs.moveLast();
+    EXPECT_TRUE(rs.isNull("accesscode"));
+    EXPECT_EQ(rs.text("accesscode"), "");
+    EXPECT_EQ(rs.number("accesscode"), 0.0);
+    EXPECT_EQ(expectError([&] { rs.value("nosuchfield"); }), 3265);
+    EXPECT_EQ(rs.number("pincode"), 3333.0);
+    EXPECT_EQ(rs.text("pincode"), "3333");
+}
+
+TEST_F(DbTest, EmptySetHasFieldsButNoCurrentRecord) {
+    Recordset rs = Recordset::where(local(), "stafflist", "pincode = ?", {9});
+    EXPECT_TRUE(rs.eof());
+    EXPECT_TRUE(rs.hasField("accesscode"));
+    EXPECT_EQ(expectError([&] { rs.edit(); }), 3021);
+}
+
+TEST_F(DbTest, FindsCompareTextWithoutCase) {
+    Recordset rs = Recordset::table(local(), "stafflist");
+    EXPECT_TRUE(rs.findFirst("staffname", "ADAM"));
+    EXPECT_EQ(rs.number("pincode"), 2222.0);
+    EXPECT_FALSE(rs.findFirst("staffname", "nobody"));
+    EXPECT_TRUE(rs.noMatch());
+    EXPECT_EQ(rs.text("staffname"), "adam");  // the current record did not move
+    auto hasCode = [](const Recordset& r) { return !r.isNull("accesscode"); };
+    EXPECT_TRUE(rs.findLast(hasCode));
+    EXPECT_EQ(rs.text("staffname"), "adam");
+    EXPECT_FALSE(rs.findNext(hasCode));
+    EXPECT_TRUE(rs.findFirst("pincode", "1111"));
+}
+
+TEST_F(DbTest, EditAddAndRemoveWriteBackByRowid) {
+    {
+        Recordset rs = Recordset::where(local(), "stafflist", "staffname = ?", {"mia"});
+        rs.edit();
+        rs.setValue("accesscode", "2");
+        rs.update();
+        EXPECT_EQ(rs.text("accesscode"), "2");
+        rs.addNew();
+        rs.setValue("staffname", "Lee' OR 1=1 --");
+        rs.update();
+        EXPECT_EQ(rs.recordCount(), 2);
+        EXPECT_EQ(rs.text("staffname"), "Mia");
+    }
+    Recordset all = Recordset::table(local(), "stafflist");
+    ASSERT_EQ(all.recordCount(), 4);
+    all.moveLast();
+    EXPECT_EQ(all.text("staffname"), "Lee' OR 1=1 --");
+    // Deleting while walking: the next move reaches the row after the deleted one.
+    QStringList kept;
+    for (all.moveFirst(); !all.eof(); all.moveNext()) {
+        if (all.text("staffname") == "adam" || all.text("staffname") == "Mia")
+            all.remove();
+        else
+            kept << all.text("staffname");
+    }
+    EXPECT_EQ(kept, QStringList({"Zoe", "Lee' OR 1=1 --"}));
+    EXPECT_EQ(local().scalar("SELECT count(*) FROM stafflist").toInt(), 2);
+}
+
+TEST_F(DbTest, SelectIsReadOnly) {
+    Recordset rs = Recordset::select(local(), "SELECT staffname FROM stafflist WHERE pincode > ?", {2000});
+    EXPECT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(expectError([&] { rs.edit(); }), 3073);
+}
+
+TEST_F(DbTest, TransactionsRollBackUnlessCommittedAndNestAsSavepoints) {
+    Database db = local();
+    {
+        db::Transaction outer(db);
+        db.execute("DELETE FROM stafflist WHERE staffname = 'Zoe'");
+        {
+            db::Transaction inner(db);
+            db.execute("DELETE FROM stafflist");
+        }  // the inner unit rolls back alone
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM stafflist").toInt(), 2);
+        {
+            db::Transaction inner(db);
+            db.execute("UPDATE stafflist SET accesscode = '3'");
+            inner.commit();
+            EXPECT_TRUE(db.inTransaction());  // an inner commit never ends the outer unit
+        }
+    }  // the outer unit was not committed
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM stafflist WHERE accesscode = '3'").toInt(), 0);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM stafflist").toInt(), 3);
+    {
+        db::Transaction t(db);
+        db.execute("DELETE FROM stafflist WHERE staffname = 'Zoe'");
+        t.commit();
+    }
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM stafflist").toInt(), 2);
+}
+
+TEST_F(DbTest, AnotherWorkstationsWriteLockIsWaitedForThenReportedAsLocked) {
+    // A second connection stands for another workstation holding the file.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path("kel.db").toUtf8(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Database db = local();
+    sqlite3_busy_timeout(db.handle(), 50);
+    EXPECT_EQ(expectError([&] { db.execute("UPDATE stafflist SET accesscode = '1'"); }), 3260);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(db.execute("UPDATE stafflist SET accesscode = '1'"), 3);
+}
+
+TEST_F(DbTest, ValuesKeepTheirKindsAndDatesTheStoredForm) {
+    Database db = local();
+    db.execute("CREATE TABLE t (a, b, c, d, e)");
+    db.execute("INSERT INTO t VALUES (?, ?, ?, ?, ?)",
+               {QVariant(), QString(""), 0, QDate(2026, 12, 15), QTime(9, 5, 0)});
+    Recordset rs = Recordset::table(db, "t");
+    EXPECT_TRUE(rs.isNull("a"));
+    EXPECT_FALSE(rs.isNull("b"));
+    EXPECT_FALSE(rs.isNull("c"));
+    EXPECT_EQ(rs.text("d"), "2026-12-15 00:00:00");
+    EXPECT_EQ(rs.text("e"), "1899-12-30 09:05:00");
+}
+
+TEST_F(DbTest, CreatedFilesAreTheOwnersOnly) {
+    EXPECT_EQ(QFile::permissions(path("kel.db")) & (QFile::ReadGroup | QFile::ReadOther |
+                                                    QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+}
+
+}  // namespace
+}  // namespace tillora
