@@ -1,6 +1,15 @@
 #include <QApplication>
 
+#include "common/forms/form.h"
+#include "maintenance/form1.h"
+
+using namespace tillora;
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Dorvane"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    forms::setFullScreen(true);
+    forms::instance<maintenance::Form1>().show();
+    return app.exec();
 }

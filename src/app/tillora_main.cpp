@@ -1,6 +1,29 @@
 #include <QApplication>
+#include <cstdio>
+
+#include "common/db/dberror.h"
+#include "common/dialogs/dialogs.h"
+#include "common/forms/form.h"
+#include "startup/getid.h"
+#include "startup/install.h"
+
+using namespace tillora;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Tillora"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    forms::setFullScreen(true);
+    try {
+        startup::installProductFolder();
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(e.description(), dialogs::Icon::Critical);
+        return 1;
+    }
+    // The first screen's load runs the start-up; it is then shown, which runs it again,
+    // unless the load handed over and unloaded it.
+    startup::getid& first = forms::instance<startup::getid>();
+    first.load();
+    if (first.isLoaded()) first.show();
+    return app.exec();
 }

@@ -14,7 +14,7 @@ using db::DbError;
 using db::Recordset;
 
 class DbTest : public test::ProductFolderTest {
-protected:
+  protected:
     void SetUp() override {
         test::ProductFolderTest::SetUp();
         Database::create(path("kel.db"),
@@ -137,7 +137,8 @@ TEST_F(DbTest, EditAddAndRemoveWriteBackByRowid) {
 }
 
 TEST_F(DbTest, SelectIsReadOnly) {
-    Recordset rs = Recordset::select(local(), "SELECT staffname FROM stafflist WHERE pincode > ?", {2000});
+    Recordset rs =
+        Recordset::select(local(), "SELECT staffname FROM stafflist WHERE pincode > ?", {2000});
     EXPECT_EQ(rs.recordCount(), 2);
     EXPECT_EQ(expectError([&] { rs.edit(); }), 3073);
 }
@@ -173,7 +174,8 @@ TEST_F(DbTest, TransactionsRollBackUnlessCommittedAndNestAsSavepoints) {
 TEST_F(DbTest, AnotherWorkstationsWriteLockIsWaitedForThenReportedAsLocked) {
     // A second connection stands for another workstation holding the file.
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path("kel.db").toUtf8(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(path("kel.db").toUtf8(), &other, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     Database db = local();
     sqlite3_busy_timeout(db.handle(), 50);
@@ -197,8 +199,8 @@ TEST_F(DbTest, ValuesKeepTheirKindsAndDatesTheStoredForm) {
 }
 
 TEST_F(DbTest, CreatedFilesAreTheOwnersOnly) {
-    EXPECT_EQ(QFile::permissions(path("kel.db")) & (QFile::ReadGroup | QFile::ReadOther |
-                                                    QFile::WriteGroup | QFile::WriteOther),
+    EXPECT_EQ(QFile::permissions(path("kel.db")) &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
 }
 

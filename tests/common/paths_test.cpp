@@ -9,7 +9,10 @@ class PathsTest : public test::ProductFolderTest {};
 TEST_F(PathsTest, StoredPathsMapIntoTheProductFolderAndTheNetworkRoot) {
     paths::setNetworkRoot("/srv/net");
     const QString home = paths::productFolder();
-    struct Case { const char* stored; QString local; } cases[] = {
+    struct Case {
+        const char* stored;
+        QString local;
+    } cases[] = {
         {"c:\\tillora\\kel", home + "/kel"},
         {"C:\\Tillora", home},
         {"c:\\tillora\\\\trainingkel", home + "/trainingkel"},

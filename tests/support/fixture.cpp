@@ -11,6 +11,8 @@ void ProductFolderTest::SetUp() {
 
 void ProductFolderTest::TearDown() {}
 
-QString ProductFolderTest::path(const QString& name) const { return dir_.path() + "/" + name; }
+QString ProductFolderTest::path(const QString& name) const {
+    return dir_.path() + "/" + name;
+}
 
 }  // namespace tillora::test

@@ -8,7 +8,7 @@ namespace tillora::test {
 
 // A temporary product folder for one test; nothing is written outside it.
 class ProductFolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     QString path(const QString& name) const;  // a file in the product folder
@@ -22,5 +22,7 @@ protected:
 
 // Readable QString values in test failure messages.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE

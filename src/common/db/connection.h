@@ -11,8 +11,9 @@ namespace tillora::db {
 
 // One open SQLite file. Internal to the layer: use Database.
 class Connection {
-public:
-    Connection(sqlite3* handle, QString fileName) : handle_(handle), fileName_(std::move(fileName)) {}
+  public:
+    Connection(sqlite3* handle, QString fileName)
+        : handle_(handle), fileName_(std::move(fileName)) {}
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -26,7 +27,7 @@ public:
     void run(const QString& sql, const QVariantList& params,
              const std::function<void(sqlite3_stmt*)>& row = {});
 
-private:
+  private:
     sqlite3* handle_;
     QString fileName_;
 };

@@ -29,7 +29,6 @@ std::map<FileId, std::shared_ptr<Connection>>& registry() {
     return connections;
 }
 
-
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(stmt, index);
@@ -78,7 +77,8 @@ std::shared_ptr<Connection> openConnection(const QString& path, const FileId& id
     if (it != reg.end()) return it->second;
 
     sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         DbError e = errorFromSqlite(rc, handle, path);
         sqlite3_close(handle);
@@ -107,7 +107,8 @@ void dropStale(const QString& path) {
     auto& reg = registry();
     for (auto it = reg.begin(); it != reg.end();) {
         FileId id{};
-        if (it->second->fileName() == path && (!statFile(path, id) || id < it->first || it->first < id))
+        if (it->second->fileName() == path &&
+            (!statFile(path, id) || id < it->first || it->first < id))
             it = reg.erase(it);
         else
             ++it;
@@ -116,7 +117,9 @@ void dropStale(const QString& path) {
 
 }  // namespace
 
-Connection::~Connection() { sqlite3_close_v2(handle_); }
+Connection::~Connection() {
+    sqlite3_close_v2(handle_);
+}
 
 void Connection::run(const QString& sql, const QVariantList& params,
                      const std::function<void(sqlite3_stmt*)>& row) {
@@ -147,9 +150,9 @@ QVariant columnValue(sqlite3_stmt* stmt, int column) {
         case SQLITE_FLOAT:
             return QVariant(sqlite3_column_double(stmt, column));
         case SQLITE_TEXT:
-            return QVariant(QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                sqlite3_column_bytes(stmt, column)));
+            return QVariant(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                                  sqlite3_column_bytes(stmt, column)));
         case SQLITE_BLOB:
             return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
                                        sqlite3_column_bytes(stmt, column)));
@@ -195,7 +198,9 @@ Database Database::create(const QString& localPath, const QString& sql) {
     return db;
 }
 
-const QString& Database::fileName() const { return c_->fileName(); }
+const QString& Database::fileName() const {
+    return c_->fileName();
+}
 
 int Database::execute(const QString& sql, const QVariantList& params) {
     c_->run(sql, params);
@@ -219,11 +224,17 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params) {
     return result;
 }
 
-bool Database::inTransaction() const { return c_->depth > 0; }
+bool Database::inTransaction() const {
+    return c_->depth > 0;
+}
 
-sqlite3* Database::handle() const { return c_->handle(); }
+sqlite3* Database::handle() const {
+    return c_->handle();
+}
 
-void closeAll() { registry().clear(); }
+void closeAll() {
+    registry().clear();
+}
 
 bool unitOfWorkOpen() {
     for (const auto& [id, c] : registry())
@@ -240,9 +251,11 @@ QString quoteName(const QString& name) {
 QString storedDateTime(const QVariant& value) {
     switch (value.typeId()) {
         case QMetaType::QDate:
-            return value.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
+            return value.toDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                   QStringLiteral(" 00:00:00");
         case QMetaType::QTime:
-            return QStringLiteral("1899-12-30 ") + value.toTime().toString(QStringLiteral("HH:mm:ss"));
+            return QStringLiteral("1899-12-30 ") +
+                   value.toTime().toString(QStringLiteral("HH:mm:ss"));
         case QMetaType::QDateTime:
             return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         default:

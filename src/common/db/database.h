@@ -17,7 +17,7 @@ class Connection;
 // one file in this process reaches the same connection, so that on the host, where the
 // local and the shared database are one file, both see one state.
 class Database {
-public:
+  public:
     // Opens "c:\tillora\kel", "\\PC2\Tillora\kel", "c:\tillora\trainingkel": ".db" is added
     // when the last part of the name has no extension. Never creates a file: a missing file
     // (or an empty name) is error 3024, a damaged one 3343, a busy one is waited for.
@@ -44,7 +44,7 @@ public:
     sqlite3* handle() const;
     const std::shared_ptr<Connection>& connection() const { return c_; }
 
-private:
+  private:
     explicit Database(std::shared_ptr<Connection> c) : c_(std::move(c)) {}
     std::shared_ptr<Connection> c_;
 };

@@ -9,15 +9,16 @@ DbError::DbError(int number, QString description)
 
 DbError errorFromSqlite(int rc, sqlite3* handle, const QString& fileName) {
     const int primary = rc & 0xff;
-    const QString engine = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
-                                  : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString engine =
+        handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
     switch (primary) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
             return DbError(err::kNotADatabase,
                            QStringLiteral("Unrecognized database format '%1'.").arg(fileName));
         case SQLITE_CANTOPEN:
-            return DbError(err::kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(fileName));
+            return DbError(err::kFileNotFound,
+                           QStringLiteral("Could not find file '%1'.").arg(fileName));
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return DbError(err::kLocked,
@@ -38,7 +39,8 @@ DbError errorFromSqlite(int rc, sqlite3* handle, const QString& fileName) {
     // SQLite's own texts for these name a table or a field, never a value.
     if (engine.startsWith(QStringLiteral("duplicate column name")))
         return DbError(err::kFieldExists, QStringLiteral("Field already exists."));
-    if (engine.startsWith(QStringLiteral("table ")) && engine.endsWith(QStringLiteral("already exists")))
+    if (engine.startsWith(QStringLiteral("table ")) &&
+        engine.endsWith(QStringLiteral("already exists")))
         return DbError(err::kTableExists, QStringLiteral("Table already exists."));
     if (engine.startsWith(QStringLiteral("no such table")))
         return DbError(err::kTableNotFound,

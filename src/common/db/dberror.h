@@ -11,7 +11,7 @@ namespace tillora::db {
 // The numbers callers tell apart; they keep the original engine's numbering so that
 // messages and error handlers read as they always have.
 namespace err {
-inline constexpr int kGeneral = 3000;          // anything without a number of its own
+inline constexpr int kGeneral = 3000;  // anything without a number of its own
 inline constexpr int kTableExists = 3010;
 inline constexpr int kNoCurrentRecord = 3021;
 inline constexpr int kDuplicateKey = 3022;
@@ -25,7 +25,7 @@ inline constexpr int kDatabaseExists = 3204;
 inline constexpr int kLocked = 3260;
 inline constexpr int kFieldNotFound = 3265;
 inline constexpr int kDiskFull = 3035;
-inline constexpr int kNotADatabase = 3343;     // the file is damaged and needs repair
+inline constexpr int kNotADatabase = 3343;  // the file is damaged and needs repair
 inline constexpr int kFieldExists = 3380;
 inline constexpr int kSyntax = 3134;
 }  // namespace err
@@ -33,13 +33,13 @@ inline constexpr int kSyntax = 3134;
 // The one error type of the database layer: a number and a description that can be shown to
 // a user as it stands (it never carries SQL text or values).
 class DbError : public std::exception {
-public:
+  public:
     DbError(int number, QString description);
     int number() const { return number_; }
     const QString& description() const { return description_; }
     const char* what() const noexcept override { return what_.c_str(); }
 
-private:
+  private:
     int number_;
     QString description_;
     std::string what_;

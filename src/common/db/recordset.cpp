@@ -35,7 +35,8 @@ Recordset Recordset::table(const Database& db, const QString& table) {
     rs.db_ = db;
     rs.table_ = table;
     rs.updatable_ = true;
-    rs.load(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quoteName(table)), {}, true);
+    rs.load(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quoteName(table)), {},
+            true);
     return rs;
 }
 
@@ -163,7 +164,9 @@ bool Recordset::findFirst(const QString& field, const QVariant& value) {
     return findFirst([&](const Recordset& rs) { return sameValue(rs.current()[c], value); });
 }
 
-bool Recordset::hasField(const QString& field) const { return index_.contains(field.toLower()); }
+bool Recordset::hasField(const QString& field) const {
+    return index_.contains(field.toLower());
+}
 
 int Recordset::column(const QString& field) const {
     const auto it = index_.constFind(field.toLower());
@@ -173,8 +176,7 @@ int Recordset::column(const QString& field) const {
 }
 
 const QVector<QVariant>& Recordset::current() const {
-    if (removed_)
-        throw DbError(err::kNoCurrentRecord, QStringLiteral("Record is deleted."));
+    if (removed_) throw DbError(err::kNoCurrentRecord, QStringLiteral("Record is deleted."));
     if (pos_ < 0 || pos_ >= rows_.size()) throw noCurrentRecord();
     return rows_[pos_];
 }
@@ -207,7 +209,9 @@ double Recordset::number(const QString& field) const {
     return ok ? d : 0.0;
 }
 
-qlonglong Recordset::integer(const QString& field) const { return qlonglong(number(field)); }
+qlonglong Recordset::integer(const QString& field) const {
+    return qlonglong(number(field));
+}
 
 bool Recordset::flag(const QString& field) const {
     const QVariant v = value(field);

@@ -17,7 +17,7 @@ namespace tillora::db {
 // with a current record, found in, and - for a table's rows - changed and written back by
 // rowid. Reading with no current record is error 3021, an unknown field 3265.
 class Recordset {
-public:
+  public:
     // Every row of a table, in table order (insertion order). Updatable.
     static Recordset table(const Database& db, const QString& table);
     // The rows of `table` that match `where` (SQL with ? for each bound parameter), in
@@ -25,7 +25,8 @@ public:
     static Recordset where(const Database& db, const QString& table, const QString& where,
                            const QVariantList& params = {}, const QString& orderBy = QString());
     // Any SELECT with bound parameters. Read-only.
-    static Recordset select(const Database& db, const QString& sql, const QVariantList& params = {});
+    static Recordset select(const Database& db, const QString& sql,
+                            const QVariantList& params = {});
 
     bool eof() const { return pos_ >= rows_.size() && !removed_; }
     bool bof() const { return pos_ < 0; }
@@ -67,7 +68,7 @@ public:
     void remove();
     bool editing() const { return mode_ != Mode::None; }
 
-private:
+  private:
     enum class Mode { None, Edit, Add };
     Recordset() = default;
     void load(const QString& sql, const QVariantList& params, bool withRowid);

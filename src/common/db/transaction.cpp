@@ -7,7 +7,9 @@
 namespace tillora::db {
 
 namespace {
-QString savepointName(int level) { return QStringLiteral("unit%1").arg(level); }
+QString savepointName(int level) {
+    return QStringLiteral("unit%1").arg(level);
+}
 }  // namespace
 
 Transaction::Transaction(Database db) : db_(std::move(db)), level_(db_.connection()->depth + 1) {

@@ -9,7 +9,7 @@ namespace tillora::db {
 // unit is already open on that connection. Rolls back unless committed; never commits by
 // itself. An inner unit's commit only releases its savepoint.
 class Transaction {
-public:
+  public:
     explicit Transaction(Database db);
     ~Transaction();
     Transaction(const Transaction&) = delete;
@@ -19,7 +19,7 @@ public:
     void rollback();
     bool nested() const { return level_ > 1; }
 
-private:
+  private:
     Database db_;
     int level_;
     bool done_ = false;

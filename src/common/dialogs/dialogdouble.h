@@ -12,7 +12,7 @@ namespace tillora::dialogs {
 // alone is answered OK; any other box, and every input box, needs a queued answer, else
 // `onUnexpected` is called (tests make that a failure) and Cancel/No/"" is answered.
 class DialogDouble : public Backend {
-public:
+  public:
     struct Shown {
         bool isInput = false;
         Box box;      // for message boxes
@@ -38,7 +38,7 @@ public:
     Answer message(const Box& box) override;
     QString input(const Input& input) override;
 
-private:
+  private:
     QList<Shown> shown_;
     QQueue<Answer> answers_;
     QQueue<QString> inputs_;

@@ -9,7 +9,7 @@ namespace tillora::dialogs {
 namespace {
 
 class ScreenBackend : public Backend {
-public:
+  public:
     Answer message(const Box& box) override {
         QMessageBox mb(QApplication::activeWindow());
         mb.setWindowTitle(box.title.isEmpty() ? QCoreApplication::applicationName() : box.title);
@@ -17,25 +17,44 @@ public:
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         mb.setText(text);
         switch (box.icon) {
-            case Icon::Critical: mb.setIcon(QMessageBox::Critical); break;
-            case Icon::Question: mb.setIcon(QMessageBox::Question); break;
-            case Icon::Exclamation: mb.setIcon(QMessageBox::Warning); break;
-            case Icon::Information: mb.setIcon(QMessageBox::Information); break;
-            case Icon::None: break;
+            case Icon::Critical:
+                mb.setIcon(QMessageBox::Critical);
+                break;
+            case Icon::Question:
+                mb.setIcon(QMessageBox::Question);
+                break;
+            case Icon::Exclamation:
+                mb.setIcon(QMessageBox::Warning);
+                break;
+            case Icon::Information:
+                mb.setIcon(QMessageBox::Information);
+                break;
+            case Icon::None:
+                break;
         }
         switch (box.buttons) {
-            case Buttons::Ok: mb.setStandardButtons(QMessageBox::Ok); break;
-            case Buttons::OkCancel: mb.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-            case Buttons::YesNo: mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+            case Buttons::Ok:
+                mb.setStandardButtons(QMessageBox::Ok);
+                break;
+            case Buttons::OkCancel:
+                mb.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+                break;
+            case Buttons::YesNo:
+                mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+                break;
             case Buttons::YesNoCancel:
                 mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
                 break;
         }
         switch (mb.exec()) {
-            case QMessageBox::Yes: return Answer::Yes;
-            case QMessageBox::No: return Answer::No;
-            case QMessageBox::Cancel: return Answer::Cancel;
-            default: return Answer::Ok;
+            case QMessageBox::Yes:
+                return Answer::Yes;
+            case QMessageBox::No:
+                return Answer::No;
+            case QMessageBox::Cancel:
+                return Answer::Cancel;
+            default:
+                return Answer::Ok;
         }
     }
 

@@ -23,7 +23,7 @@ struct Input {
 
 // Where boxes go: real dialogs on screen, or the test double.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual Answer message(const Box& box) = 0;
     virtual QString input(const Input& input) = 0;  // Cancel answers ""

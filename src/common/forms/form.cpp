@@ -24,16 +24,22 @@ QList<Form**>& instances() {
 }
 }  // namespace
 
-Form::Form(const QString& name) : name_(name) { setObjectName(name); }
+Form::Form(const QString& name) : name_(name) {
+    setObjectName(name);
+}
 
 Form::~Form() {
     stack().removeAll(this);
     delete window_.data();
 }
 
-bool Form::isVisible() const { return isLoaded() && stack().contains(const_cast<Form*>(this)); }
+bool Form::isVisible() const {
+    return isLoaded() && stack().contains(const_cast<Form*>(this));
+}
 
-bool Form::isActive() const { return activeForm() == this; }
+bool Form::isActive() const {
+    return activeForm() == this;
+}
 
 void Form::load() {
     if (isLoaded() || loading_) return;
@@ -103,9 +109,13 @@ void Form::activate() {
     emit activatedStep();
 }
 
-Form* activeForm() { return stack().isEmpty() ? nullptr : stack().last(); }
+Form* activeForm() {
+    return stack().isEmpty() ? nullptr : stack().last();
+}
 
-QList<Form*> visibleForms() { return stack(); }
+QList<Form*> visibleForms() {
+    return stack();
+}
 
 void setHourglass(bool on) {
     if (on == hourglassOn()) return;
@@ -117,10 +127,14 @@ void setHourglass(bool on) {
         QApplication::restoreOverrideCursor();
 }
 
-bool hourglass() { return hourglassOn(); }
+bool hourglass() {
+    return hourglassOn();
+}
 
 namespace detail {
-void remember(Form** slot) { instances().append(slot); }
+void remember(Form** slot) {
+    instances().append(slot);
+}
 }  // namespace detail
 
 void destroyAll() {
@@ -134,6 +148,8 @@ void destroyAll() {
     setHourglass(false);
 }
 
-void setFullScreen(bool on) { fullScreen() = on; }
+void setFullScreen(bool on) {
+    fullScreen() = on;
+}
 
 }  // namespace tillora::forms

@@ -19,7 +19,7 @@ namespace tillora::forms {
 // too, so tests can find them.
 class Form : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit Form(const QString& name);
     ~Form() override;
 
@@ -37,18 +37,18 @@ public:
     // The screen's window, loading the screen first when it is not loaded.
     QWidget* window();
 
-signals:
+  signals:
     void loadedStep();     // after each load step
     void activatedStep();  // after each activation
 
-protected:
+  protected:
     // Creates the controls with their design values inside `window`.
     virtual void createControls(QWidget* window) = 0;
     virtual void formLoad() {}
     virtual void formActivate() {}
     virtual void formUnload() {}
 
-private:
+  private:
     void activate();
 
     QString name_;

@@ -30,7 +30,9 @@ QString productFolder() {
     return QDir::homePath() + QStringLiteral("/.local/share/tillora");
 }
 
-void setProductFolder(const QString& folder) { productOverride() = QDir::cleanPath(folder); }
+void setProductFolder(const QString& folder) {
+    productOverride() = QDir::cleanPath(folder);
+}
 
 QString networkRoot() {
     if (!networkOverride().isEmpty()) return networkOverride();
@@ -39,16 +41,20 @@ QString networkRoot() {
     return QStringLiteral("/net");
 }
 
-void setNetworkRoot(const QString& folder) { networkOverride() = QDir::cleanPath(folder); }
+void setNetworkRoot(const QString& folder) {
+    networkOverride() = QDir::cleanPath(folder);
+}
 
 QString toLocal(const QString& stored) {
     const QString& text = stored;
     if (text.isEmpty()) return QString();
-    const bool unc = text.startsWith(QStringLiteral("\\\\")) || text.startsWith(QStringLiteral("//"));
+    const bool unc =
+        text.startsWith(QStringLiteral("\\\\")) || text.startsWith(QStringLiteral("//"));
     QStringList parts = partsOf(text);
     if (unc) {
         // \\HOST\share\rest: only ever below the network root.
-        parts.removeIf([](const QString& p) { return p == QStringLiteral("..") || p == QStringLiteral("."); });
+        parts.removeIf(
+            [](const QString& p) { return p == QStringLiteral("..") || p == QStringLiteral("."); });
         return QDir::cleanPath(networkRoot() + QLatin1Char('/') + parts.join(QLatin1Char('/')));
     }
     if (parts.size() >= 2 && parts[0].compare(QStringLiteral("c:"), Qt::CaseInsensitive) == 0 &&
@@ -73,7 +79,9 @@ QString storedInProduct(const QString& name) {
     return QString::fromLatin1(kStoredProductFolder) + QLatin1Char('\\') + name;
 }
 
-QString inProduct(const QString& name) { return productFolder() + QLatin1Char('/') + name; }
+QString inProduct(const QString& name) {
+    return productFolder() + QLatin1Char('/') + name;
+}
 
 bool isSafePathPart(const QString& part) {
     if (part.isEmpty() || part.contains(QStringLiteral(".."))) return false;

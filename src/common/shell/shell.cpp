@@ -18,7 +18,7 @@ namespace tillora::shell {
 namespace {
 
 class RealBackend : public Backend {
-public:
+  public:
     bool startProgram(const QString& path, Window) override {
         return QProcess::startDetached(path, QStringList());
     }
@@ -57,10 +57,14 @@ QString programPath(Program program) {
     if (overrides().contains(program)) return overrides().value(program);
     const QString dir = QCoreApplication::applicationDirPath();
     switch (program) {
-        case Program::Tillora: return dir + QStringLiteral("/tillora");
-        case Program::Dorvane: return dir + QStringLiteral("/dorvane");
-        case Program::OnScreenKeyboard: return QStringLiteral("onboard");
-        case Program::Paint: return QStringLiteral("pinta");
+        case Program::Tillora:
+            return dir + QStringLiteral("/tillora");
+        case Program::Dorvane:
+            return dir + QStringLiteral("/dorvane");
+        case Program::OnScreenKeyboard:
+            return QStringLiteral("onboard");
+        case Program::Paint:
+            return QStringLiteral("pinta");
     }
     return QString();
 }
@@ -80,9 +84,13 @@ bool openWebPage(const QString& address, Window window) {
     return current()->openWebPage(address, window);
 }
 
-void endProgram(int code) { current()->endProgram(code); }
+void endProgram(int code) {
+    current()->endProgram(code);
+}
 
-void setBackend(Backend* backend) { current() = backend ? backend : &realBackend(); }
+void setBackend(Backend* backend) {
+    current() = backend ? backend : &realBackend();
+}
 
 bool claimSingleInstance() {
     if (instanceLock()) return true;
@@ -94,6 +102,8 @@ bool claimSingleInstance() {
     return true;
 }
 
-void releaseSingleInstance() { instanceLock().reset(); }
+void releaseSingleInstance() {
+    instanceLock().reset();
+}
 
 }  // namespace tillora::shell

@@ -21,7 +21,7 @@ struct ProgramEnded {
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual bool startProgram(const QString& path, Window window) = 0;
     virtual bool openWebPage(const QString& address, Window window) = 0;

@@ -9,7 +9,7 @@ namespace tillora::shell {
 // The test double: records the programs started and the pages opened; ending the program
 // throws ProgramEnded.
 class ShellDouble : public Backend {
-public:
+  public:
     ShellDouble() { setBackend(this); }
     ~ShellDouble() override { setBackend(nullptr); }
 

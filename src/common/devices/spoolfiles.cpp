@@ -1,0 +1,157 @@
+#include "common/devices/spoolfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+
+#include "common/devices/deviceerror.h"
+#include "common/devices/spoolprinters.h"
+#include "common/paths/paths.h"
+
+namespace tillora::devices {
+
+namespace {
+
+const QRegularExpression& entryName() {
+    static const QRegularExpression re(QStringLiteral("^(\\d{6,})\\.(txt|json|raw)$"));
+    return re;
+}
+
+int highestNumber(const QString& folder) {
+    int highest = 0;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        const auto m = entryName().match(name);
+        if (m.hasMatch()) highest = std::max(highest, m.captured(1).toInt());
+    }
+    return highest;
+}
+
+QString numbered(const QString& folder, int number, const char* ext) {
+    return QStringLiteral("%1/%2.%3")
+        .arg(folder)
+        .arg(number, 6, 10, QLatin1Char('0'))
+        .arg(QString::fromLatin1(ext));
+}
+
+// Claims the next number with a file created new, so that nothing is overwritten.
+bool createNext(const QString& folder, const char* ext, QFile& file, int& number) {
+    number = highestNumber(folder);
+    for (int tries = 0; tries < 100; ++tries) {
+        ++number;
+        file.setFileName(numbered(folder, number, ext));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+        if (!file.exists()) return false;
+    }
+    return false;
+}
+
+bool writeAll(QFile& file, const QByteArray& bytes) {
+    const bool ok = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    return ok && file.error() == QFileDevice::NoError;
+}
+
+QJsonObject toJson(const QString& printer, const Document& doc) {
+    QJsonArray lines;
+    for (const PrintedLine& line : doc.lines) {
+        QJsonArray runs;
+        for (const TextRun& r : line.runs) {
+            runs.append(QJsonObject{{QStringLiteral("column"), r.column},
+                                    {QStringLiteral("text"), r.text},
+                                    {QStringLiteral("font"), r.font.name},
+                                    {QStringLiteral("size"), r.font.size},
+                                    {QStringLiteral("bold"), r.font.bold},
+                                    {QStringLiteral("italic"), r.font.italic}});
+        }
+        lines.append(QJsonObject{{QStringLiteral("runs"), runs}});
+    }
+    return QJsonObject{{QStringLiteral("printer"), printer},
+                       {QStringLiteral("copies"), doc.copies},
+                       {QStringLiteral("lines"), lines}};
+}
+
+Document fromJson(const QJsonObject& obj) {
+    Document doc;
+    doc.copies = obj.value(QStringLiteral("copies")).toInt(1);
+    for (const QJsonValue& l : obj.value(QStringLiteral("lines")).toArray()) {
+        PrintedLine line;
+        for (const QJsonValue& v : l.toObject().value(QStringLiteral("runs")).toArray()) {
+            const QJsonObject r = v.toObject();
+            TextRun run;
+            run.column = r.value(QStringLiteral("column")).toInt(1);
+            run.text = r.value(QStringLiteral("text")).toString();
+            run.font.name = r.value(QStringLiteral("font")).toString();
+            run.font.size = r.value(QStringLiteral("size")).toDouble();
+            run.font.bold = r.value(QStringLiteral("bold")).toBool();
+            run.font.italic = r.value(QStringLiteral("italic")).toBool();
+            line.text += run.text;
+            line.runs.append(run);
+        }
+        doc.lines.append(line);
+    }
+    return doc;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+void spoolDocument(const QString& folder, const QString& printer, const Document& document) {
+    QByteArray text;
+    for (const PrintedLine& line : document.lines) text += line.text.toUtf8() + '\n';
+    QFile file;
+    int number = 0;
+    if (!createNext(folder, "txt", file, number) || !writeAll(file, text))
+        throw DeviceError::printerError();
+    QFile side(numbered(folder, number, "json"));
+    if (!side.open(QIODevice::WriteOnly) ||
+        !writeAll(side, QJsonDocument(toJson(printer, document)).toJson(QJsonDocument::Indented)))
+        throw DeviceError::printerError();
+}
+
+void spoolRaw(const QString& folder, const QByteArray& bytes) {
+    QFile file;
+    int number = 0;
+    if (!createNext(folder, "raw", file, number)) throw DeviceError::portUnavailable();
+    if (!writeAll(file, bytes)) throw DeviceError::portIoError();
+}
+
+QList<SpoolEntry> readSpoolFolder(const QString& folder) {
+    QMap<int, SpoolEntry> entries;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        const auto m = entryName().match(name);
+        if (!m.hasMatch()) continue;
+        const int number = m.captured(1).toInt();
+        const QString ext = m.captured(2);
+        const QString path = folder + QLatin1Char('/') + name;
+        if (ext == QLatin1String("raw")) {
+            entries[number] = SpoolEntry{number, SpoolEntry::Kind::Raw, {}, readAll(path)};
+        } else if (ext == QLatin1String("txt")) {
+            const QString side = numbered(folder, number, "json");
+            Document doc;
+            if (QFile::exists(side)) {
+                doc = fromJson(QJsonDocument::fromJson(readAll(side)).object());
+            } else {
+                QStringList lines = QString::fromUtf8(readAll(path)).split(QLatin1Char('\n'));
+                if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+                for (const QString& l : lines) doc.lines.append(PrintedLine{l, {}});
+            }
+            entries[number] = SpoolEntry{number, SpoolEntry::Kind::Document, doc, {}};
+        }
+    }
+    return entries.values();
+}
+
+QList<SpoolEntry> readSpool(const QString& name) {
+    if (!paths::isSafePathPart(name)) return {};
+    return readSpoolFolder(spoolFolder(name));
+}
+
+}  // namespace tillora::devices

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "common/devices/document.h"
+
+namespace tillora::devices {
+
+// The files of a spool folder. Everything that reaches a spool printer becomes the next
+// numbered file, so the numbers give the order the device would have received it in:
+//
+//   000001.txt   an ended document: its lines as printed, each followed by a line feed
+//                (UTF-8; a carriage return printed inside a text stays in the line).
+//   000001.json  beside it, the same document with its copy count and the fonts of each
+//                line:  {"printer": "bill", "copies": 2, "lines": [{"runs": [{"column": 1,
+//                "text": "Order to Printer:", "font": "fonta10", "size": 12, "bold": false,
+//                "italic": false}]}]}   An empty line has no runs.
+//   000002.raw   a raw port write: exactly the bytes written.
+//
+// Numbers have six digits or more and are never reused while the folder holds files.
+
+// Writes an ended document as the next numbered file of `folder`; throws 482.
+void spoolDocument(const QString& folder, const QString& printer, const Document& document);
+
+// Writes raw bytes as the next numbered file of `folder`; throws the port errors.
+void spoolRaw(const QString& folder, const QByteArray& bytes);
+
+struct SpoolEntry {
+    enum class Kind { Document, Raw };
+    int number = 0;
+    Kind kind = Kind::Document;
+    Document document;  // a document
+    QByteArray bytes;   // a raw write
+};
+
+// The entries of a spool folder in order.
+QList<SpoolEntry> readSpoolFolder(const QString& folder);
+
+// The entries of the spool printer `name` of the current product folder.
+QList<SpoolEntry> readSpool(const QString& name);
+
+}  // namespace tillora::devices

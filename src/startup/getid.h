@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "common/forms/form.h"
+
+namespace tillora::startup {
+
+// The first screen: upgrades the shared database, refuses a second copy, checks both
+// databases and hands over to the start screen, or to the host selection screen when a
+// database cannot be opened. Its load and its activation run the same sequence.
+class getid : public forms::Form {
+    Q_OBJECT
+  public:
+    getid();
+
+    QPointer<QLabel> Label1;         // the printer notice
+    QPointer<QPushButton> Command1;  // EXIT
+
+    void Drive1_Change();  // the hand-over
+    void Command1_Click();
+
+  protected:
+    void createControls(QWidget* window) override;
+    void formLoad() override;
+    void formActivate() override;
+
+  private:
+    bool refuseSecondCopy();  // true when this copy must end
+    void checkShared();       // throws what opening the shared database throws
+};
+
+}  // namespace tillora::startup

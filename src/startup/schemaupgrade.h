@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tillora::startup {
+
+// The upgrade of the shared database, run at every start as one chain: each step calls the
+// next whether or not its own work succeeded, and none reports an error.
+void checkdbase();    // the upgrade list, up to its first failure
+void nextcheck();     // timesheet.tips
+void checksetup();    // the ticket copies
+void checkbooking();  // bookings, and its defaults when the table is new
+
+}  // namespace tillora::startup

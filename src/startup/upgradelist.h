@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace tillora::startup {
+
+// One statement of the shared database's upgrade list.
+struct UpgradeStatement {
+    int number;  // 1..158, in the order the list runs
+    const char* sql;
+};
+
+// The upgrade list, newest addition first, with its repeats kept: a run stops at the first
+// statement that fails, so the order is part of what the list means.
+const std::vector<UpgradeStatement>& upgradeList();
+
+// Adds timesheet.tips (money, required). SQLite refuses a NOT NULL column without a default.
+extern const char* const kNextCheckSql;
+
+// Creates bookings; only a database without it gets the bookings defaults written.
+extern const char* const kCreateBookingsSql;
+
+// The base schema and the rows a new database ships with, read from the data folder.
+// An empty text when the file is missing or unreadable.
+QString baseSchemaSql();
+QString seedSql();
+
+}  // namespace tillora::startup

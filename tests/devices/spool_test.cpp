@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/devices/cupsqueues.h"
+#include "common/devices/deviceerror.h"
+#include "common/devices/printers.h"
+#include "common/devices/rawport.h"
+#include "common/devices/spoolfiles.h"
+#include "common/devices/spoolprinters.h"
+#include "common/devices/systembackend.h"
+#include "common/paths/paths.h"
+#include "support/fixture.h"
+
+namespace tillora::devices {
+namespace {
+
+// The spool printers of a new install in a temporary product folder.
+class SpoolTest : public tillora::test::ProductFolderTest {
+  protected:
+    void SetUp() override {
+        ProductFolderTest::SetUp();
+        ASSERT_TRUE(installSpoolPrinters(paths::productFolder()));
+        setBackend(std::make_shared<SystemBackend>(SystemBackend::Sources::Spool));
+    }
+    void TearDown() override { setBackend(nullptr); }
+
+    static QByteArray fileBytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QStringList filesOf(const QString& name) {
+        return QDir(path("printers/" + name)).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+TEST_F(SpoolTest, ANewInstallHasItsFiveSpoolPrinters) {
+    QStringList names;
+    for (const PrinterInfo& p : printers().installed()) {
+        names << p.deviceName;
+        EXPECT_EQ(p.driverName, kSpoolDriver);
+        EXPECT_EQ(p.port, "c:\\tillora\\printers\\" + p.deviceName);
+    }
+    EXPECT_EQ(names, (QStringList{"bar", "bill", "kitchen", "pole", "report"}));
+    EXPECT_EQ(printers().current().deviceName, "bar");  // the first is the default
+
+    // Installing again keeps what the folders hold.
+    QFile keep(path("printers/bill/000001.raw"));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    EXPECT_TRUE(installSpoolPrinters(paths::productFolder()));
+    EXPECT_TRUE(keep.exists());
+}
+
+TEST_F(SpoolTest, EndedDocumentsBecomeNumberedFilesWithTheirFontsAndCopies) {
+    ASSERT_TRUE(findprinter("kitchen", Match::Exact).found);
+    Printers& p = printers();
+    p.setCopies(2);
+    p.setFontName("fonta10");
+    p.setFontSize(12);
+    p.print({"Order to Printer:"});
+    p.print({"kitchen"});
+    p.setFontName("Arial");
+    p.setFontSize(17);
+    p.print({"1", tab(4), "\r"});
+    p.endDoc();
+    p.print({"second"});
+    p.endDoc();
+    p.print({"dropped"});
+    p.abandonDoc();
+    p.endDoc();
+
+    EXPECT_EQ(filesOf("kitchen"),
+              (QStringList{"000001.json", "000001.txt", "000002.json", "000002.txt"}));
+    EXPECT_EQ(fileBytes(path("printers/kitchen/000001.txt")),
+              QByteArray("Order to Printer:\nkitchen\n1  \r\n"));
+
+    const QList<SpoolEntry> entries = readSpool("kitchen");
+    ASSERT_EQ(entries.size(), 2);
+    const Document& first = entries[0].document;
+    EXPECT_EQ(first.copies, 2);
+    EXPECT_EQ(first.texts(), (QStringList{"Order to Printer:", "kitchen", "1  \r"}));
+    EXPECT_EQ(first.lines[0].runs, (QList<TextRun>{{1, "Order to Printer:", Font{"fonta10", 12}}}));
+    EXPECT_EQ(first.lines[2].runs, (QList<TextRun>{{1, "1  \r", Font{"Arial", 17}}}));
+    EXPECT_EQ(entries[1].number, 2);
+    EXPECT_EQ(entries[1].document.copies, 1);
+    EXPECT_EQ(entries[1].document.texts(), QStringList{"second"});
+}
+
+TEST_F(SpoolTest, ARawWriteLandsAfterThePrintersEndedDocumentsWithExactBytes) {
+    const Found bill = findprinter("bill", Match::Exact);
+    printers().print({"Total", tab(30), number(12.5)});
+    printers().endDoc();
+    const QByteArray kick = QByteArray::fromHex("1B700019FA0D0A");
+    write(bill.port, kick);
+    writeLines(bill.port, {"\r", QString(22, ' '), QString::fromUtf8("Caf\u00e9 \u20ac")});
+
+    const QList<SpoolEntry> entries = readSpool("bill");
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].kind, SpoolEntry::Kind::Document);
+    EXPECT_EQ(entries[1].kind, SpoolEntry::Kind::Raw);
+    EXPECT_EQ(entries[1].bytes, kick);
+    EXPECT_EQ(fileBytes(path("printers/bill/000002.raw")), kick);
+    EXPECT_EQ(entries[2].bytes,
+              QByteArray("\r\r\n") + QByteArray(22, ' ') + "\r\n" + "Caf\xE9 ?\r\n");
+    EXPECT_TRUE(readSpool("kitchen").isEmpty());
+}
+
+TEST_F(SpoolTest, APortThatCannotBeOpenedThrowsAndCreatesNothing) {
+    QFile db(path("kel.db"));
+    ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+    db.write("data");
+    db.close();
+    for (const QString& port :
+         {QString(""), QString("LPT1:"), QString("USB001"), QString("/nonexistent/dev/lp0"),
+          QString("c:\\tillora\\printers\\nope"), QString("c:\\tillora\\kel.db"),
+          QString("c:\\tillora\\printers"), path("printers/bill/../../kel.db")}) {
+        try {
+            write(port, "\x1B\x40");
+            ADD_FAILURE() << port.toStdString() << " opened";
+        } catch (const DeviceError& e) {
+            EXPECT_EQ(e.number(), DeviceError::kDeviceUnavailable) << port.toStdString();
+            EXPECT_TRUE(e.isPortError());
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("printers/nope")));
+    EXPECT_EQ(fileBytes(path("kel.db")), "data");
+}
+
+TEST_F(SpoolTest, ADeviceFileIsWrittenDirectly) {
+    const QString fifo = path("lp0");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_THROW(write(fifo, "x"), DeviceError);  // nobody reading: not opened, no hang
+
+    const int reader = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const QByteArray cut = QByteArray::fromHex("1B400D0A1B690D0A") + QByteArray(1, '\0');
+    write(fifo, cut);
+    char buf[64];
+    const ssize_t n = ::read(reader, buf, sizeof buf);
+    ::close(reader);
+    EXPECT_EQ(QByteArray(buf, n > 0 ? n : 0), cut);
+}
+
+TEST_F(SpoolTest, SpoolPrintersFollowTheProductFolder) {
+    QTemporaryDir other;
+    paths::setProductFolder(other.path());
+    EXPECT_TRUE(printers().installed().isEmpty());
+    ASSERT_TRUE(QDir(other.path()).mkpath("printers/Front till"));
+    const Found f = findprinter("front TILL", Match::Caseless);
+    ASSERT_TRUE(f.found);
+    printers().print({"x"});
+    printers().endDoc();
+    EXPECT_EQ(readSpool("Front till").size(), 1);
+    paths::setProductFolder(dir_.path());
+}
+
+TEST(CupsQueues, NoServerMeansNoQueuesAndNoCrash) {
+    EXPECT_NO_THROW(readCupsQueues());
+    SystemBackend system(SystemBackend::Sources::SpoolAndCups);
+    EXPECT_NO_THROW(system.installed());
+    EXPECT_NO_THROW(system.systemDefault());
+}
+
+}  // namespace
+}  // namespace tillora::devices

@@ -1,0 +1,79 @@
+#include <QFile>
+
+#include "common/db/recordset.h"
+#include "startup/stforrm.h"
+#include "support/workstation.h"
+
+namespace tillora {
+namespace {
+
+using startup::glopath;
+using startup::glopathsimple;
+
+class GlopathTest : public test::WorkstationTest {
+  protected:
+    void setLocation(const QVariant& location) {
+        local().execute("UPDATE setup SET datalocation = ?", {location});
+    }
+};
+
+TEST_F(GlopathTest, SharedPathAndFolderFollowTheLocalSetting) {
+    struct Case {
+        QVariant location;
+        QString path, folder;
+    } cases[] = {
+        {"c:\\tillora", "c:\\tillora\\kel", "c:\\tillora"},
+        {"c:\\tillora\\trainingkel", "c:\\tillora\\trainingkel", "c:\\tillora\\"},
+        {"C:\\Tillora\\TrainingKel", "C:\\Tillora\\TrainingKel\\kel", "C:\\Tillora\\TrainingKel"},
+        {"\\\\PC2\\Tillora", "\\\\PC2\\Tillora\\kel", "\\\\PC2\\Tillora"},
+        {QVariant(), "\\kel", ""},
+    };
+    for (const Case& c : cases) {
+        setLocation(c.location);  // each call reads the setting afresh
+        EXPECT_EQ(glopath(), c.path) << c.location.toString().toStdString();
+        EXPECT_EQ(glopathsimple(), c.folder);
+    }
+}
+
+TEST_F(GlopathTest, MissingLocalDatabaseShowsItsNoticeAtEveryCallAndGoesOn) {
+    db::closeAll();
+    ASSERT_TRUE(QFile::remove(productFile("kel.db")));
+    EXPECT_FALSE(ends([] { EXPECT_EQ(glopath(), ""); }));
+    EXPECT_FALSE(ends([] { EXPECT_EQ(glopath(), ""); }));
+    const QString notice =
+        "Tillora was unable to connect to the local Database\r"
+        "The Database has been damaged or cannot be found\r\r"
+        "Please copy the backed up database (kel.mdb) to c:\\tillora\r\r"
+        "For International users,who do not use an English version of Windows\r"
+        "Please create a the following Folder: C:/Program Files/Tillora and copy the file "
+        "KEL.MDB from your Windows Program Folder/Tillora into the new Folder";
+    EXPECT_EQ(boxes(), QStringList({notice, notice}));
+    EXPECT_EQ(dialogs_.shown().size(), 0);
+    EXPECT_FALSE(QFile::exists(productFile("kel.db")));
+    EXPECT_TRUE(shell_.started.isEmpty());
+}
+
+TEST_F(GlopathTest, DamagedLocalDatabaseStartsTheMaintenanceToolAndEnds) {
+    db::closeAll();
+    QFile f(productFile("kel.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(8192, '\x5a'));
+    f.close();
+    EXPECT_TRUE(ends([] { glopath(); }));
+    EXPECT_EQ(boxes(),
+              QStringList({"IMFORMATION\r========================\r"
+                           "The Database requires repairing or maintance\r"
+                           "Tillora will start the Maintance Software after you select OK"}));
+    ASSERT_EQ(shell_.started.size(), 1);
+    EXPECT_TRUE(shell_.started[0].endsWith("/dorvane"));
+}
+
+TEST_F(GlopathTest, AnyOtherErrorShowsItsNumberAndEnds) {
+    local().execute("DELETE FROM setup");
+    EXPECT_TRUE(ends([] { glopath(); }));
+    EXPECT_EQ(boxes(), QStringList({"ERROR:  3021\r======================\rNo current record."}));
+    EXPECT_TRUE(shell_.started.isEmpty());
+}
+
+}  // namespace
+}  // namespace tillora

@@ -1,0 +1,105 @@
+#include "support/workstation.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/clock/clock.h"
+#include "common/forms/form.h"
+#include "common/paths/paths.h"
+#include "startup/install.h"
+
+namespace tillora::test {
+
+namespace {
+// A new database is built once per test run and copied for each test.
+void newDatabase(const QString& file) {
+    static QTemporaryDir folder;
+    static const QString built = [] {
+        const QString path = folder.path() + "/template.db";
+        startup::buildDatabase(path);
+        db::closeAll();
+        return path;
+    }();
+    QFile::copy(built, file);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+}
+}  // namespace
+
+void WorkstationTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    paths::setProductFolder(dir_.path() + "/product");
+    paths::setNetworkRoot(netFolder());
+    ASSERT_TRUE(QDir().mkpath(paths::productFolder()));
+    ASSERT_TRUE(QDir().mkpath(sharedFile("")));
+    dialogs_.onUnexpected = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
+    for (const QString& file : {productFile("kel.db"), productFile("training.db"),
+                                sharedFile("kel.db"), sharedFile("training.db")})
+        newDatabase(file);
+    local().execute("UPDATE setup SET datalocation = ?", {"\\\\HOST\\Tillora"});
+    shared().execute("UPDATE setup SET datalocation = ?", {"c:\\tillora"});
+}
+
+void WorkstationTest::TearDown() {
+    forms::destroyAll();
+    db::closeAll();
+    shell::releaseSingleInstance();
+    clock::reset();
+    EXPECT_TRUE(dialogs_.shown().isEmpty())
+        << "boxes the test did not look at: " << dialogs_.texts().join(" | ").toStdString();
+    EXPECT_FALSE(dialogs_.pendingAnswers()) << "answers the test queued were not asked for";
+}
+
+QString WorkstationTest::productFile(const QString& name) const {
+    return dir_.path() + "/product/" + name;
+}
+
+QString WorkstationTest::sharedFile(const QString& name) const {
+    return netFolder() + "/HOST/Tillora/" + name;
+}
+
+QString WorkstationTest::netFolder() const {
+    return dir_.path() + "/net";
+}
+
+db::Database WorkstationTest::local() {
+    return db::Database::open("c:\\tillora\\kel");
+}
+
+db::Database WorkstationTest::shared() {
+    return db::Database::open("\\\\HOST\\Tillora\\kel");
+}
+
+bool WorkstationTest::ends(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const shell::ProgramEnded&) {
+        return true;
+    }
+    return false;
+}
+
+QStringList WorkstationTest::boxes() {
+    QStringList out;
+    for (const auto& s : dialogs_.take()) out << (s.isInput ? s.input.prompt : s.box.text);
+    return out;
+}
+
+StatementCounter::StatementCounter(const db::Database& db, const QString& needle)
+    : db_(db), needle_(needle.toUtf8()) {
+    sqlite3_trace_v2(db_.handle(), SQLITE_TRACE_STMT, &StatementCounter::onTrace, this);
+}
+
+StatementCounter::~StatementCounter() {
+    sqlite3_trace_v2(db_.handle(), 0, nullptr, nullptr);
+}
+
+int StatementCounter::onTrace(unsigned, void* self, void*, void* sql) {
+    auto* counter = static_cast<StatementCounter*>(self);
+    if (QByteArray(static_cast<const char*>(sql)).contains(counter->needle_)) ++counter->count_;
+    return 0;
+}
+
+}  // namespace tillora::test

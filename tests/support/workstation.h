@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <functional>
+
+#include "common/db/database.h"
+#include "common/dialogs/dialogdouble.h"
+#include "common/shell/shelldouble.h"
+
+namespace tillora::test {
+
+// A workstation whose local database and shared database are DIFFERENT files, so that a
+// read from the wrong one fails: the product folder <tmp>/product holds the local kel.db
+// (and training.db), the host's share <tmp>/net/HOST/Tillora holds the shared kel.db and
+// its training.db, and the local datalocation names "\\HOST\Tillora". Message boxes go to
+// a double that fails the test on an unanswered question, and every box shown must be
+// taken by the test; programs started and the program's end are recorded.
+class WorkstationTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString productFile(const QString& name) const;  // a local path in the product folder
+    QString sharedFile(const QString& name) const;   // a local path in the host's share
+    QString netFolder() const;                       // the network root
+    db::Database local();
+    db::Database shared();
+
+    // Runs `f`; true when it ended the program.
+    static bool ends(const std::function<void()>& f);
+    // Texts of the boxes shown since the last call, which takes them.
+    QStringList boxes();
+
+    QTemporaryDir dir_;
+    dialogs::DialogDouble dialogs_;
+    shell::ShellDouble shell_;
+};
+
+// Counts the statements a database connection runs whose text contains `needle`.
+class StatementCounter {
+  public:
+    StatementCounter(const db::Database& db, const QString& needle);
+    ~StatementCounter();
+    int count() const { return count_; }
+
+  private:
+    static int onTrace(unsigned, void* self, void*, void* sql);
+    db::Database db_;
+    QByteArray needle_;
+    int count_ = 0;
+};
+
+}  // namespace tillora::test
