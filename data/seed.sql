@@ -4,7 +4,8 @@
 
 -- The settings row. On a new install the shared database is the product folder's own file, so
 -- local and shared are one row. Secure mode with clocking on; the bill-number counter starts at
--- 0 so that the first bill gets 1.
+-- 0 so that the first bill gets 1. The printers are the spool printers
+-- a new install has; the pole display is off until one is chosen.
 INSERT INTO setup (
     datalocation,
     foodcopies, drinkcopies,
@@ -14,7 +15,8 @@ INSERT INTO setup (
     vouchera, voucherb, voucherc,
     bcc, wcc, Nodes,
     domistring,
-    billno
+    billno,
+    billprinter, reportprinter, foodprinter, drinkprinter, poleprinter
 ) VALUES (
     'c:\tillora',
     1, 1,
@@ -24,7 +26,8 @@ INSERT INTO setup (
     'Name me', 'Name me', 'Name me',
     0, 1, 0,
     '1111111111111111',
-    0
+    0,
+    'bill', 'report', 'kitchen', 'bar', 'na'
 );
 
 -- The drawer is unlocked and nobody is in charge; the first item-sales table is in use.
@@ -36,8 +39,3 @@ INSERT INTO intranet (Text) VALUES ('1');
 
 -- The one manager a new business starts with, the same member a business reset creates.
 INSERT INTO stafflist (staffname, pincode, accesscode) VALUES ('Manager', 8605, '4');
-
--- Drawer kick codes of the common ESC p command (pulse on pin 2 or pin 5, 25 and 250 ticks).
-INSERT INTO printerlist (printername, chr1, chr2, Chr3, Chr4) VALUES
-    ('Generic ESC/POS drawer pin 2', 112, 0, 25, 250),
-    ('Generic ESC/POS drawer pin 5', 112, 1, 25, 250);

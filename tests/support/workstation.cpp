@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 
 #include "common/clock/clock.h"
+#include "common/devices/printers.h"
+#include "common/devices/spoolprinters.h"
+#include "common/devices/systembackend.h"
 #include "common/forms/form.h"
 #include "common/paths/paths.h"
 #include "startup/install.h"
@@ -38,12 +41,17 @@ void WorkstationTest::SetUp() {
     for (const QString& file : {productFile("kel.db"), productFile("training.db"),
                                 sharedFile("kel.db"), sharedFile("training.db")})
         newDatabase(file);
+    // The spool printers of a new install, and no printer queue of the machine running the tests.
+    devices::installSpoolPrinters(paths::productFolder());
+    devices::setBackend(
+        std::make_shared<devices::SystemBackend>(devices::SystemBackend::Sources::Spool));
     local().execute("UPDATE setup SET datalocation = ?", {"\\\\HOST\\Tillora"});
     shared().execute("UPDATE setup SET datalocation = ?", {"c:\\tillora"});
 }
 
 void WorkstationTest::TearDown() {
     forms::destroyAll();
+    devices::setBackend(nullptr);
     db::closeAll();
     shell::releaseSingleInstance();
     clock::reset();

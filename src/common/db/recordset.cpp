@@ -68,15 +68,14 @@ void Recordset::load(const QString& sql, const QVariantList& params, bool withRo
         if (!named) {
             for (int i = first; i < n; ++i) {
                 const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+                exact_.insert(name, int(names_.size()));
                 index_.insert(name.toLower(), int(names_.size()));
                 names_ << name;
             }
             named = true;
         }
-        QVector<QVariant> row;
-        row.reserve(n - first);
-        for (int i = first; i < n; ++i) row << columnValue(stmt, i);
-        rows_ << row;
+        for (int i = first; i < n; ++i) cells_.append(columnValue(stmt, i));
+        ++count_;
         if (withRowid) rowids_ << sqlite3_column_int64(stmt, 0);
     });
     if (!named) {
@@ -88,6 +87,7 @@ void Recordset::load(const QString& sql, const QVariantList& params, bool withRo
             const int n = sqlite3_column_count(stmt);
             for (int i = first; i < n; ++i) {
                 const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+                exact_.insert(name, int(names_.size()));
                 index_.insert(name.toLower(), int(names_.size()));
                 names_ << name;
             }
@@ -104,7 +104,7 @@ void Recordset::moveFirst() {
 
 void Recordset::moveLast() {
     removed_ = false;
-    pos_ = rows_.isEmpty() ? 0 : int(rows_.size()) - 1;
+    pos_ = count_ == 0 ? 0 : count_ - 1;
 }
 
 void Recordset::moveNext() {
@@ -112,7 +112,7 @@ void Recordset::moveNext() {
         removed_ = false;
         return;
     }
-    if (pos_ >= rows_.size()) throw noCurrentRecord();
+    if (pos_ >= count_) throw noCurrentRecord();
     ++pos_;
 }
 
@@ -123,7 +123,7 @@ void Recordset::movePrevious() {
 }
 
 bool Recordset::findFirst(const Match& match) {
-    for (int i = 0; i < rows_.size(); ++i) {
+    for (int i = 0; i < count_; ++i) {
         const int keep = pos_;
         pos_ = i;
         removed_ = false;
@@ -136,7 +136,7 @@ bool Recordset::findFirst(const Match& match) {
 
 bool Recordset::findNext(const Match& match) {
     const int start = removed_ ? pos_ : pos_ + 1;
-    for (int i = std::max(0, start); i < rows_.size(); ++i) {
+    for (int i = std::max(0, start); i < count_; ++i) {
         const int keep = pos_;
         pos_ = i;
         removed_ = false;
@@ -148,7 +148,7 @@ bool Recordset::findNext(const Match& match) {
 }
 
 bool Recordset::findLast(const Match& match) {
-    for (int i = int(rows_.size()) - 1; i >= 0; --i) {
+    for (int i = count_ - 1; i >= 0; --i) {
         const int keep = pos_;
         pos_ = i;
         removed_ = false;
@@ -165,20 +165,23 @@ bool Recordset::findFirst(const QString& field, const QVariant& value) {
 }
 
 bool Recordset::hasField(const QString& field) const {
-    return index_.contains(field.toLower());
+    return exact_.contains(field) || index_.contains(field.toLower());
 }
 
 int Recordset::column(const QString& field) const {
+    // Most callers spell a field as the table does; only the others pay for folding case.
+    const auto hit = exact_.constFind(field);
+    if (hit != exact_.constEnd()) return *hit;
     const auto it = index_.constFind(field.toLower());
     if (it == index_.constEnd())
         throw DbError(err::kFieldNotFound, QStringLiteral("Item not found in this collection."));
     return *it;
 }
 
-const QVector<QVariant>& Recordset::current() const {
+const QVariant* Recordset::current() const {
     if (removed_) throw DbError(err::kNoCurrentRecord, QStringLiteral("Record is deleted."));
-    if (pos_ < 0 || pos_ >= rows_.size()) throw noCurrentRecord();
-    return rows_[pos_];
+    if (pos_ < 0 || pos_ >= count_) throw noCurrentRecord();
+    return cells_.constData() + qsizetype(pos_) * names_.size();
 }
 
 QVariant Recordset::value(const QString& field) const {
@@ -274,7 +277,7 @@ void Recordset::update() {
                              .arg(quoteName(table_), sets.join(QStringLiteral(", "))),
                          params);
             for (auto it = pending_.constBegin(); it != pending_.constEnd(); ++it)
-                rows_[pos_][it.key()] = it.value();
+                cells_[qsizetype(pos_) * names_.size() + it.key()] = it.value();
         }
     } else {
         QString sql;
@@ -297,7 +300,8 @@ void Recordset::update() {
                 for (int i = 0; i < sqlite3_column_count(stmt); ++i) row << columnValue(stmt, i);
             });
         row.resize(names_.size());
-        rows_ << row;
+        cells_.append(row);
+        ++count_;
         rowids_ << rowid;
     }
     pending_.clear();
@@ -309,7 +313,8 @@ void Recordset::remove() {
     current();
     db_->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(table_)),
                  {rowids_[pos_]});
-    rows_.removeAt(pos_);
+    cells_.remove(qsizetype(pos_) * names_.size(), names_.size());
+    --count_;
     rowids_.removeAt(pos_);
     removed_ = true;
 }

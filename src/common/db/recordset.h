@@ -28,10 +28,10 @@ class Recordset {
     static Recordset select(const Database& db, const QString& sql,
                             const QVariantList& params = {});
 
-    bool eof() const { return pos_ >= rows_.size() && !removed_; }
+    bool eof() const { return pos_ >= count_ && !removed_; }
     bool bof() const { return pos_ < 0; }
-    int recordCount() const { return int(rows_.size()); }
-    bool isEmpty() const { return rows_.isEmpty(); }
+    int recordCount() const { return count_; }
+    bool isEmpty() const { return count_ == 0; }
     void moveFirst();
     void moveLast();
     void moveNext();
@@ -73,16 +73,18 @@ class Recordset {
     Recordset() = default;
     void load(const QString& sql, const QVariantList& params, bool withRowid);
     int column(const QString& field) const;
-    const QVector<QVariant>& current() const;
+    const QVariant* current() const;  // the current row's first field
     void requireUpdatable() const;
 
     std::optional<Database> db_;
     QString table_;
     bool updatable_ = false;
     QStringList names_;
+    QHash<QString, int> exact_;  // name as the table spells it -> column
     QHash<QString, int> index_;  // lower-case name -> column
     QVector<qlonglong> rowids_;
-    QVector<QVector<QVariant>> rows_;
+    QVector<QVariant> cells_;  // the rows one after another, names_.size() fields each
+    int count_ = 0;
     int pos_ = 0;
     bool removed_ = false;  // the current row was just deleted
     bool noMatch_ = false;
