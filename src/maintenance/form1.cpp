@@ -7,6 +7,7 @@
 
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
+#include "common/forms/wrapbutton.h"
 #include "common/paths/paths.h"
 #include "common/shell/shell.h"
 #include "maintenance/dbmaint.h"
@@ -70,9 +71,10 @@ void Form1::createControls(QWidget* w) {
     w->resize(1280, 800);
     const QString look =
         QStringLiteral("background-color: white; font-family: Arial; font-size: 12pt;");
-    Command1 = new QPushButton(QStringLiteral("Click or Press here to perform the Data maintance "
-                                              "procedure"),
-                               back);
+    Command1 =
+        new forms::WrapButton(QStringLiteral("Click or Press here to perform the Data maintance "
+                                             "procedure"),
+                              back);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(fromTwips(3840, 3960, 6375, 1095));
     Command1->setStyleSheet(look);

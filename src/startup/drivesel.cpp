@@ -46,6 +46,7 @@ void drivesel::createControls(QWidget* w) {
                           QStringLiteral("Files are located. If Local type C")},
                          "Text1", true);
     Command1 = named(new QPushButton(QStringLiteral("NEXT STEP"), Frame1), "Command1");
+    Text1->setFixedHeight(64);
     f1->addWidget(Text1);
     f1->addWidget(Command1);
 
