@@ -46,8 +46,8 @@ int setupRows(db::Database db) {
 // Rebuilds `table` without `field`, for a field SQLite will not drop (a primary key).
 void rebuildWithout(db::Database db, const QString& table, const QString& field) {
     QStringList defs, names;
-    db::Recordset rs = db::Recordset::select(db, "SELECT name, type FROM pragma_table_info(?)",
-                                             {table});
+    db::Recordset rs =
+        db::Recordset::select(db, "SELECT name, type FROM pragma_table_info(?)", {table});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (rs.text("name").compare(field, Qt::CaseInsensitive) == 0) continue;
         names << db::quoteName(rs.text("name"));
@@ -63,10 +63,13 @@ void rebuildWithout(db::Database db, const QString& table, const QString& field)
 // Takes back what upgrade statement `n` adds, making the database one that predates it.
 void undo(db::Database db, int n) {
     const QString sql = QString::fromUtf8(startup::upgradeList().at(n - 1).sql);
-    static const QRegularExpression create(R"(^CREATE TABLE (\w+) )");
-    static const QRegularExpression alter(R"(^ALTER TABLE (\w+) ADD COLUMN "?(\w+)"? )");
+    static const QRegularExpression create(R"re(^CREATE TABLE (\w+) )re");
+    static const QRegularExpression alter(R"re(^ALTER TABLE (\w+) ADD COLUMN "?(\w+)"? )re");
     if (const auto m = create.match(sql); m.hasMatch()) {
         db.execute("DROP TABLE " + m.captured(1));
+        EXPECT_TRUE(
+            db.scalar("SELECT count(*) FROM pragma_table_info(?)", {m.captured(1)}).toInt() == 0)
+            << n;
         return;
     }
     const auto m = alter.match(sql);
@@ -76,6 +79,7 @@ void undo(db::Database db, int n) {
     } catch (const db::DbError&) {
         rebuildWithout(db, m.captured(1), m.captured(2));
     }
+    EXPECT_FALSE(fieldsOf(db).contains(m.captured(1) + "." + m.captured(2))) << n;
 }
 
 class SchemaUpgradeTest : public test::WorkstationTest {

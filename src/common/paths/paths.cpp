@@ -87,7 +87,7 @@ bool isSafePathPart(const QString& part) {
     if (part.isEmpty() || part.contains(QStringLiteral(".."))) return false;
     for (QChar c : part) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) return false;
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return false;
+        if (c.category() == QChar::Other_Control) return false;
     }
     return true;
 }
