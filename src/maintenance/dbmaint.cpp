@@ -22,7 +22,11 @@ class Exclusive {
                 QStringLiteral("Could not find file '%1'.").arg(QFileInfo(path).fileName()));
         const int rc =
             sqlite3_open_v2(path.toUtf8().constData(), &h_, SQLITE_OPEN_READWRITE, nullptr);
-        if (rc != SQLITE_OK) fail(rc);
+        if (rc != SQLITE_OK) {
+            const db::DbError e = db::errorFromSqlite(rc, h_, QFileInfo(path).fileName());
+            sqlite3_close_v2(h_);
+            throw e;
+        }
     }
     ~Exclusive() { sqlite3_close_v2(h_); }
 
@@ -103,14 +107,34 @@ void compactDatabase(const QString& source, const QString& target) {
         throw db::DbError(db::err::kDatabaseExists, QStringLiteral("Database already exists."));
     Exclusive db(source);
     db.exec("PRAGMA busy_timeout=0");
+    // The lock taken stays until the file has been replaced: nobody may write to the original
+    // between the copy and the swap, or that write would be lost with it.
+    db.exec("PRAGMA locking_mode=EXCLUSIVE");
     db.lockAlone();
     db.exec("COMMIT");
-    db.vacuumInto(target);
-    ::chmod(target.toLocal8Bit().constData(), S_IRUSR | S_IWUSR);
+    const mode_t previous = ::umask(S_IRWXG | S_IRWXO);  // the copy is the owner's from the start
+    try {
+        db.vacuumInto(target);
+    } catch (const db::DbError&) {
+        ::umask(previous);
+        throw;
+    }
+    ::umask(previous);
+    replaceDatabase(source, target);
+}
+
+QString setAsideFile(const QString& database) {
+    return database + QStringLiteral(".replaced");
+}
+
+bool recoverSetAside(const QString& database) {
+    const QString aside = setAsideFile(database);
+    if (QFileInfo::exists(database) || !QFileInfo::exists(aside)) return false;
+    return QFile::rename(aside, database);
 }
 
 void replaceDatabase(const QString& database, const QString& compacted) {
-    const QString aside = database + QStringLiteral(".replaced");
+    const QString aside = setAsideFile(database);
     QFile::remove(aside);
     if (!QFile::rename(database, aside))
         throw db::DbError(db::err::kFileInUse,

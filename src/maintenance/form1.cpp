@@ -91,6 +91,8 @@ void Form1::createControls(QWidget* w) {
 void Form1::Command1_Click() {
     const QString database = localDatabaseFile();
     const QString compacted = compactedCopyFile();
+    // A swap that was cut short (the tool stopped half-way) left the database aside: back first.
+    recoverSetAside(database);
     try {
         repairDatabase(database);
         dialogs::msgBox(QStringLiteral("Database has been repaired successfully"),
@@ -102,7 +104,6 @@ void Form1::Command1_Click() {
     }
     try {
         compactDatabase(database, compacted);
-        replaceDatabase(database, compacted);
         dialogs::msgBox(QStringLiteral("Database has been compacted successfully"),
                         dialogs::Icon::Information);
         if (!shell::startProgram(shell::Program::Tillora))

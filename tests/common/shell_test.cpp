@@ -8,7 +8,7 @@ namespace tillora {
 namespace {
 
 class InstanceTest : public test::ProductFolderTest {
-protected:
+  protected:
     void TearDown() override { shell::releaseSingleInstance(); }
 };
 

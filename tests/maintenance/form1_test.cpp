@@ -13,6 +13,7 @@
 #include "common/dialogs/dialogdouble.h"
 #include "common/forms/form.h"
 #include "common/shell/shelldouble.h"
+#include "maintenance/dbmaint.h"
 #include "startup/install.h"
 #include "support/fixture.h"
 
@@ -46,9 +47,9 @@ void expectInformation(const dialogs::Box& box, const QString& text) {
 
 // A failure box: "<description> <number>" run together with the phase's text, then the
 // closing line alone on the second line.
-void expectFailure(const dialogs::Box& box, const QString& phase) {
-    const QRegularExpression form("^[^\\r\\n]+ \\d+" + QRegularExpression::escape(phase) + "\\r" +
-                                  QRegularExpression::escape(kClosing) + "$");
+void expectFailure(const dialogs::Box& box, const QString& phase, const QString& number = "\\d+") {
+    const QRegularExpression form("^[^\\r\\n]+ " + number + QRegularExpression::escape(phase) +
+                                  "\\r" + QRegularExpression::escape(kClosing) + "$");
     EXPECT_TRUE(form.match(box.text).hasMatch()) << box.text.toStdString();
     EXPECT_EQ(box.icon, Icon::Critical);
     EXPECT_EQ(box.buttons, dialogs::Buttons::Ok);
@@ -65,13 +66,13 @@ class Form1Test : public test::ProductFolderTest {
         for (const auto& [name, pin] : {std::pair{"Ann", 11}, {"Bob", 22}, {"Cy", 33}})
             local.execute("INSERT INTO stafflist (staffname, pincode) VALUES (?, ?)", {name, pin});
         // Rows written and deleted again leave free pages for the compaction to drop.
-        for (int i = 0; i < 200; ++i)
-            local.execute("INSERT INTO stafflist (staffname, salary) VALUES ('filler', ?)",
-                          {QString(800, QChar('s'))});
+        local.execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+            "INSERT INTO stafflist (staffname, salary) SELECT 'filler', hex(zeroblob(400)) FROM n");
         local.execute("DELETE FROM stafflist WHERE staffname = 'filler'");
         staffBefore_ = staff();
         db::closeAll();  // the main program has ended before the tool starts
-        ::chmod(kel().toLocal8Bit().constData(), 0644);
+        ::chmod(kel().toLocal8Bit().constData(), 0644);  // wider than the tool must leave it
         form().load();
         form().show();
     }
@@ -152,6 +153,30 @@ TEST_F(Form1Test, CleanRunRepairsCompactsReplacesAndRestartsTheMainProgram) {
     EXPECT_EQ(shell_.ends, 1);
 }
 
+TEST_F(Form1Test, DamagedIndexIsRebuiltAndTheRunGoesThrough) {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(kel().toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    // The index's stored order no longer matches its definition.
+    const int rc = sqlite3_exec(h,
+                                "CREATE INDEX staffbyname ON stafflist (staffname);"
+                                "PRAGMA writable_schema = ON;"
+                                "UPDATE sqlite_schema SET sql = replace(sql, '(staffname)', "
+                                "'(staffname DESC)') WHERE name = 'staffbyname';",
+                                nullptr, nullptr, nullptr);
+    sqlite3_close_v2(h);
+    ASSERT_EQ(rc, SQLITE_OK);
+    ASSERT_NE(db::Database::open("c:\\tillora\\kel").scalar("PRAGMA integrity_check").toString(),
+              "ok");
+    db::closeAll();
+
+    EXPECT_TRUE(press(form().Command1));
+
+    const QStringList texts = dialogs_.texts();
+    EXPECT_EQ(texts, QStringList({kRepaired, kCompacted}));
+    expectCompactedDatabase();
+}
+
 TEST_F(Form1Test, CancelRestartsTheMainProgramAndTouchesNoFile) {
     for (const bool starts : {true, false}) {
         SCOPED_TRACE(starts ? "main program starts" : "main program fails to start");
@@ -224,31 +249,75 @@ TEST_F(Form1Test, MainProgramFailingToStartIsACompactionFailureAfterTheReplaceme
     EXPECT_TRUE(form().isVisible());
 }
 
-enum class Unusable { Locked, Damaged, Missing };
+// The replacement's own failures cannot be brought about through the window; the original
+// must be back in place after each.
+TEST_F(Form1Test, FailedReplacementPutsTheOriginalBack) {
+    for (const bool copyExists : {true, false}) {
+        SCOPED_TRACE(copyExists ? "copy does not open" : "no copy");
+        if (copyExists) {
+            QFile copy(newkel());
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            copy.write(QByteArray(4096, 'x'));
+        }
+        const QByteArray bytes = digest(kel());
+
+        EXPECT_THROW(maintenance::replaceDatabase(kel(), newkel()), db::DbError);
+
+        EXPECT_EQ(digest(kel()), bytes);
+        QStringList left = files();
+        left.removeAll("newkel.db");
+        EXPECT_EQ(left, QStringList{"kel.db"});
+        QFile::remove(newkel());
+    }
+}
+
+// Another user reading the file: a read transaction holds it until it ends.
+sqlite3* holdForReading(const QString& file) {
+    sqlite3* reader = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    if (sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM stafflist;", nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
+        ADD_FAILURE() << "could not hold " << file.toStdString();
+    return reader;
+}
+
+TEST_F(Form1Test, FileTakenWhileTheRepairBoxIsUpFailsTheCompactionAndKeepsTheFile) {
+    dialogs_.whileShown([this](const dialogs::DialogDouble::Shown& s) {
+        if (s.box.text == kRepaired) reader_ = holdForReading(kel());
+    });
+    const QByteArray bytes = digest(kel());
+
+    EXPECT_FALSE(press(form().Command1));
+
+    const auto shown = boxes();
+    ASSERT_EQ(shown.size(), 2);
+    expectInformation(shown[0], kRepaired);
+    expectFailure(shown[1], kCompactPhase);
+    EXPECT_EQ(files(), QStringList{"kel.db"});
+    EXPECT_EQ(digest(kel()), bytes);
+    EXPECT_TRUE(shell_.started.isEmpty());
+    EXPECT_TRUE(form().isVisible());
+}
+
+struct Unusable {
+    const char* name;
+    const char* number;  // the error number the box gives
+};
 
 class RepairFailureTest : public Form1Test, public ::testing::WithParamInterface<Unusable> {};
 
 TEST_P(RepairFailureTest, ShowsTheRepairFailureAndTouchesNothing) {
-    switch (GetParam()) {
-        case Unusable::Locked:  // another user reading the file
-            ASSERT_EQ(sqlite3_open_v2(kel().toUtf8().constData(), &reader_, SQLITE_OPEN_READONLY,
-                                      nullptr),
-                      SQLITE_OK);
-            ASSERT_EQ(sqlite3_exec(reader_, "BEGIN; SELECT count(*) FROM stafflist;", nullptr,
-                                   nullptr, nullptr),
-                      SQLITE_OK);
-            break;
-        case Unusable::Damaged: {
-            QFile f(kel());
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            QByteArray garbage(8192, '\0');
-            for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 37 + 11) % 251);
-            f.write(garbage);
-            break;
-        }
-        case Unusable::Missing:
-            ASSERT_TRUE(QFile::remove(kel()));
-            break;
+    const QString name = GetParam().name;
+    if (name == "Locked") {
+        reader_ = holdForReading(kel());
+    } else if (name == "Damaged") {
+        QFile f(kel());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray garbage(8192, '\0');
+        for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 37 + 11) % 251);
+        f.write(garbage);
+    } else if (name == "Missing") {
+        ASSERT_TRUE(QFile::remove(kel()));
     }
     const QStringList before = files();
     const QByteArray bytes = digest(kel());
@@ -257,7 +326,7 @@ TEST_P(RepairFailureTest, ShowsTheRepairFailureAndTouchesNothing) {
 
     const auto shown = boxes();
     ASSERT_EQ(shown.size(), 1);
-    expectFailure(shown[0], kRepairPhase);
+    expectFailure(shown[0], kRepairPhase, GetParam().number);
     EXPECT_EQ(files(), before);
     EXPECT_EQ(digest(kel()), bytes);
     EXPECT_TRUE(shell_.started.isEmpty());
@@ -266,18 +335,27 @@ TEST_P(RepairFailureTest, ShowsTheRepairFailureAndTouchesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RepairFailureTest,
-                         ::testing::Values(Unusable::Locked, Unusable::Damaged, Unusable::Missing),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case Unusable::Locked:
-                                     return "Locked";
-                                 case Unusable::Damaged:
-                                     return "Damaged";
-                                 case Unusable::Missing:
-                                     return "Missing";
-                             }
-                             return "";
-                         });
+                         ::testing::Values(Unusable{"Locked", "3045"}, Unusable{"Damaged", "3343"},
+                                           Unusable{"Missing", "3024"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tillora
+
+namespace tillora {
+namespace {
+
+TEST_F(Form1Test, ASwapCutShortIsPutRightBeforeTheNextRun) {
+    // The tool stopped after setting the database aside and before moving the copy in.
+    ASSERT_TRUE(QFile::rename(kel(), maintenance::setAsideFile(kel())));
+
+    EXPECT_TRUE(press(form().Command1));
+
+    EXPECT_EQ(dialogs_.texts(), QStringList({kRepaired, kCompacted}));
+    dialogs_.take();
+    expectCompactedDatabase();
+    EXPECT_EQ(files(), QStringList{"kel.db"});
+}
 
 }  // namespace
 }  // namespace tillora

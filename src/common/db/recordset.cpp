@@ -122,42 +122,26 @@ void Recordset::movePrevious() {
     --pos_;
 }
 
-bool Recordset::findFirst(const Match& match) {
-    for (int i = 0; i < count_; ++i) {
-        const int keep = pos_;
-        pos_ = i;
-        removed_ = false;
+bool Recordset::find(int from, int step, const Match& match) {
+    const int keepPos = pos_;
+    const bool keepRemoved = removed_;
+    removed_ = false;
+    for (pos_ = from; pos_ >= 0 && pos_ < count_; pos_ += step) {
         if (match(*this)) return !(noMatch_ = false);
-        pos_ = keep;
     }
+    pos_ = keepPos;
+    removed_ = keepRemoved;
     noMatch_ = true;
     return false;
 }
+
+bool Recordset::findFirst(const Match& match) { return find(0, 1, match); }
 
 bool Recordset::findNext(const Match& match) {
-    const int start = removed_ ? pos_ : pos_ + 1;
-    for (int i = std::max(0, start); i < count_; ++i) {
-        const int keep = pos_;
-        pos_ = i;
-        removed_ = false;
-        if (match(*this)) return !(noMatch_ = false);
-        pos_ = keep;
-    }
-    noMatch_ = true;
-    return false;
+    return find(std::max(0, removed_ ? pos_ : pos_ + 1), 1, match);
 }
 
-bool Recordset::findLast(const Match& match) {
-    for (int i = count_ - 1; i >= 0; --i) {
-        const int keep = pos_;
-        pos_ = i;
-        removed_ = false;
-        if (match(*this)) return !(noMatch_ = false);
-        pos_ = keep;
-    }
-    noMatch_ = true;
-    return false;
-}
+bool Recordset::findLast(const Match& match) { return find(count_ - 1, -1, match); }
 
 bool Recordset::findFirst(const QString& field, const QVariant& value) {
     const int c = column(field);

@@ -73,6 +73,7 @@ class Recordset {
     Recordset() = default;
     void load(const QString& sql, const QVariantList& params, bool withRowid);
     int column(const QString& field) const;
+    bool find(int from, int step, const Match& match);
     const QVariant* current() const;  // the current row's first field
     void requireUpdatable() const;
 
