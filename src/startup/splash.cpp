@@ -1,19 +1,391 @@
 #include "startup/splash.h"
 
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "common/db/recordset.h"
+#include "common/db/transaction.h"
+#include "common/devices/deviceerror.h"
+#include "common/devices/printers.h"
+#include "common/devices/rawport.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "common/locale/locale.h"
+#include "common/registry/registry.h"
+#include "startup/drivesel.h"
+#include "startup/getid.h"
+#include "startup/rollover.h"
+#include "startup/stforrm.h"
+
 namespace tillora::startup {
+
+namespace {
+
+template <class W>
+W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QPushButton* menuButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = named(new QPushButton(caption, parent), QString::fromLatin1(name));
+    b->setMinimumHeight(56);
+    return b;
+}
+
+db::Database localDatabase() {
+    return db::Database::open(QString::fromLatin1(kLocalDatabase));
+}
+db::Database sharedDatabase() {
+    return db::Database::open(glopath());
+}
+
+// "Has a value": neither null nor empty.
+bool hasValue(const db::Recordset& rs, const QString& field) {
+    return !rs.isNull(field) && !rs.text(field).isEmpty();
+}
+
+}  // namespace
 
 splash::splash() : forms::Form(QStringLiteral("splash")) {}
 
 void splash::createControls(QWidget* w) {
-    auto* layout = new QVBoxLayout(w);
-    Label1 = new QLabel(QStringLiteral("Tillora"), w);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    auto* outer = new QHBoxLayout(w);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    outer->addLayout(left, 3);
+    outer->addLayout(right, 2);
+
+    traininglabel = named(new QLabel(QStringLiteral("Tillora is currently using the practice "
+                                                    "Database for Staff training purposes"),
+                                     w),
+                          QStringLiteral("traininglabel"));
+    traininglabel->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    traininglabel->setVisible(false);
+    Label1 = named(new QLabel(QStringLiteral("Tillora"), w), QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet(
         QStringLiteral("font-family: Arial; font-size: 20pt; font-weight: bold;"));
-    layout->addWidget(Label1);
+    Label1->setVisible(false);
+    Label2 = named(new QLabel(QStringLiteral("STAFF CURRENTLY CLOCKED IN"), w),
+                   QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setStyleSheet(
+        QStringLiteral("font-family: Arial; font-size: 14pt; font-weight: bold;"));
+    left->addWidget(traininglabel);
+    left->addWidget(Label1);
+    left->addWidget(Label2);
+
+    auto* board = new QGridLayout;
+    for (int i = 0; i < 36; ++i) {
+        Label3[i] = named(new QLabel(w), QStringLiteral("Label3_%1").arg(i));
+        Label3[i]->setMinimumHeight(32);
+        Label3[i]->setVisible(false);
+        Label3[i]->setMouseTracking(true);
+        Label3[i]->installEventFilter(this);
+        board->addWidget(Label3[i], i / 4, i % 4);
+    }
+    left->addLayout(board);
+    left->addStretch();
+
+    lbltime = named(new QLabel(w), QStringLiteral("lbltime"));
+    lbldate = named(new QLabel(w), QStringLiteral("lbldate"));
+    vers = named(new QLabel(w), QStringLiteral("vers"));
+    for (QLabel* l : {lbltime.data(), lbldate.data()})
+        l->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 17pt;"));
+    left->addWidget(lbltime);
+    left->addWidget(lbldate);
+    left->addWidget(vers);
+
+    // The pincode pad, hidden until a protected choice opens it.
+    passframe = named(new QGroupBox(w), QStringLiteral("passframe"));
+    auto* pad = new QGridLayout(passframe);
+    passlabel = named(new QLabel(QStringLiteral("Enter your Pincode below"), passframe),
+                      QStringLiteral("passlabel"));
+    Label9 = named(new QLabel(QStringLiteral("Use your Keyboard or On Screen Keypad"), passframe),
+                   QStringLiteral("Label9"));
+    passtext = named(new QLineEdit(passframe), QStringLiteral("passtext"));
+    passtext->setEchoMode(QLineEdit::Password);  // a pincode is never shown on screen
+    pad->addWidget(passlabel, 0, 0, 1, 3);
+    pad->addWidget(Label9, 1, 0, 1, 3);
+    pad->addWidget(passtext, 2, 0, 1, 3);
+    for (int i = 0; i < 11; ++i) {
+        const QString caption = i < 9 ? QString::number(i + 1)
+                                      : (i == 9 ? QStringLiteral("0") : QStringLiteral("CLEAR"));
+        Command2[i] = menuButton(passframe, "", caption);
+        Command2[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
+        pad->addWidget(Command2[i], 3 + i / 3, i % 3);
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+    }
+    okbutt = menuButton(passframe, "okbutt", QStringLiteral("OK"));
+    cancomm = menuButton(passframe, "cancomm", QStringLiteral("Cancel"));
+    pad->addWidget(okbutt, 6, 2);
+    pad->addWidget(cancomm, 7, 0, 1, 3);
+    passframe->setVisible(false);
+    destext = named(new QLabel(w), QStringLiteral("destext"));
+    destext->setVisible(false);
+    right->addWidget(passframe);
+
+    Command1 = menuButton(w, "Command1", QStringLiteral("POS Main Working Area"));
+    Command6 = menuButton(w, "Command6", QStringLiteral("Reports and Transaction Journals"));
+    Command8 = menuButton(w, "Command8", QStringLiteral("Setup and Preferences"));
+    shiftreport = menuButton(w, "shiftreport", QStringLiteral("Server/Staff/Waiter Shift Report"));
+    Command5 = menuButton(w, "Command5",
+                          QStringLiteral("XOPL (Automated Group Booking/Set Cost "
+                                         "per Head System)"));
+    Command7 = menuButton(w, "Command7", QStringLiteral("Coupons/Giftcards Log"));
+    Command9 = menuButton(w, "Command9", QStringLiteral("Customer Booking Form"));
+    custbutt[1] = menuButton(w, "custbutt_1", QStringLiteral("Customers/Members List"));
+    suppbutt = menuButton(w, "suppbutt", QStringLiteral("Support /Sales Info"));
+    Command3 = menuButton(w, "Command3", QStringLiteral("Clock in"));
+    Command4 = menuButton(w, "Command4", QStringLiteral("Clock out"));
+    endbutt = menuButton(w, "endbutt", QStringLiteral("EXIT"));
+    for (QPushButton* b : {Command1.data(), Command6.data(), Command8.data(), shiftreport.data(),
+                           Command5.data(), Command7.data(), Command9.data(), custbutt[1].data(),
+                           suppbutt.data(), Command3.data(), Command4.data(), endbutt.data()})
+        right->addWidget(b);
+    right->addStretch();
+
+    connect(passtext, &QLineEdit::returnPressed, this, &splash::distribute);
+    connect(okbutt, &QPushButton::clicked, this, &splash::okbutt_Click);
+    connect(cancomm, &QPushButton::clicked, this, &splash::cancomm_Click);
+    connect(Command1, &QPushButton::clicked, this, &splash::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &splash::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &splash::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &splash::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &splash::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &splash::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &splash::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &splash::Command9_Click);
+    connect(custbutt[1], &QPushButton::clicked, this, [this] { custbutt_Click(1); });
+    connect(shiftreport, &QPushButton::clicked, this, &splash::shiftreport_Click);
+    connect(suppbutt, &QPushButton::clicked, this, &splash::suppbutt_Click);
+    connect(endbutt, &QPushButton::clicked, this, &splash::endbutt_Click);
+
+    Timer1 = new QTimer(w);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &splash::Timer1_Timer);
+    Timer1->start();
+}
+
+void splash::formUnload() {
+    if (Timer1) Timer1->stop();
+}
+
+bool splash::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        for (int i = 0; i < 36; ++i)
+            if (watched == Label3[i]) Label3_MouseMove(i);
+    }
+    return forms::Form::eventFilter(watched, event);
+}
+
+QString splash::readcomputername() {
+    registry::Key key;
+    registry::openKey(QString::fromLatin1(registry::kComputerNameKey), key);
+    QVariant value;
+    registry::queryregvalue(key, QString::fromLatin1(registry::kComputerNameValue), value);
+    registry::closeKey(key);
+    return value.toString();
+}
+
+bool splash::askToChangePath(const db::DbError& e) {
+    const QString text =
+        format::str(e.number()) + QLatin1Char(' ') + e.description() + QLatin1Char('\r') +
+        glopath() + QStringLiteral(" Can not be accessed, would you like to change the path  ?");
+    if (dialogs::msgBox(text, dialogs::Icon::Critical, dialogs::Buttons::YesNo) !=
+        dialogs::Answer::Yes)
+        return false;
+    drivesel& hostSelection = forms::loaded<drivesel>();
+    hostSelection.show();
+    hide();
+    unload();
+    forms::instance<getid>().unload();
+    return true;
+}
+
+void splash::formLoad() {
+    prepare();
+}
+
+void splash::prepare() {
+    // The first steps have no question of their own: a failure there is asked about as later.
+    const auto step = [this](const std::function<void()>& work) {
+        if (!isLoaded()) return false;
+        try {
+            work();
+        } catch (const db::DbError& e) {
+            if (askToChangePath(e)) return false;
+        }
+        return isLoaded();
+    };
+
+    const bool go = step([&] { sharedDatabase(); }) && step([&] {
+                        db::Database local = localDatabase();
+                        db::Recordset setup = db::Recordset::table(local, QStringLiteral("setup"));
+                        polefound = false;
+                        poleheader = setup.text(QStringLiteral("header1"));
+                        const QString computer = readcomputername();
+                        // A workstation id without a value counts as the same and is left alone.
+                        if (!setup.isNull(QStringLiteral("workstationid")) &&
+                            setup.text(QStringLiteral("workstationid")) != computer) {
+                            setup.edit();
+                            setup.setValue(QStringLiteral("workstationid"), computer);
+                            setup.update();
+                        }
+                        findPole(setup);
+                    }) &&
+                    step([&] {
+                        db::Database options = sharedDatabase();
+                        db::Recordset intranet =
+                            db::Recordset::table(options, QStringLiteral("intranet"));
+                        bool low = true;
+                        try {
+                            low = format::val(intranet.text(QStringLiteral("Text"))) < 1;
+                        } catch (const db::DbError&) {
+                            // An options row that cannot be read is written anew.
+                        }
+                        if (!low) return;
+                        if (intranet.isEmpty())
+                            intranet.addNew();
+                        else
+                            intranet.edit();
+                        intranet.setValue(QStringLiteral("Text"), QStringLiteral("1"));
+                        intranet.update();
+                    }) &&
+                    step([&] {
+                        traininglabel->setVisible(glopath() == QLatin1String(kPracticeDatabase));
+                        for (auto& place : Label3) place->setVisible(false);
+                    });
+    if (!go) return;
+
+    step([&] { datechange(); }) && step([&] {
+        vers->setText(QStringLiteral(" %1. %2. %3")
+                          .arg(TILLORA_VERSION_MAJOR)
+                          .arg(TILLORA_VERSION_MINOR)
+                          .arg(TILLORA_VERSION_PATCH));
+    }) &&
+        step([&] {
+            sharedDatabase();
+            sharedDatabase();
+        }) &&
+        step([&] {
+            const int entries =
+                localDatabase()
+                    .scalar(QStringLiteral("SELECT COUNT(staffname) as loccount from timesheet"))
+                    .toInt();
+            if (entries > 500)
+                dialogs::msgBox(
+                    dialogs::lines(
+                        {QStringLiteral("WARNING!"),
+                         QStringLiteral("The Staff time sheet contains over 500 entries."),
+                         QStringLiteral("You must print a wage report and reset the timesheet"),
+                         QStringLiteral("Failing to do so, will result in slowing down the "
+                                        "Tillora software")}),
+                    dialogs::Icon::Critical);
+        }) &&
+        step([&] {
+            if (locale::lcid() != locale::kUnitedStates) return;
+            db::Recordset setup = db::Recordset::table(localDatabase(), QStringLiteral("setup"));
+            setup.edit();
+            setup.setValue(QStringLiteral("currsymbol"), locale::currencySymbol());
+            setup.setValue(QStringLiteral("incltax"), false);
+            setup.setValue(QStringLiteral("taxcasc"), false);
+            setup.setValue(QStringLiteral("csreceipt"), 1);
+            setup.setValue(QStringLiteral("domistring"), QStringLiteral("1011011111111100"));
+            setup.setValue(QStringLiteral("bcc"), false);
+            setup.setValue(QStringLiteral("wcc"), true);
+            setup.update();
+        }) &&
+        step([&] { fillLocalPrinters(); }) && step([&] {
+            const db::Recordset setup =
+                db::Recordset::table(localDatabase(), QStringLiteral("setup"));
+            devices::findprinter(setup.text(QStringLiteral("billprinter")), devices::Match::Exact);
+        }) &&
+        step([&] { showClockButtons(); }) && step([&] { disclockin(); }) &&
+        step([&] { forms::setHourglass(false); });
+}
+
+void splash::fillLocalPrinters() {
+    db::Database local = localDatabase();
+    const db::Recordset setup = db::Recordset::table(local, QStringLiteral("setup"));
+    QString kitchen;
+    QString bar;
+    const bool anyOff = [&] {
+        for (const char* field : {"billprinter", "reportprinter", "foodprinter", "drinkprinter"})
+            if (setup.text(QString::fromLatin1(field)) == QLatin1String("0")) return true;
+        return false;
+    }();
+    if (!anyOff) {
+        kitchen = setup.text(QStringLiteral("foodprinter"));
+        bar = setup.text(QStringLiteral("drinkprinter"));
+    }
+    db::Recordset printers = db::Recordset::table(local, QStringLiteral("localprinters"));
+    if (!printers.isEmpty()) return;
+    db::Recordset d = db::Recordset::table(sharedDatabase(), QStringLiteral("categories"));
+    db::Transaction unit(local);
+    for (; !d.eof(); d.moveNext()) {
+        const QString type = d.text(QStringLiteral("cattype")).toLower();
+        const bool meals = type == QLatin1String("c") || type == QLatin1String("m");
+        printers.addNew();
+        printers.setValue(QStringLiteral("printername"), meals ? kitchen : bar);
+        printers.setValue(QStringLiteral("fontsize"), 12);
+        printers.setValue(QStringLiteral("category"), d.value(QStringLiteral("catname")));
+        printers.setValue(QStringLiteral("catmenu"), d.value(QStringLiteral("catmenu")));
+        printers.setValue(QStringLiteral("buttindex"), d.value(QStringLiteral("buttindex")));
+        printers.update();
+    }
+    unit.commit();
+}
+
+bool splash::findPole(const db::Recordset& setup) {
+    if (!hasValue(setup, QStringLiteral("poleprinter"))) return false;
+    const devices::Found pole =
+        devices::findprinter(setup.text(QStringLiteral("poleprinter")), devices::Match::Exact);
+    if (!pole.found) return false;
+    poleport = pole.port;
+    polefound = true;
+    return true;
+}
+
+void splash::showClockButtons() {
+    const db::Recordset setup = db::Recordset::table(sharedDatabase(), QStringLiteral("setup"));
+    // Clocking with wages is on when Nodes is 0; a Nodes without a value hides the buttons.
+    const bool clocking =
+        !setup.isNull(QStringLiteral("Nodes")) && setup.number(QStringLiteral("Nodes")) == 0;
+    Command3->setVisible(clocking);
+    Command4->setVisible(clocking);
+}
+
+void splash::formActivate() {
+    try {
+        sharedDatabase();
+        const db::Recordset setup = db::Recordset::table(localDatabase(), QStringLiteral("setup"));
+        shiftreport->setVisible(true);
+        shiftreport->setEnabled(setup.flag(QStringLiteral("wcc")));
+        polefound = false;
+        poleheader = setup.text(QStringLiteral("header1"));
+        fullcut = setup.number(QStringLiteral("fullcut")) != 0;
+        partcut = setup.number(QStringLiteral("partcut")) != 0;
+        const devices::Found bill =
+            devices::findprinter(setup.text(QStringLiteral("billprinter")), devices::Match::Exact);
+        if (bill.found) cutport = bill.port;
+        if (findPole(setup)) {
+            const QString blanks(38, QLatin1Char(' '));
+            try {
+                devices::writeLines(poleport,
+                                    {blanks, QStringLiteral("\r"), blanks, QStringLiteral("\r")});
+            } catch (const devices::DeviceError&) {
+                // A pole display that cannot be written to is no reason to stop here.
+            }
+        }
+        showClockButtons();
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
 }
 
 }  // namespace tillora::startup

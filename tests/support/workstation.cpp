@@ -11,6 +11,7 @@
 #include "common/devices/spoolprinters.h"
 #include "common/devices/systembackend.h"
 #include "common/forms/form.h"
+#include "common/locale/locale.h"
 #include "common/paths/paths.h"
 #include "startup/install.h"
 
@@ -38,6 +39,9 @@ void WorkstationTest::SetUp() {
     ASSERT_TRUE(QDir().mkpath(paths::productFolder()));
     ASSERT_TRUE(QDir().mkpath(sharedFile("")));
     dialogs_.onUnexpected = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
+    // A workstation in the United States, at a moment of its own.
+    locale::set(locale::Settings{});
+    clock::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0)));
     for (const QString& file : {productFile("kel.db"), productFile("training.db"),
                                 sharedFile("kel.db"), sharedFile("training.db")})
         newDatabase(file);
@@ -55,6 +59,7 @@ void WorkstationTest::TearDown() {
     db::closeAll();
     shell::releaseSingleInstance();
     clock::reset();
+    locale::reset();
     EXPECT_TRUE(dialogs_.shown().isEmpty())
         << "boxes the test did not look at: " << dialogs_.texts().join(" | ").toStdString();
     EXPECT_FALSE(dialogs_.pendingAnswers()) << "answers the test queued were not asked for";

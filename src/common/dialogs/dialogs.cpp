@@ -87,6 +87,13 @@ QString inputBox(const QString& prompt, const QString& title, const QString& def
     return current()->input(Input{prompt, title, defaultText});
 }
 
+void unableToComplete(const QString& description) {
+    msgBox(
+        QStringLiteral("Tillora was unable to complete the task due to the following reason:\r") +
+            description,
+        Icon::Critical);
+}
+
 QString lines(std::initializer_list<QString> parts) {
     QString out;
     bool first = true;

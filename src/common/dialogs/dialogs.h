@@ -36,6 +36,10 @@ Answer msgBox(const QString& text, Icon icon = Icon::None, Buttons buttons = But
 QString inputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
 
+// The box of a task that failed where no message of its own is set: the system's advice text
+// and the error's description, with the stop icon.
+void unableToComplete(const QString& description);
+
 // Joins lines with the carriage return that separates the lines of a box.
 QString lines(std::initializer_list<QString> parts);
 

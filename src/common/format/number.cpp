@@ -49,4 +49,15 @@ QString str(double value) {
     return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text;
 }
 
+qlonglong leadingDigits(const QString& text) {
+    qlonglong value = 0;
+    int i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+    for (int digits = 0; i < text.size() && text[i] >= QLatin1Char('0') &&
+                         text[i] <= QLatin1Char('9') && digits < 18;
+         ++i, ++digits)
+        value = value * 10 + text[i].digitValue();
+    return value;
+}
+
 }  // namespace tillora::format

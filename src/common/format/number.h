@@ -17,4 +17,8 @@ QString cstr(double value);
 // negative: " 12", "-4.5", and error numbers as they are shown, " 3024".
 QString str(double value);
 
+// The whole number a text's leading digits make, leading blanks skipped: access codes and
+// levels read so. "4 " is 4, " 3x" is 3, "A" and "" are 0.
+qlonglong leadingDigits(const QString& text);
+
 }  // namespace tillora::format

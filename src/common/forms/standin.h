@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+#include <cstddef>
+
+#include "common/forms/form.h"
+
+namespace tillora::forms {
+
+// A screen of the system whose own work is not written yet: it can be loaded, shown and
+// closed like the real one, and shows its name. `exbutt` ("EXIT") unloads it, and the screen
+// beneath is seen again.
+class StandinForm : public Form {
+    Q_OBJECT
+  public:
+    explicit StandinForm(const QString& name);
+
+    QPointer<QLabel> namelabel;
+    QPointer<QPushButton> exbutt;
+
+    virtual void exbutt_Click();
+
+  protected:
+    void createControls(QWidget* window) override;
+};
+
+// A screen's name as a template argument, so that each stand-in is a type of its own.
+template <std::size_t N>
+struct ScreenName {
+    char text[N];
+    constexpr ScreenName(const char (&name)[N]) { std::copy_n(name, N, text); }
+};
+
+template <ScreenName Name>
+class Standin : public StandinForm {
+  public:
+    Standin() : StandinForm(QString::fromLatin1(Name.text)) {}
+};
+
+}  // namespace tillora::forms

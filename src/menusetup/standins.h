@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common/forms/standin.h"
+
+namespace tillora::menusetup {
+
+using stocksetupform = forms::Standin<"stocksetupform">;    // the item editor
+using setupcategories = forms::Standin<"setupcategories">;  // departments set-up
+using editmenues = forms::Standin<"editmenues">;            // menu names set-up
+
+}  // namespace tillora::menusetup

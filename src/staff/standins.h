@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "common/forms/standin.h"
+
+namespace tillora::staff {
+
+using clockin = forms::Standin<"clockin">;                      // clocking in
+using staffsalesform = forms::Standin<"staffsalesform">;        // staff sales journal
+using clockform = forms::Standin<"clockform">;                  // current time sheet
+using staffform = forms::Standin<"staffform">;                  // staff records
+using staffhourshist = forms::Standin<"staffhourshist">;        // hours and wages history
+using staffshifthistory = forms::Standin<"staffshifthistory">;  // waiters' shift history
+
+// Clocking out: the start screen fills its list of members with an open time-sheet row.
+class clockout : public forms::StandinForm {
+    Q_OBJECT
+  public:
+    clockout();
+    QPointer<QListWidget> stafflist;
+
+  protected:
+    void createControls(QWidget* window) override;
+};
+
+// The waiter's shift sales report; its callers say whose report it is and whether it offers
+// the staff picker.
+class staffshiftsales : public forms::StandinForm {
+    Q_OBJECT
+  public:
+    staffshiftsales();
+    QString staffid;        // the member's pincode
+    bool fromform = false;  // true: choose the member from the staff list
+    QPointer<QLabel> usertext;
+
+  protected:
+    void createControls(QWidget* window) override;
+};
+
+}  // namespace tillora::staff

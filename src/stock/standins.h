@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/forms/standin.h"
+
+namespace tillora::stock {
+
+using vendcardform = forms::Standin<"vendcardform">;      // supplier cards
+using expensejournal = forms::Standin<"expensejournal">;  // expense journal
+using inventoryform = forms::Standin<"inventoryform">;    // raw stock
+using expenseentry = forms::Standin<"expenseentry">;      // expense entry
+
+}  // namespace tillora::stock

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common/forms/standin.h"
+
+namespace tillora::tables {
+
+// Screens of the table plan that are written later; each stands in under its own name.
+using seltable = forms::Standin<"seltable">;    // the table plan
+using tableform = forms::Standin<"tableform">;  // table names set-up
+
+}  // namespace tillora::tables
