@@ -402,6 +402,12 @@ CREATE TABLE tables (
     dauth INTEGER
 );
 
+-- One table served since the last end of shift, with the time it was last served.
+CREATE TABLE active (
+    "table" TEXT COLLATE NOCASE,
+    lastserviced TEXT
+);
+
 -- One bill line. No key on (TableId, recordid): surcharge and marker lines have no recordid.
 CREATE TABLE tablecontent (
     TableId TEXT COLLATE NOCASE,
@@ -777,3 +783,8 @@ CREATE TABLE expenserecords (
     amount REAL,
     method TEXT COLLATE NOCASE
 );
+
+-- One open bill a table id, compared without regard to case as every lookup compares it.
+CREATE UNIQUE INDEX tables_TableId ON tables (TableId COLLATE NOCASE);
+-- One row a served table.
+CREATE UNIQUE INDEX active_table ON active ("table" COLLATE NOCASE);

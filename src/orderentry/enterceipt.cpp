@@ -1,35 +1,312 @@
 #include "orderentry/enterceipt.h"
 
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "startup/splash.h"
+#include "tables/standins.h"
 
 namespace tillora::orderentry {
+
+namespace {
+template <class W>
+W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+}  // namespace
+
+QString quickSaleId(const QString& workstation) {
+    return QStringLiteral("CS-") + workstation;
+}
 
 enterceipt::enterceipt() : forms::Form(QStringLiteral("enterceipt")) {}
 
 void enterceipt::createControls(QWidget* w) {
-    auto* layout = new QVBoxLayout(w);
-    auto hiddenBox = [w](const char* name) {
-        auto* box = new QLineEdit(w);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setVisible(false);
-        return box;
+    const auto button = [w](const QString& name, const QString& caption) {
+        auto* b = named(new QPushButton(caption, w), name);
+        b->setMinimumHeight(44);
+        return b;
     };
-    serverallowed = hiddenBox("serverallowed");
-    staffpin = hiddenBox("staffpin");
-    interval = hiddenBox("interval");
-    drawcomm = new QPushButton(QStringLiteral("Cashdrawer Access"), w);
-    drawcomm->setObjectName(QStringLiteral("drawcomm"));
-    exbutt = new QPushButton(QStringLiteral("EXIT"), w);
-    exbutt->setObjectName(QStringLiteral("exbutt"));
-    layout->addWidget(drawcomm);
-    layout->addStretch();
-    layout->addWidget(exbutt);
+    const auto label = [w](const QString& name, const QString& caption = QString()) {
+        return named(new QLabel(caption, w), name);
+    };
+    const auto caption = [w](const QString& name) { return named(new forms::Label(w), name); };
+    const auto box = [w](const QString& name, bool visible = true) {
+        auto* e = named(new QLineEdit(w), name);
+        e->setVisible(visible);
+        return e;
+    };
+    const auto frame = [w](const QString& name, const QString& title) {
+        return named(new QGroupBox(title, w), name);
+    };
+    const auto shape = [w](const QString& name) {
+        auto* f = named(new QFrame(w), name);
+        f->setFrameShape(QFrame::Box);
+        return f;
+    };
+
+    auto* outer = new QHBoxLayout(w);
+    auto* left = new QVBoxLayout;
+    auto* middle = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    outer->addLayout(left, 2);
+    outer->addLayout(middle, 3);
+    outer->addLayout(right, 3);
+
+    // Menus and departments.
+    Command11 = button(QStringLiteral("Command11"), QStringLiteral("MENU A"));
+    Command12 = button(QStringLiteral("Command12"), QStringLiteral("MENU B"));
+    Command13 = button(QStringLiteral("Command13"), QStringLiteral("MENU C"));
+    auto* menus = new QHBoxLayout;
+    for (QPushButton* b : {Command11.data(), Command12.data(), Command13.data()})
+        menus->addWidget(b);
+    left->addLayout(menus);
+    auto* departments = new QGridLayout;
+    for (int i = 0; i < 21; ++i) {
+        catbutt[i] = button(QStringLiteral("catbutt_%1").arg(i), QString());
+        departments->addWidget(catbutt[i], i / 3, i % 3);
+    }
+    left->addLayout(departments);
+    globmenu = box(QStringLiteral("globmenu"), false);
+    globmenu->setText(QStringLiteral("A"));
+    greenback = label(QStringLiteral("greenback"));
+    yellowback = label(QStringLiteral("yellowback"));
+    blueback = label(QStringLiteral("blueback"));
+    greenback->setStyleSheet(QStringLiteral("background-color: rgb(0, 160, 0);"));
+    yellowback->setStyleSheet(QStringLiteral("background-color: rgb(230, 210, 0);"));
+    blueback->setStyleSheet(QStringLiteral("background-color: rgb(0, 90, 200);"));
+    yellowback->setVisible(false);
+    blueback->setVisible(false);
+    for (QLabel* l : {greenback.data(), yellowback.data(), blueback.data()}) {
+        l->setFixedHeight(8);
+        left->addWidget(l);
+    }
+    pricealter = box(QStringLiteral("pricealter"));
+    catalter = box(QStringLiteral("catalter"));
+    pricealter->setReadOnly(true);
+    catalter->setReadOnly(true);
+    left->addWidget(pricealter);
+    left->addWidget(catalter);
+    stocklabel = label(QStringLiteral("stocklabel"));
+    stafflabel = label(QStringLiteral("stafflabel"));
+    left->addWidget(stocklabel);
+    left->addWidget(stafflabel);
+    left->addStretch();
+
+    // The bill.
+    Frame2 = named(new QFrame(w), QStringLiteral("Frame2"));
+    auto* billArea = new QVBoxLayout(Frame2);
+    table = caption(QStringLiteral("table"));
+    service = caption(QStringLiteral("service"));
+    people = caption(QStringLiteral("people"));
+    starttime = caption(QStringLiteral("starttime"));
+    billno = box(QStringLiteral("billno"));
+    auto* head = new QHBoxLayout;
+    for (QWidget* c :
+         {static_cast<QWidget*>(table.data()), static_cast<QWidget*>(service.data()),
+          static_cast<QWidget*>(people.data()), static_cast<QWidget*>(starttime.data()),
+          static_cast<QWidget*>(billno.data())})
+        head->addWidget(c);
+    billArea->addLayout(head);
+    datetext = box(QStringLiteral("datetext"), false);
+    printedtext = box(QStringLiteral("printedtext"), false);
+    paidtext = box(QStringLiteral("paidtext"), false);
+    percent = box(QStringLiteral("percent"), false);
+    userperc = box(QStringLiteral("userperc"), false);
+    rowdiv = box(QStringLiteral("rowdiv"), false);
+    perpeop = box(QStringLiteral("perpeop"), false);
+    custno = box(QStringLiteral("custno"));
+    billArea->addWidget(custno);
+    comframe = frame(QStringLiteral("comframe"), QStringLiteral("Keyboard"));
+    commtext = named(new QLineEdit(comframe), QStringLiteral("commtext"));
+    (new QVBoxLayout(comframe))->addWidget(commtext);
+    comframe->setVisible(false);
+    billArea->addWidget(comframe);
+    bill[0] = named(new forms::Grid(w), QStringLiteral("bill_0"));
+    billArea->addWidget(bill[0], 1);
+    auto* totals = new QGridLayout;
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("Sub "));
+    Label5 = label(QStringLiteral("Label5"), QStringLiteral("Tax 1"));
+    Label13 = label(QStringLiteral("Label13"), QStringLiteral("Sub"));
+    Label14 = label(QStringLiteral("Label14"), QStringLiteral("Tax 2"));
+    Label26 = label(QStringLiteral("Label26"), QStringLiteral("Tax 4"));
+    Label8 = label(QStringLiteral("Label8"), QStringLiteral("SPLIT"));
+    subtotal1 = box(QStringLiteral("subtotal1"));
+    subtax1 = box(QStringLiteral("subtax1"));
+    subtax = box(QStringLiteral("subtax"));
+    subtotal = box(QStringLiteral("subtotal"));
+    tax4 = box(QStringLiteral("tax4"));
+    Label7 = label(QStringLiteral("Label7"), QStringLiteral("%  Discount"));
+    disc = label(QStringLiteral("disc"));
+    Label16 = label(QStringLiteral("Label16"));
+    drinktotal = caption(QStringLiteral("drinktotal"));
+    Labeltotal[0] = label(QStringLiteral("Labeltotal_0"));
+    Labeltotal[1] = label(QStringLiteral("Labeltotal_1"), QStringLiteral("TOTAL (Inc Taxes)"));
+    Label27 = label(QStringLiteral("Label27"));
+    billtotal = caption(QStringLiteral("billtotal"));
+    billtotal->setStyleSheet(
+        QStringLiteral("font-family: Arial; font-size: 17pt; font-weight: bold;"));
+    Label19 = label(QStringLiteral("Label19"), QStringLiteral("Click to Convert"));
+    Label3 = label(QStringLiteral("Label3"), QStringLiteral("rounded to nereast"));
+    rounded = label(QStringLiteral("rounded"));
+    Label10 = label(QStringLiteral("Label10"), QStringLiteral("smallest coin piece"));
+    custbal = label(QStringLiteral("custbal"));
+    loyalr = label(QStringLiteral("loyalr"));
+    drcount = label(QStringLiteral("drcount"));
+    int row = 0;
+    for (const auto& [l, v] :
+         std::initializer_list<std::pair<QWidget*, QWidget*>>{{Label2, subtotal1},
+                                                              {Label5, subtax1},
+                                                              {Label13, subtotal},
+                                                              {Label14, subtax},
+                                                              {Label26, tax4},
+                                                              {Label7, disc},
+                                                              {Label16, drinktotal},
+                                                              {Labeltotal[1], billtotal},
+                                                              {Label27, Label8},
+                                                              {Label3, rounded},
+                                                              {Label10, custbal},
+                                                              {Label19, loyalr}}) {
+        totals->addWidget(l, row, 0);
+        totals->addWidget(v, row, 1);
+        ++row;
+    }
+    totals->addWidget(Labeltotal[0], row, 0);
+    totals->addWidget(drcount, row, 1);
+    billArea->addLayout(totals);
+    Image3 = label(QStringLiteral("Image3"));
+    Image6 = label(QStringLiteral("Image6"));
+    Image8 = label(QStringLiteral("Image8"));
+    Shape4 = shape(QStringLiteral("Shape4"));
+    Shape11 = shape(QStringLiteral("Shape11"));
+    Shape20 = shape(QStringLiteral("Shape20"));
+    Shape22 = shape(QStringLiteral("Shape22"));
+    Line8 = shape(QStringLiteral("Line8"));
+    for (QWidget* s :
+         {static_cast<QWidget*>(Image3.data()), static_cast<QWidget*>(Image6.data()),
+          static_cast<QWidget*>(Image8.data()), static_cast<QWidget*>(Shape4.data()),
+          static_cast<QWidget*>(Shape11.data()), static_cast<QWidget*>(Shape20.data()),
+          static_cast<QWidget*>(Shape22.data()), static_cast<QWidget*>(Line8.data())}) {
+        s->setFixedHeight(2);
+        billArea->addWidget(s);
+    }
+    tbframe = frame(QStringLiteral("tbframe"), QStringLiteral("Bill splitting"));
+    sbframe = frame(QStringLiteral("sbframe"), QStringLiteral("SPLIT BILLS "));
+    hdframe = frame(QStringLiteral("hdframe"), QString());
+    for (QGroupBox* f : {tbframe.data(), sbframe.data(), hdframe.data()}) {
+        f->setVisible(false);
+        billArea->addWidget(f);
+    }
+    middle->addWidget(Frame2, 1);
+
+    // Tools.
+    auto* tools = new QGridLayout;
+    Command5 = button(QStringLiteral("Command5"), QStringLiteral(" Misc Sale"));
+    Command6 = button(QStringLiteral("Command6"), QStringLiteral(" Trading Balance"));
+    modbutt = button(QStringLiteral("modbutt"), QStringLiteral("Modify"));
+    qtyguest = button(QStringLiteral("qtyguest"), QStringLiteral("Guest Qty"));
+    swait = button(QStringLiteral("swait"), QStringLiteral("Server/waiter"));
+    messbutt[0] = button(QStringLiteral("messbutt_0"), QStringLiteral("Message to Kitchen/Bar"));
+    splitbutt = button(QStringLiteral("splitbutt"), QStringLiteral("Split Bill"));
+    vouchbutt = button(QStringLiteral("vouchbutt"), QStringLiteral("Sell Gift Card/Vouch."));
+    ncbutt = button(QStringLiteral("ncbutt"), QStringLiteral("No Charge"));
+    openbutt = button(QStringLiteral("openbutt"), QStringLiteral("PAY "));
+    drawcomm = button(QStringLiteral("drawcomm"), QStringLiteral("Cashdrawer Access"));
+    exbutt = button(QStringLiteral("exbutt"), QStringLiteral("EXIT"));
+    int t = 0;
+    for (QPushButton* b : {Command5.data(), Command6.data(), modbutt.data(), qtyguest.data(),
+                           swait.data(), messbutt[0].data(), splitbutt.data(), vouchbutt.data(),
+                           ncbutt.data(), openbutt.data(), drawcomm.data(), exbutt.data()}) {
+        tools->addWidget(b, t / 3, t % 3);
+        ++t;
+    }
+    middle->addLayout(tools);
+    delframe = frame(QStringLiteral("delframe"), QStringLiteral("DELETING AN ITEM OF THE BILL"));
+    itemtodelete = named(new QLabel(delframe), QStringLiteral("itemtodelete"));
+    (new QVBoxLayout(delframe))->addWidget(itemtodelete);
+    checkframe = frame(QStringLiteral("checkframe"), QStringLiteral("Checking all Tables"));
+    Progress = named(new QProgressBar(checkframe), QStringLiteral("Progress"));
+    (new QVBoxLayout(checkframe))->addWidget(Progress);
+    passframe = frame(QStringLiteral("passframe"), QString());
+    for (QGroupBox* f : {delframe.data(), checkframe.data(), passframe.data()}) {
+        f->setVisible(false);
+        middle->addWidget(f);
+    }
+    destext = label(QStringLiteral("destext"));
+    destext->setVisible(false);
+    stafflist = named(new QListWidget(w), QStringLiteral("stafflist"));
+    stafflist->setVisible(false);
+    middle->addWidget(stafflist);
+
+    // Table buttons and the take-away bills.
+    tabbutty = button(QStringLiteral("tabbutty"),
+                      QStringLiteral("SHOW TABLEPLAN (Switch tableplan view off in Basic Setup and "
+                                     "Preferences)"));
+    tabbutty->setVisible(false);
+    right->addWidget(tabbutty);
+    auto* tables = new QGridLayout;
+    for (int i = 0; i < 50; ++i) {
+        Command1[i] = button(QStringLiteral("Command1_%1").arg(i), QString());
+        tables->addWidget(Command1[i], i / 5, i % 5);
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    Command1[48]->setText(QStringLiteral("Quick (Cash) Sale"));
+    Command1[49]->setText(QStringLiteral("Take Out (Away)"));
+    right->addLayout(tables);
+    takeframe = frame(QStringLiteral("takeframe"), QString());
+    auto* takes = new QGridLayout(takeframe);
+    Label18 = named(new QLabel(takeframe), QStringLiteral("Label18"));
+    takes->addWidget(Label18, 0, 0, 1, 6);
+    for (int i = 0; i < 51; ++i) {
+        takebutt[i] = named(new QPushButton(takeframe), QStringLiteral("takebutt_%1").arg(i));
+        takebutt[i]->setVisible(false);
+        takes->addWidget(takebutt[i], 1 + i / 6, i % 6);
+    }
+    takeframe->setVisible(false);
+    right->addWidget(takeframe);
+    autodep = named(new QCheckBox(QStringLiteral("AUTO OPEN LAST DEPARTMENT"), w),
+                    QStringLiteral("autodep"));
+    right->addWidget(autodep);
+    pcid = label(QStringLiteral("pcid"));
+    lbltime = label(QStringLiteral("lbltime"));
+    lbldate = label(QStringLiteral("lbldate"));
+    for (QLabel* l : {pcid.data(), lbltime.data(), lbldate.data()}) right->addWidget(l);
+    right->addStretch();
+
+    servint = box(QStringLiteral("servint"), false);
+    ftext = box(QStringLiteral("ftext"), false);
+    serverallowed = box(QStringLiteral("serverallowed"), false);
+    staffpin = box(QStringLiteral("staffpin"), false);
+    interval = box(QStringLiteral("interval"), false);
+
+    connect(table, &forms::Label::changed, this, &enterceipt::table_Change);
+    table->installEventFilter(this);  // a touch on the table label puts the table away
+    connect(paidtext, &QLineEdit::textChanged, this, &enterceipt::paidtext_Change);
+    connect(tabbutty, &QPushButton::clicked, this, &enterceipt::tabbutty_Click);
     connect(exbutt, &QPushButton::clicked, this, &enterceipt::exbutt_Click);
+
+    Timer1 = new QTimer(w);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &enterceipt::Timer1_Timer);
+    Timer1->start();
+}
+
+void enterceipt::formUnload() {
+    if (Timer1) Timer1->stop();
+}
+
+bool enterceipt::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table && event->type() == QEvent::MouseButtonRelease) table_Click();
+    return forms::Form::eventFilter(watched, event);
 }
 
 void enterceipt::exbutt_Click() {
+    // Leaving the working area releases the table of the bill on screen.
+    unlocktable(table->text());
     forms::loaded<startup::splash>().show();
     unload();
 }

@@ -1,0 +1,109 @@
+#include "common/forms/controls.h"
+
+#include <QHeaderView>
+
+namespace tillora::forms {
+
+void Label::setText(const QString& text) {
+    if (text == QLabel::text()) return;
+    QLabel::setText(text);
+    emit changed();
+}
+
+Grid::Grid(QWidget* parent) : QTableWidget(parent) {
+    verticalHeader()->setVisible(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void Grid::setFormatString(const QString& format) {
+    format_ = format;
+    const QStringList parts = format.split(QLatin1Char('|'));
+    setColumnCount(int(parts.size()));
+    alignment_.resize(parts.size());
+    QStringList titles;
+    for (int i = 0; i < parts.size(); ++i) {
+        QString title = parts[i];
+        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+        if (title.startsWith(QLatin1Char('>'))) {
+            align = Qt::AlignRight | Qt::AlignVCenter;
+            title.remove(0, 1);
+        } else if (title.startsWith(QLatin1Char('<')) || title.startsWith(QLatin1Char('^'))) {
+            if (title.startsWith(QLatin1Char('^'))) align = Qt::AlignHCenter | Qt::AlignVCenter;
+            title.remove(0, 1);
+        }
+        const int width = fontMetrics().horizontalAdvance(title) + 12;
+        titles << title.trimmed();
+        setColumnWidth(i, width);
+        auto* item = new QTableWidgetItem(title.trimmed());
+        item->setTextAlignment(align);
+        setHorizontalHeaderItem(i, item);
+    }
+}
+
+void Grid::setRowsWithHeader(int rows) {
+    setRowCount(std::max(0, rows - 1));
+}
+
+QString Grid::textMatrix(int row, int column) const {
+    if (row == 0) {
+        const QTableWidgetItem* h = horizontalHeaderItem(column);
+        return h ? h->text() : QString();
+    }
+    const QTableWidgetItem* cell = item(row - 1, column);
+    return cell ? cell->text() : QString();
+}
+
+void Grid::setTextMatrix(int row, int column, const QString& text) {
+    if (column < 0 || column >= columnCount()) return;
+    if (row == 0) {
+        auto* h = horizontalHeaderItem(column);
+        if (!h) setHorizontalHeaderItem(column, h = new QTableWidgetItem);
+        h->setText(text);
+        return;
+    }
+    if (row - 1 >= rowCount()) return;
+    auto* cell = item(row - 1, column);
+    if (!cell) setItem(row - 1, column, cell = new QTableWidgetItem);
+    cell->setText(text);
+}
+
+QString Grid::textArray(int index) const {
+    const int columns = columnCount();
+    if (columns == 0 || index < 0) return QString();
+    return textMatrix(index / columns, index % columns);
+}
+
+void Grid::setTextArray(int index, const QString& text) {
+    const int columns = columnCount();
+    if (columns == 0 || index < 0) return;
+    setTextMatrix(index / columns, index % columns, text);
+}
+
+void Grid::addRow(const QStringList& cells) {
+    const int row = rowCount();
+    insertRow(row);
+    for (int c = 0; c < cells.size() && c < columnCount(); ++c)
+        setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+void Grid::clearGrid() {
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (auto* cell = item(r, c)) cell->setText(QString());
+    for (int c = 0; c < columnCount(); ++c)
+        if (auto* h = horizontalHeaderItem(c)) h->setText(QString());
+}
+
+void Grid::setColumnAlignment(int column, int code) {
+    if (column < 0) return;
+    if (alignment_.size() <= column) alignment_.resize(column + 1);
+    alignment_[column] = code;
+}
+
+int Grid::columnAlignment(int column) const {
+    return alignment_.value(column, 0);
+}
+
+}  // namespace tillora::forms

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QLabel>
+#include <QStringList>
+#include <QTableWidget>
+
+namespace tillora::forms {
+
+// A label whose caption set in code runs its change handler, as the system's labels always
+// did (`table`, `people`, `service`, `billtotal`). setText hides QLabel's own on purpose.
+class Label : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+    void setText(const QString& text);
+
+  signals:
+    void changed();
+};
+
+// The grid of the system's screens over a table widget: cells by row and column or by the
+// flat index row x columns + column, the header row as row 0 of the cells (it is the
+// widget's header), a "|"-separated format string for the header, rows counted with it.
+class Grid : public QTableWidget {
+    Q_OBJECT
+  public:
+    explicit Grid(QWidget* parent = nullptr);
+
+    // "Description |>Item  |<printer": "|" separates columns, "<" and ">" align a column,
+    // blanks after a title widen it. Sets the columns and their header texts.
+    void setFormatString(const QString& format);
+    const QString& formatString() const { return format_; }
+
+    int rowsWithHeader() const { return rowCount() + 1; }  // the system counts the header row
+    void setRowsWithHeader(int rows);                      // 1 = the header row alone
+    // The cell text at row (0 = header) and column; "" beyond the grid.
+    QString textMatrix(int row, int column) const;
+    void setTextMatrix(int row, int column, const QString& text);
+    QString textArray(int index) const;  // flat index row x columns + column
+    void setTextArray(int index, const QString& text);
+    void addRow(const QStringList& cells);
+    void clearGrid();  // every cell emptied, the header texts too
+
+    // The column look codes: 0 left-top, 1 left-centre, 2 left-bottom, ... as the system's
+    // grid numbered them; kept so that the screens can set and tests can read them.
+    void setColumnAlignment(int column, int code);
+    int columnAlignment(int column) const;
+
+  private:
+    QString format_;
+    QList<int> alignment_;
+};
+
+}  // namespace tillora::forms

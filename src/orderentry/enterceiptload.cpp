@@ -1,0 +1,346 @@
+// The order entry screen's load step: what the screen keeps for the rest of its life.
+#include "common/db/recordset.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "common/locale/locale.h"
+#include "common/registry/registry.h"
+#include "drawer/standins.h"
+#include "orderentry/enterceipt.h"
+#include "preferences/standins.h"
+#include "startup/splash.h"
+#include "startup/stforrm.h"
+#include "startup/welcomeform.h"
+
+namespace tillora::orderentry {
+
+namespace {
+
+db::Database sharedDatabase() {
+    return db::Database::open(startup::glopath());
+}
+db::Database localDatabase() {
+    return db::Database::open(QString::fromLatin1(startup::kLocalDatabase));
+}
+
+// From the first read of the settings on, a failing statement is skipped and the load goes
+// on; only an error the screen does not know how to show is put on screen.
+template <class F>
+void statement(F&& work) {
+    try {
+        work();
+    } catch (const db::DbError& e) {
+        if (e.number() == 438)
+            dialogs::msgBox(e.description(), dialogs::Icon::Critical, dialogs::Buttons::Ok,
+                            QStringLiteral("Tillora"));
+    }
+}
+
+// A number setting: 0 when it has no value.
+double numberOrZero(const db::Recordset& rs, const char* field) {
+    return rs.number(QString::fromLatin1(field));
+}
+
+}  // namespace
+
+QString enterceipt::readcomputername() {
+    registry::Key key;
+    registry::openKey(QString::fromLatin1(registry::kComputerNameKey), key);
+    QVariant value;
+    registry::queryregvalue(key, QString::fromLatin1(registry::kComputerNameValue), value);
+    registry::closeKey(key);
+    return value.toString();
+}
+
+void enterceipt::showCurrencyCaptions() {
+    Command5->setText(globcurrsymbol + QStringLiteral(" Misc Sale"));
+    QFont big = Command5->font();
+    big.setPointSize(14);
+    big.setBold(true);
+    Command5->setFont(big);
+    Label7->setText(globcurrsymbol + QStringLiteral(" Discount"));
+    Label16->setText(globcurrsymbol + QStringLiteral(" Beverages"));
+    Label27->setText(globcurrsymbol);
+}
+
+void enterceipt::showPricingBanner() {
+    if (checkprice == 0) {
+        pricealter->setVisible(false);
+        catalter->setVisible(false);
+        return;
+    }
+    const QString n = QString::number(qlonglong(checkprice));
+    pricealter->setText(
+        (checkprice > 0 ? QStringLiteral("Pricing:+") : QStringLiteral("Pricing:")) + n +
+        QStringLiteral("% for:"));
+}
+
+void enterceipt::fillTableButtons() {
+    // Only positions 0 to 47 name table buttons: 48 and 49 are the quick sale and take out.
+    const db::Recordset names =
+        db::Recordset::table(sharedDatabase(), QStringLiteral("tablenames"));
+    for (db::Recordset rs = names; !rs.eof(); rs.moveNext()) {
+        const qlonglong id = rs.integer(QStringLiteral("id"));
+        if (id < 0 || id > 47) continue;
+        QString tableId = rs.text(QStringLiteral("TableId"));
+        if (tableId == QLatin1String("0")) tableId.clear();
+        Command1[id]->setText(tableId);
+        Command1[id]->setProperty("tag", tableId);
+        QFont f = Command1[id]->font();
+        f.setItalic(true);
+        Command1[id]->setFont(f);
+    }
+}
+
+void enterceipt::formLoad() {
+    // 1. Locale.
+    switch (locale::lcid()) {
+        case locale::kAustralia:
+            globlocale = QStringLiteral("Australia");
+            break;
+        case locale::kUnitedStates:
+            globlocale = QStringLiteral("USA");
+            break;
+        default:
+            globlocale.clear();
+    }
+    // 2. Nothing more while the welcome screen is up.
+    if (forms::instance<startup::welcomeform>().isVisible()) return;
+    // 3. Take-away buttons.
+    for (auto& b : takebutt) {
+        b->setVisible(false);
+        b->setText(QString());
+    }
+
+    // 4. Shared settings, first part. A shared database that cannot be read here leaves the
+    // screen with its design values; the screens that follow report the database themselves.
+    std::optional<db::Recordset> setup;
+    try {
+        setup = db::Recordset::table(sharedDatabase(), QStringLiteral("setup"));
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+    if (setup) {
+        const db::Recordset& s = *setup;
+        statement([&] { billprinter = s.text(QStringLiteral("billprinter")); });
+        statement([&] { autoclock = s.flag(QStringLiteral("autoclock")); });
+        globtaxfree = 0;
+        globgentaxfree = globnataxfree = globmtaxfree = 0;
+        statement([&] { globgentaxfree = numberOrZero(s, "gentaxfree"); });
+        statement([&] { globnataxfree = numberOrZero(s, "nataxfree"); });
+        statement([&] { globmtaxfree = numberOrZero(s, "mtaxfree"); });
+        statement([&] { globtaxcasc = s.flag(QStringLiteral("taxcasc")); });
+        statement([&] { globtableplan = s.flag(QStringLiteral("tableplan")); });
+        tabbutty->setVisible(globtableplan);
+        statement([&] {
+            foodcopies = s.text(QStringLiteral("foodcopies"));
+            drinkcopies = s.text(QStringLiteral("drinkcopies"));
+        });
+        statement([&] { globxrate = s.number(QStringLiteral("xrate")); });
+        statement([&] {
+            if (!s.isNull(QStringLiteral("xsymbol")))
+                globxsymbol = s.text(QStringLiteral("xsymbol"));
+        });
+        statement([&] {
+            if (!s.isNull(QStringLiteral("currsymbol")))
+                globcurrsymbol = s.text(QStringLiteral("currsymbol"));
+        });
+        showCurrencyCaptions();
+        statement([&] {
+            checkprice = s.number(QStringLiteral("checkprice"));
+            checkpriceall = s.flag(QStringLiteral("checkpriceall"));
+            checkpricedrink = s.flag(QStringLiteral("checkpricedrink"));
+            checkpricecat = s.text(QStringLiteral("checkpricecat"));
+        });
+        showPricingBanner();
+        if (checkprice != 0) {
+            if (checkpriceall) catalter->setText(QStringLiteral("All prices"));
+            if (checkpricedrink) catalter->setText(QStringLiteral("Drink prices"));
+            if (checkpricecat.trimmed() != QLatin1String("-") && !checkpricecat.isNull())
+                catalter->setText(checkpricecat);
+            if (!pricemenu.isEmpty() && pricemenu.trimmed() != QLatin1String("-"))
+                catalter->setText(pricemenu);
+        }
+        statement([&] {
+            Command11->setText(s.text(QStringLiteral("maname")));
+            Command12->setText(s.text(QStringLiteral("mbname")));
+            Command13->setText(s.text(QStringLiteral("mcname")));
+            menutitle = s.text(QStringLiteral("maname"));
+        });
+        // 5. Second part.
+        statement([&] {
+            halfhigh = s.flag(QStringLiteral("halfhigh"));
+            halfsplit = s.flag(QStringLiteral("halfsplit"));
+            tasurcharge = numberOrZero(s, "tasurcharge");
+            hdsurcharge = numberOrZero(s, "hdsurcharge");
+            dinesurcharge = numberOrZero(s, "dinesurcharge");
+            satsurcharge = numberOrZero(s, "satsurcharge");
+            sunsurcharge = numberOrZero(s, "sunsurcharge");
+        });
+    }
+
+    // 6. Department buttons.
+    timerhold = true;
+    for (auto& b : catbutt) {
+        QFont f(QStringLiteral("Arial"), 12);
+        f.setBold(true);
+        b->setFont(f);
+        b->setStyleSheet(QStringLiteral("background-color: white;"));
+    }
+    // 7. Third part.
+    statement([&] {
+        const db::Recordset s = db::Recordset::table(sharedDatabase(), QStringLiteral("setup"));
+        specialcat = s.text(QStringLiteral("specialcat"));
+        globtaxincl = s.flag(QStringLiteral("incltax"));
+        globdualtax = s.flag(QStringLiteral("dualtax"));
+    });
+
+    // 8. Local settings and identity.
+    bool cashdrawer = false;
+    const QString computer = readcomputername();
+    statement([&] {
+        db::Recordset local = db::Recordset::table(localDatabase(), QStringLiteral("setup"));
+        cashdrawer = local.flag(QStringLiteral("cashdrawer"));
+        pcid->setText(local.text(QStringLiteral("workstationid")));
+        pcid->setText(computer);
+        // 9. The once-off country and town, for a workstation whose stored name differs.
+        if (!local.isNull(QStringLiteral("workstationid")) &&
+            local.text(QStringLiteral("workstationid")) != computer) {
+            const QString rule = QStringLiteral("==========================================");
+            QString country = dialogs::inputBox(
+                dialogs::lines(
+                    {QStringLiteral("TILLORA ONCE OFF COUNTRY REQUEST"), rule,
+                     QStringLiteral("Tillora does supply GOOGLE maps for the home "
+                                    "delivery drivers"),
+                     QStringLiteral("Please enter the COUNTRY your Business is located in"),
+                     QStringLiteral("Leave empty if not required")}),
+                QStringLiteral("Tillora"));
+            QString town = dialogs::inputBox(
+                dialogs::lines({QStringLiteral("TILLORA ONCE OFF CITY REQUEST"), rule,
+                                QStringLiteral("Tillora does supply google maps for the home "
+                                               "delivery drivers"),
+                                QStringLiteral("Please enter the TOWNSHIP or CITY your Business is "
+                                               "located in"),
+                                QStringLiteral("Leave empty if not required")}),
+                QStringLiteral("Tillora"));
+            if (country.trimmed().isEmpty()) country = QStringLiteral("NA");
+            if (town.trimmed().isEmpty()) town = QStringLiteral("NA");
+            local.edit();
+            local.setValue(QStringLiteral("domistring"), QStringLiteral("1111111111111111"));
+            local.setValue(QStringLiteral("workstationid"), computer);
+            local.setValue(QStringLiteral("country"), country);
+            local.setValue(QStringLiteral("town"), town);
+            local.update();
+        }
+    });
+
+    // 10. Fourth part.
+    statement([&] {
+        const db::Recordset s = db::Recordset::table(sharedDatabase(), QStringLiteral("setup"));
+        servint->setText(s.text(QStringLiteral("serviceinterval")));
+        lunchstarttime = s.text(QStringLiteral("lunchstart"));
+    });
+
+    // 11. Table buttons.
+    statement([&] { fillTableButtons(); });
+    for (int i = 0; i < 48; ++i) {
+        if (globtableplan) {
+            Command1[i]->setVisible(false);
+            continue;
+        }
+        QFont f = Command1[i]->font();
+        f.setUnderline(false);
+        Command1[i]->setFont(f);
+        Command1[i]->setToolTip(QString());
+        Command1[i]->setVisible(!Command1[i]->property("tag").toString().trimmed().isEmpty());
+    }
+    QFont quick = Command1[48]->font();
+    quick.setPointSize(10);
+    Command1[48]->setFont(quick);
+
+    // 12. This workstation in the station list, when it has a cash drawer.
+    if (cashdrawer) {
+        statement([&] {
+            db::Database shared = sharedDatabase();
+            const db::Recordset found = db::Recordset::where(
+                shared, QStringLiteral("nodes"), QStringLiteral("worksation = ?"), {pcid->text()});
+            if (found.isEmpty())
+                shared.execute(
+                    QStringLiteral("INSERT INTO nodes (worksation, donezread) VALUES (?, 0)"),
+                    {computer});
+        });
+    }
+
+    // 13. An empty, hidden bill area.
+    table->setText(QString());
+    service->setText(QString());
+    billno->setText(QString());
+    for (QWidget* c :
+         {static_cast<QWidget*>(bill[0].data()), static_cast<QWidget*>(billno.data()),
+          static_cast<QWidget*>(service.data()), static_cast<QWidget*>(table.data()),
+          static_cast<QWidget*>(people.data()), static_cast<QWidget*>(drinktotal.data()),
+          static_cast<QWidget*>(Labeltotal[1].data()), static_cast<QWidget*>(billtotal.data())})
+        c->setVisible(false);
+    paidtext->setText(QString());
+    bill[0]->setColumnAlignment(4, 2);
+    bill[0]->setColumnAlignment(2, 0);
+    QFont gridFont = bill[0]->font();
+    gridFont.setBold(true);
+    gridFont.setPointSize(11);
+    bill[0]->setFont(gridFont);
+    bill[0]->setRowsWithHeader(1);
+    bill[0]->clearGrid();
+    Frame2->setStyleSheet(QStringLiteral("QFrame#Frame2 { background-color: rgb(0, 128, 0); }"));
+
+    // 14. Departments of menu A.
+    statement([&] { retrievecat(); });
+
+    // 15. The drawer lock: an opening that still waits for its reason sends the member to the
+    // preferences, where the system is unlocked. An unreadable lock counts as locked.
+    bool locked = true;
+    QString when, at, who;
+    bool complete = false;
+    statement([&] {
+        const db::Recordset security =
+            db::Recordset::table(sharedDatabase(), QStringLiteral("security"));
+        locked = security.isNull(QStringLiteral("sec")) ||
+                 format::val(security.text(QStringLiteral("sec"))) == 1;
+        complete = !security.isNull(QStringLiteral("drawopendate")) &&
+                   !security.isNull(QStringLiteral("drawopentime")) &&
+                   !security.isNull(QStringLiteral("drawopenstaff"));
+        if (complete) {
+            const QDateTime date =
+                QDateTime::fromString(security.text(QStringLiteral("drawopendate")),
+                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            const QDateTime time =
+                QDateTime::fromString(security.text(QStringLiteral("drawopentime")),
+                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            when = date.isValid() ? locale::shortDate(date.date())
+                                  : security.text(QStringLiteral("drawopendate"));
+            at = time.isValid() ? locale::timeText(time.time())
+                                : security.text(QStringLiteral("drawopentime"));
+            who = security.text(QStringLiteral("drawopenstaff"));
+        }
+    });
+    if (locked) {
+        if (complete)
+            dialogs::msgBox(
+                QStringLiteral("On the:") + when + QStringLiteral(" at:") + at + QLatin1Char(' ') +
+                    who + QStringLiteral(" did not record a reason for open the drawer") +
+                    QStringLiteral("\r\r") +
+                    QStringLiteral("Tillora suggests to inspect the CASH DRAWER LOG in "
+                                   "the REPORT SECTION after visiting SETUP AND "
+                                   "PREFERENCES to UNLOCK THE SYSTEM"),
+                dialogs::Icon::Information, dialogs::Buttons::Ok, QStringLiteral("Tillora"));
+        forms::instance<preferences::setupform>().show();
+    } else {
+        hide();
+        forms::loaded<startup::splash>().show();
+        forms::instance<drawer::drawform>().unload();
+    }
+
+    // 16. The idle look.
+    clrall();
+    timerhold = false;
+}
+
+}  // namespace tillora::orderentry
