@@ -193,6 +193,7 @@ class enterceipt : public forms::Form {
     void showPricingBanner();
     void showCurrencyCaptions();
     void writePole(const QStringList& lines);
+    void gridLook();  // the bill grid's look as the load prepares it
     void timerError(const QString& description);
     bool tableButtonsPass();
 

@@ -43,12 +43,7 @@ double numberOrZero(const db::Recordset& rs, const char* field) {
 }  // namespace
 
 QString enterceipt::readcomputername() {
-    registry::Key key;
-    registry::openKey(QString::fromLatin1(registry::kComputerNameKey), key);
-    QVariant value;
-    registry::queryregvalue(key, QString::fromLatin1(registry::kComputerNameValue), value);
-    registry::closeKey(key);
-    return value.toString();
+    return registry::readComputerName();
 }
 
 void enterceipt::showCurrencyCaptions() {
@@ -281,12 +276,7 @@ void enterceipt::formLoad() {
           static_cast<QWidget*>(Labeltotal[1].data()), static_cast<QWidget*>(billtotal.data())})
         c->setVisible(false);
     paidtext->setText(QString());
-    bill[0]->setColumnAlignment(4, 2);
-    bill[0]->setColumnAlignment(2, 0);
-    QFont gridFont = bill[0]->font();
-    gridFont.setBold(true);
-    gridFont.setPointSize(11);
-    bill[0]->setFont(gridFont);
+    gridLook();
     bill[0]->setRowsWithHeader(1);
     bill[0]->clearGrid();
     Frame2->setStyleSheet(QStringLiteral("QFrame#Frame2 { background-color: rgb(0, 128, 0); }"));

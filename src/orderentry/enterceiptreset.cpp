@@ -24,6 +24,15 @@ void enterceipt::writePole(const QStringList& lines) {
     }
 }
 
+void enterceipt::gridLook() {
+    bill[0]->setColumnAlignment(4, 2);  // left, bottom
+    bill[0]->setColumnAlignment(2, 0);  // left, top
+    QFont f = bill[0]->font();
+    f.setBold(true);
+    f.setPointSize(11);
+    bill[0]->setFont(f);
+}
+
 void enterceipt::clrall() {
     const QString blanks(22, QLatin1Char(' '));
     writePole({blanks, QStringLiteral("\r"), blanks, QStringLiteral("\r"),
@@ -44,14 +53,7 @@ void enterceipt::tempclr() {
         box->setText(QStringLiteral("0.00"));
     Shape4->setVisible(false);
     // While a payment is under way its grid keeps the look the payment gave it.
-    if (destext->text() != QLatin1String("cashform")) {
-        bill[0]->setColumnAlignment(4, 2);
-        bill[0]->setColumnAlignment(2, 0);
-        QFont f = bill[0]->font();
-        f.setBold(true);
-        f.setPointSize(11);
-        bill[0]->setFont(f);
-    }
+    if (destext->text() != QLatin1String("cashform")) gridLook();
     showAll({messbutt[0], Command6}, true);
     showAll({Shape20, custbal, Line8, Shape11, Label3, rounded, Label10, splitbutt, custno,
              starttime, Shape4, people, service, Image3, disc, Label7},

@@ -184,12 +184,7 @@ bool splash::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString splash::readcomputername() {
-    registry::Key key;
-    registry::openKey(QString::fromLatin1(registry::kComputerNameKey), key);
-    QVariant value;
-    registry::queryregvalue(key, QString::fromLatin1(registry::kComputerNameValue), value);
-    registry::closeKey(key);
-    return value.toString();
+    return registry::readComputerName();
 }
 
 bool splash::askToChangePath(const db::DbError& e) {

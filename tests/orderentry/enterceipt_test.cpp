@@ -194,9 +194,10 @@ TEST_F(EnterceiptTest, WithTheWelcomeScreenUpOnlyTheLocaleIsKept) {
 }
 
 TEST_F(EnterceiptTest, EveryShowRefreshesLabelsAndRollsTheRecordsOn) {
+    // With the table plan on, no quick sale starts and resets the boxes after the show.
     shared().execute(
         "UPDATE setup SET stockcontroldrink = 1, staffsales = 0, loyalty = 1, "
-        "ldiscount = 5");
+        "ldiscount = 5, tableplan = 1");
     shared().execute(
         "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES ('Sam', 1, '1')");
     enterceipt& s = screen();
