@@ -229,6 +229,12 @@ class enterceipt : public forms::Form {
     bool deptshown = false;
 };
 
+// The bill grid's columns: "|" separates them, "<" and ">" align them, blanks widen them.
+inline constexpr const char* kBillFormat =
+    "Description                     |PRN|>Item     |>Qty  |>Price     |>        orig|>taxname    "
+    "|>taxperc      |>taxval  |<printer             |<printerfont|>modified|paid|loc|taxname2|"
+    "taxperc2|taxvalue2|taxname3|taxperc3|taxvalue3|taxname4|taxperc4|taxvalue4";
+
 // The id of this workstation's quick-sale bill: "CS" and the workstation id, so that two tills
 // selling at once never share a bill.
 QString quickSaleId(const QString& workstation);

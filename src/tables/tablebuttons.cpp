@@ -1,10 +1,251 @@
 // The table buttons of the order entry screen and its table locks.
+#include <QColor>
+#include <QPalette>
+
+#include "common/clock/clock.h"
+#include "common/db/database.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
+#include "orderentry/standins.h"
+#include "startup/stforrm.h"
+#include "tables/billnumber.h"
+#include "tables/tablelock.h"
 
 namespace tillora::orderentry {
 
-void enterceipt::Command1_Click(int) {}
-void enterceipt::unlocktable(const QString&) {}
-void enterceipt::locktable(const QString&) {}
+namespace {
+
+constexpr int kQuickSale = 48;
+
+// The bill grid's 23 columns, as the bill reading sets them.
+
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kBlue(0, 0, 255);
+
+// Colours of the screen's controls: a button's back colour is its palette's button colour
+// (the timer paints the table buttons so), a label's its window colour.
+void setBackColor(QWidget* control, const QColor& colour) {
+    QPalette p = control->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Button, colour);
+    control->setPalette(p);
+    control->setAutoFillBackground(true);
+}
+void setForeColor(QWidget* control, const QColor& colour) {
+    QPalette p = control->palette();
+    p.setColor(QPalette::WindowText, colour);
+    control->setPalette(p);
+}
+void setFontSize(QWidget* control, int points) {
+    QFont f = control->font();
+    f.setPointSize(points);
+    control->setFont(f);
+}
+void setVisible(std::initializer_list<QWidget*> controls, bool visible) {
+    for (QWidget* c : controls) c->setVisible(visible);
+}
+void setZero(std::initializer_list<QLineEdit*> boxes) {
+    for (QLineEdit* b : boxes) b->setText(QStringLiteral("0.00"));
+}
+
+QString sharedFolder() {
+    startup::glopath();
+    return startup::glopathsimple();
+}
+
+// Table ids are one bill whatever their case, so one lock.
+bool sameTable(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+void enterceipt::Command1_Click(int index) {
+    if (index < 0 || index >= int(Command1.size()) || !Command1[index]) return;
+    QPushButton* touched = Command1[index];
+    const bool quickSale = index == kQuickSale;
+    const QString caption = touched->text();
+    const QString tag = touched->property("tag").toString();
+
+    // 1. The department the member worked in last.
+    if (autodep->isChecked() && deptshown) forms::instance<productform>().show();
+
+    // 2. Take-away area and totals.
+    setForeColor(table, kWhite);
+    Image6->setVisible(true);
+    setVisible({hdframe, Image8}, false);
+    Label18->setText(QStringLiteral("Open  Take Away Bills/Checks"));
+    billtotal->setText(QStringLiteral("0"));
+    Label27->setVisible(true);
+    for (auto& b : takebutt)
+        if (b->isVisibleTo(window())) b->setVisible(false);
+    takeframe->setVisible(false);
+    setFontSize(table, 28);
+    modbutt->setVisible(false);
+
+    // 3. The totals area by tax mode.
+    if (!taxincl) {
+        setZero({subtotal1, subtax, subtax1, subtotal, tax4});
+        Label2->setText(QStringLiteral("Sub"));
+        Label5->setText(QStringLiteral("Tax 1"));
+        if (globtaxcasc) {
+            Label13->setText(QStringLiteral("Sub"));
+            Label14->setText(QStringLiteral("Tax 2"));
+            setVisible({Label13, Label14, Label8, Label2, Label26, subtotal, subtax1, subtotal1,
+                        subtax, tax4},
+                       false);
+        } else {
+            Label13->setText(QStringLiteral("Tax 2"));
+            Label14->setText(QStringLiteral("Tax 3"));
+            Label26->setText(QStringLiteral("Tax 4"));
+            setVisible({Label13, Label14, Label8, subtotal, subtax1, subtotal1, subtax, tax4,
+                        Label2, Label5, Label26},
+                       false);
+        }
+    } else {
+        Label26->setText(QStringLiteral("Tax"));
+        setVisible({subtotal1, subtax1, subtotal, subtax, tax4, Label2, Label5, Label13, Label14,
+                    Label8, Label26},
+                   false);
+        Label27->setVisible(true);
+    }
+
+    // 4.
+    Label19->setVisible(globxrate != 0);
+    setVisible({swait, qtyguest, messbutt[0]}, true);
+
+    // 5. The quick sale of this workstation: its own bill, so two tills never share one.
+    if (quickSale) table->setText(quickSaleId(pcid->text()));
+
+    // 6. The table is taken for this workstation, or refused; quick sales and take-outs are
+    // served without a lock.
+    if (!quickSale && !caption.startsWith(QLatin1String("Take Out"))) {
+        const tables::LockCheck check = tables::openingCheck(sharedFolder(), tag, pcid->text());
+        switch (check.result) {
+            case tables::LockResult::Taken:
+            case tables::LockResult::AlreadyMine:
+                break;
+            case tables::LockResult::HeldElsewhere:
+                dialogs::msgBox(tables::heldMessage(check.holder), dialogs::Icon::Exclamation);
+                clrall();
+                return;
+            case tables::LockResult::BadId:
+                dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);
+                return;
+        }
+    }
+
+    try {
+        // 7.
+        Image3->setVisible(true);
+
+        // 8, 9. The table touched before is released once a move waiting for this table has
+        // been made, so the bill being moved stays held until it is under its new id.
+        const QString before = prevtable;
+        prevtable = tag;
+        if (swapmode) {
+            // The move onto this table belongs to the move of a bill; here the move ends.
+            swapmode = false;
+        }
+        if (!before.isEmpty() && !sameTable(before, tag)) unlocktable(before);
+
+        // 10. The working area.
+        vouchbutt->setEnabled(true);
+        passframe->setVisible(false);
+        custno->setVisible(true);
+        custno->setText(QString());
+        splitbutt->setVisible(touched->palette().color(QPalette::Button) != kGreen);
+        custbal->setVisible(true);
+        custbal->setText(QString());
+        starttime->setVisible(true);
+        starttime->setText(QString());
+        billno->setText(QString());
+        setVisible({Line8, Shape11, Shape4, Label8, Label3, Label10, rounded}, true);
+        loyalr->setText(QString());
+        perpeop->setText(QString());
+        setVisible({disc, Label7}, false);
+        disc->setText(QString());
+        ncbutt->setEnabled(false);
+        setBackColor(table, kRed);
+        drcount->setText(QString());
+        forms::Grid& grid = *bill[0];
+        grid.clearGrid();
+        grid.setRowsWithHeader(1);
+        setFontSize(&grid, 11);
+        grid.setFormatString(QString::fromLatin1(kBillFormat));
+
+        // 11. A fresh bill.
+        rowdiv->setText(QStringLiteral("1"));
+        printedtext->setText(QStringLiteral("false"));
+        percent->setText(QString());
+        userperc->setText(QString());
+        paidtext->setText(QString());
+        service->setText(QString());
+        people->setText(QString());
+        if (quickSale) {
+            people->setText(QStringLiteral("1"));
+            table->setText(quickSaleId(pcid->text()));
+        }
+        drinktotal->setText(QString());
+        setVisible({bill[0], service, table, people, drinktotal, Labeltotal[1], billtotal, Shape22,
+                    Label16, Shape20},
+                   true);
+        billno->setVisible(false);
+
+        // 12. Take out.
+        if (caption.toUpper() == QLatin1String("TAKE OUT (AWAY)")) {
+            setFontSize(table, 14);
+            people->setText(QStringLiteral("1"));
+            // The open take-away bills are listed as buttons by their own procedure.
+        }
+
+        // 13, 14. The bill of the table.
+        table->setText(quickSale ? quickSaleId(pcid->text()) : tag);
+        readbill(table->text());
+
+        // 15.
+        if (!commtext->text().isEmpty()) comframe->setVisible(true);
+        printcheck();
+
+        // 16. A bill without lines gets the next number of the shared counter.
+        if (bill[0]->rowsWithHeader() == 1)
+            billno->setText(
+                QString::number(tables::nextBillNumber(db::Database::open(startup::glopath()))));
+        if (format::val(billno->text()) == 0) billno->setText(QStringLiteral("1"));
+
+        // 17. A quick-sale bill.
+        if (table->text().startsWith(QLatin1String("CS"))) {
+            service->setText(QStringLiteral("Cash Sale"));
+            printedtext->setText(QStringLiteral("true"));
+            people->setText(QStringLiteral("1"));
+        }
+
+        // 18, 19.
+        if (starttime->text().isEmpty()) starttime->setText(locale::timeText(clock::time()));
+        setBackColor(table, format::val(percent->text()) > 0 ? kBlue : kRed);
+
+        // 20. The member who entered the screen serves every bill opened.
+        if (serverallowed->text().trimmed() != QLatin1String("all"))
+            service->setText(serverallowed->text());
+    } catch (const db::DbError&) {
+        dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);
+    }
+}
+
+void enterceipt::unlocktable(const QString& loctable) {
+    const QString path = startup::glopath();
+    tables::unlocktable(db::Database::open(path), startup::glopathsimple(), loctable, pcid->text());
+}
+
+void enterceipt::locktable(const QString& loctable) {
+    // A lock that cannot be written ends the caller's work like a failed database step, and
+    // its handler reports it.
+    if (!tables::locktable(sharedFolder(), loctable, pcid->text()))
+        throw db::DbError(db::err::kGeneral, tables::badIdMessage());
+}
 
 }  // namespace tillora::orderentry
