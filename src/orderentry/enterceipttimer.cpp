@@ -1,12 +1,400 @@
-// The order entry screen's 200 ms pass.
+// The order entry screen's 200 ms pass: the table and take-away buttons show what every
+// workstation has done to the open bills, and the clock, the roll-over and the function check
+// move on.
+// A button's back colour is its palette's button colour, also kept as its "backcolor" property;
+// the serve-me picture is its icon, with the property "picture" saying whether it shows.
+#include <QHash>
+#include <QIcon>
+#include <QPixmap>
+#include <QSet>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "common/clock/clock.h"
+#include "common/db/recordset.h"
+#include "common/devices/deviceerror.h"
+#include "common/devices/printers.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "common/locale/locale.h"
+#include "common/paths/paths.h"
 #include "orderentry/enterceipt.h"
+#include "payment/standins.h"
+#include "startup/stforrm.h"
+#include "startup/welcomeform.h"
 
 namespace tillora::orderentry {
 
-void enterceipt::Timer1_Timer() {}
-bool enterceipt::tableButtonsPass() {
+namespace {
+
+constexpr int kTableButtons = 48;  // 48 and 49 are the quick sale and the take out
+
+const QColor kWhite(255, 255, 255);
+const QColor kGreen(0, 255, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kCyan(0, 255, 255);
+const QColor kRed(255, 0, 0);
+
+const QString kCashSale = QStringLiteral("Cash Sale");
+
+db::Database sharedDatabase() {
+    return db::Database::open(startup::glopath());
+}
+
+// Runs one step of the pass. A failure is reported and the pass goes on with the next step; a
+// busy database (already waited for) ends the pass without a word: false. The next pass
+// reads everything again.
+template <class Work, class Report>
+bool attempt(Work&& work, Report&& report) {
+    try {
+        work();
+    } catch (const db::DbError& e) {
+        if (e.number() == db::err::kLocked) return false;
+        report(e.description());
+    } catch (const devices::DeviceError& e) {
+        report(e.description());
+    } catch (const std::exception& e) {
+        report(QString::fromLocal8Bit(e.what()));
+    }
     return true;
 }
-void enterceipt::timerError(const QString&) {}
+
+int minutesOf(const QTime& t) {
+    return t.hour() * 60 + t.minute();
+}
+
+// The time of day of a stored time or date and time ("1899-12-30 14:05:00", "14:05"); invalid
+// when the field holds none.
+QTime timeOfDay(const QString& stored) {
+    const QStringView text = QStringView(stored).trimmed();
+    const QStringView part = text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1);
+    int fields[3] = {0, 0, 0};
+    int n = 0, digits = 0;
+    for (const QChar c : part) {
+        if (c == QLatin1Char(':') && digits > 0 && n < 2) {
+            ++n;
+            digits = 0;
+        } else if (c.isDigit() && digits < 2) {
+            fields[n] = fields[n] * 10 + c.digitValue();
+            ++digits;
+        } else {
+            return QTime();
+        }
+    }
+    if (n == 0 || digits == 0) return QTime();
+    return QTime(fields[0], fields[1], fields[2]);
+}
+
+// Case folded as the database folds it for its text keys (ASCII letters only), so a table id
+// finds the row the database would find.
+QString foldedId(const QString& id) {
+    QString out = id;
+    for (QChar& c : out)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+    return out;
+}
+
+// One open bill, as the buttons show it.
+struct Bill {
+    QString server;
+    bool paid = false;
+    bool printed = false;
+    QTime saved;  // when the bill was last saved
+};
+
+// The `tables` rows, read once a pass and found by table id without regard to case.
+struct Bills {
+    QVector<Bill> rows;
+    QHash<QString, int> first;  // folded table id -> its first row
+
+    const Bill* find(const QString& id) const {
+        const auto it = first.constFind(foldedId(id));
+        return it == first.constEnd() ? nullptr : &rows[*it];
+    }
+};
+
+Bills readBills(const db::Database& shared) {
+    Bills bills;
+    db::Recordset rs = db::Recordset::select(
+        shared, QStringLiteral("SELECT TableId, ServerName, Billpaid, Billprinted, \"Time\" "
+                               "FROM tables ORDER BY rowid"));
+    bills.rows.reserve(rs.recordCount());
+    for (; !rs.eof(); rs.moveNext()) {
+        if (rs.isNull(QStringLiteral("TableId"))) continue;
+        // The first row of an id decides, as a search from the top finds it.
+        const QString key = foldedId(rs.text(QStringLiteral("TableId")));
+        if (!bills.first.contains(key)) bills.first.insert(key, int(bills.rows.size()));
+        bills.rows.append(
+            {rs.text(QStringLiteral("ServerName")), rs.flag(QStringLiteral("Billpaid")),
+             rs.flag(QStringLiteral("Billprinted")), timeOfDay(rs.text(QStringLiteral("Time")))});
+    }
+    return bills;
+}
+
+// The line of a customer put on a bill, and the name it holds.
+struct CustomerLine {
+    QString itemname;
+    QString name;  // between the marks; a line too short to hold both marks has none
+};
+
+// Table id (exact) -> the last customer line of that table.
+QHash<QString, CustomerLine> readCustomerLines(const db::Database& shared) {
+    QHash<QString, CustomerLine> lines;
+    db::Recordset rs = db::Recordset::select(
+        shared,
+        QStringLiteral(
+            "SELECT itemname, TableId FROM tablecontent WHERE substr(itemname, 1, 4) = ? "
+            "ORDER BY rowid"),
+        {QStringLiteral("####")});
+    for (; !rs.eof(); rs.moveNext()) {
+        if (rs.isNull(QStringLiteral("TableId"))) continue;
+        const QString item = rs.text(QStringLiteral("itemname"));
+        const QString name = item.size() >= 8 ? item.mid(4, item.size() - 8) : QString();
+        lines.insert(rs.text(QStringLiteral("TableId")), {item, name});
+    }
+    return lines;
+}
+
+// Table ids (exact) of the served tables whose last service is longer ago than the interval,
+// counted in minute boundaries between the times of day.
+QSet<QString> readOverdue(const db::Database& shared, double interval, int now) {
+    QSet<QString> overdue;
+    db::Recordset rs = db::Recordset::select(
+        shared, QStringLiteral("SELECT \"table\", lastserviced FROM active ORDER BY rowid"));
+    for (; !rs.eof(); rs.moveNext()) {
+        if (rs.isNull(QStringLiteral("table"))) continue;
+        const QTime served = timeOfDay(rs.text(QStringLiteral("lastserviced")));
+        if (served.isValid() && now - minutesOf(served) > interval)
+            overdue.insert(rs.text(QStringLiteral("table")));
+    }
+    return overdue;
+}
+
+// The serve-me picture, read at most once a pass; a missing or unreadable file is no picture.
+class ServeMe {
+  public:
+    const QIcon& icon() {
+        if (!icon_) icon_ = QIcon(QPixmap(paths::inProduct(QStringLiteral("serveme.GIF"))));
+        return *icon_;
+    }
+
+  private:
+    std::optional<QIcon> icon_;
+};
+
+QColor backColor(const QPushButton* b) {
+    return b->property("backcolor").value<QColor>();
+}
+
+// Buttons are written only when they change: the pass runs five times a second.
+void setBackColor(QPushButton* b, const QColor& colour) {
+    if (backColor(b) == colour) return;
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, colour);
+    b->setPalette(p);
+    b->setProperty("backcolor", colour);
+}
+
+void setPicture(QPushButton* b, bool wanted, ServeMe& serveme) {
+    const QVariant was = b->property("picture");
+    if (was.isValid() && was.toBool() == wanted) return;
+    const QIcon icon = wanted ? serveme.icon() : QIcon();
+    b->setIcon(icon);
+    b->setProperty("picture", !icon.isNull());
+}
+
+void setFontIf(QPushButton* b, const std::function<void(QFont&)>& change) {
+    QFont f = b->font();
+    change(f);
+    if (f != b->font()) b->setFont(f);
+}
+
+// The function check's flag ("n" armed, "y" done) moved on for the time of day; true when the
+// check is due in this pass. The flag is armed from the lunch start to midnight and at 17:00;
+// the check runs once each time it finds the flag armed after the lunch-start minute, after
+// 17:00, and in the small hours.
+bool functionCheckDue(QLineEdit& ftext, const QString& lunchstart, const QTime& now) {
+    const int m = minutesOf(now);
+    const auto since = [m](int hour) { return m - hour * 60; };
+    const auto fire = [&ftext] {
+        if (ftext.text() != QLatin1String("n")) return false;
+        ftext.setText(QStringLiteral("y"));
+        return true;
+    };
+    const auto arm = [&ftext] { ftext.setText(QStringLiteral("n")); };
+    bool due = false;
+    // A lunch start that is no whole hour of the day leaves the lunch window out.
+    bool ok = false;
+    const double lunch = lunchstart.trimmed().toDouble(&ok);
+    if (ok && lunch >= 0 && lunch < 24 && lunch == int(lunch)) {
+        if (since(int(lunch)) >= 0) arm();
+        if (since(int(lunch)) > 0 && since(17) < 0 && fire()) due = true;
+    }
+    if (since(17) == 0) arm();
+    if (since(5) < 0 && since(5) > -301) {  // 00:00 to 04:59
+        if (since(17) < 1 && fire()) due = true;
+        return due;
+    }
+    if (since(5) == 720) arm();
+    if (since(17) > 0 && since(5) < 1140 && fire()) due = true;
+    return due;
+}
+
+}  // namespace
+
+void enterceipt::Timer1_Timer() {
+    // A box of the pass runs its own event loop, in which the timer fires on: no pass starts
+    // inside another.
+    if (ticking || !isLoaded()) return;
+    ticking = true;
+    struct PassEnd {
+        bool& ticking;
+        bool& boxShown;
+        ~PassEnd() { ticking = boxShown = false; }
+    } end{ticking, timerBoxOpen};
+
+    // 1. Guards.
+    if (forms::instance<payment::cashform>().isVisible()) return;
+    if (forms::instance<startup::welcomeform>().isVisible()) {
+        hide();
+        return;
+    }
+    if (timerhold) return;
+    // A procedure in the middle of a unit of work owns the database and its print document
+    // until it ends: only the clock moves on.
+    const bool working = db::unitOfWorkOpen();
+    const auto report = [this](const QString& description) { timerError(description); };
+
+    if (!working) {
+        // 2 to 6, and 9.
+        if (!tableButtonsPass()) return;
+        // 7. Roll-over, and what a printing step left open is sent.
+        if (!attempt([this] { datechange(); }, report)) return;
+        attempt([] { devices::printers().endDoc(); }, report);
+    }
+
+    // 8. Clock and date.
+    const QTime now = clock::time();
+    const QString time = locale::timeText(now);
+    if (lbltime->text() != time) lbltime->setText(time);
+    const QString date = locale::shortDate(clock::today());
+    if (lbldate->text() != date) lbldate->setText(date);
+    if (working) return;
+
+    // 10. Function check.
+    if (functionCheckDue(*ftext, lunchstarttime, now)) {
+        // The function check that places today's functions on their tables runs here.
+    }
+}
+
+bool enterceipt::tableButtonsPass() {
+    const auto report = [this](const QString& description) { timerError(description); };
+    const double interval = format::val(servint->text());
+    const int now = minutesOf(clock::time());
+
+    // Everything is read before a button changes, so that a busy database leaves the buttons
+    // as the last pass left them, and each button is written once with its final look. The
+    // served tables are read with the bills, so the overdue red is painted with the other
+    // colours instead of after the roll-over. A database that cannot be read leaves the
+    // buttons white.
+    std::optional<db::Database> shared;
+    QHash<QString, CustomerLine> customers;
+    std::optional<Bills> bills;
+    QSet<QString> overdue;
+    if (!attempt([&] { shared = sharedDatabase(); }, report)) return false;
+    if (shared) {
+        if (!attempt([&] { customers = readCustomerLines(*shared); }, report)) return false;
+        if (!attempt([&] { bills = readBills(*shared); }, report)) return false;
+        if (!attempt([&] { overdue = readOverdue(*shared, interval, now); }, report)) return false;
+    }
+
+    // 2. Customer names. The plain caption comes back when the screen is next shown.
+    for (int i = 0; i < kTableButtons; ++i) {
+        QPushButton* b = Command1[i];
+        setFontIf(b, [](QFont& f) { f.setUnderline(false); });
+        const QString tag = b->property("tag").toString();
+        const auto line = customers.constFind(tag);
+        const QString tooltip = line == customers.constEnd() ? QString() : line->itemname;
+        if (b->toolTip() != tooltip) b->setToolTip(tooltip);
+        if (line == customers.constEnd()) continue;
+        const QString caption = tag + QStringLiteral("  ") + line->name;
+        if (b->text() != caption) b->setText(caption);
+        setFontIf(b, [](QFont& f) {
+            f.setPointSize(8);
+            f.setBold(false);
+        });
+    }
+
+    // 3. Reset: every button white without a picture, unless step 4 finds more.
+    struct Look {
+        QColor colour = kWhite;
+        bool picture = false;
+    };
+    std::array<Look, kTableButtons> looks{};
+
+    // 4. Bill states, and 5. the server filter. A button the filter hides stays hidden until
+    // the screen is next shown.
+    const QString allowed = serverallowed->text().trimmed();
+    for (int i = 0; bills && i < kTableButtons; ++i) {
+        QPushButton* b = Command1[i];
+        if (b->isHidden()) continue;
+        const QString tag = b->property("tag").toString();
+        const Bill* bill = bills->find(tag.trimmed());
+        if (!bill) continue;
+        const QString server = bill->server.trimmed();
+        if (tag == tag.trimmed()) {
+            const bool cashSale = server == kCashSale;
+            // The serve-me minutes count within the day: a bill saved before midnight shows
+            // no picture after it.
+            const bool due = !cashSale && !bill->paid && bill->saved.isValid() &&
+                             now - minutesOf(bill->saved) >= interval;
+            if (bill->paid)
+                looks[i] = {kGreen, false};
+            else if (bill->printed && !cashSale)
+                looks[i] = {kYellow, due};
+            else if (!server.isEmpty())
+                looks[i] = {kCyan, due};
+        }
+        if (!allowed.isEmpty() && allowed != QLatin1String("all") && !server.isEmpty() &&
+            server != allowed)
+            b->setVisible(false);
+    }
+
+    // 9. Service overdue: only a served table (cyan) turns red.
+    for (int i = 0; i < kTableButtons; ++i)
+        if (looks[i].colour == kCyan && overdue.contains(Command1[i]->property("tag").toString()))
+            looks[i].colour = kRed;
+
+    ServeMe serveme;
+    for (int i = 0; i < kTableButtons; ++i) {
+        setBackColor(Command1[i], looks[i].colour);
+        setPicture(Command1[i], looks[i].picture, serveme);
+    }
+
+    // 6. Take-away and delivery buttons: printed yellow, paid green; a bill gone keeps its
+    // colour.
+    for (const QPointer<QPushButton>& b : takebutt) {
+        if (!bills || b->isHidden()) continue;
+        const Bill* bill = bills->find(b->property("tag").toString());
+        if (!bill) continue;
+        if (bill->paid)
+            setBackColor(b, kGreen);
+        else if (bill->printed)
+            setBackColor(b, kYellow);
+    }
+    return true;
+}
+
+void enterceipt::timerError(const QString& description) {
+    // One box a pass: the failures after the first are most often the same one again, and the
+    // next pass tells it again.
+    if (timerBoxOpen) return;
+    timerBoxOpen = true;
+    dialogs::msgBox(dialogs::lines({description.toUpper(),
+                                    QStringLiteral("An Error has occured, please check all "
+                                                   "Network connections, and try again")}),
+                    dialogs::Icon::Critical);
+}
 
 }  // namespace tillora::orderentry

@@ -1,0 +1,152 @@
+// One pass of the order entry screen's 200 ms timer on a busy evening: 200 open bills, 48 of
+// them on table buttons and 10 take-away orders, each with its lines and a customer name, 50
+// served tables and the lock files of 8 workstations.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/clock/clock.h"
+#include "common/db/transaction.h"
+#include "common/devices/printers.h"
+#include "common/devices/spoolprinters.h"
+#include "common/devices/systembackend.h"
+#include "common/dialogs/dialogdouble.h"
+#include "common/forms/form.h"
+#include "common/paths/paths.h"
+#include "common/shell/shelldouble.h"
+#include "orderentry/enterceipt.h"
+#include "startup/install.h"
+#include "tables/tablelock.h"
+
+using namespace tillora;
+
+namespace {
+
+constexpr int kDineIn = 190;
+constexpr int kTakeAway = 10;
+constexpr int kLinesPerBill = 8;
+constexpr int kServed = 50;
+constexpr int kWorkstations = 8;
+
+const QStringList kServers = {"Anna", "Bob", "Carla", "Dev", "Eli", "Cash Sale"};
+
+QString tableId(int i) {
+    return i < kDineIn ? QString("T%1").arg(i + 1) : QString("Take Out-%1").arg(i - kDineIn + 1);
+}
+
+// The product folder, the host's share and the screen, built once; the folders of the other
+// benchmarks are put back after each run.
+struct Workplace {
+    QTemporaryDir dir;
+    QString product, net;
+    dialogs::DialogDouble dialogs;
+    shell::ShellDouble shell;
+    orderentry::enterceipt* screen = nullptr;
+
+    Workplace() {
+        product = dir.path() + "/product";
+        net = dir.path() + "/net";
+        const QString share = net + "/HOST/Tillora";
+        QDir().mkpath(product);
+        QDir().mkpath(share);
+        startup::buildDatabase(product + "/kel.db");
+        startup::buildDatabase(share + "/kel.db");
+        db::closeAll();
+        devices::installSpoolPrinters(product);
+        QFile gif(product + "/serveme.GIF");
+        gif.open(QIODevice::WriteOnly);
+        gif.write(
+            QByteArray::fromHex("47494638396101000100800000ffffff00000021f904010000000"
+                                "02c00000000010001000002024401003b"));
+    }
+
+    void fill() {
+        db::Database local = db::Database::open("c:\\tillora\\kel");
+        local.execute("UPDATE setup SET datalocation = ?", {"\\\\HOST\\Tillora"});
+        db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
+        shared.execute("UPDATE setup SET serviceinterval = 30, lunchstart = 11");
+        db::Transaction unit(shared);
+        for (int i = 0; i < kDineIn + kTakeAway; ++i) {
+            const QString id = tableId(i);
+            shared.execute(
+                "INSERT INTO tables (TableId, ServerName, Billprinted, Billpaid, \"Time\", Guests) "
+                "VALUES (?, ?, ?, ?, ?, ?)",
+                {id, kServers[i % kServers.size()], i % 5 == 0 ? 1 : 0, i % 7 == 0 ? 1 : 0,
+                 QTime(17 + i % 3, (i * 7) % 60), 1 + i % 6});
+            shared.execute(
+                "INSERT INTO tablecontent (TableId, recordid, itemname) VALUES (?, ?, ?)",
+                {id, -1, QString("####Guest %1####").arg(i + 1)});
+            for (int k = 0; k < kLinesPerBill; ++k)
+                shared.execute(
+                    "INSERT INTO tablecontent (TableId, recordid, itemname, itemqty, "
+                    "itemsaleprice, "
+                    "linetotal) VALUES (?, ?, ?, 1, 9.5, 9.5)",
+                    {id, k + 1, QString("Item %1").arg(k + 1)});
+        }
+        for (int i = 0; i < kServed; ++i)
+            shared.execute("INSERT INTO active (\"table\", lastserviced) VALUES (?, ?)",
+                           {tableId(i), QDateTime(clock::today(), QTime(18, i % 60))});
+        unit.commit();
+        for (int w = 0; w < kWorkstations; ++w)
+            for (int t = 0; t < 3; ++t)
+                tables::openingCheck("\\\\HOST\\Tillora", tableId(w * 3 + t),
+                                     QString("WS%1").arg(w + 1));
+    }
+};
+
+Workplace& workplace() {
+    static Workplace* w = [] {
+        auto* made = new Workplace;
+        paths::setProductFolder(made->product);
+        paths::setNetworkRoot(made->net);
+        made->fill();
+        made->screen = &forms::loaded<orderentry::enterceipt>();
+        for (int i = 0; i < 48; ++i) {
+            made->screen->Command1[i]->setProperty("tag", tableId(i));
+            made->screen->Command1[i]->setText(tableId(i));
+            made->screen->Command1[i]->setVisible(true);
+        }
+        for (int i = 0; i < kTakeAway; ++i) {
+            made->screen->takebutt[i]->setProperty("tag", tableId(kDineIn + i));
+            made->screen->takebutt[i]->setVisible(true);
+        }
+        made->screen->serverallowed->setText("all");
+        made->dialogs.take();  // what the load had to say
+        return made;
+    }();
+    return *w;
+}
+
+void TimerPass(benchmark::State& state) {
+    // The screens need an application, on the offscreen platform, whose notices are no part of
+    // the measure.
+    if (!QApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "tillora_bench";
+        static char* argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        new QApplication(argc, argv);
+    }
+    const QString product = paths::productFolder(), net = paths::networkRoot();
+    clock::set(QDateTime(QDate(2026, 12, 15), QTime(19, 15)));
+    devices::setBackend(
+        std::make_shared<devices::SystemBackend>(devices::SystemBackend::Sources::Spool));
+    Workplace& w = workplace();
+    paths::setProductFolder(w.product);
+    paths::setNetworkRoot(w.net);
+    w.screen->Timer1_Timer();  // the first pass paints every button
+    for (auto _ : state) w.screen->Timer1_Timer();
+    if (!w.dialogs.shown().isEmpty()) state.SkipWithError("the pass showed a box");
+    paths::setProductFolder(product);
+    paths::setNetworkRoot(net);
+    devices::setBackend(nullptr);
+    clock::reset();
+}
+
+}  // namespace
+
+BENCHMARK(TimerPass)->Unit(benchmark::kMicrosecond);
