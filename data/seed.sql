@@ -5,7 +5,8 @@
 -- The settings row. On a new install the shared database is the product folder's own file, so
 -- local and shared are one row. Secure mode with clocking on; the bill-number counter starts at
 -- 0 so that the first bill gets 1. The printers are the spool printers
--- a new install has; the pole display is off until one is chosen.
+-- a new install has; the pole display is off until one is chosen. The waiter
+-- of a table is chosen from the staff list.
 INSERT INTO setup (
     datalocation,
     foodcopies, drinkcopies,
@@ -16,7 +17,8 @@ INSERT INTO setup (
     bcc, wcc, Nodes,
     domistring,
     billno,
-    billprinter, reportprinter, foodprinter, drinkprinter, poleprinter
+    billprinter, reportprinter, foodprinter, drinkprinter, poleprinter,
+    onnetwork
 ) VALUES (
     'c:\tillora',
     1, 1,
@@ -27,7 +29,8 @@ INSERT INTO setup (
     0, 1, 0,
     '1111111111111111',
     0,
-    'bill', 'report', 'kitchen', 'bar', 'na'
+    'bill', 'report', 'kitchen', 'bar', 'na',
+    1
 );
 
 -- The drawer is unlocked and nobody is in charge; the first item-sales table is in use.

@@ -288,6 +288,112 @@ void enterceipt::createControls(QWidget* w) {
     connect(tabbutty, &QPushButton::clicked, this, &enterceipt::tabbutty_Click);
     connect(exbutt, &QPushButton::clicked, this, &enterceipt::exbutt_Click);
 
+    // The pincode pad.
+    auto* pad = new QGridLayout(passframe);
+    passlabel = named(new QLabel(QStringLiteral("Enter your Pincode below"), passframe),
+                      QStringLiteral("passlabel"));
+    Label6 =
+        named(new QLabel(QStringLiteral("Use your Keyboard or the On Screen Keypad"), passframe),
+              QStringLiteral("Label6"));
+    passtext = named(new QLineEdit(passframe), QStringLiteral("passtext"));
+    passtext->setEchoMode(QLineEdit::Password);  // a pincode is never shown on screen
+    pad->addWidget(passlabel, 0, 0, 1, 3);
+    pad->addWidget(Label6, 1, 0, 1, 3);
+    pad->addWidget(passtext, 2, 0, 1, 3);
+    for (int i = 0; i < 12; ++i) {
+        if (i == 1) continue;
+        const QString key = i == 0    ? QStringLiteral("1")
+                            : i == 10 ? QStringLiteral("0")
+                            : i == 11 ? QStringLiteral("CLEAR")
+                                      : QString::number(i);
+        Command2[i] = named(new QPushButton(key, passframe), QStringLiteral("Command2_%1").arg(i));
+        Command2[i]->setMinimumHeight(44);
+        const int place = i == 0 ? 0 : i - 1;  // "1" to "9", then "0" and "CLEAR"
+        pad->addWidget(Command2[i], 3 + place / 3, place % 3);
+    }
+    okbutt = named(new QPushButton(QStringLiteral("OK"), passframe), QStringLiteral("okbutt"));
+    cancomm =
+        named(new QPushButton(QStringLiteral("Cancel"), passframe), QStringLiteral("cancomm"));
+    pad->addWidget(okbutt, 7, 0, 1, 2);
+    pad->addWidget(cancomm, 7, 2);
+
+    // The guest keys, hidden until the guest count is touched.
+    auto* guests = new QGridLayout;
+    for (int i = 0; i < 13; ++i) {
+        const QString key = i < 10    ? QString::number(i)
+                            : i == 10 ? QStringLiteral("OK")
+                            : i == 11 ? QStringLiteral("CLEAR")
+                                      : QStringLiteral("Cancel");
+        numkeys[i] = button(QStringLiteral("numkeys_%1").arg(i), key);
+        numkeys[i]->setVisible(false);
+        guests->addWidget(numkeys[i], i / 5, i % 5);
+    }
+    middle->addLayout(guests);
+    Text1 = box(QStringLiteral("Text1"), false);
+
+    // The tools of the working area.
+    Command2[1] = button(QStringLiteral("Command2_1"), QStringLiteral("Print Tickets/Order"));
+    finshiftcomm =
+        button(QStringLiteral("finshiftcomm"), QStringLiteral("Z or X Read finish Shift"));
+    Command16 = button(QStringLiteral("Command16"), QStringLiteral("Order Hist"));
+    keybutt = button(QStringLiteral("keybutt"), QStringLiteral("Keyboard"));
+    infobutt = button(QStringLiteral("infobutt"), QStringLiteral("?"));
+    for (QPushButton* b : {Command2[1].data(), finshiftcomm.data(), Command16.data(),
+                           keybutt.data(), infobutt.data()}) {
+        tools->addWidget(b, t / 3, t % 3);
+        ++t;
+    }
+    closebutt = button(QStringLiteral("closebutt"), QStringLiteral("X"));
+    closebutt->setVisible(false);
+    right->insertWidget(0, closebutt);
+    cendelbutt =
+        named(new QPushButton(QStringLiteral("CLOSE"), delframe), QStringLiteral("cendelbutt"));
+    delframe->layout()->addWidget(cendelbutt);
+    if (!hdframe->layout()) new QVBoxLayout(hdframe);
+    Command7 = named(new QPushButton(QStringLiteral("On Screen Keyboard"), hdframe),
+                     QStringLiteral("Command7"));
+    hdframe->layout()->addWidget(Command7);
+    Command14 = named(new QPushButton(QStringLiteral("On screen Keyboard"), takeframe),
+                      QStringLiteral("Command14"));
+    takeframe->layout()->addWidget(Command14);
+
+    for (int i = 0; i < 12; ++i)
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+    connect(okbutt, &QPushButton::clicked, this, &enterceipt::okbutt_Click);
+    connect(cancomm, &QPushButton::clicked, this, &enterceipt::cancomm_Click);
+    connect(passtext, &QLineEdit::returnPressed, this, &enterceipt::distribute);
+    for (int i = 0; i < 13; ++i)
+        connect(numkeys[i], &QPushButton::clicked, this, [this, i] { numkeys_Click(i); });
+    connect(service, &forms::Label::changed, this, &enterceipt::service_Change);
+    connect(people, &forms::Label::changed, this, &enterceipt::people_Change);
+    connect(swait, &QPushButton::clicked, this, &enterceipt::swait_Click);
+    connect(qtyguest, &QPushButton::clicked, this, &enterceipt::qtyguest_Click);
+    connect(stafflist, &QListWidget::itemClicked, this, &enterceipt::stafflist_Click);
+    connect(drawcomm, &QPushButton::clicked, this, &enterceipt::drawcomm_Click);
+    connect(Command6, &QPushButton::clicked, this, &enterceipt::Command6_Click);
+    connect(finshiftcomm, &QPushButton::clicked, this, &enterceipt::finshiftcomm_Click);
+    connect(Command5, &QPushButton::clicked, this, &enterceipt::Command5_Click);
+    connect(Command16, &QPushButton::clicked, this, &enterceipt::Command16_Click);
+    connect(messbutt[0], &QPushButton::clicked, this, [this] { messbutt_Click(0); });
+    connect(modbutt, &QPushButton::clicked, this, &enterceipt::modbutt_Click);
+    connect(keybutt, &QPushButton::clicked, this, &enterceipt::keybutt_Click);
+    connect(Command7, &QPushButton::clicked, this, &enterceipt::Command7_Click);
+    connect(Command14, &QPushButton::clicked, this, &enterceipt::Command14_Click);
+    connect(infobutt, &QPushButton::clicked, this, &enterceipt::infobutt_Click);
+    connect(closebutt, &QPushButton::clicked, this, &enterceipt::closebutt_Click);
+    connect(cendelbutt, &QPushButton::clicked, this, &enterceipt::cendelbutt_Click);
+    connect(vouchbutt, &QPushButton::clicked, this, &enterceipt::vouchbutt_Click);
+    watchclicks();  // service, people and the "SPLIT" label answer a touch
+
+    // Departments, item pad and bill lines.
+    globcat = box(QStringLiteral("globcat"), false);
+    globcat->setText(QStringLiteral("0"));
+    connect(Command11, &QPushButton::clicked, this, &enterceipt::Command11_Click);
+    connect(Command12, &QPushButton::clicked, this, &enterceipt::Command12_Click);
+    connect(Command13, &QPushButton::clicked, this, &enterceipt::Command13_Click);
+    for (int i = 0; i < 21; ++i)
+        connect(catbutt[i], &QPushButton::clicked, this, [this, i] { catbutt_Click(i); });
+
     Timer1 = new QTimer(w);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);
@@ -305,10 +411,9 @@ bool enterceipt::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void enterceipt::exbutt_Click() {
-    // Leaving the working area releases the table of the bill on screen.
-    unlocktable(table->text());
-    forms::loaded<startup::splash>().show();
-    unload();
+    // Leaving the working area releases the table of the bill on screen and closes the pads
+    // over the screen with it (commands.cpp).
+    leaveworkingarea();
 }
 
 }  // namespace tillora::orderentry

@@ -180,6 +180,126 @@ class enterceipt : public forms::Form {
     void paidtext_Change();
     void exbutt_Click();
 
+    // >>> pincode pad, waiter and guests, commands
+    //   orderentry/pincodepad.cpp  the pincode pad and the keywords it guards
+    //   orderentry/waiter.cpp      the waiter, the guest count and the guest keys
+    //   orderentry/commands.cpp    the tool buttons of the working area
+    // --- The pincode pad, inside passframe.
+    QPointer<QLabel> passlabel;    // "Enter your Pincode below"
+    QPointer<QLabel> Label6;       // "Use your Keyboard or the On Screen Keypad"
+    QPointer<QLineEdit> passtext;  // the pincode typed; never shown on screen
+    // The pad's keys: 0 "1", 2-9 "2"-"9", 10 "0", 11 "CLEAR"; 1 is "Print Tickets/Order".
+    std::array<QPointer<QPushButton>, 12> Command2;
+    QPointer<QPushButton> okbutt;   // "OK"
+    QPointer<QPushButton> cancomm;  // "Cancel"
+
+    // --- The guest keys and the waiter.
+    std::array<QPointer<QPushButton>, 13> numkeys;  // 0-9 the digits, 10 OK, 11 CLEAR, 12 Cancel
+    QPointer<QLineEdit> Text1;                      // hidden: the guest digit typed last
+    double globpin = 0;    // pincode of the member last chosen as waiter; 0 = nobody yet
+    QString tempcustname;  // the customer name typed for a take-away bill
+
+    // --- Tools.
+    QPointer<QPushButton> finshiftcomm;  // "Z or X Read finish Shift"
+    QPointer<QPushButton> Command16;     // "Order Hist"
+    QPointer<QPushButton> keybutt;       // "Keyboard"
+    QPointer<QPushButton> Command7;      // "On Screen Keyboard" of the delivery customer panel
+    QPointer<QPushButton> Command14;     // "On screen Keyboard" of the take-away bills
+    QPointer<QPushButton> infobutt;      // the help
+    QPointer<QPushButton> closebutt;     // closes the item pad
+    QPointer<QPushButton> cendelbutt;    // "CLOSE" of the delete-item panel
+
+    // The pincode pad: opens for the keyword in destext; OK and Enter confirm.
+    void passcheck();
+    void distribute();
+    void Command2_Click(int index);
+    void okbutt_Click();
+    void cancomm_Click();
+    // The actions the keywords run for a member who passed the pad, with the member's name and
+    // access code.
+    void voidbill(const QString& staffname, qlonglong access);         // "void"
+    void presentnocharge(const QString& staffname, qlonglong access);  // "nocharge"
+    void printorder(const QString& staffname, qlonglong access);       // "printorder"
+    void showrunincome(const QString& staffname, qlonglong access);    // "Running Income"
+    void givediscount(const QString& staffname, qlonglong access);     // "percent"
+    void handovertopay(const QString& staffname, qlonglong access);    // "cashform"
+    void opendelframe(const QString& staffname, qlonglong access);     // "Delete Item"
+    void opendrawform(const QString& staffname, qlonglong access);     // "Draw"
+    void finishshift(const QString& staffname, qlonglong access);      // "Finish Shift"
+    // The table button of the bill on screen coloured as paid or printed.
+    void colourtablebutton();
+
+    // The waiter and the guests.
+    void service_Click();
+    void service_Change();
+    void swait_Click();
+    void stafflist_Click();
+    void stafflist_LostFocus();
+    void people_Click();
+    void people_Change();
+    void qtyguest_Click();
+    void numkeys_Click(int index);
+
+    // The tools.
+    void ordercheck();  // sends the unsent quantities of the bill to kitchen and bar
+    void drawcomm_Click();
+    void Command6_Click();
+    void finshiftcomm_Click();
+    void Command5_Click();
+    void Command16_Click();
+    void messbutt_Click(int index);
+    void modbutt_Click();
+    void keybutt_Click();
+    void Command7_Click();
+    void Command14_Click();
+    void infobutt_Click();
+    void closebutt_Click();
+    void Label8_Click();
+    void cendelbutt_Click();
+    void vouchbutt_Click();
+
+  private:
+    void sendorder();  // "Print Tickets/Order"
+    void autoclockin(const QString& waiter);
+    void startkeyboard();
+    void watchclicks();       // the labels that answer a touch
+    void leaveworkingarea();  // EXIT
+
+  public:
+    // <<< pincode pad, waiter and guests, commands
+
+    // >>> departments, item pad and bill lines
+    // Departments of menus A, B and C (departments.cpp). Per department button, refilled at
+    // each fill: the department's first and second ticket printer and its ticket font size;
+    // position 21 has no button.
+    std::array<QString, 22> buttprinter;
+    std::array<QString, 22> buttprinter2;
+    std::array<QString, 22> buttprinterfont;
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+
+    // The item pad (itempad.cpp) and the item slots it fills (orderentry/itemslots.h).
+    QPointer<QLineEdit> globcat;                 // hidden: index of the department touched last
+    QPointer<struct ItemSlots> itemslots;        // lives with the window
+    QString ptasurcharge = QStringLiteral("0");  // half-and-half pizza surcharges: take-away,
+    QString phdsurcharge = QStringLiteral("0");  // home delivery, dine-in
+    QString pdisurcharge = QStringLiteral("0");
+    void catbutt_Click(int index);
+    void productload(const QString& locprinter, const QString& locprinter2,
+                     const QString& locprinterfont, const QString& origin, const QString& caption,
+                     int locindex);
+    void productload2();
+
+    // Half-and-half pizzas (itemtouch.cpp).
+    bool globpizza = false;
+    int globhalf = 0;     // 0: the next item is the first half; 1: the second
+    double oldpizza = 0;  // price of the previous half
+
+    // Adding a line to the bill (bill/billupdate.cpp); locindex is the item slot.
+    void billupdate(const QString& product, const QString& id, int locindex);
+    // <<< departments, item pad and bill lines
+
   protected:
     void createControls(QWidget* window) override;
     void formLoad() override;

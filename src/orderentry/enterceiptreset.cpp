@@ -65,10 +65,8 @@ void enterceipt::tempclr() {
     vouchbutt->setEnabled(false);
 }
 
-// Filled in with the department buttons, the bill lines and the bill printing; until then
-// they do what the screen's own steps need of them.
-void enterceipt::retrievecat() {}
-
+// Filled in with the bill lines and the bill printing; until then they do what the screen's
+// own steps need of them.
 void enterceipt::writesurcharge() {
     if (!table->text().trimmed().isEmpty()) readbill(table->text());
 }

@@ -1,9 +1,4 @@
 #pragma once
 
-#include "common/forms/standin.h"
-
-namespace tillora::orderentry {
-
-using productform = forms::Standin<"productform">;  // the item pad
-
-}  // namespace tillora::orderentry
+// The item pad is a screen of its own now; the screens that open it include it from here.
+#include "orderentry/productform.h"

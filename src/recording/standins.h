@@ -5,5 +5,6 @@
 namespace tillora::recording {
 
 using vouchsales = forms::Standin<"vouchsales">;  // the gift-voucher log
+using vouchform = forms::Standin<"vouchform">;    // the gift-voucher sale
 
 }  // namespace tillora::recording

@@ -1,0 +1,441 @@
+#include "orderentry/extraform.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "common/db/recordset.h"
+#include "common/db/transaction.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/format.h"
+#include "common/format/number.h"
+#include "common/forms/wrapbutton.h"
+#include "common/money/money.h"
+#include "common/shell/shell.h"
+#include "orderentry/enterceipt.h"
+#include "orderentry/standins.h"
+#include "printing/standins.h"
+#include "startup/stforrm.h"
+
+namespace tillora::orderentry {
+
+namespace {
+
+db::Database sharedDatabase() {
+    return db::Database::open(startup::glopath());
+}
+
+enterceipt& orderScreen() {
+    return forms::loaded<enterceipt>();
+}
+
+bool shown(QWidget* control) {
+    return control && control->isVisibleTo(control->window());
+}
+
+void setWhite(QPushButton* button) {
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, Qt::white);
+    button->setPalette(p);
+}
+
+// The tax a modifier line carries at `percent`, to the cent: the part of the line total that
+// is tax when prices include it, else the percentage on top of it.
+double lineTax(double linetotal, double percent, bool included) {
+    const Money total = Money::fromDouble(linetotal);
+    const Money tax = included ? total.includedPercent(percent) : total.percent(percent);
+    return tax.roundedToCents().toDouble();
+}
+
+// The fields of tax t (0 to 3) of a bill line.
+QStringList taxFields(int t) {
+    const QString suffix = t == 0 ? QString() : QString::number(t + 1);
+    return {QStringLiteral("itemtaxname") + suffix, QStringLiteral("itemtaxperc") + suffix,
+            QStringLiteral("itemtaxvalue") + suffix};
+}
+
+const QString kTooMany =
+    QStringLiteral("This item has 9 modifiers already, no more modifiers can be added to it");
+
+}  // namespace
+
+extraform::extraform() : forms::Form(QStringLiteral("extraform")) {}
+
+void extraform::createControls(QWidget* w) {
+    w->setWindowTitle(QStringLiteral("EXTRA"));
+    const auto named = [](auto* widget, const QString& name) {
+        widget->setObjectName(name);
+        return widget;
+    };
+    const auto button = [&](const QString& name, const QString& caption) {
+        auto* b = named(new forms::WrapButton(caption, w), name);
+        b->setMinimumHeight(48);
+        return b;
+    };
+    const auto hiddenBox = [&](const QString& name) {
+        auto* e = named(new QLineEdit(w), name);
+        e->setVisible(false);
+        return e;
+    };
+
+    auto* outer = new QVBoxLayout(w);
+    Label2 = named(new QLabel(QStringLiteral("Right Mouse Button to EDIT"), w),
+                   QStringLiteral("Label2"));
+    outer->addWidget(Label2);
+
+    auto* pad = new QGridLayout;
+    for (int i = 0; i < kButtons; ++i) {
+        Command5[i] = button(QStringLiteral("Command5_%1").arg(i), QString());
+        Command5[i]->setMinimumSize(110, 56);
+        Command5[i]->installEventFilter(this);
+        mprice[i] = named(new QLineEdit(w), QStringLiteral("mprice_%1").arg(i));
+        mprice[i]->setVisible(false);
+        auto* cell = new QVBoxLayout;
+        cell->addWidget(Command5[i]);
+        cell->addWidget(mprice[i]);
+        pad->addLayout(cell, i / 7, i % 7);
+        connect(Command5[i], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
+    }
+    outer->addLayout(pad);
+
+    Command6 = button(QStringLiteral("Command6"), QStringLiteral("Item Modifiers"));
+    Command3 = button(QStringLiteral("Command3"), QStringLiteral("Department Modifiers"));
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(Command6);
+    lists->addWidget(Command3);
+    outer->addLayout(lists);
+
+    Label1 = named(new QLabel(QStringLiteral("Type your Message to the Kitchen below"), w),
+                   QStringLiteral("Label1"));
+    messtext = named(new QLineEdit(w), QStringLiteral("messtext"));
+    outer->addWidget(Label1);
+    outer->addWidget(messtext);
+    nobutt = button(QStringLiteral("nobutt"), QStringLiteral("NO......"));
+    littlebutt = button(QStringLiteral("littlebutt"), QStringLiteral("a little....."));
+    lotbutt = button(QStringLiteral("lotbutt"), QStringLiteral("A LOT......"));
+    yesbutt = button(QStringLiteral("yesbutt"), QStringLiteral("EXTRA"));
+    resbutt = button(QStringLiteral("resbutt"), QStringLiteral("RESET"));
+    auto* prefixes = new QHBoxLayout;
+    for (QPushButton* b :
+         {nobutt.data(), littlebutt.data(), lotbutt.data(), yesbutt.data(), resbutt.data()})
+        prefixes->addWidget(b);
+    outer->addLayout(prefixes);
+
+    Command2 = button(QStringLiteral("Command2"), QStringLiteral("On Screen Keyboard"));
+    Command4 = button(QStringLiteral("Command4"), QStringLiteral("Message to Kitchen or Bar"));
+    gobutt = button(QStringLiteral("gobutt"), QStringLiteral("OK"));
+    Command1 = button(QStringLiteral("Command1"), QStringLiteral("CANCEL"));
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* b : {Command2.data(), Command4.data(), gobutt.data(), Command1.data()})
+        commands->addWidget(b);
+    outer->addLayout(commands);
+
+    modprice = hiddenBox(QStringLiteral("modprice"));
+    productext = hiddenBox(QStringLiteral("productext"));
+    temptext = hiddenBox(QStringLiteral("temptext"));
+    dtloc = hiddenBox(QStringLiteral("dtloc"));
+    tbid = hiddenBox(QStringLiteral("tbid"));
+    loctable = hiddenBox(QStringLiteral("loctable"));
+
+    connect(Command6, &QPushButton::clicked, this, &extraform::Command6_Click);
+    connect(Command3, &QPushButton::clicked, this, &extraform::Command3_Click);
+    connect(nobutt, &QPushButton::clicked, this, &extraform::nobutt_Click);
+    connect(littlebutt, &QPushButton::clicked, this, &extraform::littlebutt_Click);
+    connect(lotbutt, &QPushButton::clicked, this, &extraform::lotbutt_Click);
+    connect(yesbutt, &QPushButton::clicked, this, &extraform::yesbutt_Click);
+    connect(resbutt, &QPushButton::clicked, this, &extraform::resbutt_Click);
+    connect(Command2, &QPushButton::clicked, this, &extraform::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &extraform::Command4_Click);
+    connect(gobutt, &QPushButton::clicked, this, &extraform::gobutt_Click);
+    connect(Command1, &QPushButton::clicked, this, &extraform::Command1_Click);
+}
+
+bool extraform::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        const auto hit = std::find(Command5.begin(), Command5.end(), watched);
+        if (hit != Command5.end()) {
+            Command5_MouseUp(int(hit - Command5.begin()), true);
+            return true;
+        }
+    }
+    return forms::Form::eventFilter(watched, event);
+}
+
+void extraform::formActivate() {
+    messtext->clear();
+    messtext->setFocus();
+    orderScreen().closebutt->setVisible(true);
+    for (int i = 0; i < kButtons; ++i) {
+        QFont f = Command5[i]->font();
+        f.setFamily(QStringLiteral("Arial"));
+        f.setPointSize(10);
+        f.setBold(false);
+        Command5[i]->setFont(f);
+        mprice[i]->setReadOnly(true);
+    }
+    readdata();
+}
+
+void extraform::showModifiers(const QString& where, const QVariantList& values) {
+    const db::Recordset rows =
+        db::Recordset::where(sharedDatabase(), QStringLiteral("modifiers"), where, values);
+    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext()) {
+        const qlonglong p = rs.integer(QStringLiteral("mpos"));
+        if (p < 0 || p >= kButtons) continue;
+        Command5[p]->setText(rs.text(QStringLiteral("moname")));
+        Command5[p]->setVisible(true);
+        mprice[p]->setText(
+            format::format(rs.number(QStringLiteral("mprice")), QStringLiteral("###0.00")));
+        mprice[p]->setVisible(true);
+        Detail& d = details[p];
+        d.ing = rs.text(QStringLiteral("ing"));
+        d.ingqty = rs.number(QStringLiteral("ingqty"));
+        for (int t = 0; t < 4; ++t) {
+            d.taxname[t] = rs.text(QStringLiteral("taxname%1").arg(t + 1));
+            d.taxper[t] = format::val(rs.text(QStringLiteral("taxper%1").arg(t + 1)));
+        }
+    }
+}
+
+void extraform::readdata() {
+    try {
+        for (int i = 0; i < kButtons; ++i) {
+            setWhite(Command5[i]);
+            mprice[i]->setVisible(false);
+        }
+        showModifiers(QStringLiteral("mitem = ?"), {productext->text()});
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+void extraform::Command6_Click() {
+    readdata();
+}
+
+void extraform::Command3_Click() {
+    try {
+        showModifiers(QStringLiteral("mitem = ? AND mname = ?"),
+                      {globcat, orderScreen().globmenu->text()});
+        for (int i = 0; i < kButtons; ++i) {
+            setWhite(Command5[i]);
+            if (Command5[i]->text().trimmed().isEmpty()) mprice[i]->setVisible(false);
+        }
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+void extraform::Command5_Click(int index) {
+    if (index < 0 || index >= kButtons) return;
+    lastpos = index;
+    if (Command5[index]->text().trimmed().isEmpty()) return;
+    modname = Command5[index]->text();
+    modprice->setText(nomark ? QStringLiteral("0") : mprice[index]->text());
+    if (format::val(dtloc->text()) == 0) dtloc->setText(QStringLiteral("1"));
+    try {
+        writebill();
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+bool extraform::storeline() {
+    enterceipt& screen = orderScreen();
+    const Detail& detail = details[lastpos];
+    const QString item = productext->text();
+    const double itemno = format::val(dtloc->text());
+    const double price = format::val(modprice->text());
+    db::Database shared = sharedDatabase();
+    db::Transaction unit(shared);
+    db::Recordset line =
+        db::Recordset::where(shared, QStringLiteral("tablecontent"),
+                             QStringLiteral("TableId = ? AND itemname = ? AND recordid = ?"),
+                             {tbid->text(), item, itemno});
+    const bool found = !line.isEmpty();
+    const double last = found ? line.number(QStringLiteral("lastid")) : 0;
+    // Modifiers take the next tenths of their item's number, rounded to 15 digits so that the
+    // steps stay exact tenths. A tenth modifier would take the next item line's number.
+    const double n = format::cstr((last == 0 ? itemno : last) + 0.1).toDouble();
+    if (std::floor(n) != std::floor(itemno)) return false;
+
+    shared.execute(QStringLiteral("INSERT INTO modifierdetail (TableId, modname, itemname, id, "
+                                  "ing, ingqty) VALUES (?, ?, ?, ?, ?, ?)"),
+                   {tbid->text(), modname, item, itemno, detail.ing, format::cstr(detail.ingqty)});
+    shared.execute(
+        QStringLiteral("UPDATE tablecontent SET modified = 1 WHERE rowid = (SELECT rowid FROM "
+                       "tablecontent WHERE TableId = ? AND itemname = ? AND recordid = ? "
+                       "ORDER BY rowid LIMIT 1)"),
+        {screen.table->text().trimmed(), item, itemno});
+    if (found) {
+        line.edit();
+        line.setValue(QStringLiteral("lastid"), n);
+        line.update();
+    }
+
+    const double linetotal = (Money::fromDouble(price) * 1).toDouble();
+    QStringList fields{
+        QStringLiteral("recordid"),      QStringLiteral("TableId"), QStringLiteral("itemname"),
+        QStringLiteral("itemsaleprice"), QStringLiteral("itemqty"), QStringLiteral("itemordered"),
+        QStringLiteral("linetotal"),     QStringLiteral("origin"),  QStringLiteral("category")};
+    QVariantList values{n,
+                        tbid->text(),
+                        QStringLiteral("[") + modname + QStringLiteral("]"),
+                        price,
+                        1,
+                        0,
+                        linetotal,
+                        globorigin,
+                        globcat + screen.globmenu->text()};
+    // No printers: the order tickets route the line by its department.
+    for (int t = 0; t < 4; ++t) {
+        if (!(detail.taxper[t] > 0)) continue;
+        fields << taxFields(t);
+        values << detail.taxname[t] << detail.taxper[t]
+               << lineTax(linetotal, detail.taxper[t], screen.globtaxincl);
+    }
+    QStringList marks;
+    for (int i = 0; i < fields.size(); ++i) marks << QStringLiteral("?");
+    shared.execute(QStringLiteral("INSERT INTO tablecontent (%1) VALUES (%2)")
+                       .arg(fields.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                   values);
+    unit.commit();
+    return true;
+}
+
+void extraform::writebill() {
+    if (!storeline()) {
+        dialogs::msgBox(kTooMany, dialogs::Icon::Information);
+        return;
+    }
+    nomark = false;
+    enterceipt& screen = orderScreen();
+    screen.readbill(screen.table->text());
+    modname.clear();
+    screen.printcheck();
+    messtext->clear();
+    if (shown(screen.modbutt)) screen.closebutt->setVisible(false);
+    screen.modbutt->setVisible(false);
+}
+
+void extraform::Command5_MouseUp(int index, bool rightButton) {
+    // A left release is the button's click, nothing more.
+    if (!rightButton || index < 0 || index >= kButtons) return;
+    const QString answer = dialogs::inputBox(QStringLiteral("Enter the name of the new Modifier"));
+    if (answer.trimmed().isEmpty()) return;
+    const QString caption = Command5[index]->text().trimmed();
+    try {
+        db::Database shared = sharedDatabase();
+        db::Transaction unit(shared);
+        // Only this item's own modifier is renamed; the same name on another item or on a
+        // department stays as it is.
+        const QVariant row =
+            caption.isEmpty()
+                ? QVariant()
+                : shared.scalar(QStringLiteral("SELECT rowid FROM modifiers WHERE mitem = ? AND "
+                                               "moname = ? ORDER BY rowid LIMIT 1"),
+                                {productext->text(), caption});
+        if (row.isNull())
+            shared.execute(
+                QStringLiteral("INSERT INTO modifiers (mpos, moname, mitem) VALUES (?, ?, ?)"),
+                {index, answer, productext->text()});
+        else
+            shared.execute(QStringLiteral("UPDATE modifiers SET mpos = ?, moname = ?, mitem = ? "
+                                          "WHERE rowid = ?"),
+                           {index, answer, productext->text(), row});
+        unit.commit();
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+        return;
+    }
+    readdata();
+}
+
+void extraform::addPrefix(const QString& text) {
+    messtext->setText(messtext->text() + text);
+    messtext->setFocus();
+}
+
+void extraform::nobutt_Click() {
+    addPrefix(QStringLiteral("-NO "));
+    nomark = true;
+}
+
+void extraform::littlebutt_Click() {
+    addPrefix(QStringLiteral("-A LITTLE BIT OF "));
+}
+
+void extraform::lotbutt_Click() {
+    addPrefix(QStringLiteral("-A LOT OF "));
+}
+
+void extraform::yesbutt_Click() {
+    addPrefix(QStringLiteral("-XTRA "));
+}
+
+void extraform::resbutt_Click() {
+    // The note box alone: a "NO" pressed before still makes the next modifier free.
+    messtext->clear();
+    messtext->setFocus();
+}
+
+void extraform::Command2_Click() {
+    shell::startProgram(shell::Program::OnScreenKeyboard, shell::Window::NormalFocus);
+}
+
+void extraform::Command4_Click() {
+    forms::instance<printing::messform>().show();
+}
+
+void extraform::gobutt_Click() {
+    try {
+        enterceipt& screen = orderScreen();
+        screen.readbill(screen.table->text());
+        productext->clear();
+        modname.clear();
+        screen.printcheck();
+        hide();
+        // The pad decides here where control goes; it does not also run its deactivation, so
+        // a pad opened from the bill returns to the order entry screen alone.
+        if (shown(screen.modbutt)) {
+            screen.modbutt->setVisible(false);
+            screen.closebutt->setVisible(false);
+        } else {
+            screen.modbutt->setVisible(false);
+            screen.extraori = QStringLiteral("extra");
+            forms::instance<productform>().show();
+        }
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+        return;
+    }
+    unload();
+}
+
+void extraform::Command1_Click() {
+    productext->clear();
+    temptext->clear();
+    messtext->clear();
+    // The pad stops being the screen worked in before the screen beneath takes over.
+    Form_Deactivate();
+    hide();
+}
+
+void extraform::Form_Deactivate() {
+    enterceipt& screen = orderScreen();
+    if (shown(screen.modbutt)) {
+        screen.modbutt->setVisible(false);
+        screen.extraori.clear();
+        return;
+    }
+    screen.extraori = QStringLiteral("extra");
+    productform& itempad = forms::instance<productform>();
+    if (!itempad.isVisible()) itempad.show();
+}
+
+}  // namespace tillora::orderentry

@@ -1,0 +1,306 @@
+// The item pad filled from a department: the touch on a department button, the load of its
+// items with their prices, and the reload of the department opened last.
+#include <QApplication>
+
+#include "common/clock/clock.h"
+#include "common/db/recordset.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/format.h"
+#include "common/format/number.h"
+#include "common/money/money.h"
+#include "orderentry/enterceipt.h"
+#include "orderentry/extraform.h"
+#include "orderentry/itemslots.h"
+#include "orderentry/productform.h"
+#include "startup/stforrm.h"
+
+namespace tillora::orderentry {
+
+namespace {
+
+constexpr int kColumns = 23;  // of the bill grid
+constexpr int kDepartments = 21;
+
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+// A value of an item that the pad cannot show; the load ends.
+struct Unusable {};
+
+enum class Order { TakeAway, Delivery, DineIn };
+
+// The kind of order by the first letters of the table id, case counting.
+Order orderOf(const QString& table) {
+    const QString kind = table.left(8);
+    if (kind == QLatin1String("Take Out")) return Order::TakeAway;
+    if (kind == QLatin1String("Delivery")) return Order::Delivery;
+    return Order::DineIn;
+}
+
+bool isDrink(const QString& origin) {
+    return origin == QLatin1String("d") || origin == QLatin1String("w") ||
+           origin == QLatin1String("r") || origin == QLatin1String("x");
+}
+
+bool isPizzaDepartment(const QString& name) {
+    return name.left(5).toLower() == QLatin1String("pizza");
+}
+
+double storedNumber(const QString& text) {
+    bool ok = false;
+    const double n = text.trimmed().toDouble(&ok);
+    if (!ok) throw Unusable{};
+    return n;
+}
+
+// The "On Item" surcharges and where the price change applies, as this load found them.
+struct Pricing {
+    Order order = Order::DineIn;
+    bool pizza = false;
+    int weekday = 0;
+    bool taitem = false, hditem = false, dinitem = false, satitem = false, sunitem = false;
+    double tasurcharge = 0, hdsurcharge = 0, dinesurcharge = 0, satsurcharge = 0, sunsurcharge = 0;
+    double pizzata = 0, pizzahd = 0, pizzadi = 0;  // half-and-half, while the mode is on
+    double checkprice = 0;
+    bool checkpriceall = false, checkpricedrink = false;
+    bool drinks = false;      // the department sells drinks
+    bool department = false;  // the department is the one the price change names
+    bool menu = false;        // the menu shown is the one the price change names
+};
+
+// The text of an item's price box.
+QString priceText(double saleprice, const Pricing& p) {
+    const Money s = Money::fromDouble(saleprice);
+    const Money change = s.percent(p.checkprice);
+    Money price = s;
+    const auto add = [&](bool when, double amount) {
+        if (when && amount > 0) price += Money::fromDouble(amount);
+    };
+    add(p.order == Order::TakeAway && p.taitem, p.tasurcharge);
+    add(p.order == Order::TakeAway && p.pizza, p.pizzata);
+    add(p.order == Order::Delivery && p.hditem, p.hdsurcharge);
+    add(p.order == Order::Delivery && p.pizza, p.pizzahd);
+    add(p.order == Order::DineIn && p.dinitem, p.dinesurcharge);
+    add(p.order == Order::DineIn && p.pizza, p.pizzadi);
+    add(p.weekday == Qt::Saturday && p.satitem, p.satsurcharge);
+    add(p.weekday == Qt::Sunday && p.sunitem, p.sunsurcharge);
+
+    const QString money = QStringLiteral("###0.00");
+    // A change of all prices is made on the sale price alone, without the surcharges.
+    if (p.checkpriceall && !change.isZero()) return (s + change).format(money);
+    if ((p.checkpricedrink && p.drinks) || p.department || p.menu)
+        return (price + change).format(money);
+    return format::cstr(price.toDouble());
+}
+
+QColor buttonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
+
+}  // namespace
+
+void enterceipt::catbutt_Click(int index) {
+    if (index < 0 || index >= kDepartments) return;
+    for (const auto& b : takebutt)
+        if (b->isVisibleTo(window())) b->setVisible(false);
+    takeframe->setVisible(false);
+    modbutt->setVisible(false);
+
+    const QString name = catbutt[index]->text();
+    const bool billShown = bill[0]->isVisibleTo(window());
+    if (paidtext->text().toLower() == QLatin1String("true") && billShown) {
+        dialogs::msgBox(QStringLiteral("This Table has been paid for, No more items can be added"),
+                        dialogs::Icon::Exclamation);
+        return;
+    }
+    productform& itempad = forms::loaded<productform>();
+    if (name.left(5).toLower().trimmed() == QLatin1String("pizza")) {
+        if (billShown) itempad.pizzahalf->setVisible(true);
+    } else {
+        itempad.pizzahalf->setVisible(false);
+    }
+    itempad.window()->setWindowTitle(name);
+    productload(buttprinter[index], buttprinter2[index], buttprinterfont[index],
+                catbutt[index]->property("tag").toString(), name, index);
+    extraform& modifiers = forms::loaded<extraform>();
+    modifiers.loctable->setText(table->text());
+    modifiers.globcat = name;
+    globcat->setText(QString::number(index));
+}
+
+void enterceipt::productload(const QString& locprinter, const QString& locprinter2,
+                             const QString& locprinterfont, const QString& origin,
+                             const QString& caption, int locindex) {
+    if (closebutt) closebutt->setVisible(true);
+    ncbutt->setEnabled(false);
+    if (paidtext->text() == QLatin1String("true")) {
+        dialogs::msgBox(
+            QStringLiteral("This table has been paid and closed, no items can be added "),
+            dialogs::Icon::Information);
+        if (closebutt) closebutt->setVisible(false);
+        return;
+    }
+
+    productform& itempad = forms::loaded<productform>();
+    // The slots belong to the screen's window: a new load of the screen starts without them.
+    if (!itemslots || itemslots->parent() != window()) itemslots = new ItemSlots(window());
+    QFont heading = itempad.Label1->font();
+    heading.setBold(true);
+    heading.setPointSize(20);
+    itempad.Label1->setFont(heading);
+    QPalette white = itempad.Label1->palette();
+    white.setColor(QPalette::WindowText, kWhite);
+    itempad.Label1->setPalette(white);
+    itempad.Label1->setText(QString());
+    for (int n = 0; n < productform::kCells; ++n) {
+        QPushButton* b = itempad.prodbutt[n];
+        b->setText(QString());
+        QFont f = b->font();
+        f.setPointSize(17);
+        f.setBold(false);
+        f.setItalic(false);
+        b->setFont(f);
+        pad::setBackColor(b, buttonFace());
+        b->setProperty("tag", origin);
+        itempad.Text1[n]->setText(QStringLiteral("0.00"));
+        itempad.Text1[n]->setVisible(false);
+    }
+
+    try {
+        db::Database shared = db::Database::open(startup::glopath());
+        const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
+        if (setup.isEmpty()) throw Unusable{};
+        if (setup.flag(QStringLiteral("stockcontrolactive")))
+            stocklabel->setText(QStringLiteral("Stockcontrol is ON"));
+        else if (setup.flag(QStringLiteral("stockcontroldrink")))
+            stocklabel->setText(QStringLiteral("Stockcontrol is Drink"));
+        else if (setup.flag(QStringLiteral("stockcontrolspecials")))
+            stocklabel->setText(QStringLiteral("Stockcontrol is Specials"));
+        else
+            stocklabel->setText(QStringLiteral("Stockcontrol is OFF"));
+
+        Pricing pricing;
+        pricing.order = orderOf(table->text());
+        pricing.pizza = isPizzaDepartment(caption);
+        pricing.weekday = clock::today().dayOfWeek();
+        pricing.taitem = setup.flag(QStringLiteral("taitem"));
+        pricing.hditem = setup.flag(QStringLiteral("hditem"));
+        pricing.dinitem = setup.flag(QStringLiteral("dinitem"));
+        pricing.satitem = setup.flag(QStringLiteral("satitem"));
+        pricing.sunitem = setup.flag(QStringLiteral("sunitem"));
+        pricing.tasurcharge = tasurcharge;
+        pricing.hdsurcharge = hdsurcharge;
+        pricing.dinesurcharge = dinesurcharge;
+        pricing.satsurcharge = satsurcharge;
+        pricing.sunsurcharge = sunsurcharge;
+        pricing.pizzata = format::val(ptasurcharge);
+        pricing.pizzahd = format::val(phdsurcharge);
+        pricing.pizzadi = format::val(pdisurcharge);
+        pricing.checkprice = checkprice;
+        pricing.checkpriceall = checkpriceall;
+        pricing.checkpricedrink = checkpricedrink;
+        pricing.drinks = isDrink(origin);
+        pricing.department = caption == checkpricecat;
+        pricing.menu = menutitle == pricemenu;
+
+        const db::Recordset items =
+            db::Recordset::where(shared, QStringLiteral("stock"),
+                                 QStringLiteral("catindex = ? AND menu = ? AND catname = ?"),
+                                 {locindex, globmenu->text(), caption});
+        for (db::Recordset rs = items; !rs.eof(); rs.moveNext()) {
+            const QString price = priceText(rs.number(QStringLiteral("saleprice")), pricing);
+            const qlonglong n =
+                rs.isNull(QStringLiteral("buttloc")) ? -1 : rs.integer(QStringLiteral("buttloc"));
+            if (n < 0 || n >= productform::kCells) throw Unusable{};
+            itempad.buttcount->setText(QString::number(n));
+            QPushButton* b = itempad.prodbutt[n];
+            QLineEdit* box = itempad.Text1[n];
+            const bool hasId = !rs.isNull(QStringLiteral("productid"));
+            const qint64 id = hasId ? rs.integer(QStringLiteral("productid")) : 0;
+            b->setText(rs.text(QStringLiteral("productname")));
+            b->setProperty("tag", hasId ? QString::number(id) : QString());
+            box->setText(price);
+            box->setVisible(rs.flag(QStringLiteral("sprice")));
+
+            const QString colour = rs.text(QStringLiteral("colour"));
+            if (colour.isEmpty()) {
+                pad::setBackColor(box, pad::backColor(b));
+            } else {
+                const QColor c = pad::fromStored(qint64(storedNumber(colour)));
+                pad::setBackColor(b, c);
+                pad::setBackColor(box, c);
+            }
+
+            QFont f = b->font();
+            const QString family = rs.text(QStringLiteral("fname"));
+            if (family.isEmpty()) {
+                f.setFamily(QStringLiteral("arial"));
+                f.setPointSize(10);
+                f.setBold(false);
+            } else {
+                f.setFamily(family);
+                const QString size = rs.text(QStringLiteral("fsize"));
+                if (!size.isEmpty()) {
+                    const double points = storedNumber(size);
+                    if (points <= 0) throw Unusable{};
+                    f.setPointSizeF(points);
+                }
+                f.setBold(rs.flag(QStringLiteral("fbold")));
+                f.setItalic(rs.flag(QStringLiteral("fitalic")));
+            }
+            b->setFont(f);
+
+            ItemSlot& slot = (*itemslots)[int(n)];
+            slot.id = id;
+            slot.name = rs.text(QStringLiteral("productname"));
+            slot.price = price;
+            slot.origin = origin;
+            slot.taxname[0] = rs.text(QStringLiteral("taxname"));
+            slot.taxperc[0] = rs.number(QStringLiteral("taxperc"));
+            for (int t = 1; t < 4; ++t) {
+                const QString suffix = QString::number(t + 1);
+                const QString taxName = rs.text(QStringLiteral("taxname") + suffix);
+                slot.taxname[t] = taxName;
+                slot.taxperc[t] =
+                    taxName.isEmpty() ? 0 : rs.number(QStringLiteral("taxperc") + suffix);
+            }
+            slot.printer = locprinter;
+            slot.printer2 = locprinter2;
+            slot.printerfont = locprinterfont;
+            slot.weightsell = rs.flag(QStringLiteral("weightsell"));
+            slot.weight = rs.number(QStringLiteral("sellweight"));
+            const QString unit = rs.text(QStringLiteral("sunit"));
+            slot.unit = unit.isEmpty() ? QStringLiteral("-") : unit;
+            slot.servesonhand = rs.number(QStringLiteral("servesonhand"));
+
+            if (rs.text(QStringLiteral("available")).toLower() != QLatin1String("yes")) {
+                pad::setBackColor(b, kRed);
+                pad::setBackColor(box, kRed);
+            }
+            if (!service->text().isEmpty()) rowcount = (bill[0]->rowsWithHeader() - 1) * kColumns;
+        }
+
+        extraform& modifiers = forms::loaded<extraform>();
+        for (const auto& m : modifiers.Command5) {
+            m->setText(QString());
+            m->setProperty("tag", QString());
+        }
+        itempad.show();
+        deptshown = true;
+    } catch (const db::DbError&) {
+        dialogs::msgBox(QStringLiteral("Please try again, Thank you"), dialogs::Icon::Information);
+    } catch (const Unusable&) {
+        dialogs::msgBox(QStringLiteral("Please try again, Thank you"), dialogs::Icon::Information);
+    }
+}
+
+void enterceipt::productload2() {
+    writesurcharge();
+    const int n = int(format::val(globcat->text()));
+    if (n < 0 || n >= kDepartments) return;
+    forms::loaded<productform>().window()->setWindowTitle(catbutt[n]->text());
+    productload(buttprinter[n], buttprinter2[n], buttprinterfont[n],
+                catbutt[n]->property("tag").toString(), catbutt[n]->text(), n);
+}
+
+}  // namespace tillora::orderentry
