@@ -78,6 +78,7 @@ class extraform : public forms::Form {
   protected:
     void createControls(QWidget* window) override;
     void formActivate() override;
+    void formDeactivate() override { Form_Deactivate(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -44,6 +44,7 @@ class productform : public forms::Form {
   protected:
     void createControls(QWidget* window) override;
     void formActivate() override;
+    void formDeactivate() override { Form_Deactivate(); }
 
   private:
     void showrecipe(const QString& caption);

@@ -212,3 +212,32 @@ TEST_F(FormsTest, DestroyAllForgetsEveryScreen) {
 
 }  // namespace
 }  // namespace tillora
+
+#include <QTest>
+
+namespace tillora {
+namespace {
+
+TEST_F(FormsTest, ATouchOnAVisibleScreenBehindMakesItTheActiveOneAndDeactivatesTheOther) {
+    int aDeactivations = 0, bDeactivations = 0;
+    QObject::connect(&a(), &forms::Form::deactivatedStep, [&] { ++aDeactivations; });
+    QObject::connect(&b(), &forms::Form::deactivatedStep, [&] { ++bDeactivations; });
+    a().show();
+    b().show();  // over a: a is deactivated, b activated
+    EXPECT_EQ(aDeactivations, 1);
+    const int aActivations = a().activations;
+
+    QTest::mouseClick(a().Label1, Qt::LeftButton);  // a touch on the screen behind
+    EXPECT_TRUE(a().isActive());
+    EXPECT_EQ(a().activations, aActivations + 1);
+    EXPECT_EQ(bDeactivations, 1);
+
+    QTest::mouseClick(a().Label1, Qt::LeftButton);  // the active screen again: nothing new
+    EXPECT_EQ(a().activations, aActivations + 1);
+
+    b().hide();  // a hidden screen is not deactivated
+    EXPECT_EQ(bDeactivations, 1);
+}
+
+}  // namespace
+}  // namespace tillora

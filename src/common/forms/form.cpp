@@ -2,10 +2,37 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 
 namespace tillora::forms {
 
 namespace {
+constexpr const char* kFormProperty = "tilloraForm";
+
+// A touch on a visible screen that is not the active one makes it the active one, as a click
+// on one of the system's windows always did: the screen left behind is deactivated first.
+class TouchWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+            QWidget* top = static_cast<QWidget*>(watched)->window();
+            if (auto* form = qobject_cast<Form*>(top->property(kFormProperty).value<QObject*>()))
+                form->touched();
+        }
+        return false;
+    }
+};
+
+void watchTouches() {
+    static TouchWatcher* watcher = nullptr;
+    if (watcher || !qApp) return;
+    watcher = new TouchWatcher(qApp);
+    qApp->installEventFilter(watcher);
+}
+
 QList<Form*>& stack() {
     static QList<Form*> forms;
     return forms;
@@ -46,6 +73,8 @@ void Form::load() {
     loading_ = true;
     auto* w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
     w->setObjectName(name_);
+    w->setProperty(kFormProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    watchTouches();
     window_ = w;
     createControls(w);
     formLoad();
@@ -62,6 +91,7 @@ void Form::show() {
     load();
     if (!isLoaded()) return;  // the load step unloaded the screen again
     const bool wasActive = isActive();
+    Form* previous = activeForm();
     stack().removeAll(this);
     stack().append(this);
     if (fullScreen())
@@ -69,7 +99,25 @@ void Form::show() {
     else
         window_->show();
     window_->raise();
-    if (!wasActive) activate();
+    if (!wasActive) {
+        if (previous) previous->deactivate();
+        activate();
+    }
+}
+
+void Form::touched() {
+    if (!isVisible() || isActive()) return;
+    Form* previous = activeForm();
+    stack().removeAll(this);
+    stack().append(this);
+    window_->raise();
+    if (previous) previous->deactivate();
+    activate();
+}
+
+void Form::deactivate() {
+    formDeactivate();
+    emit deactivatedStep();
 }
 
 void Form::showModal() {

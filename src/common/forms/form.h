@@ -37,19 +37,26 @@ class Form : public QObject {
     // The screen's window, loading the screen first when it is not loaded.
     QWidget* window();
 
+    // The user touched the screen: a visible screen that is not the active one becomes it.
+    void touched();
+
   signals:
     void loadedStep();     // after each load step
-    void activatedStep();  // after each activation
+    void activatedStep();    // after each activation
+    void deactivatedStep();  // after each deactivation
 
   protected:
     // Creates the controls with their design values inside `window`.
     virtual void createControls(QWidget* window) = 0;
     virtual void formLoad() {}
     virtual void formActivate() {}
+    // Another screen became the active one while this one stays visible.
+    virtual void formDeactivate() {}
     virtual void formUnload() {}
 
   private:
     void activate();
+    void deactivate();
 
     QString name_;
     QPointer<QWidget> window_;
