@@ -1,16 +1,17 @@
-// Adding a line to the bill: an item of the item pad becomes a line of the bill on screen, or
-// one more unit of its line after the last divider. The special lines (pizza halves, no
-// charge, misc sale, vouchers, split payments) are not built here yet and add nothing.
-#include <QSet>
+// Adding a line to the bill: an item of the item pad, a pizza half, a divider or one of the
+// special lines becomes a line of the open bill, or one more unit of its line after the last
+// divider, with its price, its four taxes and its printers; then the bill is shown again.
+#include <algorithm>
 #include <cmath>
 
+#include "bill/linetax.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "common/money/money.h"
 #include "orderentry/enterceipt.h"
+#include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"
 #include "startup/stforrm.h"
 
@@ -18,103 +19,42 @@ namespace tillora::orderentry {
 
 namespace {
 
-const QSet<QString> kKinds = {QStringLiteral("halfpizza1"), QStringLiteral("halfpizza2"),
-                              QStringLiteral("np"),         QStringLiteral("NC"),
-                              QStringLiteral("GV"),         QStringLiteral("SB"),
-                              QStringLiteral("tempcust"),   QStringLiteral("div")};
+const QString kBeverages = QStringLiteral("----------BEVERAGES--------");
 
 bool isDrink(const QString& origin) {
     return origin == QLatin1String("d") || origin == QLatin1String("w") ||
            origin == QLatin1String("r") || origin == QLatin1String("x");
 }
 
-// Stock quantities are stored as doubles; their sums are compared as the decimals they stand
-// for, so 0.3 less three servings of 0.1 is nothing left, not a shortfall.
-double asDecimal(double quantity) {
-    return std::round(quantity * 1e9) / 1e9;
-}
-
-// The item's ingredients against the stock, with everything the open bills already hold of
-// it: false (after its message) when one has run out; a low one is only told.
-bool ingredientsLast(db::Database& shared, const QString& name) {
-    const double ordered =
-        shared
-            .scalar(QStringLiteral("SELECT total(itemqty) FROM tablecontent WHERE itemname = ?"),
-                    {name})
-            .toDouble();
-    const db::Recordset item = db::Recordset::where(shared, QStringLiteral("stock"),
-                                                    QStringLiteral("productname = ?"), {name});
-    if (item.isEmpty()) return true;
-    for (int i = 1; i <= 7; ++i) {
-        const QString ingredient = item.text(QStringLiteral("ing%1").arg(i));
-        if (ingredient.isEmpty()) continue;
-        const db::Recordset stock = db::Recordset::where(
-            shared, QStringLiteral("bulkstock"), QStringLiteral("stockname = ?"), {ingredient});
-        if (stock.isEmpty()) continue;
-        const double needed = (ordered + 1) * item.number(QStringLiteral("qty%1").arg(i));
-        const double remaining = asDecimal(stock.number(QStringLiteral("qty")) - needed);
-        if (remaining < 0) {
-            dialogs::msgBox(QStringLiteral("STOCK CONTROL INFO\r===================\rThe "
-                                           "Ingrediant ") +
-                                ingredient.toUpper() +
-                                QStringLiteral(" has been used up, this item cannot be ordered"),
-                            dialogs::Icon::Critical);
-            return false;
-        }
-        if (remaining == 0 || (!stock.isNull(QStringLiteral("reorder")) &&
-                               remaining < stock.number(QStringLiteral("reorder"))))
-            dialogs::msgBox(QStringLiteral("The Stock level of one of Ingrediant [") +
-                                stock.text(QStringLiteral("stockname")).toUpper() +
-                                QStringLiteral("] is currently ") + format::cstr(remaining) +
-                                QLatin1Char(' ') + stock.text(QStringLiteral("unit")) +
-                                QStringLiteral("\rCheck your Stock !!!"),
-                            dialogs::Icon::Exclamation);
-    }
-    return true;
-}
-
-// The tax of a line, to the cent: the part of the line total that is tax when prices include
-// it, else the percentage on top of it.
-double lineTax(Money linetotal, double percent, bool included) {
-    const Money tax = included ? linetotal.includedPercent(percent) : linetotal.percent(percent);
-    return tax.roundedToCents().toDouble();
-}
-
 QString taxField(const char* field, int t) {
     return QString::fromLatin1(field) + (t == 0 ? QString() : QString::number(t + 1));
 }
 
+// A name or rate the line carries, or nothing when the slot has none.
+QVariant orNull(const QString& text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
 }  // namespace
 
-void enterceipt::billupdate(const QString& product, const QString& id, int locindex) {
+void enterceipt::billupdate(const QString& productIn, const QString& idIn, int locindexIn) {
+    QString product = productIn;
+    QString id = idIn;
+    int locindex = locindexIn;
     writesurcharge();
-    if (kKinds.contains(id) || product == QLatin1String("Cash Sale") ||
-        product == QLatin1String("GV"))
-        return;
-    if (!itemslots || itemslots->parent() != window() || locindex < 0 ||
-        locindex >= ItemSlots::kItemCells)
-        return;
-    ItemSlot& slot = (*itemslots)[locindex];
-    const QString text = slot.name;
+    if (!itemslots) itemslots = new ItemSlots(window());
+    if (locindex < 0 || locindex >= ItemSlots::kCount) return;
     const QString tableId = table->text().trimmed();
-    const int shownDepartment = int(format::val(globcat->text()));
-    const QString department = shownDepartment >= 0 && shownDepartment < int(catbutt.size())
-                                   ? catbutt[shownDepartment]->text()
-                                   : QString();
     db::Database shared = db::Database::open(startup::glopath());
 
-    // Under stock control an item is sold only while its ingredients last.
-    const QString mode = stocklabel->text();
-    const bool special = department == specialcat;
-    if (!text.startsWith(QLatin1Char('#'))) {
-        const bool tested =
-            mode == QLatin1String("Stockcontrol is ON") ||
-            (mode == QLatin1String("Stockcontrol is Drink") && isDrink(slot.origin)) ||
-            (mode == QLatin1String("Stockcontrol is Specials") && special);
-        if (tested && !ingredientsLast(shared, text)) return;
-    }
-    if (mode == QLatin1String("Stockcontrol is Specials") && special)
-        slot.origin = QStringLiteral("s");
+    // A whole number after the highest line (modifier lines carry fractions, the header of a
+    // delivery bill negative numbers), so an item line never reads as a modifier line.
+    const QVariant highest = shared.scalar(
+        QStringLiteral("SELECT max(recordid) FROM tablecontent WHERE TableId = ?"), {tableId});
+    double next = highest.isNull() ? 1 : std::max(1.0, std::floor(highest.toDouble()) + 1);
+
+    if (!ingredientcheck(product, id, locindex)) return;
+    specialline(product, id, locindex);
 
     // A table takes orders once it has its waiter and its guests; a quick sale needs its
     // waiter, a take-away or delivery order neither.
@@ -129,59 +69,113 @@ void enterceipt::billupdate(const QString& product, const QString& id, int locin
             return;
         }
     }
+    if (product == QLatin1String("Cash Sale") && !miscamount(locindex)) return;
 
-    const Money price = Money::fromDouble(format::val(slot.price));
+    ItemSlot& slot = (*itemslots)[locindex];
+    const bool special = locindex == ItemSlots::kSpecial;
+    const int shown = int(format::val(globcat->text()));
+    const bool departmentShown = shown >= 0 && shown < int(catbutt.size());
+    const QString department = departmentShown ? catbutt[shown]->text() : QString();
+    // Special lines take the first printer of the department shown, as its items do.
+    const QString printer = special && departmentShown ? buttprinter[shown] : slot.printer;
+    QString text = slot.name;
+    double price = format::val(slot.price);
+    const QString origin = slot.origin;
+
+    // An item sold by weight is priced for the weight typed; its price is for `weight`
+    // units, or for one unit when none is set.
+    if (!special && slot.weightsell) {
+        const QString answer = dialogs::inputBox(
+            text.toUpper() + QStringLiteral("\r\rHas been setup to be sold by a given weight\r") +
+            QStringLiteral("Please enter the weight of the purchase in ") + slot.unit.toUpper());
+        const double weight = format::val(answer);
+        if (!(weight > 0)) return;
+        price = price / (slot.weight > 0 ? slot.weight : 1) * weight;
+        text = QLatin1Char('>') + answer.trimmed() + slot.unit + QLatin1Char('<') + text;
+    }
+
     db::Transaction unit(shared);
+    shared.execute(QStringLiteral("UPDATE tables SET ordered = 1, \"Time\" = ? WHERE TableId = ?"),
+                   {clock::time(), tableId});
+
+    // The first drink of a bill comes under the beverages header.
+    if (isDrink(origin)) {
+        const QVariant drinks =
+            shared.scalar(QStringLiteral("SELECT count(*) FROM tablecontent WHERE TableId = ? "
+                                         "AND origin IN ('d', 'r', 'x', 'w')"),
+                          {tableId});
+        const QVariant header = shared.scalar(
+            QStringLiteral("SELECT count(*) FROM tablecontent WHERE TableId = ? AND itemname = ?"),
+            {tableId, kBeverages});
+        if (drinks.toLongLong() == 0 && header.toLongLong() == 0) {
+            shared.execute(QStringLiteral("INSERT INTO tablecontent (TableId, itemname, "
+                                          "recordid, origin) VALUES (?, ?, ?, 'ca')"),
+                           {tableId, kBeverages, next});
+            next += 1;
+        }
+    }
+
     // The same item pressed again after the last divider is one more unit of its line.
     db::Recordset line =
         db::Recordset::where(shared, QStringLiteral("tablecontent"),
                              QStringLiteral("TableId = ? AND itemname = ? AND recordid >= ?"),
-                             {tableId, text, format::val(rowdiv->text())});
-    double qty = 1;
-    if (line.isEmpty() || slot.weightsell) {
-        // A whole number after the highest line, so that a line never looks like a modifier.
-        const QVariant highest = shared.scalar(
-            QStringLiteral("SELECT max(recordid) FROM tablecontent WHERE TableId = ?"), {tableId});
-        const double next =
-            highest.isNull() ? 1 : std::max(1.0, std::floor(highest.toDouble()) + 1);
-        line.addNew();
-        line.setValue(QStringLiteral("TableId"), tableId);
-        line.setValue(QStringLiteral("recordid"), next);
-        line.setValue(QStringLiteral("itemname"), text);
-    } else {
-        qty = line.number(QStringLiteral("itemqty")) + 1;
+                             {tableId, text, format::val(rowdiv->text())}, QStringLiteral("rowid"));
+    const bool raise = !special && !slot.weightsell && !line.isEmpty();
+    extraform& modifiers = forms::loaded<extraform>();
+    modifiers.globorigin = origin;
+    if (raise) {
         line.edit();
+    } else {
+        line.addNew();
+        line.setValue(QStringLiteral("recordid"), next);
     }
-    const Money linetotal = price * qty;
-    line.setValue(QStringLiteral("itemqty"), qty);
-    if (text.startsWith(QLatin1Char('#'))) line.setValue(QStringLiteral("itemordered"), qty);
-    line.setValue(QStringLiteral("linetotal"), linetotal.toDouble());
-    line.setValue(QStringLiteral("itemsaleprice"), price.toDouble());
-    line.setValue(QStringLiteral("origin"), slot.origin);
+    const double recordid = raise ? line.number(QStringLiteral("recordid")) : next;
+    line.setValue(QStringLiteral("TableId"), tableId);
+    line.setValue(QStringLiteral("itemname"), text);
+
+    // The pizza header and separators carry no quantity and no line total.
+    double linetotal = 0;
+    if (!text.startsWith(QLatin1String(">HALF")) && !text.startsWith(QLatin1String("*****"))) {
+        const double qty = raise ? line.number(QStringLiteral("itemqty")) + 1 : 1;
+        line.setValue(QStringLiteral("itemqty"), qty);
+        // Marker lines count as sent: they never reach an order ticket.
+        if (text.startsWith(QLatin1Char('#'))) line.setValue(QStringLiteral("itemordered"), qty);
+        linetotal = price * qty;
+        line.setValue(QStringLiteral("linetotal"), linetotal);
+    }
+    modifiers.dtloc->setText(format::cstr(recordid));
+    line.setValue(QStringLiteral("itemsaleprice"), price);
+    line.setValue(QStringLiteral("origin"), origin);
     line.setValue(QStringLiteral("category"), department + globmenu->text());
-    line.setValue(QStringLiteral("itemtaxname"), slot.taxname[0]);
-    line.setValue(QStringLiteral("itemtaxperc"), slot.taxperc[0]);
-    line.setValue(QStringLiteral("printer2"), slot.printer2);
+    const bool taxed = slot.taxperc[0] > 0 || !slot.taxname[0].isEmpty();
+    line.setValue(QStringLiteral("itemtaxname"), orNull(slot.taxname[0]));
+    line.setValue(QStringLiteral("itemtaxperc"), taxed ? QVariant(slot.taxperc[0]) : QVariant());
+    line.setValue(QStringLiteral("printer2"), orNull(slot.printer2));
+
+    writePole({QStringLiteral(" "), QString(40, QLatin1Char(' ')) + text.left(12) +
+                                        QLatin1Char(' ') + globcurrsymbol + bill::f2Text(price)});
+
+    const auto taxes =
+        bill::lineTaxes(linetotal, slot.taxperc, bill::taxMode(globtaxincl, globtaxcasc));
     for (int t = 0; t < 4; ++t) {
-        if (slot.taxperc[t] <= 0) continue;  // a raised line keeps what it had for this tax
-        line.setValue(taxField("itemtaxvalue", t),
-                      lineTax(linetotal, slot.taxperc[t], globtaxincl));
+        if (!taxes[t]) continue;  // a raised line keeps what it had for this tax
+        line.setValue(taxField("itemtaxvalue", t), *taxes[t]);
         if (t == 0) continue;
         line.setValue(taxField("itemtaxname", t), slot.taxname[t]);
         line.setValue(taxField("itemtaxperc", t), slot.taxperc[t]);
     }
-    line.setValue(QStringLiteral("printername"), slot.printer);
-    line.setValue(QStringLiteral("printerfont"), slot.printerfont);
+    line.setValue(QStringLiteral("printername"), orNull(printer));
+    line.setValue(QStringLiteral("printerfont"), orNull(slot.printerfont));
     line.update();
 
     if (tableId.left(2) == QLatin1String("CS")) savebill();
-    shared.execute(QStringLiteral("UPDATE tables SET ordered = 1, \"Time\" = ?, rowdiv = ? "
-                                  "WHERE TableId = ?"),
+    shared.execute(QStringLiteral("UPDATE tables SET \"Time\" = ?, rowdiv = ? WHERE TableId = ?"),
                    {clock::time(), format::val(rowdiv->text()), tableId});
     unit.commit();
 
     readbill(table->text());
     printcheck();
+    modifiers.tbid->setText(table->text());
 }
 
 }  // namespace tillora::orderentry

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "common/format/number.h"
 #include "startup/splash.h"
 #include "tables/standins.h"
 
@@ -393,6 +394,46 @@ void enterceipt::createControls(QWidget* w) {
     connect(Command13, &QPushButton::clicked, this, &enterceipt::Command13_Click);
     for (int i = 0; i < 21; ++i)
         connect(catbutt[i], &QPushButton::clicked, this, [this, i] { catbutt_Click(i); });
+
+    // Line removal, the quantity keypad, no charge, discounts and the touch on a line.
+    delbillitem = button(QStringLiteral("delbillitem"), QStringLiteral("Delete Item"));
+    hidebutt = button(QStringLiteral("hidebutt"), QStringLiteral("QTY"));
+    holdbutt = button(QStringLiteral("holdbutt"), QStringLiteral("Apply Discount"));
+    for (QPushButton* b : {delbillitem.data(), hidebutt.data(), holdbutt.data()}) {
+        tools->addWidget(b, t / 3, t % 3);
+        ++t;
+    }
+    const std::pair<QPointer<QPushButton>*, std::pair<const char*, const char*>> removers[] = {
+        {&deleteone, {"deleteone", "Delete One of QTY"}},
+        {&delone, {"delone", "2"}},
+        {&deltwo, {"deltwo", "3"}},
+        {&delthree, {"delthree", "4"}},
+        {&deleteall, {"deleteall", "Delete all QTY"}}};
+    for (const auto& [control, names] : removers) {
+        *control = named(new QPushButton(QString::fromLatin1(names.second), delframe),
+                         QString::fromLatin1(names.first));
+        delframe->layout()->addWidget(*control);
+    }
+    frmstaffname = box(QStringLiteral("frmstaffname"), false);
+    connect(delbillitem, &QPushButton::clicked, this, &enterceipt::delbillitem_Click);
+    connect(hidebutt, &QPushButton::clicked, this, &enterceipt::hidebutt_Click);
+    connect(holdbutt, &QPushButton::clicked, this, &enterceipt::holdbutt_Click);
+    connect(ncbutt, &QPushButton::clicked, this, &enterceipt::ncbutt_Click);
+    // "2" to "4" take off the number they show.
+    connect(deleteone, &QPushButton::clicked, this, [this] { removeitem(1); });
+    connect(delone, &QPushButton::clicked, this, [this] { removeitem(2); });
+    connect(deltwo, &QPushButton::clicked, this, [this] { removeitem(3); });
+    connect(delthree, &QPushButton::clicked, this, [this] { removeitem(4); });
+    connect(deleteall, &QPushButton::clicked, this,
+            [this] { removeitem(qRound64(format::val(bill[0]->textMatrix(billrowsel(), 3)))); });
+    connect(bill[0], &QTableWidget::cellClicked, this, [this] { bill_Click(0); });
+
+    // Bill lines and surcharges.
+    divbutt = button(QStringLiteral("divbutt"), QStringLiteral(" Customer or Course seperator"));
+    tools->addWidget(divbutt, tools->rowCount(), 0, 1, 3);
+    connect(divbutt, &QPushButton::clicked, this, &enterceipt::divbutt_Click);
+    splitbilltotal = label(QStringLiteral("splitbilltotal"));
+    splitbilltotal->setVisible(false);
 
     Timer1 = new QTimer(w);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -300,6 +300,75 @@ class enterceipt : public forms::Form {
     void billupdate(const QString& product, const QString& id, int locindex);
     // <<< departments, item pad and bill lines
 
+    // >>> bill lines and surcharges
+    //   bill/billupdate.cpp      a line onto the bill (billupdate, declared above)
+    //   bill/specials.cpp        the special lines through the special slot, pizza halves
+    //   bill/stockcheck.cpp      the ingredients of an item against the stock
+    //   bill/dividers.cpp        course and customer dividers
+    //   bill/surcharge.cpp       writesurcharge (declared above)
+    //   bill/deliveryheader.cpp  a new home-delivery bill
+    QPointer<QPushButton> divbutt;    // " Customer or Course seperator"
+    QPointer<QLabel> splitbilltotal;  // the total of the split bill paid last
+    QString vouchval;                 // the value of the voucher being sold
+    void divbutt_Click();
+    void findlastrowdivider();
+    // Opens a new home-delivery bill for `customer` under the next bill number, greeting a
+    // customer whose `birthdate` is today; the bill shown before is saved and released first.
+    // Returns the bill number the bill took.
+    qlonglong showbill(const QString& customer, const QString& birthdate);
+
+  private:
+    // A special kind of line put into the special slot (id and locindex then point there);
+    // the misc-sale amount asked for, false when none was given.
+    void specialline(QString& product, QString& id, int& locindex);
+    bool miscamount(int& locindex);
+    // The ingredient check of an item about to be added; false when the item is refused.
+    bool ingredientcheck(const QString& product, const QString& id, int locindex);
+
+  public:
+    // <<< bill lines and surcharges
+
+    // >>> line removal, quantity keypad, no-charge, discounts, line selection, pincode actions
+    //   bill/removelines.cpp  taking units off a line and its modifier lines
+    //   bill/qtykeypad.cpp    "QTY" and the quantity keypad (bill/numpadform.h)
+    //   bill/nocharge.cpp     "No Charge" and "Apply Discount"
+    //   bill/selectline.cpp   a touch on a line of the bill
+    //   bill/pinactions.cpp   the actions behind the pincode keywords
+    QPointer<QPushButton> delbillitem;  // "Delete Item"
+    QPointer<QPushButton> deleteone;    // "Delete One of QTY": 1
+    QPointer<QPushButton> delone;       // "2"
+    QPointer<QPushButton> deltwo;       // "3"
+    QPointer<QPushButton> delthree;     // "4"
+    QPointer<QPushButton> deleteall;    // "Delete all QTY"
+    QPointer<QPushButton> hidebutt;     // "QTY"
+    QPointer<QPushButton> holdbutt;     // "Apply Discount"
+    QPointer<QLineEdit> frmstaffname;   // hidden: the member the tickets are printed for
+
+    void delbillitem_Click();
+    void removeitem(qlonglong locdes);
+    void hidebutt_Click();
+    void ncbutt_Click();
+    void holdbutt_Click();
+    void discount();
+    void bill_Click(int index);
+
+    // The selected line of the bill grid, counted as the grid counts it (0 = the heading).
+    int billrowsel() const;
+    // A line's new quantity with its line total and four taxes; a quantity of 0 or less
+    // deletes the line. Units sent never exceed the units left.
+    void setlineqty(qlonglong rowid, double qty);
+    void setlinefigures(qlonglong rowid, double qty, double linetotal);
+
+  private:
+    // The one line whose removal a pincode has allowed although it was sent in full.
+    QString deletetable;
+    double deleteline = -1;
+    // A line whose whole quantity has gone to kitchen or bar.
+    static bool sentinfull(double qty, double sent) { return qty > 0 && qty == sent; }
+
+  public:
+    // <<< line removal, quantity keypad, no-charge, discounts, line selection, pincode actions
+
   protected:
     void createControls(QWidget* window) override;
     void formLoad() override;

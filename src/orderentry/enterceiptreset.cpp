@@ -67,12 +67,6 @@ void enterceipt::tempclr() {
 
 // Filled in with the bill lines and the bill printing; until then they do what the screen's
 // own steps need of them.
-void enterceipt::writesurcharge() {
-    if (!table->text().trimmed().isEmpty()) readbill(table->text());
-}
-
-void enterceipt::totalbill() {}
-
 void enterceipt::printcheck() {}
 
 }  // namespace tillora::orderentry

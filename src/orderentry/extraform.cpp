@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bill/linetax.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
@@ -41,14 +42,6 @@ void setWhite(QPushButton* button) {
     QPalette p = button->palette();
     p.setColor(QPalette::Button, Qt::white);
     button->setPalette(p);
-}
-
-// The tax a modifier line carries at `percent`, to the cent: the part of the line total that
-// is tax when prices include it, else the percentage on top of it.
-double lineTax(double linetotal, double percent, bool included) {
-    const Money total = Money::fromDouble(linetotal);
-    const Money tax = included ? total.includedPercent(percent) : total.percent(percent);
-    return tax.roundedToCents().toDouble();
 }
 
 // The fields of tax t (0 to 3) of a bill line.
@@ -293,11 +286,12 @@ bool extraform::storeline() {
                         globorigin,
                         globcat + screen.globmenu->text()};
     // No printers: the order tickets route the line by its department.
+    const auto taxes = bill::lineTaxes(linetotal, detail.taxper,
+                                       bill::taxMode(screen.globtaxincl, screen.globtaxcasc));
     for (int t = 0; t < 4; ++t) {
-        if (!(detail.taxper[t] > 0)) continue;
+        if (!taxes[t]) continue;
         fields << taxFields(t);
-        values << detail.taxname[t] << detail.taxper[t]
-               << lineTax(linetotal, detail.taxper[t], screen.globtaxincl);
+        values << detail.taxname[t] << detail.taxper[t] << *taxes[t];
     }
     QStringList marks;
     for (int i = 0; i < fields.size(); ++i) marks << QStringLiteral("?");

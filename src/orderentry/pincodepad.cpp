@@ -240,33 +240,4 @@ void enterceipt::colourtablebutton() {
         paint(QColor(255, 255, 0));
 }
 
-// The actions behind the keywords; each is written with its own work.
-void enterceipt::voidbill(const QString&, qlonglong) {
-    // Voids the bill: its lines and its header go.
-}
-void enterceipt::presentnocharge(const QString&, qlonglong) {
-    // Gives one unit of the selected line free of charge.
-}
-void enterceipt::printorder(const QString&, qlonglong) {
-    // Prints the order tickets in the member's name.
-}
-void enterceipt::showrunincome(const QString&, qlonglong) {
-    // Shows the running income of the shift.
-}
-void enterceipt::givediscount(const QString&, qlonglong) {
-    // Gives a discount on the bill, or reverses the one it has.
-}
-void enterceipt::handovertopay(const QString&, qlonglong) {
-    // Hands the bill over to the payment screen; the member takes charge of the drawer.
-}
-void enterceipt::opendelframe(const QString&, qlonglong) {
-    // Opens the panel that deletes a sent item.
-}
-void enterceipt::opendrawform(const QString&, qlonglong) {
-    // Opens the cash drawer screen for the member.
-}
-void enterceipt::finishshift(const QString&, qlonglong) {
-    // Finishes the shift once every table is paid.
-}
-
 }  // namespace tillora::orderentry

@@ -135,7 +135,6 @@ TEST_F(PincodePadTest, EachKeywordRefusesAMemberBelowItsLevel) {
         {"printorder", "3"},
         {"Running Income", "3", {}, {}, {}, view, Icon::Exclamation},
         {"Running Income", "5", {}, {}, {}, view, Icon::Exclamation},
-        {"Running Income", "4"},
         {"percent",
          "2",
          {},
@@ -144,13 +143,9 @@ TEST_F(PincodePadTest, EachKeywordRefusesAMemberBelowItsLevel) {
          " Sorry, but you are not authorised to give discounts to customers",
          Icon::Critical,
          "SECURITY DEPARTMENT"},
-        {"percent", "3", {}, 3},
         {"cashform", "3", {}, {}, {}, view, Icon::Critical},
-        {"cashform", "4"},
         {"Delete Item", "2", {}, {}, "3"},  // refused without a word
-        {"Delete Item", "3", {}, {}, "3"},
         {"Draw", "3", {}, {}, {}, " You are not authorised to Open the Draw", Icon::Information},
-        {"Draw", "4"},
         {"Finish Shift",
          "1",
          {},
@@ -158,9 +153,9 @@ TEST_F(PincodePadTest, EachKeywordRefusesAMemberBelowItsLevel) {
          {},
          "You are not authorised to Finish of the Night",
          Icon::Information},
-        {"Finish Shift", "2"},
-        {"Finish Shift", "3"},
     };
+    // Allowed, the other keywords run their actions; those are tested with the actions. Here the
+    // refusals, and "printorder", whose action prints nothing while no order waits.
     for (const Case& c : cases) {
         const QString what = QString("%1 with %2").arg(c.keyword, c.access.toString());
         shared().execute("DELETE FROM stafflist");
@@ -304,7 +299,7 @@ TEST_F(PincodePadTest, OnlyTheMemberWorkingTheScreenMayActUnlessItIsOpenToAll) {
     };
     for (const Case& c : cases) {
         screen().serverallowed->setText(c.serverallowed);
-        confirm("Finish Shift", c.pincode);
+        confirm("printorder", c.pincode);
         EXPECT_EQ(boxes(), c.passes ? QStringList() : QStringList({kOtherServer}))
             << c.serverallowed << " " << c.pincode;
         EXPECT_TRUE(padClosed());
@@ -322,7 +317,7 @@ TEST_F(PincodePadTest, TheKeywordConfirmedIsTheOneThePadHoldsThen) {
     s.passcheck();
     s.passtext->setText("1234");
     // Another command names its keyword while the pad is open.
-    s.destext->setText("Finish Shift");
+    s.destext->setText("printorder");
     s.okbutt->click();
     EXPECT_TRUE(boxes().isEmpty());
 

@@ -181,7 +181,9 @@ TEST_F(OpenBillTest, GridShowsTheLinesByOriginThenLineNumberInTheirFormats) {
             cells << grid.textArray(r.row * 23 + column);
         EXPECT_EQ(cells, r.cells) << r.row;
     }
-    EXPECT_EQ(s.billtotal->text(), "1,229.50");
+    // The bill is totalled after the read: 4.50 + 1225.00, and the three lines' tax 2 of
+    // 1.234 each (3.702, shown as 3.70), prices without tax.
+    EXPECT_EQ(s.billtotal->text(), "1233.20");
     // The printer of the menu line written last goes to special lines.
     EXPECT_EQ(s.lastprinter, "grill");
 

@@ -1,0 +1,119 @@
+// A new home-delivery bill: the next bill number, the bill area made ready, the header lines
+// at the top of the bill (a birthday greeting when it is the customer's day), the delivery
+// surcharge, then the bill saved and shown. A bill shown before is saved and released first,
+// so the header never lands on another bill.
+#include "common/clock/clock.h"
+#include "common/db/transaction.h"
+#include "common/dialogs/dialogs.h"
+#include "common/locale/locale.h"
+#include "orderentry/enterceipt.h"
+#include "startup/stforrm.h"
+#include "tables/billnumber.h"
+
+namespace tillora::orderentry {
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+
+void setVisible(std::initializer_list<QWidget*> controls, bool visible) {
+    for (QWidget* c : controls) c->setVisible(visible);
+}
+
+// A birthdate as stored, as the workstation writes dates, or not a date at all.
+QDate readDate(const QString& text) {
+    const QString t = text.trimmed();
+    for (const QString& form : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd"),
+                                locale::shortDateFormat()}) {
+        const QDateTime d = QDateTime::fromString(t, form);
+        if (d.isValid()) return d.date();
+        const QDate day = QDate::fromString(t, form);
+        if (day.isValid()) return day;
+    }
+    return {};
+}
+
+}  // namespace
+
+qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate) {
+    db::Database shared = db::Database::open(startup::glopath());
+    const QString before = table->text().trimmed();
+    if (!before.isEmpty()) {
+        if (bill[0]->rowsWithHeader() > 1) savebill();
+        unlocktable(before);
+    }
+
+    service->setText(QStringLiteral("Delivery-"));
+    QFont big = table->font();
+    big.setPointSize(13);
+    table->setFont(big);
+    people->setText(QStringLiteral("1"));
+    takeframe->setVisible(false);
+
+    const qlonglong number = tables::nextBillNumber(shared);
+    billno->setText(QString::number(number));
+    const QString id = QStringLiteral("Delivery") + billno->text();
+    table->setText(id);
+
+    // The bill area of a new bill.
+    Label13->setVisible(!taxincl);
+    if (taxincl) subtotal1->setVisible(globtaxcasc);
+    setVisible({Label14, subtotal, subtax, passframe, disc, Label7, hdframe}, false);
+    setVisible({Label8, messbutt[0], custno, custbal, starttime, Line8, Shape11, Shape4, Label3,
+                Label10, rounded, qtyguest, swait},
+               true);
+    vouchbutt->setEnabled(true);
+    ncbutt->setEnabled(false);
+    custbal->setText(QString());
+    disc->setText(QString());
+    starttime->setText(locale::timeText(clock::time()));
+    loyalr->clear();
+    drcount->clear();
+    perpeop->clear();
+    percent->clear();
+    userperc->clear();
+    rowdiv->setText(QStringLiteral("1"));
+    QPalette p = table->palette();
+    p.setColor(QPalette::Window, kRed);
+    table->setPalette(p);
+    table->setAutoFillBackground(true);
+
+    forms::Grid& grid = *bill[0];
+    grid.clearGrid();
+    grid.setRowsWithHeader(1);
+    grid.setFormatString(QString::fromLatin1(kBillFormat));
+    billtotal->setText(QStringLiteral("0.00"));
+    setVisible({bill[0], service, table, people, drinktotal, Labeltotal[1], billtotal}, true);
+
+    const QDate born = readDate(birthdate);
+    const QDate today = clock::today();
+    const bool birthday =
+        born.isValid() && born.day() == today.day() && born.month() == today.month();
+    if (birthday)
+        dialogs::msgBox(
+            QStringLiteral("ATTENTION STAFF!!!!!!!!!! ITS THE CUSTOMERS BIRTHDAY "
+                           "TODAY!!!!!!!!!!!"));
+
+    QList<QPair<double, QString>> header{
+        {-4, QString(19, QLatin1Char('~'))},
+        {-3, QStringLiteral("####") + customer.toUpper() + QStringLiteral("####")}};
+    if (birthday) header.append({-2, QStringLiteral("!!! Happy Birthday !!!")});
+    header.append({-1, QStringLiteral("Welcome")});
+    db::Transaction unit(shared);
+    for (const auto& [recordid, text] : header)
+        shared.execute(
+            QStringLiteral("INSERT INTO tablecontent (TableId, recordid, itemname, origin, "
+                           "itemtaxname, itemtaxperc, itemtaxvalue, printername, printerfont, "
+                           "modified) VALUES (?, ?, ?, 'a', 'na', 0, 0, 'dontprint', 'na', 0)"),
+            {id, recordid, text});
+    unit.commit();
+
+    paidtext->setText(QStringLiteral("False"));
+    printedtext->setText(QStringLiteral("False"));
+    writesurcharge();
+    savebill();
+    readbill(id);
+    return number;
+}
+
+}  // namespace tillora::orderentry

@@ -1,0 +1,45 @@
+// Course and customer dividers: a divider line on the bill, and the bill remembering its last
+// divider, after which an item pressed again starts a line of its own.
+#include "common/db/database.h"
+#include "common/db/dberror.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "orderentry/enterceipt.h"
+#include "orderentry/itemslots.h"
+#include "startup/stforrm.h"
+
+namespace tillora::orderentry {
+
+void enterceipt::divbutt_Click() {
+    if (!bill[0]->isVisibleTo(window())) return;
+    if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
+        dialogs::msgBox(QStringLiteral("You must select a Table Number, Fill in the amount of "
+                                       "people and who is servicing the table"),
+                        dialogs::Icon::Exclamation);
+        return;
+    }
+    ncbutt->setEnabled(false);
+    const int rows = bill[0]->rowsWithHeader();
+    rowdiv->setText(QString::number(rows));
+    // No divider on a bill without lines.
+    if (rows < 2) return;
+    try {
+        billupdate(QStringLiteral("div"), QStringLiteral("div"), ItemSlots::kSpecial);
+        findlastrowdivider();
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+void enterceipt::findlastrowdivider() {
+    db::Database shared = db::Database::open(startup::glopath());
+    const QVariant last =
+        shared.scalar(QStringLiteral("SELECT max(recordid) FROM tablecontent WHERE TableId = ? AND "
+                                     "trim(itemname) = ?"),
+                      {table->text().trimmed(), QString(31, QLatin1Char('-'))});
+    rowdiv->setText(last.isNull() ? QStringLiteral("1") : format::cstr(last.toDouble()));
+    shared.execute(QStringLiteral("UPDATE tables SET rowdiv = ? WHERE TableId = ?"),
+                   {format::val(rowdiv->text()), table->text()});
+}
+
+}  // namespace tillora::orderentry

@@ -1,0 +1,98 @@
+// "No Charge" gives one unit of the selected line free after a pincode; "Apply Discount" gives
+// the preset percentage off the bill, asks the pincode for it, or reverses a discount given.
+#include "common/db/recordset.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "orderentry/enterceipt.h"
+#include "startup/stforrm.h"
+
+namespace tillora::orderentry {
+
+void enterceipt::ncbutt_Click() {
+    const QString line = bill[0]->textMatrix(billrowsel(), 0);
+    const dialogs::Answer answer =
+        dialogs::msgBox(QStringLiteral("Are you sure you want to present 1 of ") + line.toUpper() +
+                            QStringLiteral(" at no charge ?"),
+                        dialogs::Icon::Question, dialogs::Buttons::YesNo);
+    if (answer != dialogs::Answer::Yes) {
+        ncbutt->setEnabled(false);
+        return;
+    }
+    if (line.startsWith(QLatin1String("NC"))) {
+        dialogs::msgBox(
+            line.toUpper() +
+                QStringLiteral(" is already at NO CHARGE, please select a different item"),
+            dialogs::Icon::Information);
+        return;
+    }
+    // The table stays locked to this workstation while the pincode is asked.
+    destext->setText(QStringLiteral("nocharge"));
+    passtext->clear();
+    passcheck();
+}
+
+void enterceipt::holdbutt_Click() {
+    discount();
+}
+
+void enterceipt::discount() {
+    try {
+        if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
+            dialogs::msgBox(QStringLiteral("You must select a Table Number, Fill in the amount of "
+                                           "people and who is servicing the table"),
+                            dialogs::Icon::Exclamation);
+            return;
+        }
+        if (paidtext->text().toLower() == QLatin1String("true")) {
+            dialogs::msgBox(QStringLiteral("Table No ") + table->text() +
+                                QStringLiteral(" has been paid for and closed"),
+                            dialogs::Icon::Information);
+            return;
+        }
+        const double given = format::val(disc->text());
+        const QString question =
+            given != 0 ? dialogs::lines({QStringLiteral("INFO"), QString(28, QLatin1Char('=')),
+                                         disc->text() + globcurrsymbol +
+                                             QStringLiteral(" has been taken off the bill already"),
+                                         QStringLiteral("Do you want to reverse the discount")})
+                       : QStringLiteral("Are you sure you want to give a Discount to Table No ") +
+                             table->text();
+        if (dialogs::msgBox(question, dialogs::Icon::Question, dialogs::Buttons::YesNo) !=
+            dialogs::Answer::Yes)
+            return;
+        if (given > 0) {
+            perpeop->clear();
+            percent->clear();
+            savebill();
+            readbill(table->text());
+            return;
+        }
+        ncbutt->setEnabled(false);
+        // The discount settings are the business's, kept in the shared database.
+        const db::Recordset setup =
+            db::Recordset::table(db::Database::open(startup::glopath()), QStringLiteral("setup"));
+        const double preset = setup.number(QStringLiteral("percentpreset"));
+        if (setup.number(QStringLiteral("percentkey")) > 0) {
+            destext->setText(QStringLiteral("percent"));
+            passtext->clear();
+            passcheck();
+        } else if (preset > 0) {
+            perpeop->setText(format::cstr(format::val(people->text())));
+            percent->setText(format::cstr(preset));
+            userperc->clear();
+            dialogs::msgBox(percent->text() +
+                                QStringLiteral("% will be deducted from the Bill Total,for ") +
+                                perpeop->text() + QStringLiteral(" guests...."),
+                            dialogs::Icon::Information);
+            savebill();
+            readbill(table->text());
+        } else {
+            dialogs::msgBox(QStringLiteral("Sorry, but you are not authorised to use this option"),
+                            dialogs::Icon::Critical);
+        }
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+}  // namespace tillora::orderentry

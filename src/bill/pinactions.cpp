@@ -1,0 +1,191 @@
+// The actions the order entry screen's pincode keywords run for a member who passed the pad:
+// each gets the member's name and access code and works on the bill on screen.
+#include <QColor>
+
+#include "common/db/recordset.h"
+#include "common/db/transaction.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "drawer/standins.h"
+#include "endofshift/standins.h"
+#include "orderentry/enterceipt.h"
+#include "orderentry/itemslots.h"
+#include "payment/standins.h"
+#include "startup/stforrm.h"
+#include "tables/standins.h"
+
+namespace tillora::orderentry {
+
+namespace {
+
+db::Database sharedDatabase() {
+    return db::Database::open(startup::glopath());
+}
+
+void setVisible(std::initializer_list<QWidget*> controls, bool visible) {
+    for (QWidget* c : controls) c->setVisible(visible);
+}
+
+// The member now answers for the cash drawer.
+void takeDrawer(const QString& staffname) {
+    sharedDatabase().execute(QStringLiteral("UPDATE security SET drawincharge = ?"), {staffname});
+}
+
+}  // namespace
+
+void enterceipt::voidbill(const QString&, qlonglong) {
+    db::Database shared = sharedDatabase();
+    db::Transaction unit(shared);
+    shared.execute(QStringLiteral("DELETE FROM tablecontent WHERE TableId = ?"), {table->text()});
+    shared.execute(QStringLiteral("DELETE FROM tables WHERE TableId = ?"), {table->text()});
+    unit.commit();
+    clrall();
+}
+
+void enterceipt::presentnocharge(const QString&, qlonglong) {
+    const QString line = bill[0]->textMatrix(billrowsel(), 0);
+    db::Database shared = sharedDatabase();
+    db::Transaction unit(shared);
+    // The unit comes off the first line of that text in the order the bill was written.
+    const db::Recordset found = db::Recordset::select(
+        shared,
+        QStringLiteral("SELECT rowid, itemqty FROM tablecontent WHERE TableId = ? AND "
+                       "itemname = ? ORDER BY rowid LIMIT 1"),
+        {table->text().trimmed(), line});
+    if (found.isEmpty()) return;
+    setlineqty(found.integer(QStringLiteral("rowid")), found.number(QStringLiteral("itemqty")) - 1);
+    const QString free = QStringLiteral("NC-") + line;
+    if (itemslots && itemslots->parent() == window()) {
+        ItemSlot& slot = (*itemslots)[ItemSlots::kSpecial];
+        slot = ItemSlot{};
+        slot.name = free;
+        slot.price = QStringLiteral("0");
+        slot.origin = QStringLiteral("m");
+    }
+    billupdate(free, QStringLiteral("NC"), 0);
+    unit.commit();
+    totalbill();
+}
+
+void enterceipt::printorder(const QString& staffname, qlonglong) {
+    frmstaffname->setText(staffname);
+    ordercheck();
+}
+
+void enterceipt::showrunincome(const QString&, qlonglong) {
+    forms::instance<endofshift::runincome>().show();
+}
+
+void enterceipt::givediscount(const QString&, qlonglong) {
+    const double preset = sharedDatabase()
+                              .scalar(QStringLiteral("SELECT percentpreset FROM setup LIMIT 1"))
+                              .toDouble();
+    if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
+        dialogs::msgBox(QStringLiteral("You must select a Table Number, Fill in the amount of "
+                                       "people and who is servicing the table"),
+                        dialogs::Icon::Exclamation);
+        return;
+    }
+    if (paidtext->text().toLower() == QLatin1String("true")) {
+        dialogs::msgBox(QStringLiteral("Table No ") + table->text() +
+                            QStringLiteral(" has been paid for and closed"),
+                        dialogs::Icon::Information);
+        return;
+    }
+    const double given = format::val(disc->text());
+    if (given != 0) {
+        const QString question = dialogs::lines(
+            {QStringLiteral("INFO"), QString(23, QLatin1Char('=')),
+             disc->text() + globcurrsymbol + QStringLiteral(" has been taken off the bill already"),
+             QStringLiteral("Do you want to reverse the discount")});
+        if (dialogs::msgBox(question, dialogs::Icon::Question, dialogs::Buttons::YesNo) !=
+            dialogs::Answer::Yes)
+            return;
+        if (given > 0) {
+            percent->clear();
+            userperc->clear();
+            perpeop->clear();
+            setVisible(
+                {service, table, people, drinktotal, Labeltotal[1], billtotal, bill[0], billno},
+                false);
+            totalbill();
+            savebill();
+            return;
+        }
+    }
+    ncbutt->setEnabled(false);
+    perpeop->setText(format::cstr(format::val(people->text())));
+    percent->setText(format::cstr(preset));
+    if (format::val(percent->text()) == 0)
+        percent->setText(dialogs::inputBox(
+            QStringLiteral("Please enter the Percentage you wish to Discount this Bill/Table")));
+    const double p = format::val(percent->text());
+    // Only a share of the bill can be taken off: more than all of it, or less than nothing,
+    // is no discount.
+    percent->setText(format::cstr(p > 0 && p <= 100 ? p : 0));
+    if (format::val(percent->text()) == 0) return;
+    userperc->clear();
+    savebill();
+    readbill(table->text());
+}
+
+void enterceipt::handovertopay(const QString& staffname, qlonglong) {
+    forms::instance<payment::cashform>().show();
+    takeDrawer(staffname);
+    colourtablebutton();
+}
+
+void enterceipt::opendelframe(const QString&, qlonglong) {
+    // The pincode allows the line selected now, sent in full or not.
+    deletetable = table->text().trimmed();
+    deleteline = format::val(bill[0]->textMatrix(billrowsel(), 13));
+    passframe->setVisible(false);
+    delframe->setVisible(true);
+}
+
+void enterceipt::opendrawform(const QString& staffname, qlonglong access) {
+    drawer::drawform& d = forms::loaded<drawer::drawform>();
+    setVisible({d.ok2butt, d.staffcombo, d.Label5, d.payreason, d.Label6, d.payamount, d.okobutt},
+               false);
+    d.changebutt->setVisible(access == 4);
+    setVisible({d.Label7, d.floattext, d.ok1butt, d.Label8}, false);
+    setVisible({d.staffbutt, d.addbutt, d.countbutt}, true);
+    d.floattext->setText(QStringLiteral("0.00"));
+    d.usertext->setText(staffname);
+    d.accesstext->setText(QString::number(access));
+    takeDrawer(staffname);
+    d.show();
+}
+
+void enterceipt::finishshift(const QString& staffname, qlonglong) {
+    checkframe->setVisible(true);
+    Progress->setRange(0, 47);
+    setVisible({bill[0], service, table, people, drinktotal, Labeltotal[1], billtotal}, false);
+    const QColor open(0, 255, 255), printed(255, 255, 0);
+    for (int i = 0; i <= 47; ++i) {
+        Progress->setValue(i);
+        table->setText(Command1[i]->text());
+        const QColor colour = Command1[i]->property("backcolor").value<QColor>();
+        if (colour == open || colour == printed) {
+            clrall();
+            dialogs::msgBox(QStringLiteral("Table   ") + Command1[i]->text() +
+                                QStringLiteral(" has not paid yet,ensure all Tables are paid "
+                                               "for, before trying again"),
+                            dialogs::Icon::Critical);
+            checkframe->setVisible(false);
+            return;
+        }
+    }
+    passtext->clear();
+    setVisible({passframe, passlabel, okbutt, passtext}, false);
+    passframe->setTitle(QString());
+    destext->setText(QString());
+    endofshift::countform& count = forms::loaded<endofshift::countform>();
+    count.usertext->setText(staffname);
+    hide();
+    forms::instance<tables::seltable>().unload();
+    unload();
+    count.show();
+}
+
+}  // namespace tillora::orderentry

@@ -1,0 +1,186 @@
+// "QTY" and the quantity keypad: a keyed number of units is added to the selected line of the
+// bill; the line's quantity, total and taxes are stored and the bill totalled again.
+#include "bill/linetax.h"
+#include "bill/numpadform.h"
+#include "common/db/database.h"
+#include "common/db/transaction.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "orderentry/enterceipt.h"
+#include "startup/stforrm.h"
+
+#include <QGridLayout>
+
+namespace tillora::orderentry {
+
+namespace {
+
+enterceipt& orderscreen() {
+    return forms::instance<enterceipt>();
+}
+
+void enableorderscreen(bool on) {
+    if (orderscreen().isLoaded()) orderscreen().window()->setEnabled(on);
+}
+
+// A voucher sold is one voucher a line, so its quantity never grows.
+bool isvoucher(const QString& line) {
+    return line.startsWith(QLatin1String("#Gift Voucher#"));
+}
+
+}  // namespace
+
+numpadform::numpadform() : forms::Form(QStringLiteral("numpadform")) {}
+
+void numpadform::createControls(QWidget* w) {
+    w->setWindowTitle(QStringLiteral("Numerice Keypad"));
+    auto* layout = new QGridLayout(w);
+    const auto box = [w](const char* name, bool visible) {
+        auto* e = new QLineEdit(w);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setVisible(visible);
+        return e;
+    };
+    rowtext = box("rowtext", false);
+    itemtext = box("itemtext", true);
+    multitext = box("multitext", true);
+    totaltext = box("totaltext", true);
+    ttext = box("ttext", false);
+    multitext->setReadOnly(true);
+    totaltext->setReadOnly(true);
+    auto* plus = new QLabel(QStringLiteral("+"), w);
+    auto* equals = new QLabel(QStringLiteral("="), w);
+    layout->addWidget(itemtext, 0, 0, 1, 3);
+    layout->addWidget(plus, 1, 0);
+    layout->addWidget(multitext, 1, 1, 1, 2);
+    layout->addWidget(equals, 2, 0);
+    layout->addWidget(totaltext, 2, 1, 1, 2);
+    for (int i = 0; i < 12; ++i) {
+        const QString caption = i < 10    ? QString::number(i)
+                                : i == 10 ? QStringLiteral("Undo")
+                                          : QStringLiteral("Cancel");
+        Command1[i] = new QPushButton(caption, w);
+        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        Command1[i]->setMinimumHeight(44);
+        layout->addWidget(Command1[i], 3 + i / 3, i % 3);
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    Command2 = new QPushButton(QStringLiteral("CANCEL"), w);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    canbutt = new QPushButton(QStringLiteral("OK"), w);
+    canbutt->setObjectName(QStringLiteral("canbutt"));
+    layout->addWidget(Command2, 7, 0);
+    layout->addWidget(canbutt, 7, 1, 1, 2);
+    connect(Command2, &QPushButton::clicked, this, &numpadform::Command2_Click);
+    connect(canbutt, &QPushButton::clicked, this, &numpadform::canbutt_Click);
+    connect(multitext, &QLineEdit::textChanged, this, &numpadform::multitext_Change);
+}
+
+void numpadform::formActivate() {
+    enableorderscreen(false);
+}
+
+void numpadform::Command1_Click(int index) {
+    if (index >= 0 && index <= 9) {
+        ttext->setText(QString::number(index));
+        if (multitext->text().size() < kDigits)
+            multitext->setText(multitext->text() + ttext->text());
+    } else if (index == 10) {
+        multitext->clear();
+        totaltext->setText(startqty);
+    } else if (index == 11) {
+        multitext->clear();
+        itemtext->clear();
+        totaltext->clear();
+        hide();
+        enableorderscreen(true);
+    }
+}
+
+void numpadform::Command2_Click() {
+    hide();
+    enableorderscreen(true);
+    orderscreen().show();
+}
+
+void numpadform::multitext_Change() {
+    totaltext->setText(format::cstr(format::val(startqty) + format::val(multitext->text())));
+}
+
+void numpadform::canbutt_Click() {
+    enableorderscreen(true);
+    enterceipt& s = orderscreen();
+    try {
+        db::Database shared = db::Database::open(startup::glopath());
+        // The entry is for the line it was opened for, on the bill still shown, or for nothing.
+        const QVariant rowid =
+            tableid == s.table->text().trimmed()
+                ? shared.scalar(QStringLiteral("SELECT rowid FROM tablecontent WHERE TableId = ? "
+                                               "AND abs(recordid - ?) < 1e-9 AND itemname = ? "
+                                               "ORDER BY rowid LIMIT 1"),
+                                {tableid, lineloc, itemtext->text()})
+                : QVariant();
+        if (rowid.isNull()) {
+            // Nothing stored changes, so the grid shows the bill as stored.
+            if (!s.table->text().trimmed().isEmpty()) s.readbill(s.table->text());
+        } else {
+            const double qty = format::val(totaltext->text());
+            const double price = shared
+                                     .scalar(QStringLiteral("SELECT itemsaleprice FROM "
+                                                            "tablecontent WHERE rowid = ?"),
+                                             {rowid})
+                                     .toDouble();
+            // The line total is the quantity at the unit price the grid shows.
+            const double linetotal = bill::f2(qty * bill::f2(price));
+            forms::Grid& grid = *s.bill[0];
+            for (int r = 1; r < grid.rowsWithHeader(); ++r) {
+                if (grid.textMatrix(r, 0) != itemtext->text() ||
+                    format::val(grid.textMatrix(r, 13)) != lineloc)
+                    continue;
+                grid.setTextMatrix(r, 3, totaltext->text());
+                grid.setTextMatrix(r, 4, bill::f2Text(linetotal));
+                break;
+            }
+            s.setlinefigures(rowid.toLongLong(), qty, linetotal);
+            s.totalbill();
+            s.printcheck();
+            s.savebill();
+        }
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+    hide();
+    itemtext->clear();
+    multitext->clear();
+}
+
+void enterceipt::hidebutt_Click() {
+    const forms::Grid& grid = *bill[0];
+    const int r = billrowsel();
+    if (r == 0) return;
+    if (format::val(grid.textMatrix(r, 4)) < 0) return;
+    if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
+        dialogs::msgBox(QStringLiteral("You must select a Table Number, Fill in the amount of "
+                                       "people and who is servicing the table"),
+                        dialogs::Icon::Exclamation);
+        return;
+    }
+    ncbutt->setEnabled(false);
+    numpadform& pad = forms::loaded<numpadform>();
+    const QString line = grid.textMatrix(r, 0);
+    if (line.isEmpty() && pad.itemtext->text().size() > 1) {
+        pad.show();  // the entry left with "CANCEL"
+        return;
+    }
+    if (line.size() < 2 || isvoucher(line)) return;
+    pad.rowtext->setText(QString::number(qlonglong(r) * 23));
+    pad.itemtext->setText(line);
+    pad.lineloc = format::val(grid.textMatrix(r, 13));
+    pad.tableid = table->text().trimmed();
+    pad.startqty = format::cstr(format::val(grid.textMatrix(r, 3)));
+    pad.multitext->clear();
+    pad.totaltext->setText(pad.startqty);
+    pad.show();
+}
+
+}  // namespace tillora::orderentry

@@ -1,0 +1,45 @@
+// A touch on a line of the bill makes it the line the line commands work on: the delete panel
+// names it, "Modify" is offered for an item line and the modifiers pad is primed with it, and
+// "No Charge" is enabled.
+#include "orderentry/enterceipt.h"
+#include "orderentry/extraform.h"
+#include "orderentry/productform.h"
+
+namespace tillora::orderentry {
+
+int enterceipt::billrowsel() const {
+    // The grid counts its heading as row 0; no row selected reads as the heading.
+    return bill[0]->currentRow() + 1;
+}
+
+void enterceipt::bill_Click(int) {
+    if (extraori == QLatin1String("extra")) forms::instance<productform>().show();
+    Command6->setVisible(false);
+    const forms::Grid& grid = *bill[0];
+    const int r = billrowsel();
+    const QString line = grid.textMatrix(r, 0);
+    itemtodelete->setText(line);
+    if (line != QLatin1String("Description") && !line.startsWith(QLatin1Char('[')))
+        modbutt->setVisible(true);
+    ncbutt->setEnabled(true);
+    splitbutt->setVisible(false);
+    forms::instance<productform>().hide();
+    bill[0]->setVisible(true);
+    // While a split bill is open a touch moves units onto it; that belongs to split mode.
+    if (!tbframe->isHidden()) {
+        printcheck();
+        return;
+    }
+    if (r == 0 || line == QLatin1String("Description") || line.startsWith(QLatin1Char('['))) {
+        modbutt->setVisible(false);
+        return;
+    }
+    modbutt->setVisible(true);
+    extraform& pad = forms::loaded<extraform>();
+    pad.productext->setText(line);
+    pad.dtloc->setText(grid.textMatrix(r, 13));
+    pad.tbid->setText(table->text().trimmed());
+    pad.globorigin = grid.textMatrix(r, 5);
+}
+
+}  // namespace tillora::orderentry

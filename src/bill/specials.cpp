@@ -1,0 +1,99 @@
+// The lines no item button describes (vouchers sold, customer names, no-charge lines, split
+// payments, dividers and the lines of a half-and-half pizza) and the misc-sale amount: each
+// is put into the special slot, from which billupdate writes it like any other line.
+#include "bill/linetax.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "orderentry/enterceipt.h"
+#include "orderentry/itemslots.h"
+
+namespace tillora::orderentry {
+
+namespace {
+
+const QString kDivider(31, QLatin1Char('-'));
+const QString kPizzaSeparator(29, QLatin1Char('*'));
+
+// The dearer half sets the price of the whole pizza, or each half costs half its own price.
+double halfPrice(double price, double previous, bool dearerHalf) {
+    if (!dearerHalf) return price / 2;
+    if (previous == 0) return price;
+    return price < previous ? 0 : price - previous;
+}
+
+}  // namespace
+
+void enterceipt::specialline(QString& product, QString& id, int& locindex) {
+    QString text, origin, price;
+    bool ticketFont = false;
+    if (product == QLatin1String("GV")) {
+        text = QStringLiteral("#Gift Voucher#") + id;
+        origin = QStringLiteral("m");
+        price = format::cstr(format::val(vouchval));
+    } else if (id == QLatin1String("tempcust")) {
+        text = product.toUpper();
+        origin = QStringLiteral("a");
+        price = QStringLiteral("0");
+    } else if (id == QLatin1String("NC")) {
+        text = product;
+        origin = QStringLiteral("m");
+        price = QStringLiteral("0");
+    } else if (id == QLatin1String("SB")) {
+        text = product;
+        origin = QStringLiteral("m");
+        price = format::cstr(-format::val(splitbilltotal->text()));
+    } else if (id == QLatin1String("div")) {
+        text = kDivider;
+        ticketFont = true;
+    } else if (id == QLatin1String("halfpizza1")) {
+        text = QStringLiteral(">HALF/HALF PIZZA<");
+        ticketFont = true;
+    } else if (id == QLatin1String("halfpizza2")) {
+        text = kPizzaSeparator;
+        ticketFont = true;
+    } else if (id == QLatin1String("np")) {
+        // The half is priced from the pizza's own slot, before the line moves to the special one.
+        const double whole = locindex >= 0 && locindex < ItemSlots::kCount
+                                 ? format::val((*itemslots)[locindex].price)
+                                 : 0;
+        text = product;
+        price = format::cstr(halfPrice(whole, oldpizza, halfhigh));
+        oldpizza = whole;
+        ticketFont = true;
+    } else {
+        return;
+    }
+    if (ticketFont) {
+        origin = QStringLiteral("c");
+        if (price.isEmpty()) price = QStringLiteral("0");
+    }
+    ItemSlot& special = (*itemslots)[ItemSlots::kSpecial];
+    special.id = 0;
+    special.name = text;
+    special.origin = origin;
+    special.price = price;
+    if (ticketFont) special.printerfont = QStringLiteral("12");
+    id = QStringLiteral("0");
+    locindex = ItemSlots::kSpecial;
+}
+
+bool enterceipt::miscamount(int& locindex) {
+    ItemSlot& special = (*itemslots)[ItemSlots::kSpecial];
+    double amount = 0;
+    while (!(amount > 0)) {
+        const QString answer = dialogs::inputBox(QStringLiteral("Please enter Cash sale amount"));
+        if (answer.trimmed().isEmpty()) return false;
+        if (format::val(answer) > 999.99) {
+            dialogs::msgBox(QStringLiteral("The Cash Amount must be greater then $0.00 and less "
+                                           "then $1000.00 "),
+                            dialogs::Icon::Critical);
+            return false;
+        }
+        special.price = bill::f2Text(format::val(answer));
+        amount = format::val(special.price);
+        locindex = ItemSlots::kSpecial;
+    }
+    return true;
+}
+
+}  // namespace tillora::orderentry

@@ -1,0 +1,137 @@
+#include <QColor>
+
+#include "common/db/recordset.h"
+#include "common/forms/form.h"
+#include "common/registry/registry.h"
+#include "drawer/standins.h"
+#include "endofshift/standins.h"
+#include "orderentry/enterceipt.h"
+#include "payment/standins.h"
+#include "support/fixture.h"
+#include "support/workstation.h"
+
+namespace tillora {
+namespace {
+
+using orderentry::enterceipt;
+
+// Bill T1 of 2 guests; Boss has code 4, Ann 3; every keyword's level is within Ann's reach
+// except those that ask for 4.
+class PinActionsTest : public test::WorkstationTest {
+  protected:
+    void SetUp() override {
+        test::WorkstationTest::SetUp();
+        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
+        local().execute("UPDATE setup SET workstationid = 'TILL1'");
+        shared().execute(
+            "UPDATE security SET sec = '0', drawinchargeaccess = '3', "
+            "drawincharge = '0'");
+        shared().execute("UPDATE setup SET percentkey = 3, percentpreset = 0");
+        shared().execute(
+            "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES "
+            "('Boss', 4444, '4'), ('Ann', 3333, '3')");
+        enterceipt& s = screen();
+        s.serverallowed->setText("all");
+        s.table->setText("T1");
+        s.service->setText("Sam");
+        s.people->setText("2");
+        s.paidtext->setText("False");
+        s.savebill();
+        shared().execute(
+            "INSERT INTO tablecontent (TableId, recordid, itemname, itemqty) "
+            "VALUES ('T1', 1, 'Soup', 1), ('T2', 1, 'Soup', 1)");
+    }
+    void TearDown() override {
+        registry::reset();
+        test::WorkstationTest::TearDown();
+    }
+    static enterceipt& screen() { return forms::loaded<enterceipt>(); }
+    static void confirm(const QString& keyword, const QString& pincode) {
+        enterceipt& s = screen();
+        s.destext->setText(keyword);
+        s.passcheck();
+        s.passtext->setText(pincode);
+        s.okbutt->click();
+    }
+    int count(const QString& sql) { return shared().scalar(sql).toInt(); }
+};
+
+TEST_F(PinActionsTest, VoidRemovesTheBillAndOnlyIt) {
+    confirm("void", "4444");
+    EXPECT_EQ(count("SELECT count(*) FROM tablecontent WHERE TableId = 'T1'"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM tables WHERE TableId = 'T1'"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM tablecontent WHERE TableId = 'T2'"), 1);
+    EXPECT_TRUE(screen().bill[0]->isHidden());
+}
+
+TEST_F(PinActionsTest, TicketsRunningIncomeDeleteFrameAndPayment) {
+    confirm("printorder", "3333");
+    EXPECT_EQ(screen().frmstaffname->text(), "Ann");
+    confirm("Running Income", "4444");
+    EXPECT_TRUE(forms::instance<endofshift::runincome>().isVisible());
+    confirm("Delete Item", "3333");
+    EXPECT_FALSE(screen().delframe->isHidden());
+    EXPECT_TRUE(screen().passframe->isHidden());
+    confirm("cashform", "3333");
+    EXPECT_TRUE(forms::instance<payment::cashform>().isVisible());
+    EXPECT_EQ(shared().scalar("SELECT drawincharge FROM security").toString(), "Ann");
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(PinActionsTest, DrawerOffersTheOtherReasonToAManagerOnly) {
+    for (const auto& [pincode, name, other] :
+         {std::tuple{"4444", "Boss", true}, std::tuple{"3333", "Ann", false}}) {
+        confirm("Draw", pincode);
+        drawer::drawform& d = forms::instance<drawer::drawform>();
+        ASSERT_TRUE(d.isVisible()) << name;
+        EXPECT_EQ(!d.changebutt->isHidden(), other) << name;
+        EXPECT_TRUE(d.payreason->isHidden() && d.floattext->isHidden()) << name;
+        EXPECT_FALSE(d.countbutt->isHidden()) << name;
+        EXPECT_EQ(d.usertext->text(), name);
+        EXPECT_EQ(d.accesstext->text(), other ? "4" : "3");
+        EXPECT_EQ(shared().scalar("SELECT drawincharge FROM security").toString(), name);
+        d.hide();
+    }
+}
+
+TEST_F(PinActionsTest, DiscountAsksThePercentageAndTakesOnlyAShareOfTheBill) {
+    struct Case {
+        const char* typed;
+        double stored;
+    };
+    for (const Case& c : {Case{"15", 15}, Case{"", 0}, Case{"150", 0}, Case{"-5", 0}}) {
+        enterceipt& s = screen();
+        s.percent->clear();
+        s.perpeop->clear();
+        s.disc->clear();
+        s.savebill();
+        dialogs_.type(c.typed);
+        confirm("percent", "3333");
+        EXPECT_EQ(boxes(),
+                  QStringList{"Please enter the Percentage you wish to Discount this Bill/Table"});
+        const db::Recordset header = db::Recordset::where(shared(), "tables", "TableId = 'T1'");
+        EXPECT_EQ(header.number("Discount%"), c.stored) << c.typed;
+        EXPECT_EQ(header.number("perpeop"), c.stored ? 2 : 0) << c.typed;
+    }
+}
+
+TEST_F(PinActionsTest, FinishShiftWaitsForEveryTableAndThenHandsOverToTheCount) {
+    enterceipt& s = screen();
+    s.Command1[5]->setText("T6");
+    s.Command1[5]->setProperty("backcolor", QColor(255, 255, 0));
+    confirm("Finish Shift", "3333");
+    EXPECT_EQ(boxes(), QStringList{"Table   T6 has not paid yet,ensure all Tables are paid for, "
+                                   "before trying again"});
+    EXPECT_FALSE(forms::instance<endofshift::countform>().isVisible());
+    EXPECT_TRUE(s.isLoaded());
+
+    s.Command1[5]->setProperty("backcolor", QColor(0, 255, 0));
+    confirm("Finish Shift", "3333");
+    endofshift::countform& count = forms::instance<endofshift::countform>();
+    EXPECT_TRUE(count.isVisible());
+    EXPECT_EQ(count.usertext->text(), "Ann");
+    EXPECT_FALSE(forms::instance<enterceipt>().isLoaded());
+}
+
+}  // namespace
+}  // namespace tillora
