@@ -6,6 +6,7 @@
 
 #include "bill/totals.h"
 #include "common/db/recordset.h"
+#include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "startup/stforrm.h"
@@ -96,10 +97,26 @@ void enterceipt::totalbill() {
     writeBox(tax4, t.tax4);
     if (t.rounded) rounded->setText(*t.rounded);
     billtotal->setText(t.billtotal);
-    // The VOID button, shown for a positive total of an unpaid bill ("False" exactly), comes
-    // with the pincode actions of the bill.
+    // 12. The VOID button, for a positive total of an unpaid bill ("False" exactly).
+    voidbutt->setVisible(format::val(billtotal->text()) > 0 &&
+                         paidtext->text() == QLatin1String("False"));
     if (in.rows.isEmpty()) return;
     writePole({QStringLiteral("Total Due: ") + globcurrsymbol + billtotal->text(), QString()});
+}
+
+void enterceipt::billtotal_Change() {
+    // A total is never shown below zero, and VOID follows the total.
+    if (format::val(billtotal->text()) < 0) billtotal->setText(bill::f2Text(0));
+    voidbutt->setVisible(format::val(billtotal->text()) > 0);
+}
+
+void enterceipt::billtotal_Click() {
+    if (globxrate == 0) return;
+    dialogs::msgBox(QStringLiteral("The Total of ") + billtotal->text() + QLatin1Char(' ') +
+                        globcurrsymbol + QStringLiteral(" equals ") +
+                        bill::f2Text(format::val(billtotal->text()) * globxrate) +
+                        QLatin1Char(' ') + globxsymbol,
+                    dialogs::Icon::Information);
 }
 
 }  // namespace tillora::orderentry

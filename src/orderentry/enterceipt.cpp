@@ -215,12 +215,15 @@ void enterceipt::createControls(QWidget* w) {
     vouchbutt = button(QStringLiteral("vouchbutt"), QStringLiteral("Sell Gift Card/Vouch."));
     ncbutt = button(QStringLiteral("ncbutt"), QStringLiteral("No Charge"));
     openbutt = button(QStringLiteral("openbutt"), QStringLiteral("PAY "));
+    voidbutt = button(QStringLiteral("voidbutt"), QStringLiteral("VOID"));
+    voidbutt->setVisible(false);  // shown by the totals for a bill that can be voided
     drawcomm = button(QStringLiteral("drawcomm"), QStringLiteral("Cashdrawer Access"));
     exbutt = button(QStringLiteral("exbutt"), QStringLiteral("EXIT"));
     int t = 0;
-    for (QPushButton* b : {Command5.data(), Command6.data(), modbutt.data(), qtyguest.data(),
-                           swait.data(), messbutt[0].data(), splitbutt.data(), vouchbutt.data(),
-                           ncbutt.data(), openbutt.data(), drawcomm.data(), exbutt.data()}) {
+    for (QPushButton* b :
+         {Command5.data(), Command6.data(), modbutt.data(), qtyguest.data(), swait.data(),
+          messbutt[0].data(), splitbutt.data(), vouchbutt.data(), ncbutt.data(), openbutt.data(),
+          voidbutt.data(), drawcomm.data(), exbutt.data()}) {
         tools->addWidget(b, t / 3, t % 3);
         ++t;
     }
@@ -285,6 +288,8 @@ void enterceipt::createControls(QWidget* w) {
 
     connect(table, &forms::Label::changed, this, &enterceipt::table_Change);
     table->installEventFilter(this);  // a touch on the table label puts the table away
+    connect(billtotal, &forms::Label::changed, this, &enterceipt::billtotal_Change);
+    billtotal->installEventFilter(this);  // a touch on the total converts it
     connect(paidtext, &QLineEdit::textChanged, this, &enterceipt::paidtext_Change);
     connect(tabbutty, &QPushButton::clicked, this, &enterceipt::tabbutty_Click);
     connect(exbutt, &QPushButton::clicked, this, &enterceipt::exbutt_Click);
@@ -448,6 +453,7 @@ void enterceipt::formUnload() {
 
 bool enterceipt::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table && event->type() == QEvent::MouseButtonRelease) table_Click();
+    if (watched == billtotal && event->type() == QEvent::MouseButtonRelease) billtotal_Click();
     return forms::Form::eventFilter(watched, event);
 }
 

@@ -112,6 +112,7 @@ class enterceipt : public forms::Form {
     QPointer<QPushButton> vouchbutt;                // "Sell Gift Card/Vouch."
     QPointer<QPushButton> ncbutt;                   // "No Charge"
     QPointer<QPushButton> openbutt;                 // "PAY "
+    QPointer<QPushButton> voidbutt;                 // "VOID"
     QPointer<QPushButton> drawcomm;                 // "Cashdrawer Access"
     QPointer<QPushButton> exbutt;                   // "EXIT"
     QPointer<QGroupBox> delframe;                   // "DELETING AN ITEM OF THE BILL"
@@ -168,6 +169,8 @@ class enterceipt : public forms::Form {
     void retrievecat();
     void writesurcharge();
     void totalbill();
+    void billtotal_Change();  // a total is never shown below zero; VOID follows the total
+    void billtotal_Click();   // the total in the second currency
     void printcheck();
     void datechange();
 
