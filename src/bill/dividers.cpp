@@ -12,12 +12,7 @@ namespace tillora::orderentry {
 
 void enterceipt::divbutt_Click() {
     if (!bill[0]->isVisibleTo(window())) return;
-    if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
-        dialogs::msgBox(QStringLiteral("You must select a Table Number, Fill in the amount of "
-                                       "people and who is servicing the table"),
-                        dialogs::Icon::Exclamation);
-        return;
-    }
+    if (!tableready()) return;
     ncbutt->setEnabled(false);
     const int rows = bill[0]->rowsWithHeader();
     rowdiv->setText(QString::number(rows));

@@ -37,18 +37,8 @@ void enterceipt::holdbutt_Click() {
 
 void enterceipt::discount() {
     try {
-        if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
-            dialogs::msgBox(QStringLiteral("You must select a Table Number, Fill in the amount of "
-                                           "people and who is servicing the table"),
-                            dialogs::Icon::Exclamation);
-            return;
-        }
-        if (paidtext->text().toLower() == QLatin1String("true")) {
-            dialogs::msgBox(QStringLiteral("Table No ") + table->text() +
-                                QStringLiteral(" has been paid for and closed"),
-                            dialogs::Icon::Information);
-            return;
-        }
+        if (!tableready()) return;
+        if (paidandclosed()) return;
         const double given = format::val(disc->text());
         const QString question =
             given != 0 ? dialogs::lines({QStringLiteral("INFO"), QString(28, QLatin1Char('=')),

@@ -80,18 +80,8 @@ void enterceipt::givediscount(const QString&, qlonglong) {
     const double preset = sharedDatabase()
                               .scalar(QStringLiteral("SELECT percentpreset FROM setup LIMIT 1"))
                               .toDouble();
-    if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
-        dialogs::msgBox(QStringLiteral("You must select a Table Number, Fill in the amount of "
-                                       "people and who is servicing the table"),
-                        dialogs::Icon::Exclamation);
-        return;
-    }
-    if (paidtext->text().toLower() == QLatin1String("true")) {
-        dialogs::msgBox(QStringLiteral("Table No ") + table->text() +
-                            QStringLiteral(" has been paid for and closed"),
-                        dialogs::Icon::Information);
-        return;
-    }
+    if (!tableready()) return;
+    if (paidandclosed()) return;
     const double given = format::val(disc->text());
     if (given != 0) {
         const QString question = dialogs::lines(

@@ -159,12 +159,7 @@ void enterceipt::hidebutt_Click() {
     const int r = billrowsel();
     if (r == 0) return;
     if (format::val(grid.textMatrix(r, 4)) < 0) return;
-    if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
-        dialogs::msgBox(QStringLiteral("You must select a Table Number, Fill in the amount of "
-                                       "people and who is servicing the table"),
-                        dialogs::Icon::Exclamation);
-        return;
-    }
+    if (!tableready()) return;
     ncbutt->setEnabled(false);
     numpadform& pad = forms::loaded<numpadform>();
     const QString line = grid.textMatrix(r, 0);

@@ -171,6 +171,10 @@ class enterceipt : public forms::Form {
     void totalbill();
     void billtotal_Change();  // a total is never shown below zero; VOID follows the total
     void billtotal_Click();   // the total in the second currency
+    // The checks before the bill is changed, each with its message: a table, its guests and its
+    // waiter are on screen; the bill on screen is paid and closed.
+    bool tableready();
+    bool paidandclosed();
     void printcheck();
     void datechange();
 

@@ -1,0 +1,24 @@
+// The checks the commands of the bill make before they change it.
+#include "common/dialogs/dialogs.h"
+#include "orderentry/enterceipt.h"
+
+namespace tillora::orderentry {
+
+bool enterceipt::tableready() {
+    if (!service->text().isEmpty() && !people->text().isEmpty() && !table->text().isEmpty())
+        return true;
+    dialogs::msgBox(QStringLiteral("You must select a Table Number, Fill in the amount of people "
+                                   "and who is servicing the table"),
+                    dialogs::Icon::Exclamation);
+    return false;
+}
+
+bool enterceipt::paidandclosed() {
+    if (paidtext->text().toLower() != QLatin1String("true")) return false;
+    dialogs::msgBox(QStringLiteral("Table No ") + table->text() +
+                        QStringLiteral(" has been paid for and closed"),
+                    dialogs::Icon::Information);
+    return true;
+}
+
+}  // namespace tillora::orderentry
