@@ -14,13 +14,10 @@ using orderentry::enterceipt;
 using orderentry::numpadform;
 
 // Table T1 with prices that include tax, two taxes of 10 on each line.
-class QtyKeypadTest : public test::WorkstationTest {
+class QtyKeypadTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
-        shared().execute("UPDATE security SET sec = '0'");
+        test::OrderEntryTest::SetUp();
         enterceipt& s = screen();
         s.globtaxincl = true;
         s.table->setText("T1");
@@ -28,11 +25,6 @@ class QtyKeypadTest : public test::WorkstationTest {
         s.people->setText("2");
         s.savebill();
     }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
-    }
-    static enterceipt& screen() { return forms::loaded<enterceipt>(); }
     static numpadform& pad() { return forms::loaded<numpadform>(); }
 
     void addLine(double recordid, const QString& name, double qty, double price) {

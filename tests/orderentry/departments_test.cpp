@@ -20,20 +20,12 @@ const QString kAdvice = QStringLiteral(
     "DATABASE- On the Host/Server machine only");
 const QColor kWhite(255, 255, 255);
 
-class DepartmentsTest : public test::WorkstationTest {
+class DepartmentsTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
-        shared().execute("UPDATE security SET sec = '0'");
+        test::OrderEntryTest::SetUp();
         shared().execute("UPDATE setup SET maname = 'Food', mbname = 'Bar', mcname = 'Kids'");
     }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
-    }
-    static enterceipt& screen() { return forms::loaded<enterceipt>(); }
     static QColor back(QWidget* w) { return orderentry::pad::backColor(w); }
 
     void department(const QString& menu, int index, const QString& name, const QString& type,

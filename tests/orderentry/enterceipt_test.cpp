@@ -16,19 +16,8 @@ namespace {
 
 using orderentry::enterceipt;
 
-class EnterceiptTest : public test::WorkstationTest {
+class EnterceiptTest : public test::OrderEntryTest {
   protected:
-    void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
-        shared().execute("UPDATE security SET sec = '0'");
-    }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
-    }
-    static enterceipt& screen() { return forms::loaded<enterceipt>(); }
     QByteArray poleBytes() {
         QByteArray bytes;
         for (const auto& e : devices::readSpool("pole"))

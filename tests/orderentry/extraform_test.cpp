@@ -22,13 +22,10 @@ using orderentry::productform;
 const QString kTooMany =
     QStringLiteral("This item has 9 modifiers already, no more modifiers can be added to it");
 
-class ExtraformTest : public test::WorkstationTest {
+class ExtraformTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
-        shared().execute("UPDATE security SET sec = '0'");
+        test::OrderEntryTest::SetUp();
         shared().execute("INSERT INTO tablenames (id, TableId) VALUES (0, 'T1')");
         screen().Command1_Click(0);
         ASSERT_EQ(screen().table->text(), "T1");
@@ -40,12 +37,7 @@ class ExtraformTest : public test::WorkstationTest {
         modifier(1, "EXTRA CHEESE", 1.5, "Burger", "A", "Cheese", 0.25);
         modifier(2, "BACON", 2, "Burger", "B");
     }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
-    }
 
-    static enterceipt& screen() { return forms::loaded<enterceipt>(); }
     static extraform& pad() { return forms::loaded<extraform>(); }
     static bool shown(QWidget* control) { return control->isVisibleTo(control->window()); }
 

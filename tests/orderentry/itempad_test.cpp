@@ -17,13 +17,10 @@ using orderentry::productform;
 const QColor kRed(255, 0, 0);
 const QString kTryAgain = QStringLiteral("Please try again, Thank you");
 
-class ItemPadTest : public test::WorkstationTest {
+class ItemPadTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
-        shared().execute("UPDATE security SET sec = '0'");
+        test::OrderEntryTest::SetUp();
         shared().execute("UPDATE setup SET maname = 'Food'");
         department(0, "Mains", "c");
         department(1, "Wine", "w");
@@ -32,11 +29,6 @@ class ItemPadTest : public test::WorkstationTest {
             "INSERT INTO localprinters (catmenu, category, printername, printer2) "
             "VALUES ('A', 'Mains', 'kitchen', 'kitchen2')");
     }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
-    }
-    static enterceipt& screen() { return forms::loaded<enterceipt>(); }
     static productform& itempad() { return forms::instance<productform>(); }
     static QColor back(QWidget* w) { return orderentry::pad::backColor(w); }
 

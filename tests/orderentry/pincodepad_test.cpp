@@ -22,20 +22,12 @@ const QString kOtherServer = QStringLiteral(
     "The Pincode you have entered does not match the Pincode of the Server \r"
     "who is currently accessing the Main Working Area\rPlease try again later");
 
-class PincodePadTest : public test::WorkstationTest {
+class PincodePadTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
-        shared().execute("UPDATE security SET sec = '0'");
+        test::OrderEntryTest::SetUp();
         screen().serverallowed->setText("all");
     }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
-    }
-    static enterceipt& screen() { return forms::loaded<enterceipt>(); }
     static bool shown(QWidget* control) { return !control->isHidden(); }
 
     void addStaff(const QString& name, qlonglong pin, const QVariant& access) {

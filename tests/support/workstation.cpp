@@ -13,6 +13,8 @@
 #include "common/forms/form.h"
 #include "common/locale/locale.h"
 #include "common/paths/paths.h"
+#include "common/registry/registry.h"
+#include "orderentry/enterceipt.h"
 #include "startup/install.h"
 
 namespace tillora::test {
@@ -113,6 +115,22 @@ int StatementCounter::onTrace(unsigned, void* self, void*, void* sql) {
     auto* counter = static_cast<StatementCounter*>(self);
     if (QByteArray(static_cast<const char*>(sql)).contains(counter->needle_)) ++counter->count_;
     return 0;
+}
+
+void OrderEntryTest::SetUp() {
+    WorkstationTest::SetUp();
+    registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
+    local().execute("UPDATE setup SET workstationid = 'TILL1'");
+    shared().execute("UPDATE security SET sec = '0'");
+}
+
+void OrderEntryTest::TearDown() {
+    registry::reset();
+    WorkstationTest::TearDown();
+}
+
+orderentry::enterceipt& OrderEntryTest::screen() {
+    return forms::loaded<orderentry::enterceipt>();
 }
 
 }  // namespace tillora::test

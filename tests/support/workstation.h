@@ -9,6 +9,10 @@
 #include "common/dialogs/dialogdouble.h"
 #include "common/shell/shelldouble.h"
 
+namespace tillora::orderentry {
+class enterceipt;
+}
+
 namespace tillora::test {
 
 // A workstation whose local database and shared database are DIFFERENT files, so that a
@@ -36,6 +40,15 @@ class WorkstationTest : public ::testing::Test {
     QTemporaryDir dir_;
     dialogs::DialogDouble dialogs_;
     shell::ShellDouble shell_;
+};
+
+// A workstation named TILL1 (its computer name and the local workstation id agree) whose
+// drawer is not locked, ready for the order entry screen.
+class OrderEntryTest : public WorkstationTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    static orderentry::enterceipt& screen();
 };
 
 // Counts the statements a database connection runs whose text contains `needle`.

@@ -12,19 +12,8 @@ namespace {
 
 using orderentry::enterceipt;
 
-class OpenBillTest : public test::WorkstationTest {
+class OpenBillTest : public test::OrderEntryTest {
   protected:
-    void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
-        shared().execute("UPDATE security SET sec = '0'");
-    }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
-    }
-    static enterceipt& screen() { return forms::loaded<enterceipt>(); }
     static bool shown(QWidget* control) { return control->isVisibleTo(screen().window()); }
 
     // One bill line; a null value leaves the field without a value, as header lines have it.

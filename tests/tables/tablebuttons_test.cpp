@@ -22,22 +22,14 @@ using orderentry::enterceipt;
 const QString kShare = QStringLiteral("\\\\HOST\\Tillora");
 const QString kHeld = QStringLiteral("Table is currently being used by the Workstation ");
 
-class TableButtonsTest : public test::WorkstationTest {
+class TableButtonsTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
-        shared().execute("UPDATE security SET sec = '0'");
+        test::OrderEntryTest::SetUp();
         shared().execute("UPDATE setup SET billno = 41");
         for (const auto& [id, name] : {std::pair{0, "T1"}, {1, "T2"}, {2, "A/B"}, {3, "CS5"}})
             shared().execute("INSERT INTO tablenames (id, TableId) VALUES (?, ?)", {id, name});
     }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
-    }
-    static enterceipt& screen() { return forms::loaded<enterceipt>(); }
     static bool shown(QWidget* control) { return control->isVisibleTo(screen().window()); }
 
     // The lock files of the share, each with its content.
