@@ -1,7 +1,6 @@
 #include "common/db/recordset.h"
 #include "common/format/number.h"
 #include "common/forms/form.h"
-#include "common/registry/registry.h"
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
@@ -14,13 +13,11 @@ using orderentry::enterceipt;
 
 // Table T1 (4 guests), prices without tax, taxes 10, 5, 2 and 1 on each line; the drawer's
 // level is 3, Ann has 3.
-class NoChargeTest : public test::WorkstationTest {
+class NoChargeTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
-        shared().execute("UPDATE security SET sec = '0', drawinchargeaccess = '3'");
+        test::OrderEntryTest::SetUp();
+        shared().execute("UPDATE security SET drawinchargeaccess = '3'");
         shared().execute(
             "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES ('Ann', 1111, '3')");
         enterceipt& s = screen();
@@ -31,11 +28,6 @@ class NoChargeTest : public test::WorkstationTest {
         s.paidtext->setText("False");
         s.savebill();
     }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
-    }
-    static enterceipt& screen() { return forms::loaded<enterceipt>(); }
 
     void addLine(double recordid, const QString& name, double qty, double ordered) {
         shared().execute(

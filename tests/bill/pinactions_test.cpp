@@ -2,7 +2,6 @@
 
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
-#include "common/registry/registry.h"
 #include "drawer/standins.h"
 #include "endofshift/standins.h"
 #include "orderentry/enterceipt.h"
@@ -17,14 +16,12 @@ using orderentry::enterceipt;
 
 // Bill T1 of 2 guests; Boss has code 4, Ann 3; every keyword's level is within Ann's reach
 // except those that ask for 4.
-class PinActionsTest : public test::WorkstationTest {
+class PinActionsTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
+        test::OrderEntryTest::SetUp();
         shared().execute(
-            "UPDATE security SET sec = '0', drawinchargeaccess = '3', "
+            "UPDATE security SET drawinchargeaccess = '3', "
             "drawincharge = '0'");
         shared().execute("UPDATE setup SET percentkey = 3, percentpreset = 0");
         shared().execute(
@@ -41,11 +38,6 @@ class PinActionsTest : public test::WorkstationTest {
             "INSERT INTO tablecontent (TableId, recordid, itemname, itemqty) "
             "VALUES ('T1', 1, 'Soup', 1), ('T2', 1, 'Soup', 1)");
     }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
-    }
-    static enterceipt& screen() { return forms::loaded<enterceipt>(); }
     static void confirm(const QString& keyword, const QString& pincode) {
         enterceipt& s = screen();
         s.destext->setText(keyword);

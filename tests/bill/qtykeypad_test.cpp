@@ -2,7 +2,6 @@
 #include "common/db/recordset.h"
 #include "common/format/number.h"
 #include "common/forms/form.h"
-#include "common/registry/registry.h"
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
 #include "support/workstation.h"

@@ -1,7 +1,6 @@
 #include "common/db/recordset.h"
 #include "common/format/number.h"
 #include "common/forms/form.h"
-#include "common/registry/registry.h"
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
@@ -13,13 +12,11 @@ using dialogs::Icon;
 using orderentry::enterceipt;
 
 // A bill on table T1 (bill 7, 2 guests, waiter Sam), prices without tax, taxes 10 and 8.
-class RemoveLinesTest : public test::WorkstationTest {
+class RemoveLinesTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
-        shared().execute("UPDATE security SET sec = '0', drawinchargeaccess = '4'");
+        test::OrderEntryTest::SetUp();
+        shared().execute("UPDATE security SET drawinchargeaccess = '4'");
         shared().execute("UPDATE intranet SET Text = '3'");
         shared().execute(
             "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES "
@@ -32,11 +29,6 @@ class RemoveLinesTest : public test::WorkstationTest {
         s.billno->setText("7");
         s.savebill();
     }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
-    }
-    static enterceipt& screen() { return forms::loaded<enterceipt>(); }
 
     void addLine(double recordid, const QString& name, double qty, double ordered, double price) {
         shared().execute(

@@ -4,7 +4,6 @@
 
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
-#include "common/registry/registry.h"
 #include "common/shell/shell.h"
 #include "drawer/standins.h"
 #include "orderentry/enterceipt.h"
@@ -23,22 +22,15 @@ namespace {
 
 using orderentry::enterceipt;
 
-class CommandsTest : public test::WorkstationTest {
+class CommandsTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
+        test::OrderEntryTest::SetUp();
         local().execute("UPDATE security SET cldate = ?", {QDate(2026, 12, 1)});
-        shared().execute("UPDATE security SET sec = '0'");
         shared().execute("INSERT INTO tablenames (id, TableId) VALUES (0, 'T1')");
         shared().execute(
             "INSERT INTO stafflist (staffname, pincode, accesscode) "
             "VALUES ('Sam', 1234, '3')");
-    }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
     }
     // The working area in front, open to all, with table T1 open on it.
     enterceipt& start() {

@@ -2,7 +2,6 @@
 #include <QPixmap>
 
 #include "common/forms/form.h"
-#include "common/registry/registry.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
 #include "support/fixture.h"

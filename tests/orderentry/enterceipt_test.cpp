@@ -4,7 +4,6 @@
 #include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
 #include "common/locale/locale.h"
-#include "common/registry/registry.h"
 #include "preferences/standins.h"
 #include "startup/splash.h"
 #include "startup/welcomeform.h"

@@ -5,7 +5,6 @@
 
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
-#include "common/registry/registry.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/standins.h"
 #include "printing/standins.h"

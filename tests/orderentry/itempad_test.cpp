@@ -1,6 +1,5 @@
 #include "common/clock/clock.h"
 #include "common/forms/form.h"
-#include "common/registry/registry.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"

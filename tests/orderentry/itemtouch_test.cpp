@@ -1,7 +1,6 @@
 #include "common/db/recordset.h"
 #include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
-#include "common/registry/registry.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "orderentry/productform.h"
@@ -18,14 +17,11 @@ using orderentry::productform;
 const QString kNotReady = QStringLiteral(
     "PLEASE ENSURE THE SELECTED TABLE CONTAINS THE AMOUNT OF PEOPLE AND THE SERVERS NAME");
 
-class ItemTouchTest : public test::WorkstationTest {
+class ItemTouchTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
+        test::OrderEntryTest::SetUp();
         local().execute("INSERT INTO startingfloat (amount) VALUES (100)");
-        shared().execute("UPDATE security SET sec = '0'");
         shared().execute("INSERT INTO tablenames (id, TableId) VALUES (0, 'T1')");
         shared().execute(
             "INSERT INTO categories (catmenu, buttindex, catname, cattype) "
@@ -37,11 +33,6 @@ class ItemTouchTest : public test::WorkstationTest {
         item(1, "Chips", 4, "yes");
         item(2, "Lobster", 40, "No");
     }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
-    }
-    static enterceipt& screen() { return forms::loaded<enterceipt>(); }
     static productform& itempad() { return forms::instance<productform>(); }
 
     void item(int cell, const QString& name, double price, const QString& available,

@@ -3,7 +3,6 @@
 
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
-#include "common/registry/registry.h"
 #include "orderentry/enterceipt.h"
 #include "startup/splash.h"
 #include "support/fixture.h"
@@ -17,22 +16,15 @@ using orderentry::enterceipt;
 
 const QString kClockInFirst = QStringLiteral("You must Clock in first, Thank you");
 
-class WaiterTest : public test::WorkstationTest {
+class WaiterTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
-        test::WorkstationTest::SetUp();
-        registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
-        local().execute("UPDATE setup SET workstationid = 'TILL1'");
+        test::OrderEntryTest::SetUp();
         local().execute("UPDATE security SET cldate = ?", {QDate(2026, 12, 1)});
-        shared().execute("UPDATE security SET sec = '0'");
         shared().execute("UPDATE setup SET billno = 41, onnetwork = 1");
         shared().execute("INSERT INTO tablenames (id, TableId) VALUES (0, 'T1'), (1, 'T2')");
         addStaff("Sam", 1234, "1");
         addStaff("Bea", 2345, "3");
-    }
-    void TearDown() override {
-        registry::reset();
-        test::WorkstationTest::TearDown();
     }
 
     void addStaff(const QString& name, qlonglong pin, const QVariant& access) {

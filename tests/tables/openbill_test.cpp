@@ -1,7 +1,6 @@
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
-#include "common/registry/registry.h"
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
 #include "support/workstation.h"

@@ -5,7 +5,6 @@
 
 #include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
-#include "common/registry/registry.h"
 #include "orderentry/enterceipt.h"
 #include "startup/splash.h"
 #include "support/fixture.h"

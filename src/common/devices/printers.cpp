@@ -1,5 +1,7 @@
 #include "common/devices/printers.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <utility>
 
@@ -79,38 +81,30 @@ Printers::State& Printers::currentState() {
     return states_[current_->deviceName];
 }
 
-void Printers::setFontName(const QString& name) {
+void Printers::changeFont(const std::function<void(Font&)>& change) {
     State& s = currentState();
-    if (name.isEmpty()) throw DeviceError::settingNotSupported();
     Font f = s.font;
-    f.name = name;
+    change(f);
     ensureBackend().setFont(*current_, f);
-    s.font = f;
+    s.font = f;  // kept only once the backend took it
+}
+
+void Printers::setFontName(const QString& name) {
+    if (name.isEmpty()) throw DeviceError::settingNotSupported();
+    changeFont([&](Font& f) { f.name = name; });
 }
 
 void Printers::setFontSize(double size) {
-    State& s = currentState();
     if (!(size > 0)) throw DeviceError::settingNotSupported();
-    Font f = s.font;
-    f.size = size;
-    ensureBackend().setFont(*current_, f);
-    s.font = f;
+    changeFont([&](Font& f) { f.size = size; });
 }
 
 void Printers::setBold(bool bold) {
-    State& s = currentState();
-    Font f = s.font;
-    f.bold = bold;
-    ensureBackend().setFont(*current_, f);
-    s.font = f;
+    changeFont([&](Font& f) { f.bold = bold; });
 }
 
 void Printers::setItalic(bool italic) {
-    State& s = currentState();
-    Font f = s.font;
-    f.italic = italic;
-    ensureBackend().setFont(*current_, f);
-    s.font = f;
+    changeFont([&](Font& f) { f.italic = italic; });
 }
 
 Font Printers::font() {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -82,6 +83,7 @@ class Printers {
     void abandonDoc();
 
   private:
+    void changeFont(const std::function<void(Font&)>& change);
     struct State {
         Font font = defaultFont();
         int copies = 1;
