@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "common/forms/form.h"
+#include "common/forms/style.h"
 #include "maintenance/form1.h"
 
 using namespace tillora;
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Dorvane"));
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setFullScreen(true);
+    forms::applyStyle(app);
     forms::instance<maintenance::Form1>().show();
     return app.exec();
 }

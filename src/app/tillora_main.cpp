@@ -4,8 +4,10 @@
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
+#include "common/forms/style.h"
 #include "startup/getid.h"
 #include "startup/install.h"
+#include "startup/splash.h"
 
 using namespace tillora;
 
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tillora"));
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setFullScreen(true);
+    forms::applyStyle(app);
+    forms::setHomeScreen(&startup::showHomeScreen);
     try {
         startup::installProductFolder();
     } catch (const db::DbError& e) {

@@ -1,10 +1,10 @@
 #include "startup/reportform.h"
 
-#include <QGridLayout>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QVBoxLayout>
 
+#include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "customers/standins.h"
 #include "reports/standins.h"
@@ -17,18 +17,35 @@ namespace tillora::startup {
 reportform::reportform() : forms::Form(QStringLiteral("reportform")) {}
 
 namespace {
-// A touch target with room for the long captions on two lines.
-QPushButton* touchButton(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new forms::WrapButton(caption, parent);
-    button->setObjectName(name);
-    button->setMinimumSize(220, 64);
-    return button;
+
+// The menu's canvas: three columns of headed groups, a finger-sized button a row.
+constexpr int kColumnLeft[] = {240, 5280, 10320};
+constexpr int kColumnWidth = 4800;
+constexpr int kHeading = 420;  // a group's title
+constexpr int kRow = 960;      // a button and the gap below it
+constexpr int kButtonHigh = 840;
+
+QGroupBox* group(QWidget* w, const QString& title, int column, int top, int buttons) {
+    auto* box = new QGroupBox(title, w);
+    forms::place(box, {kColumnLeft[column], top, kColumnWidth, kHeading + buttons * kRow});
+    // A long title is written smaller rather than cut.
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPointSizeF(12);
+    const int room = kColumnWidth / forms::kTwipsPerPixel - 16;
+    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(title) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    forms::setDesignFont(box, font);
+    return box;
 }
 
-QGroupBox* heading(const QString& text, QWidget* parent) {
-    auto* box = new QGroupBox(text, parent);
-    new QVBoxLayout(box);
-    return box;
+// The row-th button of a group.
+QPushButton* groupButton(QGroupBox* box, int row, const QString& caption, const QString& name) {
+    auto* button = new forms::WrapButton(caption, box);
+    button->setObjectName(name);
+    forms::place(button, {120, kHeading + row * kRow, kColumnWidth - 240, kButtonHigh});
+    forms::setDesignFont(button, QStringLiteral("Arial"), 11);
+    return button;
 }
 
 template <class T>
@@ -38,71 +55,59 @@ void open() {
 }  // namespace
 
 void reportform::createControls(QWidget* w) {
-    w->setStyleSheet(
-        QStringLiteral("QWidget { font-family: Arial; font-size: 12pt; } "
-                       "QGroupBox { font-weight: bold; }"));
-    auto* layout = new QVBoxLayout(w);
     auto* note = new QLabel(QStringLiteral("To View Reports correctly you are required to assign "
                                            "an A4 office printer in Setup and Preferences"),
                             w);
+    forms::place(note, {240, 240, 14880, 600});
+    forms::setDesignFont(note, QStringLiteral("Arial"), 12);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);
-    layout->addWidget(note);
 
-    auto* grid = new QGridLayout;
-    layout->addLayout(grid);
-    auto group = [&](const QString& text, int row, int column) {
-        QGroupBox* box = heading(text, w);
-        grid->addWidget(box, row, column, Qt::AlignTop);
-        return box;
+    const auto button = [](QGroupBox* box, int row, const QString& caption, const char* name) {
+        return groupButton(box, row, caption, QString::fromLatin1(name));
     };
-    auto add = [](QGroupBox* box, QPushButton* button) {
-        box->layout()->addWidget(button);
-        return button;
-    };
-    auto button = [&](QGroupBox* box, const QString& caption, const char* name) {
-        return add(box, touchButton(caption, QString::fromLatin1(name), box));
-    };
-    auto element = [&](QGroupBox* box, const QString& caption, int index) {
-        Command2[index] = add(box, touchButton(caption, QStringLiteral("Command2"), box));
+    const auto element = [this](QGroupBox* box, int row, const QString& caption, int index) {
+        Command2[index] = groupButton(box, row, caption, QStringLiteral("Command2"));
     };
 
-    QGroupBox* items = group(QStringLiteral("Menu Items and Ingrediants "), 0, 0);
-    element(items, QStringLiteral("Menu Items Sales by Month and Year"), 4);
-    Command12 = button(items, QStringLiteral("Menu Item Sales by Date"), "Command12");
-    Command9 = button(items, QStringLiteral("Ingrediant(Stock)  Sales"), "Command9");
-    element(items, QStringLiteral("Inventory of Ingridients"), 7);
+    QGroupBox* items = group(w, QStringLiteral("Menu Items and Ingrediants "), 0, 1080, 4);
+    element(items, 0, QStringLiteral("Menu Items Sales by Month and Year"), 4);
+    Command12 = button(items, 1, QStringLiteral("Menu Item Sales by Date"), "Command12");
+    Command9 = button(items, 2, QStringLiteral("Ingrediant(Stock)  Sales"), "Command9");
+    element(items, 3, QStringLiteral("Inventory of Ingridients"), 7);
 
-    QGroupBox* staff = group(QStringLiteral("Staff/Employees"), 0, 1);
-    element(staff, QStringLiteral("Employee Performance Sales History  (Month,Year)"), 3);
-    Command13 = button(staff, QStringLiteral("Employee Sales for Current Shift"), "Command13");
-    Command10 = button(staff, QStringLiteral("Employee Shifts Sales History "), "Command10");
-    element(staff, QStringLiteral("Current Employee  Hours"), 5);
-    Command8 = button(staff, QStringLiteral("Past Employee Hours History Log"), "Command8");
-    Command7 = button(staff, QStringLiteral("Staff Details"), "Command7");
+    QGroupBox* till = group(w, QStringLiteral("Cash Drawer/Till"), 0, 5520, 2);
+    Command6 = button(till, 0, QStringLiteral("Cash Drawer Log"), "Command6");
+    Command1 = button(till, 1, QStringLiteral("End of Service Till count history"), "Command1");
 
-    QGroupBox* cashFlow = group(QStringLiteral("Cash Flow"), 0, 2);
-    Command3 = button(cashFlow, QStringLiteral("Profit and Loss"), "Command3");
-    element(cashFlow, QStringLiteral("Cash Expenses"), 2);
-    Command11 = button(cashFlow, QStringLiteral("Expenses Entry Form"), "Command11");
+    QGroupBox* journals = group(w, QStringLiteral("Transaction Journals"), 0, 8040, 1);
+    element(journals, 0, QStringLiteral("Sales Recorded"), 8);
 
-    QGroupBox* tax = group(QStringLiteral("Tax"), 1, 2);
-    Command5 = button(tax, QStringLiteral("TAX collected from Sales "), "Command5");
+    QGroupBox* staff = group(w, QStringLiteral("Staff/Employees"), 1, 1080, 6);
+    element(staff, 0, QStringLiteral("Employee Performance Sales History  (Month,Year)"), 3);
+    Command13 = button(staff, 1, QStringLiteral("Employee Sales for Current Shift"), "Command13");
+    Command10 = button(staff, 2, QStringLiteral("Employee Shifts Sales History "), "Command10");
+    element(staff, 3, QStringLiteral("Current Employee  Hours"), 5);
+    Command8 = button(staff, 4, QStringLiteral("Past Employee Hours History Log"), "Command8");
+    Command7 = button(staff, 5, QStringLiteral("Staff Details"), "Command7");
 
-    QGroupBox* till = group(QStringLiteral("Cash Drawer/Till"), 1, 0);
-    Command6 = button(till, QStringLiteral("Cash Drawer Log"), "Command6");
-    Command1 = button(till, QStringLiteral("End of Service Till count history"), "Command1");
+    QGroupBox* contacts =
+        group(w, QStringLiteral("Customers/Loyalty and Vendors/ Suppliers"), 1, 7560, 2);
+    element(contacts, 0, QStringLiteral("Customers"), 1);
+    element(contacts, 1, QStringLiteral("Vendor/Supplier"), 0);
 
-    QGroupBox* contacts = group(QStringLiteral("Customers/Loyalty and Vendors/ Suppliers"), 1, 1);
-    element(contacts, QStringLiteral("Customers"), 1);
-    element(contacts, QStringLiteral("Vendor/Supplier"), 0);
+    QGroupBox* cashFlow = group(w, QStringLiteral("Cash Flow"), 2, 1080, 3);
+    Command3 = button(cashFlow, 0, QStringLiteral("Profit and Loss"), "Command3");
+    element(cashFlow, 1, QStringLiteral("Cash Expenses"), 2);
+    Command11 = button(cashFlow, 2, QStringLiteral("Expenses Entry Form"), "Command11");
 
-    QGroupBox* journals = group(QStringLiteral("Transaction Journals"), 2, 0);
-    element(journals, QStringLiteral("Sales Recorded"), 8);
+    QGroupBox* tax = group(w, QStringLiteral("Tax"), 2, 4560, 1);
+    Command5 = button(tax, 0, QStringLiteral("TAX collected from Sales "), "Command5");
 
-    Command4 = touchButton(QStringLiteral("EXIT"), QStringLiteral("Command4"), w);
-    grid->addWidget(Command4, 2, 2, Qt::AlignBottom);
-    layout->addStretch();
+    Command4 = new forms::WrapButton(QStringLiteral("EXIT"), w);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    forms::place(Command4, {kColumnLeft[2], 9960, kColumnWidth, 1080});
+    forms::setDesignFont(Command4, QStringLiteral("Arial"), 14, true);
 
     connect(Command1, &QPushButton::clicked, this, &reportform::Command1_Click);
     for (int index = 0; index < int(Command2.size()); ++index)

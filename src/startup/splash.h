@@ -116,4 +116,8 @@ class splash : public forms::Form {
 QString supportAddress();
 void setSupportAddress(const QString& address);
 
+// The screen a road that would leave no screen returns to: the working area when it is
+// loaded, else the start screen (forms::setHomeScreen).
+void showHomeScreen();
+
 }  // namespace tillora::startup

@@ -223,4 +223,12 @@ void splash::endbutt_Click() {
         shell::endProgram(0);
 }
 
+void showHomeScreen() {
+    orderentry::enterceipt& working = forms::instance<orderentry::enterceipt>();
+    if (working.isLoaded())
+        working.show();
+    else
+        forms::loaded<splash>().show();
+}
+
 }  // namespace tillora::startup

@@ -1,11 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
-// One application object for the whole run, on the offscreen platform.
+#include "common/forms/form.h"
+#include "common/forms/style.h"
+#include "startup/splash.h"
+#include "support/screen.h"
+
+// One application object for the whole run, on the offscreen platform with one screen of the
+// size TILLORA_TEST_SCREEN names ("1920x1080"; 1024 x 768 when unset), the smallest display the
+// system is made for.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir platformDir;
+    const QString config = platformDir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly)) file.write(tillora::test::offscreenConfig());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
     QApplication app(argc, argv);
+    tillora::forms::applyStyle(app);
+    tillora::forms::setHomeScreen(&tillora::startup::showHomeScreen);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

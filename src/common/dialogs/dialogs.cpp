@@ -1,52 +1,111 @@
 #include "common/dialogs/dialogs.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+
+#include "common/forms/canvas.h"
+#include "common/forms/form.h"
 
 namespace tillora::dialogs {
 
 namespace {
 
+// A finger's size at 1024 x 768: 48 pixels high, twice as wide.
+constexpr int kButtonTwipsHigh = 720;
+constexpr int kButtonTwipsWide = 1800;
+constexpr double kTextPoints = 12;
+
+// The screen a box belongs to: it stands over it, centred.
+QWidget* owner() {
+    if (forms::Form* active = forms::activeForm()) return active->window();
+    return QApplication::activeWindow();
+}
+
+QString boxTitle(const QString& title) {
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+QString touchStyle() {
+    return QStringLiteral(
+               "QDialog { border: 2px solid #404040; }"
+               "QLabel, QPushButton, QLineEdit { font-size: %3pt; }"
+               "QPushButton { min-height: %1px; min-width: %2px; }"
+               "QLineEdit { min-height: %1px; }")
+        .arg(forms::pixelsDown(kButtonTwipsHigh))
+        .arg(forms::pixelsAcross(kButtonTwipsWide))
+        .arg(kTextPoints * forms::displayFontScale(), 0, 'f', 1);
+}
+
+// Keeps a box centred over the screen it belongs to, also when it takes its final size only
+// once shown; never off the display.
+class Centred : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize) {
+            auto* box = static_cast<QWidget*>(watched);
+            const QWidget* screen = box->parentWidget();
+            const QRect display = forms::displayGeometry();
+            const QRect over = screen ? screen->geometry() : display;
+            QRect place = box->frameGeometry();
+            place.moveCenter(over.center());
+            place.moveLeft(std::clamp(place.left(), display.left(),
+                                      std::max(display.left(), display.right() - place.width())));
+            place.moveTop(std::clamp(place.top(), display.top(),
+                                     std::max(display.top(), display.bottom() - place.height())));
+            if (place.topLeft() != box->frameGeometry().topLeft()) box->move(place.topLeft());
+        }
+        return false;
+    }
+};
+
+void touchSized(QWidget* box) {
+    box->installEventFilter(new Centred(box));
+    box->setStyleSheet(touchStyle());
+}
+
+QMessageBox::Icon iconOf(Icon icon) {
+    switch (icon) {
+        case Icon::Critical:
+            return QMessageBox::Critical;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsOf(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok:
+            break;
+        case Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
 class ScreenBackend : public Backend {
   public:
     Answer message(const Box& box) override {
-        QMessageBox mb(QApplication::activeWindow());
-        mb.setWindowTitle(box.title.isEmpty() ? QCoreApplication::applicationName() : box.title);
-        QString text = box.text;
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        mb.setText(text);
-        switch (box.icon) {
-            case Icon::Critical:
-                mb.setIcon(QMessageBox::Critical);
-                break;
-            case Icon::Question:
-                mb.setIcon(QMessageBox::Question);
-                break;
-            case Icon::Exclamation:
-                mb.setIcon(QMessageBox::Warning);
-                break;
-            case Icon::Information:
-                mb.setIcon(QMessageBox::Information);
-                break;
-            case Icon::None:
-                break;
-        }
-        switch (box.buttons) {
-            case Buttons::Ok:
-                mb.setStandardButtons(QMessageBox::Ok);
-                break;
-            case Buttons::OkCancel:
-                mb.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-                break;
-            case Buttons::YesNo:
-                mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-                break;
-            case Buttons::YesNoCancel:
-                mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-                break;
-        }
-        switch (mb.exec()) {
+        const std::unique_ptr<QMessageBox> mb = messageWindow(box);
+        switch (mb->exec()) {
             case QMessageBox::Yes:
                 return Answer::Yes;
             case QMessageBox::No:
@@ -59,11 +118,8 @@ class ScreenBackend : public Backend {
     }
 
     QString input(const Input& in) override {
-        bool ok = false;
-        const QString title = in.title.isEmpty() ? QCoreApplication::applicationName() : in.title;
-        const QString answer = QInputDialog::getText(QApplication::activeWindow(), title, in.prompt,
-                                                     QLineEdit::Normal, in.defaultText, &ok);
-        return ok ? answer : QString();
+        const std::unique_ptr<QInputDialog> dialog = inputWindow(in);
+        return dialog->exec() == QDialog::Accepted ? dialog->textValue() : QString();
     }
 };
 
@@ -78,6 +134,28 @@ Backend*& current() {
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> messageWindow(const Box& box) {
+    auto mb = std::make_unique<QMessageBox>(owner());
+    mb->setWindowTitle(boxTitle(box.title));
+    QString text = box.text;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    mb->setText(text);
+    mb->setIcon(iconOf(box.icon));
+    mb->setStandardButtons(buttonsOf(box.buttons));
+    touchSized(mb.get());
+    return mb;
+}
+
+std::unique_ptr<QInputDialog> inputWindow(const Input& in) {
+    auto dialog = std::make_unique<QInputDialog>(owner());
+    dialog->setWindowTitle(boxTitle(in.title));
+    dialog->setLabelText(in.prompt);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setTextValue(in.defaultText);
+    touchSized(dialog.get());
+    return dialog;
+}
 
 Answer msgBox(const QString& text, Icon icon, Buttons buttons, const QString& title) {
     return current()->message(Box{text, icon, buttons, title});

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+class QMessageBox;
+class QInputDialog;
 
 namespace tillora::dialogs {
 
@@ -42,6 +46,11 @@ void unableToComplete(const QString& description);
 
 // Joins lines with the carriage return that separates the lines of a box.
 QString lines(std::initializer_list<QString> parts);
+
+// The boxes as the screen shows them, not yet shown: touch-sized (buttons a finger high,
+// readable text), over the active screen, which they are centred on.
+std::unique_ptr<QMessageBox> messageWindow(const Box& box);
+std::unique_ptr<QInputDialog> inputWindow(const Input& input);
 
 // Replaces the backend (tests); nullptr restores the screen dialogs.
 void setBackend(Backend* backend);

@@ -1,5 +1,6 @@
 #include "common/forms/controls.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 namespace tillora::forms {
@@ -15,6 +16,20 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // The grid keeps its rectangle; its rows scroll inside it.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fitRowsToFont();
+}
+
+void Grid::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitRowsToFont();
+}
+
+void Grid::fitRowsToFont() {
+    // A row high enough to touch.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 2);
 }
 
 void Grid::setFormatString(const QString& format) {

@@ -46,7 +46,11 @@ class Grid : public QTableWidget {
     void setColumnAlignment(int column, int code);
     int columnAlignment(int column) const;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void fitRowsToFont();
     QString format_;
     QList<int> alignment_;
 };

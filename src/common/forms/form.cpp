@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 
+#include "common/forms/canvas.h"
+
 namespace tillora::forms {
 
 namespace {
@@ -12,10 +14,10 @@ constexpr const char* kFormProperty = "tilloraForm";
 // A touch on a visible screen that is not the active one makes it the active one, as a click
 // on one of the system's windows always did: the screen left behind is deactivated first.
 class TouchWatcher : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
             QWidget* top = static_cast<QWidget*>(watched)->window();
@@ -76,7 +78,10 @@ void Form::load() {
     w->setProperty(kFormProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     watchTouches();
     window_ = w;
+    makeCanvas(w, designSize());
+    fitWindow();
     createControls(w);
+    relayout(w);
     formLoad();
     loading_ = false;
     emit loadedStep();
@@ -94,7 +99,8 @@ void Form::show() {
     Form* previous = activeForm();
     stack().removeAll(this);
     stack().append(this);
-    if (fullScreen())
+    fitWindow();
+    if (fullScreen() && fillsDisplay())
         window_->showFullScreen();
     else
         window_->show();
@@ -103,6 +109,20 @@ void Form::show() {
         if (previous) previous->deactivate();
         activate();
     }
+}
+
+QSize Form::designSize() const {
+    return {kScreenTwipsWide, kScreenTwipsHigh};
+}
+
+bool Form::fillsDisplay() const {
+    return designSize() == QSize(kScreenTwipsWide, kScreenTwipsHigh);
+}
+
+void Form::fitWindow() {
+    // The window takes its place itself, with or without a window manager.
+    const QRect place = windowRect(designSize(), designPosition());
+    if (window_->geometry() != place) window_->setGeometry(place);
 }
 
 void Form::touched() {
@@ -194,6 +214,21 @@ void destroyAll() {
     }
     stack().clear();
     setHourglass(false);
+}
+
+namespace {
+void (*&homeScreen())() {
+    static void (*show)() = nullptr;
+    return show;
+}
+}  // namespace
+
+void setHomeScreen(void (*show)()) {
+    homeScreen() = show;
+}
+
+void showHomeScreen() {
+    if (homeScreen()) homeScreen()();
 }
 
 void setFullScreen(bool on) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace tillora::forms {
 
@@ -40,12 +41,20 @@ class Form : public QObject {
     // The user touched the screen: a visible screen that is not the active one becomes it.
     void touched();
 
+    // The screen's design surface in twips: the whole display's (15360 x 11520) for a screen
+    // that fills it, a pad's or panel's own size. Its controls are placed on it (canvas.h).
+    virtual QSize designSize() const;
+    bool fillsDisplay() const;
+
   signals:
-    void loadedStep();     // after each load step
+    void loadedStep();       // after each load step
     void activatedStep();    // after each activation
     void deactivatedStep();  // after each deactivation
 
   protected:
+    // Where a window smaller than the display stands, in twips of the display's surface;
+    // none: centred.
+    virtual std::optional<QPoint> designPosition() const { return std::nullopt; }
     // Creates the controls with their design values inside `window`.
     virtual void createControls(QWidget* window) = 0;
     virtual void formLoad() {}
@@ -57,6 +66,7 @@ class Form : public QObject {
   private:
     void activate();
     void deactivate();
+    void fitWindow();
 
     QString name_;
     QPointer<QWidget> window_;
@@ -73,8 +83,14 @@ QList<Form*> visibleForms();
 void setHourglass(bool on);
 bool hourglass();
 
-// Shows screens filling the display (production) or at their design size (tests).
+// Screens that fill the display also ask the window system for the full-screen state
+// (production); they take the display's whole geometry either way.
 void setFullScreen(bool on);
+
+// The screen the user returns to when a road would leave no screen on the display (the
+// working area when it is loaded, else the start screen); set once by the start-up.
+void setHomeScreen(void (*show)());
+void showHomeScreen();
 
 namespace detail {
 void remember(Form** slot);

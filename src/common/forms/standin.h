@@ -11,8 +11,8 @@
 namespace tillora::forms {
 
 // A screen of the system whose own work is not written yet: it can be loaded, shown and
-// closed like the real one, and shows its name. `exbutt` ("EXIT") unloads it, and the screen
-// beneath is seen again.
+// closed like the real one, and shows its name. `exbutt` ("EXIT") unloads it and returns to
+// the screen that opened it; when that one is gone, to the home screen.
 class StandinForm : public Form {
     Q_OBJECT
   public:
@@ -25,6 +25,18 @@ class StandinForm : public Form {
 
   protected:
     void createControls(QWidget* window) override;
+    void formLoad() override;
+    // A control the stand-in carries for its callers, who set and read it; not on the screen.
+    template <class W>
+    W* carry(W* control, const char* name) {
+        control->setParent(window());
+        control->setObjectName(QString::fromLatin1(name));
+        control->setVisible(false);
+        return control;
+    }
+
+  private:
+    QPointer<Form> opener_;
 };
 
 // A screen's name as a template argument, so that each stand-in is a type of its own.

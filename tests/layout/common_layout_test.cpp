@@ -1,0 +1,72 @@
+// The screens of the start-up and the common screens on the display, at the display size the run
+// is given (1024 x 768 and 1920 x 1080): inside the display, finger-sized, nothing overlapping.
+#include <gtest/gtest.h>
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "common/dialogs/dialogs.h"
+#include "common/forms/form.h"
+#include "endofshift/standins.h"
+#include "startup/reportform.h"
+#include "support/layoutcheck.h"
+#include "support/workstation.h"
+
+namespace tillora::test {
+namespace {
+
+class CommonLayoutTest : public WorkstationTest {};
+
+TEST_F(CommonLayoutTest, ReportsMenuFitsTheDisplayWithExitOnIt) {
+    startup::reportform& menu = forms::loaded<startup::reportform>();
+    menu.show();
+    keepScreenshot("reportform");
+    EXPECT_EQ(layoutProblems(), QStringList());
+    EXPECT_EQ(menu.window()->geometry(), forms::displayGeometry());
+    const QRect exit(menu.Command4->mapTo(menu.window(), QPoint(0, 0)), menu.Command4->size());
+    EXPECT_TRUE(menu.window()->rect().contains(exit));
+}
+
+TEST_F(CommonLayoutTest, StandinShowsItsNameAndAFingerSizedExit) {
+    endofshift::runincome& standin = forms::loaded<endofshift::runincome>();
+    standin.show();
+    keepScreenshot("standin");
+    EXPECT_EQ(layoutProblems(), QStringList());
+}
+
+TEST_F(CommonLayoutTest, MessageBoxIsFingerSizedAndCentredOverTheScreen) {
+    startup::reportform& menu = forms::loaded<startup::reportform>();
+    menu.show();
+    const std::unique_ptr<QMessageBox> box =
+        dialogs::messageWindow({QStringLiteral("Are you sure you want to leave?"),
+                                dialogs::Icon::Question,
+                                dialogs::Buttons::YesNo,
+                                {}});
+    box->show();
+    keepScreenshot("messagebox", box.get());
+    const QRect display = forms::displayGeometry();
+    EXPECT_TRUE(display.contains(box->geometry()));
+    EXPECT_LE((box->geometry().center() - display.center()).manhattanLength(), 4);
+    const double fy = display.height() / 768.0;
+    for (QPushButton* b : box->findChildren<QPushButton*>()) {
+        EXPECT_GE(b->height(), int(48 * fy)) << b->text().toStdString();
+        EXPECT_GE(b->width(), 48) << b->text().toStdString();
+    }
+    box->hide();
+}
+
+TEST_F(CommonLayoutTest, InputBoxIsFingerSized) {
+    forms::loaded<startup::reportform>().show();
+    const std::unique_ptr<QInputDialog> box =
+        dialogs::inputWindow({QStringLiteral("Type the amount"), {}, {}});
+    box->show();
+    keepScreenshot("inputbox", box.get());
+    EXPECT_TRUE(forms::displayGeometry().contains(box->geometry()));
+    for (QPushButton* b : box->findChildren<QPushButton*>())
+        EXPECT_GE(b->height(), int(48 * forms::displayGeometry().height() / 768.0));
+    box->hide();
+}
+
+}  // namespace
+}  // namespace tillora::test

@@ -1,0 +1,160 @@
+#include "support/layoutcheck.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <cmath>
+
+#include "common/forms/form.h"
+
+namespace tillora::test {
+
+namespace {
+
+constexpr int kFingerTwips = 720;  // 48 pixels at 1024 x 768
+
+QString nameOf(const QWidget* w) {
+    QString name = w->objectName();
+    if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
+    const QString caption = w->property("text").toString();
+    if (!caption.isEmpty()) name += QStringLiteral(" \"") + caption.left(30) + QLatin1Char('"');
+    return name;
+}
+
+QString where(const QWidget* window, const QWidget* w) {
+    return window->objectName() + QLatin1Char('.') + nameOf(w);
+}
+
+QString rectText(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Controls of Qt's own making inside complex widgets are not the screen's.
+bool isOwnControl(const QWidget* w) {
+    return !w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+QList<QWidget*> visibleControls(QWidget* window) {
+    QList<QWidget*> out;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window && w->isVisibleTo(window) && isOwnControl(w)) out << w;
+    return out;
+}
+
+bool isAncestor(const QWidget* a, const QWidget* b) {
+    for (const QWidget* p = b->parentWidget(); p; p = p->parentWidget())
+        if (p == a) return true;
+    return false;
+}
+
+// A pad or panel open over the screen: something on top that holds buttons of its own.
+bool isPanel(const QWidget* top, const QWidget* window) {
+    for (const QWidget* w = top; w && w != window; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractButton*>(w)) return true;
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(window)) return true;
+    }
+    return false;
+}
+
+void checkWindow(QWidget* window, QStringList& problems) {
+    const QRect display = forms::displayGeometry();
+    if (!display.contains(window->geometry()))
+        problems << window->objectName() + QStringLiteral(" lies outside the display ") +
+                        rectText(window->geometry());
+    const double fx = double(display.width()) / forms::kScreenTwipsWide;
+    const double fy = double(display.height()) / forms::kScreenTwipsHigh;
+    const QList<QWidget*> controls = visibleControls(window);
+    QList<QAbstractButton*> buttons;
+    for (QWidget* w : controls) {
+        const QRect own(w->mapTo(window, QPoint(0, 0)), w->size());
+        const QWidget* parent = w->parentWidget();
+        const QRect inside(parent->mapTo(window, QPoint(0, 0)), parent->size());
+        if (!inside.adjusted(-1, -1, 1, 1).contains(own))
+            problems << where(window, w) + QStringLiteral(" grows out of its place ") +
+                            rectText(own) + QStringLiteral(" in ") + rectText(inside);
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) buttons << b;
+    }
+    for (QAbstractButton* b : buttons) {
+        const bool exact = forms::isExactPlace(b);
+        if (!exact && (b->width() + 1 < kFingerTwips * fx || b->height() + 1 < kFingerTwips * fy))
+            problems << where(window, b) + QStringLiteral(" is smaller than a finger ") +
+                            rectText(b->geometry());
+        // Something else on top of it, with no panel open over it.
+        const QPoint centre = b->mapTo(window, b->rect().center());
+        QWidget* top = window->childAt(centre);
+        if (top && top != b && !isAncestor(b, top) && !isPanel(top, window))
+            problems << where(window, b) + QStringLiteral(" is covered by ") + nameOf(top);
+    }
+    for (int i = 0; i < buttons.size(); ++i)
+        for (int j = i + 1; j < buttons.size(); ++j) {
+            QAbstractButton* a = buttons[i];
+            QAbstractButton* b = buttons[j];
+            if (a->parentWidget() != b->parentWidget()) continue;
+            if (forms::isExactPlace(a) && forms::isExactPlace(b)) continue;
+            const QRect overlap = a->geometry().intersected(b->geometry());
+            if (overlap.width() > 1 && overlap.height() > 1)
+                problems << where(window, a) + QStringLiteral(" overlaps ") + nameOf(b);
+        }
+}
+
+void drawScreens(QPainter& painter) {
+    const QRect display = forms::displayGeometry();
+    for (forms::Form* form : forms::visibleForms()) {
+        QWidget* w = form->window();
+        painter.drawPixmap(w->geometry().topLeft() - display.topLeft(), w->grab());
+    }
+}
+
+QString pictureFile(const QString& name) {
+    const QString root = qEnvironmentVariable("TILLORA_SCREENSHOTS");
+    if (root.isEmpty()) return {};
+    const QRect display = forms::displayGeometry();
+    const QString folder =
+        root + QStringLiteral("/%1x%2").arg(display.width()).arg(display.height());
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
+}  // namespace
+
+QStringList layoutProblems() {
+    QStringList problems;
+    for (forms::Form* form : forms::visibleForms()) checkWindow(form->window(), problems);
+    return problems;
+}
+
+QRect expectedRect(const QWidget* window, forms::Twips rect, forms::Twips parent) {
+    const QSize design = forms::canvasDesign(window);
+    const double fx = double(window->width()) / design.width();
+    const double fy = double(window->height()) / design.height();
+    const auto across = [&](double t) { return int(std::lround(t * fx)); };
+    const auto down = [&](double t) { return int(std::lround(t * fy)); };
+    const int left = across(parent.left + rect.left);
+    const int top = down(parent.top + rect.top);
+    return QRect(left - across(parent.left), top - down(parent.top),
+                 across(parent.left + rect.right()) - left, down(parent.top + rect.bottom()) - top);
+}
+
+void keepScreenshot(const QString& name) {
+    keepScreenshot(name, nullptr);
+}
+
+void keepScreenshot(const QString& name, QWidget* window) {
+    const QString file = pictureFile(name);
+    if (file.isEmpty()) return;
+    const QRect display = forms::displayGeometry();
+    QImage picture(display.size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    drawScreens(painter);
+    if (window)
+        painter.drawPixmap(window->geometry().topLeft() - display.topLeft(), window->grab());
+    painter.end();
+    picture.save(file);
+}
+
+}  // namespace tillora::test

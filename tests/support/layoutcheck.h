@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "common/forms/canvas.h"
+
+class QWidget;
+
+namespace tillora::test {
+
+// What a user would find wrong with the screens on the display as they stand now, one line a
+// fault: a window or a visible control outside the display or outside its parent; visible
+// buttons smaller than a finger (48 x 48 pixels at 1024 x 768) or overlapping a neighbour of
+// the same panel, unless both keep the system's exact design rectangles; a visible button that
+// something else covers although no panel is open over it.
+QStringList layoutProblems();
+
+// The pixels a rectangle of twips takes in `window` (a canvas), edges rounded as the canvas
+// rounds them; `parent` offsets it like a control placed inside a frame at that place.
+QRect expectedRect(const QWidget* window, forms::Twips rect, forms::Twips parent = {});
+
+// Keeps a picture of the display as the user sees it (every visible screen, in order) as
+// <$TILLORA_SCREENSHOTS>/<width>x<height>/<name>.png, when that variable is set.
+void keepScreenshot(const QString& name);
+// The same for one window of its own (a message box), drawn over the screens.
+void keepScreenshot(const QString& name, QWidget* window);
+
+}  // namespace tillora::test
