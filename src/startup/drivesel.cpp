@@ -112,8 +112,9 @@ void drivesel::Command1_Click() {
         if (answer.trimmed().toLower() == QLatin1String("c")) {
             location = QString::fromLatin1(paths::kStoredProductFolder);
         } else {
-            // The name becomes part of a path: a name only, never a way elsewhere.
-            if (!paths::isSafePathPart(answer)) {
+            // The name becomes part of a path: a name only, never a way elsewhere ("." would
+            // name the network root itself).
+            if (!paths::isSafePathPart(answer) || answer == QLatin1String(".")) {
                 forms::setHourglass(false);
                 selpathh->clear();
                 dialogs::msgBox(QStringLiteral("The name of the Host Computer may not contain "

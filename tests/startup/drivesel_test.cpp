@@ -125,7 +125,8 @@ TEST_F(DriveselTest, RefusedAnswersSaveNothingAndLeaveTheScreenForAnotherTry) {
     ASSERT_TRUE(QFile::remove(sharedFile("training.db")));
     hostWithTraining("PC2");
     // Where each unsafe name would lead if it became a path, so that a missing check shows as
-    // a database that opens (".." is dropped below the network root, hence the empty host).
+    // a database that opens ("." and ".." are dropped below the network root, hence the empty
+    // host).
     for (const QString& host : {QString("a/b"), QString("x/y"), QString(), QString("c:"),
                                 QString("PC\x01"), QString("PC\x7f"), QString("PC\u009b2")})
         hostWithTraining(host);
@@ -144,6 +145,7 @@ TEST_F(DriveselTest, RefusedAnswersSaveNothingAndLeaveTheScreenForAnotherTry) {
         {"a\\b", {{kUnsafeName, Icon::Exclamation}}},
         {"x/y", {{kUnsafeName, Icon::Exclamation}}},
         {"..", {{kUnsafeName, Icon::Exclamation}}},
+        {".", {{kUnsafeName, Icon::Exclamation}}},
         {"c:", {{kUnsafeName, Icon::Exclamation}}},
         {"PC\x01", {{kUnsafeName, Icon::Exclamation}}},
         {"PC\x7f", {{kUnsafeName, Icon::Exclamation}}},
