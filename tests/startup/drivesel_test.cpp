@@ -186,6 +186,31 @@ TEST_F(DriveselTest, RefusedAnswersSaveNothingAndLeaveTheScreenForAnotherTry) {
     EXPECT_EQ(saved(), "\\\\PC2\\Tillora");
 }
 
+TEST_F(DriveselTest, LocationIsNotAcceptedWhileTheLocalDatabaseCannotBeWritten) {
+    hostWithTraining("PC2");
+    local().execute("PRAGMA user_version = 7");
+    keepStored();
+    screen().show();
+
+    // What a read-only kel.db, or a read-only product folder, gives every write.
+    local().execute("PRAGMA query_only = 1");
+    EXPECT_FALSE(nextStep("PC2"));
+    local().execute("PRAGMA query_only = 0");
+    const QList<std::pair<QString, Icon>> refused = {
+        {kPrompt, Icon::None},
+        {notShared("3027 Cannot update. Database or object is read-only."), Icon::Information}};
+    EXPECT_EQ(shown(), refused);
+    EXPECT_EQ(saved(), kStored);
+    EXPECT_TRUE(screen().isActive());
+    EXPECT_FALSE(forms::hourglass());
+
+    // Writable again, the same answer is accepted, and the check has changed nothing.
+    EXPECT_TRUE(nextStep("PC2"));
+    EXPECT_EQ(shown().size(), 3);
+    EXPECT_EQ(saved(), "\\\\PC2\\Tillora");
+    EXPECT_EQ(local().scalar("PRAGMA user_version").toInt(), 7);
+}
+
 TEST_F(DriveselTest, NetworkInformationOnlyShowsAndHidesTheInstructions) {
     screen().show();
     drivesel& s = screen();
