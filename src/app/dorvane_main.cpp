@@ -1,12 +1,11 @@
-#include <QApplication>
-
+#include "common/dialogs/application.h"
 #include "common/forms/form.h"
 #include "maintenance/form1.h"
 
 using namespace tillora;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    dialogs::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvane"));
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setFullScreen(true);
