@@ -1,5 +1,4 @@
-#include <QApplication>
-
+#include "common/dialogs/application.h"
 #include "common/forms/form.h"
 #include "common/forms/style.h"
 #include "maintenance/form1.h"
@@ -7,7 +6,7 @@
 using namespace tillora;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    dialogs::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvane"));
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setFullScreen(true);

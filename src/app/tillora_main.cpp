@@ -1,7 +1,7 @@
-#include <QApplication>
 #include <cstdio>
 
 #include "common/db/dberror.h"
+#include "common/dialogs/application.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
 #include "common/forms/style.h"
@@ -12,7 +12,7 @@
 using namespace tillora;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    dialogs::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tillora"));
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setFullScreen(true);

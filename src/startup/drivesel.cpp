@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "common/db/recordset.h"
+#include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 #include "common/paths/paths.h"
 #include "common/shell/shell.h"
@@ -30,6 +31,15 @@ QTextEdit* instructions(QWidget* parent, const QStringList& lines, const char* n
         t->moveCursor(QTextCursor::Start);
     }
     return t;
+}
+
+// Fails as the save would when the local database cannot be written, read-only file or
+// folder alike: one page is written (the number the file already holds) and rolled back.
+void checkWritable(db::Database local) {
+    db::Transaction probe(local);
+    const qlonglong version = local.scalar(QStringLiteral("PRAGMA user_version")).toLongLong();
+    local.execute(QStringLiteral("PRAGMA user_version = ") + QString::number(version));
+    probe.rollback();
 }
 }  // namespace
 
@@ -112,8 +122,9 @@ void drivesel::Command1_Click() {
         if (answer.trimmed().toLower() == QLatin1String("c")) {
             location = QString::fromLatin1(paths::kStoredProductFolder);
         } else {
-            // The name becomes part of a path: a name only, never a way elsewhere.
-            if (!paths::isSafePathPart(answer)) {
+            // The name becomes part of a path: a name only, never a way elsewhere ("." would
+            // name the network root itself).
+            if (!paths::isSafePathPart(answer) || answer == QLatin1String(".")) {
                 forms::setHourglass(false);
                 selpathh->clear();
                 dialogs::msgBox(QStringLiteral("The name of the Host Computer may not contain "
@@ -127,6 +138,8 @@ void drivesel::Command1_Click() {
         selpathh->setText(location);
         db::Database test = db::Database::open(location + QStringLiteral("\\training"));
         db::Recordset::table(test, QStringLiteral("setup"));
+        // A location that cannot be recorded is never called accepted.
+        checkWritable(db::Database::open(QString::fromLatin1(kLocalDatabase)));
         forms::setHourglass(false);
         dialogs::msgBox(QStringLiteral("This Path has been Accepted"), dialogs::Icon::Information);
         savedata();

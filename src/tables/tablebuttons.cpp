@@ -136,6 +136,9 @@ void enterceipt::Command1_Click(int index) {
             case tables::LockResult::BadId:
                 dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);
                 return;
+            case tables::LockResult::FileError:
+                dialogs::unableToComplete(check.error);
+                return;
         }
     }
 
@@ -243,9 +246,12 @@ void enterceipt::unlocktable(const QString& loctable) {
 
 void enterceipt::locktable(const QString& loctable) {
     // A lock that cannot be written ends the caller's work like a failed database step, and
-    // its handler reports it.
-    if (!tables::locktable(sharedFolder(), loctable, pcid->text()))
-        throw db::DbError(db::err::kGeneral, tables::badIdMessage());
+    // its handler reports it: a bad id as such, a file error as what the system said.
+    const tables::LockWrite written = tables::locktable(sharedFolder(), loctable, pcid->text());
+    if (!written)
+        throw db::DbError(db::err::kGeneral, written.result == tables::LockResult::FileError
+                                                 ? written.error
+                                                 : tables::badIdMessage());
 }
 
 }  // namespace tillora::orderentry

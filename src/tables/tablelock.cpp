@@ -38,28 +38,33 @@ struct Seen {
     QString field;
     dev_t dev = 0;
     ino_t ino = 0;
+    int error = 0;  // Failed: the system's error number
 };
 
 Seen readLock(const QString& path) {
     Seen seen;
     const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        seen.state = errno == ENOENT ? Seen::Missing : Seen::Failed;
+        seen.error = errno;
+        seen.state = seen.error == ENOENT ? Seen::Missing : Seen::Failed;
         return seen;
     }
     struct stat st {};
     QByteArray content;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (::fstat(fd, &st) != 0)
+        seen.error = errno;
+    else if (!S_ISREG(st.st_mode))
+        seen.error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     char buffer[512];
-    while (ok && content.size() < kReadLimit) {
+    while (seen.error == 0 && content.size() < kReadLimit) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
+        if (n < 0) seen.error = errno;
         if (n <= 0) break;
         content.append(buffer, n);
     }
     ::close(fd);
-    if (!ok) return seen;
+    if (seen.error != 0) return seen;
     seen.state = Seen::Present;
     seen.field = firstField(content);
     seen.dev = st.st_dev;
@@ -67,66 +72,86 @@ Seen readLock(const QString& path) {
     return seen;
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
+// Writes and flushes `bytes`: 0, or the system's error number when the file did not take
+// them all.
+int writeAll(int fd, const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
         done += n;
     }
-    return ::fsync(fd) == 0;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Closes a file just written (`error` says how the writing went): 0, or the first error, and
+// then the file at `path` is deleted, so no half-written file stays.
+int finish(int fd, int error, const QString& path) {
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) ::unlink(native(path).constData());
+    return error;
 }
 
 // A new file of this workstation's own in the folder. Its name ends ".tmp", so it is never
-// taken for a lock file; -1 when the folder cannot be written.
-int createScratch(const QString& folder, QString& path) {
-    for (int i = 0; i < 4; ++i) {
+// taken for a lock file; -1 when the folder cannot be written, with the reason in `error`.
+int createScratch(const QString& folder, QString& path, int& error) {
+    error = EEXIST;
+    for (int i = 0; i < 4 && error == EEXIST; ++i) {
         path =
             folder + QStringLiteral("/.lock-%1.tmp")
                          .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
         const int fd =
             ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd >= 0) return fd;
+        error = errno;
     }
     return -1;
 }
 
-// A file holding `bytes` written aside; empty when it could not be made.
-QString writeScratch(const QString& folder, const QByteArray& bytes) {
+// A file holding `bytes` written aside; empty when it could not be made, with the reason in
+// `error`.
+QString writeScratch(const QString& folder, const QByteArray& bytes, int& error) {
     QString path;
-    const int fd = createScratch(folder, path);
+    const int fd = createScratch(folder, path, error);
     if (fd < 0) return QString();
-    const bool ok = writeAll(fd, bytes);
-    if (::close(fd) != 0 || !ok) {
-        ::unlink(native(path).constData());
-        return QString();
-    }
-    return path;
+    error = finish(fd, writeAll(fd, bytes), path);
+    return error == 0 ? path : QString();
 }
 
 enum class Made { Made, Exists, Failed };
 
 // Makes `path` with `bytes` only when it does not exist. The content is written first and
-// then linked in, so the file never appears empty.
-Made createExclusive(const QString& folder, const QString& path, const QByteArray& bytes) {
-    const QString scratch = writeScratch(folder, bytes);
+// then linked in, so the file never appears empty. Failed gives the reason in `error`.
+Made createExclusive(const QString& folder, const QString& path, const QByteArray& bytes,
+                     int& error) {
+    const QString scratch = writeScratch(folder, bytes, error);
     if (scratch.isEmpty()) return Made::Failed;
     const int rc = ::link(native(scratch).constData(), native(path).constData());
-    const int error = errno;
+    error = errno;
     ::unlink(native(scratch).constData());
     if (rc == 0) return Made::Made;
     if (error == EEXIST) return Made::Exists;
 
     // The folder takes files but not links: the exclusive create still decides who wins.
     const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return errno == EEXIST ? Made::Exists : Made::Failed;
-    const bool ok = writeAll(fd, bytes);
-    if (::close(fd) != 0 || !ok) {
-        ::unlink(native(path).constData());
-        return Made::Failed;
+    if (fd < 0) {
+        error = errno;
+        return error == EEXIST ? Made::Exists : Made::Failed;
     }
-    return Made::Made;
+    error = finish(fd, writeAll(fd, bytes), path);
+    return error == 0 ? Made::Made : Made::Failed;
+}
+
+// A failure of the file step with the system's error number. A shared folder that is not
+// there is reported as the ids that cannot name a file are; anything else is the file's own
+// error, named as the system names the file.
+LockCheck failed(int error, const QString& sharedFolder, const QString& tableId) {
+    if (error == ENOENT || error == ENOTDIR) return {LockResult::BadId, QString(), QString()};
+    return {
+        LockResult::FileError, QString(),
+        QStringLiteral("%1\\%2.txt: %3").arg(sharedFolder, keyOf(tableId), qt_error_string(error))};
 }
 
 // Deletes `path` when it is still the file that was read as `seen`, naming the same holder.
@@ -134,7 +159,8 @@ Made createExclusive(const QString& folder, const QString& path, const QByteArra
 // at: a file that another workstation put there, or wrote into, since the read is put back.
 void removeIfStill(const QString& folder, const QString& path, const Seen& seen) {
     QString aside;
-    const int fd = createScratch(folder, aside);
+    int error = 0;
+    const int fd = createScratch(folder, aside, error);
     if (fd < 0) return;
     ::close(fd);
     if (::rename(native(path).constData(), native(aside).constData()) != 0) {
@@ -152,7 +178,7 @@ void removeIfStill(const QString& folder, const QString& path, const Seen& seen)
 
 LockCheck decided(const Seen& seen, const QString& me) {
     return {sameWorkstation(seen.field, me) ? LockResult::AlreadyMine : LockResult::HeldElsewhere,
-            seen.field};
+            seen.field, QString()};
 }
 
 }  // namespace
@@ -201,19 +227,20 @@ bool sameWorkstation(const QString& a, const QString& b) {
 
 LockCheck openingCheck(const QString& sharedFolder, const QString& tableId, const QString& me) {
     const QString path = lockFilePath(sharedFolder, tableId);
-    if (path.isEmpty()) return {LockResult::BadId, QString()};
+    if (path.isEmpty()) return {LockResult::BadId, QString(), QString()};
     const QString folder = QFileInfo(path).path();
     const QByteArray quoted = '"' + me.toUtf8() + "\"\r\n";
     bool waited = false;
     for (int round = 0; round < kRounds; ++round) {
         const Seen seen = readLock(path);
-        if (seen.state == Seen::Failed) return {LockResult::BadId, QString()};
+        if (seen.state == Seen::Failed) return failed(seen.error, sharedFolder, tableId);
         if (seen.state == Seen::Missing) {
-            switch (createExclusive(folder, path, quoted)) {
+            int error = 0;
+            switch (createExclusive(folder, path, quoted, error)) {
                 case Made::Made:
-                    return {LockResult::Taken, me};
+                    return {LockResult::Taken, me, QString()};
                 case Made::Failed:
-                    return {LockResult::BadId, QString()};
+                    return failed(error, sharedFolder, tableId);
                 case Made::Exists:
                     continue;  // another workstation was quicker: read what it wrote
             }
@@ -229,18 +256,23 @@ LockCheck openingCheck(const QString& sharedFolder, const QString& tableId, cons
         waited = false;
     }
     // The file kept changing under the check: someone else is busy with this table.
-    return {LockResult::HeldElsewhere, QString()};
+    return {LockResult::HeldElsewhere, QString(), QString()};
 }
 
-bool locktable(const QString& sharedFolder, const QString& tableId, const QString& me) {
+LockWrite locktable(const QString& sharedFolder, const QString& tableId, const QString& me) {
     const QString path = lockFilePath(sharedFolder, tableId);
-    if (path.isEmpty()) return false;
+    if (path.isEmpty()) return {LockResult::BadId, QString()};
     // Written aside and moved over the old file, so no reader ever finds it empty.
-    const QString scratch = writeScratch(QFileInfo(path).path(), me.toUtf8() + "\r\n");
-    if (scratch.isEmpty()) return false;
-    if (::rename(native(scratch).constData(), native(path).constData()) == 0) return true;
-    ::unlink(native(scratch).constData());
-    return false;
+    int error = 0;
+    const QString scratch = writeScratch(QFileInfo(path).path(), me.toUtf8() + "\r\n", error);
+    if (!scratch.isEmpty()) {
+        if (::rename(native(scratch).constData(), native(path).constData()) == 0)
+            return {LockResult::Taken, QString()};
+        error = errno;
+        ::unlink(native(scratch).constData());
+    }
+    const LockCheck failure = failed(error, sharedFolder, tableId);
+    return {failure.result, failure.error};
 }
 
 void releaseLockFile(const QString& sharedFolder, const QString& tableId, const QString& me) {

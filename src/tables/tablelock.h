@@ -42,24 +42,35 @@ enum class LockResult {
     Taken,          // the file did not exist (or was an empty remnant): now it holds `me`
     AlreadyMine,    // the file names this workstation; it is left unchanged
     HeldElsewhere,  // the file names another workstation; it is left unchanged
-    BadId,          // the id cannot name a file, or the file could not be read or made
+    BadId,          // the id cannot name a file, or the shared folder is not there
+    FileError,      // the folder is there, but the file could not be read or written
 };
 
 struct LockCheck {
     LockResult result;
-    QString holder;  // the first field read (`me` when taken, empty for BadId)
+    QString holder;  // the first field read (`me` when taken, empty for BadId and FileError)
+    QString error;   // FileError: the file as the system names it, and what failed
+};
+
+// What locktable did: Taken, or why not (BadId, or FileError with its description).
+struct LockWrite {
+    LockResult result;
+    QString error;
+    explicit operator bool() const { return result == LockResult::Taken; }
 };
 
 // The check the table buttons and the table plan run before they open a table: takes the
 // table for `me` when it is free ("\"me\"" CR LF), or says who holds it. A file whose first
 // field is empty names nobody: it is a remnant of a crash and is taken over, on both screens.
+// A shared folder that is not there counts as an id that cannot name a file (BadId); any other
+// failure to read or make the file is a FileError.
 LockCheck openingCheck(const QString& sharedFolder, const QString& tableId, const QString& me);
 
 // Holds the table for `me` whoever held it before (the target of a move): the file is
-// replaced in one step by one plain line with `me`. False when the id is invalid or the file
-// could not be written; the caller reports it.
-[[nodiscard]] bool locktable(const QString& sharedFolder, const QString& tableId,
-                             const QString& me);
+// replaced in one step by one plain line with `me`. Says why when the id is invalid or the
+// file could not be written; the caller reports it.
+[[nodiscard]] LockWrite locktable(const QString& sharedFolder, const QString& tableId,
+                                  const QString& me);
 
 // Deletes the lock file when its first field names `me` (as sameWorkstation compares); a
 // file of another workstation, or no file, stays. Reports nothing, whatever fails.

@@ -125,7 +125,8 @@ TEST_F(DriveselTest, RefusedAnswersSaveNothingAndLeaveTheScreenForAnotherTry) {
     ASSERT_TRUE(QFile::remove(sharedFile("training.db")));
     hostWithTraining("PC2");
     // Where each unsafe name would lead if it became a path, so that a missing check shows as
-    // a database that opens (".." is dropped below the network root, hence the empty host).
+    // a database that opens ("." and ".." are dropped below the network root, hence the empty
+    // host).
     for (const QString& host : {QString("a/b"), QString("x/y"), QString(), QString("c:"),
                                 QString("PC\x01"), QString("PC\x7f"), QString("PC\u009b2")})
         hostWithTraining(host);
@@ -144,6 +145,7 @@ TEST_F(DriveselTest, RefusedAnswersSaveNothingAndLeaveTheScreenForAnotherTry) {
         {"a\\b", {{kUnsafeName, Icon::Exclamation}}},
         {"x/y", {{kUnsafeName, Icon::Exclamation}}},
         {"..", {{kUnsafeName, Icon::Exclamation}}},
+        {".", {{kUnsafeName, Icon::Exclamation}}},
         {"c:", {{kUnsafeName, Icon::Exclamation}}},
         {"PC\x01", {{kUnsafeName, Icon::Exclamation}}},
         {"PC\x7f", {{kUnsafeName, Icon::Exclamation}}},
@@ -182,6 +184,31 @@ TEST_F(DriveselTest, RefusedAnswersSaveNothingAndLeaveTheScreenForAnotherTry) {
     EXPECT_TRUE(nextStep("PC2"));
     EXPECT_EQ(shown().size(), 3);
     EXPECT_EQ(saved(), "\\\\PC2\\Tillora");
+}
+
+TEST_F(DriveselTest, LocationIsNotAcceptedWhileTheLocalDatabaseCannotBeWritten) {
+    hostWithTraining("PC2");
+    local().execute("PRAGMA user_version = 7");
+    keepStored();
+    screen().show();
+
+    // What a read-only kel.db, or a read-only product folder, gives every write.
+    local().execute("PRAGMA query_only = 1");
+    EXPECT_FALSE(nextStep("PC2"));
+    local().execute("PRAGMA query_only = 0");
+    const QList<std::pair<QString, Icon>> refused = {
+        {kPrompt, Icon::None},
+        {notShared("3027 Cannot update. Database or object is read-only."), Icon::Information}};
+    EXPECT_EQ(shown(), refused);
+    EXPECT_EQ(saved(), kStored);
+    EXPECT_TRUE(screen().isActive());
+    EXPECT_FALSE(forms::hourglass());
+
+    // Writable again, the same answer is accepted, and the check has changed nothing.
+    EXPECT_TRUE(nextStep("PC2"));
+    EXPECT_EQ(shown().size(), 3);
+    EXPECT_EQ(saved(), "\\\\PC2\\Tillora");
+    EXPECT_EQ(local().scalar("PRAGMA user_version").toInt(), 7);
 }
 
 TEST_F(DriveselTest, NetworkInformationOnlyShowsAndHidesTheInstructions) {

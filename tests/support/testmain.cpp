@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/dialogs/application.h"
 #include "common/forms/form.h"
 #include "common/forms/style.h"
 #include "startup/splash.h"
 #include "support/screen.h"
 
-// One application object for the whole run, on the offscreen platform with one screen of the
-// size TILLORA_TEST_SCREEN names ("1920x1080"; 1024 x 768 when unset), the smallest display the
-// system is made for.
+// One application object for the whole run, the one the programs use, on the offscreen
+// platform with one screen of the size TILLORA_TEST_SCREEN names ("1920x1080"; 1024 x 768 when
+// unset), the smallest display the system is made for.
 int main(int argc, char** argv) {
     QTemporaryDir platformDir;
     const QString config = platformDir.filePath(QStringLiteral("screen.json"));
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     if (file.open(QIODevice::WriteOnly)) file.write(tillora::test::offscreenConfig());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    QApplication app(argc, argv);
+    tillora::dialogs::Application app(argc, argv);
     tillora::forms::applyStyle(app);
     tillora::forms::setHomeScreen(&tillora::startup::showHomeScreen);
     ::testing::InitGoogleTest(&argc, argv);

@@ -7,6 +7,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "startup/splash.h"
+#include "support/filefaults.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 #include "tables/standins.h"
@@ -204,6 +205,35 @@ TEST_F(TableButtonsTest, IdThatCannotNameALockFileEndsTheTouchBeforeAnythingIsRe
     EXPECT_EQ(s.table->text(), "T9");
     EXPECT_EQ(counter(), 41);
     EXPECT_TRUE(locks().isEmpty());
+}
+
+// A share that is full or read-only is told as the file error it is, not as a bad id; the
+// touch ends before anything is read, and the table held before stays held.
+TEST_F(TableButtonsTest, LockFileThatCannotBeReadOrWrittenEndsTheTouchWithTheFileError) {
+    enterceipt& s = screen();
+    s.Command1_Click(0);
+    for (const test::FileFault& fault : test::kFileFaults) {
+        SCOPED_TRACE(fault.reason);
+        test::underFault(fault, sharedFile("t2.txt"), [&] { s.Command1_Click(1); });
+
+        ASSERT_EQ(dialogs_.shown().size(), 1);
+        EXPECT_EQ(dialogs_.shown()[0].box.icon, dialogs::Icon::Critical);
+        EXPECT_EQ(boxes(), QStringList({"Tillora was unable to complete the task due to the "
+                                        "following reason:\r" +
+                                        kShare + "\\t2.txt: " + fault.reason}));
+        EXPECT_EQ(s.table->text(), "T1");
+        EXPECT_EQ(counter(), 42);
+        EXPECT_EQ(locks(), QStringList({"t1.txt=\"TILL1\"\r\n"}));
+    }
+
+    // locktable, which the move of a bill calls, hands the file error to its caller.
+    ASSERT_TRUE(QDir().mkdir(sharedFile("t2.txt")));
+    try {
+        s.locktable("T2");
+        ADD_FAILURE() << "no error";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.description(), kShare + "\\t2.txt: Is a directory");
+    }
 }
 
 TEST_F(TableButtonsTest, TableLabelTypeFollowsTheLengthOfTheId) {

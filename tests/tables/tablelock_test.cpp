@@ -9,6 +9,7 @@
 #include <barrier>
 #include <thread>
 
+#include "support/filefaults.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 
@@ -17,7 +18,8 @@ namespace tillora {
 namespace tables {
 // Readable results in failure messages.
 void PrintTo(LockResult r, std::ostream* os) {
-    static const char* const names[] = {"Taken", "AlreadyMine", "HeldElsewhere", "BadId"};
+    static const char* const names[] = {"Taken", "AlreadyMine", "HeldElsewhere", "BadId",
+                                        "FileError"};
     *os << names[int(r)];
 }
 }  // namespace tables
@@ -151,6 +153,30 @@ TEST_F(TableLockTest, AnUnreachableFolderIsABadId) {
     EXPECT_EQ(tables::openingCheck("\\\\NOHOST\\Tillora", "T1", "TILL1").result, LockResult::BadId);
     EXPECT_EQ(tables::openingCheck("", "T1", "TILL1").result, LockResult::BadId);
     EXPECT_FALSE(tables::locktable("\\\\NOHOST\\Tillora", "T1", "TILL1"));
+}
+
+// A lock file that cannot be read or written is no bad id: the file and the system's reason
+// are told, and nothing is left behind in the share.
+TEST_F(TableLockTest, LockFileThatCannotBeReadOrWrittenIsAFileError) {
+    for (const test::FileFault& fault : test::kFileFaults) {
+        SCOPED_TRACE(fault.reason);
+        tables::LockCheck check{};
+        tables::LockWrite written{};
+        test::underFault(fault, lockFile("t1"), [&] {
+            check = tables::openingCheck(kShare, " T1", "TILL1");
+            written = tables::locktable(kShare, "t1 ", "TILL1");
+        });
+
+        const QString error = kShare + "\\t1.txt: " + fault.reason;
+        EXPECT_EQ(check.result, LockResult::FileError);
+        EXPECT_EQ(check.error, error);
+        EXPECT_EQ(check.holder, "");
+        EXPECT_EQ(written.result, LockResult::FileError);
+        EXPECT_EQ(written.error, error);
+        EXPECT_EQ(sharedNames(), QStringList({"kel.db", "training.db"}));
+    }
+    // Once the fault is gone the table is taken as ever.
+    EXPECT_EQ(tables::openingCheck(kShare, "T1", "TILL1").result, LockResult::Taken);
 }
 
 TEST_F(TableLockTest, IdsThatDifferInCaseOrBlanksAreOneLock) {
