@@ -3,10 +3,14 @@
 #include <QFile>
 #include <QFrame>
 #include <QPainter>
+#include <QPalette>
 #include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
+#include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "common/paths/paths.h"
 #include "common/shell/shell.h"
@@ -16,10 +20,10 @@ namespace tillora::maintenance {
 
 namespace {
 
-// Design positions are in twips of a 19200 x 12000 window, 15 twips to the pixel.
-QRect fromTwips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
+// The buttons' rectangles in twips from the window's top left.
+constexpr forms::Twips kCommand1{3840, 3960, 6375, 1095};
+constexpr forms::Twips kCommand2{5160, 7080, 3255, 1335};
+constexpr int kFrameGap = 120;  // between a button and its white frame
 
 const QString kClosingLine = QStringLiteral(
     "If the database causes problems, then contact your "
@@ -31,7 +35,8 @@ void failure(const db::DbError& e, const QString& phase) {
                     dialogs::Icon::Critical);
 }
 
-// The window's background: blue, with a green gradient of 1024 x 768 from the top left.
+// The picture of 1024 x 768 over the window's blue: a green gradient that is the whole design
+// surface, with the white frames around the two buttons and the line joining them.
 class Background : public QWidget {
   public:
     using QWidget::QWidget;
@@ -39,14 +44,19 @@ class Background : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 255));
-        QLinearGradient g(0, 0, 0, 768);
+        QLinearGradient g(0, 0, 0, height());
         g.setColorAt(0, QColor(0, 96, 0));
         g.setColorAt(1, QColor(160, 224, 160));
-        p.fillRect(QRect(0, 0, 1024, 768), g);
-        p.setPen(QPen(Qt::white, 2));
-        const QRect a = fromTwips(3840, 3960, 6375, 1095).adjusted(-8, -8, 8, 8);
-        const QRect b = fromTwips(5160, 7080, 3255, 1335).adjusted(-8, -8, 8, 8);
+        p.fillRect(rect(), g);
+        p.setPen(QPen(Qt::white, std::max(1, int(std::lround(2 * forms::displayFontScale())))));
+        const int gapX = forms::pixelsAcross(kFrameGap);
+        const int gapY = forms::pixelsDown(kFrameGap);
+        const auto frame = [&](const char* name) {
+            const QWidget* button = findChild<QWidget*>(QString::fromLatin1(name));
+            return button ? button->geometry().adjusted(-gapX, -gapY, gapX, gapY) : QRect();
+        };
+        const QRect a = frame("Command1");
+        const QRect b = frame("Command2");
         p.drawRect(a);
         p.drawRect(b);
         p.drawLine(a.center().x(), a.bottom(), b.center().x(), b.top());
@@ -66,24 +76,30 @@ Form1::Form1() : forms::Form(QStringLiteral("Form1")) {}
 
 void Form1::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("Database Maintance Form"));
-    auto* back = new Background(w);
-    back->setGeometry(0, 0, 1280, 800);
-    w->resize(1280, 800);
-    const QString look =
-        QStringLiteral("background-color: white; font-family: Arial; font-size: 12pt;");
+    QPalette blue = w->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    w->setPalette(blue);
+    auto* back =
+        forms::placed(new Background(w), {0, 0, forms::kScreenTwipsWide, forms::kScreenTwipsHigh});
+    // White buttons: the look has no frame of the style's own, the white frames are drawn
+    // around them on the background.
+    const QString white = QStringLiteral("background-color: white;");
     Command1 =
         new forms::WrapButton(QStringLiteral("Click or Press here to perform the Data maintance "
                                              "procedure"),
                               back);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(fromTwips(3840, 3960, 6375, 1095));
-    Command1->setStyleSheet(look);
+    forms::placeExact(Command1, kCommand1);
+    Command1->setStyleSheet(white);
+    forms::setDesignFont(Command1, QStringLiteral("Arial"), 12);
     Command2 = new QPushButton(QStringLiteral("Cancel"), back);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(fromTwips(5160, 7080, 3255, 1335));
-    Command2->setStyleSheet(look);
+    forms::placeExact(Command2, kCommand2);
+    Command2->setStyleSheet(white);
+    forms::setDesignFont(Command2, QStringLiteral("Arial"), 12);
     Command2->setIcon(w->style()->standardIcon(QStyle::SP_DialogCancelButton));
-    Command2->setIconSize(QSize(48, 48));
+    const int side = int(std::lround(48 * forms::displayFontScale()));
+    Command2->setIconSize(QSize(side, side));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 }

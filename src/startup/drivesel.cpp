@@ -1,11 +1,10 @@
 #include "startup/drivesel.h"
 
-#include <QGridLayout>
-#include <QVBoxLayout>
-
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
+#include "common/forms/canvas.h"
+#include "common/forms/wrapbutton.h"
 #include "common/paths/paths.h"
 #include "common/shell/shell.h"
 #include "startup/stforrm.h"
@@ -44,31 +43,48 @@ void checkWritable(db::Database local) {
 }  // namespace
 
 void drivesel::createControls(QWidget* w) {
-    auto* layout = new QVBoxLayout(w);
-    Label2 = named(new QLabel(QStringLiteral(" DATABASE MAIN FILE LOCATION SETUP"), w), "Label2");
-    Label2->setStyleSheet(
-        QStringLiteral("font-family: Arial; font-size: 17pt; font-weight: bold;"));
+    // The heading across the top; the host's frame with the note and the two commands below it
+    // on the left; the network instructions open beside them on the right.
+    Label2 =
+        named(forms::placed(new QLabel(QStringLiteral(" DATABASE MAIN FILE LOCATION SETUP"), w),
+                            {240, 360, 14880, 840}),
+              "Label2");
+    Label2->setAlignment(Qt::AlignCenter);
+    forms::setDesignFont(Label2, QStringLiteral("Arial"), 17, true);
 
-    Frame1 = named(new QGroupBox(QStringLiteral("Setup Network Host"), w), "Frame1");
-    auto* f1 = new QVBoxLayout(Frame1);
+    Frame1 = named(forms::placed(new QGroupBox(QStringLiteral("Setup Network Host"), w),
+                                 {480, 1560, 6960, 3600}),
+                   "Frame1");
+    forms::setDesignFont(Frame1, QStringLiteral("Arial"), 12, true);
     Text1 = instructions(Frame1,
                          {QStringLiteral("Enter the Name of the Computer where the network"),
                           QStringLiteral("Files are located. If Local type C")},
                          "Text1", true);
-    Command1 = named(new QPushButton(QStringLiteral("NEXT STEP"), Frame1), "Command1");
-    Text1->setFixedHeight(64);
-    f1->addWidget(Text1);
-    f1->addWidget(Command1);
+    forms::place(Text1, {240, 480, 6480, 1080});
+    forms::setDesignFont(Text1, QStringLiteral("Arial"), 12);
+    Command1 = named(forms::placed(new forms::WrapButton(QStringLiteral("NEXT STEP"), Frame1),
+                                   {1560, 2160, 3840, 1080}),
+                     "Command1");
+    forms::setDesignFont(Command1, QStringLiteral("Arial"), 14, true);
 
-    Label4 = named(new QLabel(QStringLiteral("THE SELECTED PATH WILL DETERMINE THE LOCATION WHERE "
-                                             "THE SHARED DATA IS STORED"),
-                              w),
+    Label4 = named(forms::placed(new QLabel(QStringLiteral("THE SELECTED PATH WILL DETERMINE THE "
+                                                           "LOCATION WHERE THE SHARED DATA IS "
+                                                           "STORED"),
+                                            w),
+                                 {480, 5400, 6960, 1080}),
                    "Label4");
     Label4->setWordWrap(true);
-    Command3 = named(new QPushButton(QStringLiteral("Network Information"), w), "Command3");
+    Label4->setAlignment(Qt::AlignCenter);
+    forms::setDesignFont(Label4, QStringLiteral("Arial"), 11, true);
+    Command3 = named(forms::placed(new forms::WrapButton(QStringLiteral("Network Information"), w),
+                                   {1560, 6840, 4800, 1080}),
+                     "Command3");
+    forms::setDesignFont(Command3, QStringLiteral("Arial"), 12);
 
-    Frame2 = named(new QGroupBox(QStringLiteral("Tillora Network Information"), w), "Frame2");
-    auto* f2 = new QVBoxLayout(Frame2);
+    Frame2 = named(forms::placed(new QGroupBox(QStringLiteral("Tillora Network Information"), w),
+                                 {7920, 1560, 6960, 8880}),
+                   "Frame2");
+    forms::setDesignFont(Frame2, QStringLiteral("Arial"), 12, true);
     Text2 =
         instructions(Frame2,
                      {QStringLiteral("1 - Select a Computer which will host the main Database"),
@@ -87,22 +103,20 @@ void drivesel::createControls(QWidget* w) {
                       QStringLiteral("     Database -  select next step and enter the Windows"),
                       QStringLiteral("     name of the  host  computer")},
                      "Text2", false);
-    Command4 = named(new QPushButton(QStringLiteral("Hide"), Frame2), "Command4");
-    f2->addWidget(Text2);
-    f2->addWidget(Command4);
+    forms::place(Text2, {240, 480, 6480, 6960});
+    forms::setDesignFont(Text2, QStringLiteral("Arial"), 10);
+    Command4 = named(forms::placed(new forms::WrapButton(QStringLiteral("Hide"), Frame2),
+                                   {2160, 7620, 2640, 1020}),
+                     "Command4");
+    forms::setDesignFont(Command4, QStringLiteral("Arial"), 12);
     Frame2->setVisible(false);
 
-    Command2 = named(new QPushButton(QStringLiteral("CANCEL"), w), "Command2");
+    Command2 = named(
+        forms::placed(new forms::WrapButton(QStringLiteral("CANCEL"), w), {1560, 8280, 4800, 1080}),
+        "Command2");
+    forms::setDesignFont(Command2, QStringLiteral("Arial"), 12, true);
     selpathh = named(new QLineEdit(w), "selpathh");
     selpathh->setVisible(false);
-
-    layout->addWidget(Label2, 0, Qt::AlignHCenter);
-    layout->addWidget(Frame1);
-    layout->addWidget(Label4);
-    layout->addWidget(Command3);
-    layout->addWidget(Frame2);
-    layout->addWidget(Command2);
-    layout->addStretch();
 
     connect(Command1, &QPushButton::clicked, this, &drivesel::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &drivesel::Command2_Click);

@@ -1,9 +1,11 @@
 #include "startup/getid.h"
 
-#include <QVBoxLayout>
+#include <QPalette>
 
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
+#include "common/forms/canvas.h"
+#include "common/forms/wrapbutton.h"
 #include "common/shell/shell.h"
 #include "startup/drivesel.h"
 #include "startup/schemaupgrade.h"
@@ -15,26 +17,38 @@ namespace tillora::startup {
 getid::getid() : forms::Form(QStringLiteral("getid")) {}
 
 void getid::createControls(QWidget* w) {
-    w->setStyleSheet(QStringLiteral("background-color: navy;"));
-    auto* layout = new QVBoxLayout(w);
-    Label1 = new QLabel(
-        QStringLiteral(
-            "As a first step you should install a new Printer, under Windows in Printers "
-            "and Faxes. Select from the list:  Manufacturer is GENERIC and the Printer  is "
-            "Generic/Text only."),
-        w);
+    QPalette navy = w->palette();
+    navy.setColor(QPalette::Window, QColor(0, 0, 128));
+    w->setPalette(navy);
+    w->setAutoFillBackground(true);
+
+    Label1 = forms::placed(
+        new QLabel(
+            QStringLiteral("As a first step you should install a new Printer, under Windows in "
+                           "Printers and Faxes. Select from the list:  Manufacturer is GENERIC and "
+                           "the Printer  is Generic/Text only."),
+            w),
+        {1920, 3600, 11520, 1920});
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    Label1->setStyleSheet(
-        QStringLiteral("color: white; background-color: blue; font-family: Arial; font-size: 12pt; "
-                       "border: 1px solid white; padding: 12px;"));
-    Command1 = new QPushButton(QStringLiteral("EXIT"), w);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);  // drawn in the text's white
+    Label1->setMargin(12);
+    QPalette notice = Label1->palette();
+    notice.setColor(QPalette::Window, QColor(0, 0, 255));
+    notice.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(notice);
+    Label1->setAutoFillBackground(true);
+    forms::setDesignFont(Label1, QStringLiteral("Arial"), 12);
+
+    Command1 =
+        forms::placed(new forms::WrapButton(QStringLiteral("EXIT"), w), {6240, 6240, 2880, 1080});
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
-    layout->addStretch();
-    layout->addWidget(Label1);
-    layout->addWidget(Command1, 0, Qt::AlignHCenter);
-    layout->addStretch();
+    QPalette white = Command1->palette();
+    white.setColor(QPalette::Button, Qt::white);
+    white.setColor(QPalette::ButtonText, Qt::black);
+    Command1->setPalette(white);
+    forms::setDesignFont(Command1, QStringLiteral("Arial"), 14, true);
     connect(Command1, &QPushButton::clicked, this, &getid::Command1_Click);
 }
 

@@ -1,9 +1,7 @@
 #include "startup/splash.h"
 
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QPalette>
 
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
@@ -12,6 +10,8 @@
 #include "common/devices/rawport.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "common/forms/canvas.h"
+#include "common/forms/wrapbutton.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
 #include "startup/drivesel.h"
@@ -29,10 +29,37 @@ W* named(W* widget, const QString& name) {
     return widget;
 }
 
-QPushButton* menuButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = named(new QPushButton(caption, parent), QString::fromLatin1(name));
-    b->setMinimumHeight(56);
+// The start screen's canvas: the board of clocked-in staff and the clock on the left, the menu
+// in a column on the right; the pincode pad opens over the board.
+constexpr int kBoardLeft = 240;
+constexpr int kBoardTop = 2160;
+constexpr int kBoardColumns = 4;
+constexpr int kPlaceWidth = 2160;
+constexpr int kPlaceHeight = 600;
+constexpr int kPlaceGap = 120;  // between columns
+constexpr int kRowGap = 60;
+constexpr int kBoardWidth = kBoardColumns * kPlaceWidth + (kBoardColumns - 1) * kPlaceGap;
+// The pincode pad covers the two middle columns of the board.
+constexpr int kPadLeft = kBoardLeft + kPlaceWidth + kPlaceGap / 2;
+constexpr int kPadWidth = 2 * kPlaceWidth + 2 * kPlaceGap;
+constexpr int kMenuLeft = 9840;
+constexpr int kMenuWidth = 5280;
+constexpr int kMenuRow = 1080;  // a button and the gap below it
+constexpr int kMenuButtonHigh = 960;
+
+QPushButton* menuButton(QWidget* parent, const char* name, const QString& caption,
+                        forms::Twips rect) {
+    auto* b = named(forms::placed(new forms::WrapButton(caption, parent), rect),
+                    QString::fromLatin1(name));
+    forms::setDesignFont(b, QStringLiteral("Arial"), 12, true);
     return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, forms::Twips rect,
+              double points, bool bold = false) {
+    auto* l = named(forms::placed(new QLabel(caption, parent), rect), QString::fromLatin1(name));
+    forms::setDesignFont(l, QStringLiteral("Arial"), points, bold);
+    return l;
 }
 
 db::Database localDatabase() {
@@ -52,101 +79,99 @@ bool hasValue(const db::Recordset& rs, const QString& field) {
 splash::splash() : forms::Form(QStringLiteral("splash")) {}
 
 void splash::createControls(QWidget* w) {
-    auto* outer = new QHBoxLayout(w);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    outer->addLayout(left, 3);
-    outer->addLayout(right, 2);
-
-    traininglabel = named(new QLabel(QStringLiteral("Tillora is currently using the practice "
-                                                    "Database for Staff training purposes"),
-                                     w),
-                          QStringLiteral("traininglabel"));
-    traininglabel->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    traininglabel = label(w, "traininglabel",
+                          QStringLiteral("Tillora is currently using the practice Database for "
+                                         "Staff training purposes"),
+                          {kBoardLeft, 120, kBoardWidth, 480}, 10, true);
+    QPalette red = traininglabel->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    traininglabel->setPalette(red);
+    traininglabel->setAlignment(Qt::AlignCenter);
     traininglabel->setVisible(false);
-    Label1 = named(new QLabel(QStringLiteral("Tillora"), w), QStringLiteral("Label1"));
+    // The banner and the heading stand over the middle of the board, where the pad covers them.
+    Label1 =
+        label(w, "Label1", QStringLiteral("Tillora"), {kPadLeft, 720, kPadWidth, 780}, 20, true);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(
-        QStringLiteral("font-family: Arial; font-size: 20pt; font-weight: bold;"));
     Label1->setVisible(false);
-    Label2 = named(new QLabel(QStringLiteral("STAFF CURRENTLY CLOCKED IN"), w),
-                   QStringLiteral("Label2"));
+    Label2 = label(w, "Label2", QStringLiteral("STAFF CURRENTLY CLOCKED IN"),
+                   {kPadLeft, 1500, kPadWidth, 540}, 13, true);
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setStyleSheet(
-        QStringLiteral("font-family: Arial; font-size: 14pt; font-weight: bold;"));
-    left->addWidget(traininglabel);
-    left->addWidget(Label1);
-    left->addWidget(Label2);
 
-    auto* board = new QGridLayout;
     for (int i = 0; i < 36; ++i) {
-        Label3[i] = named(new QLabel(w), QStringLiteral("Label3_%1").arg(i));
-        Label3[i]->setMinimumHeight(32);
+        const int column = i % kBoardColumns;
+        const int row = i / kBoardColumns;
+        Label3[i] = label(w, "", QString(),
+                          {kBoardLeft + column * (kPlaceWidth + kPlaceGap),
+                           kBoardTop + row * (kPlaceHeight + kRowGap), kPlaceWidth, kPlaceHeight},
+                          10, true);
+        Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
         Label3[i]->setVisible(false);
         Label3[i]->setMouseTracking(true);
         Label3[i]->installEventFilter(this);
-        board->addWidget(Label3[i], i / 4, i % 4);
     }
-    left->addLayout(board);
-    left->addStretch();
 
-    lbltime = named(new QLabel(w), QStringLiteral("lbltime"));
-    lbldate = named(new QLabel(w), QStringLiteral("lbldate"));
-    vers = named(new QLabel(w), QStringLiteral("vers"));
-    for (QLabel* l : {lbltime.data(), lbldate.data()})
-        l->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 17pt;"));
-    left->addWidget(lbltime);
-    left->addWidget(lbldate);
-    left->addWidget(vers);
+    // The clock and the clock buttons under the board.
+    lbltime = label(w, "lbltime", QString(), {kBoardLeft, 8400, 4560, 1080}, 17);
+    lbldate = label(w, "lbldate", QString(), {kBoardLeft, 9720, kBoardWidth, 720}, 17);
+    vers = label(w, "vers", QString(), {kBoardLeft, 10920, 4560, 420}, 9);
+    Command3 = menuButton(w, "Command3", QStringLiteral("Clock in"), {4920, 8400, 2040, 1080});
+    Command4 = menuButton(w, "Command4", QStringLiteral("Clock out"), {7200, 8400, 2040, 1080});
 
-    // The pincode pad, hidden until a protected choice opens it.
-    passframe = named(new QGroupBox(w), QStringLiteral("passframe"));
-    auto* pad = new QGridLayout(passframe);
-    passlabel = named(new QLabel(QStringLiteral("Enter your Pincode below"), passframe),
-                      QStringLiteral("passlabel"));
-    Label9 = named(new QLabel(QStringLiteral("Use your Keyboard or On Screen Keypad"), passframe),
-                   QStringLiteral("Label9"));
-    passtext = named(new QLineEdit(passframe), QStringLiteral("passtext"));
+    // The pincode pad, hidden until a protected choice opens it over the middle of the board;
+    // the outer columns stay in sight beside it.
+    passframe = named(forms::placed(new QGroupBox(w), {kPadLeft, 720, kPadWidth, 7320}),
+                      QStringLiteral("passframe"));
+    QPalette pad = passframe->palette();
+    pad.setColor(QPalette::Window, QColor(200, 212, 230));
+    passframe->setPalette(pad);
+    passframe->setAutoFillBackground(true);  // the board never shows through it
+    forms::setDesignFont(passframe, QStringLiteral("Arial"), 12, true);
+    passlabel = label(passframe, "passlabel", QStringLiteral("Enter your Pincode below"),
+                      {180, 330, 4200, 420}, 12, true);
+    Label9 = label(passframe, "Label9", QStringLiteral("Use your Keyboard or On Screen Keypad"),
+                   {180, 750, 4200, 360}, 9);
+    passtext = named(forms::placed(new QLineEdit(passframe), {180, 1170, 4200, 660}),
+                     QStringLiteral("passtext"));
+    forms::setDesignFont(passtext, QStringLiteral("Arial"), 16, true);
     passtext->setEchoMode(QLineEdit::Password);  // a pincode is never shown on screen
-    pad->addWidget(passlabel, 0, 0, 1, 3);
-    pad->addWidget(Label9, 1, 0, 1, 3);
-    pad->addWidget(passtext, 2, 0, 1, 3);
+    // Keys 1 to 9 in three rows, then 0, CLEAR and OK; Cancel across the foot of the pad.
+    const auto key = [](int column, int row) -> forms::Twips {
+        return {180 + column * 1440, 1950 + row * 1080, 1320, 960};
+    };
     for (int i = 0; i < 11; ++i) {
         const QString caption = i < 9 ? QString::number(i + 1)
                                       : (i == 9 ? QStringLiteral("0") : QStringLiteral("CLEAR"));
-        Command2[i] = menuButton(passframe, "", caption);
+        Command2[i] = menuButton(passframe, "", caption, key(i % 3, i / 3));
         Command2[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
-        pad->addWidget(Command2[i], 3 + i / 3, i % 3);
+        forms::setDesignFont(Command2[i], QStringLiteral("Arial"), i < 10 ? 16 : 11, true);
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
-    okbutt = menuButton(passframe, "okbutt", QStringLiteral("OK"));
-    cancomm = menuButton(passframe, "cancomm", QStringLiteral("Cancel"));
-    pad->addWidget(okbutt, 6, 2);
-    pad->addWidget(cancomm, 7, 0, 1, 3);
+    okbutt = menuButton(passframe, "okbutt", QStringLiteral("OK"), key(2, 3));
+    cancomm = menuButton(passframe, "cancomm", QStringLiteral("Cancel"), {180, 6270, 4200, 900});
     passframe->setVisible(false);
     destext = named(new QLabel(w), QStringLiteral("destext"));
     destext->setVisible(false);
-    right->addWidget(passframe);
 
-    Command1 = menuButton(w, "Command1", QStringLiteral("POS Main Working Area"));
-    Command6 = menuButton(w, "Command6", QStringLiteral("Reports and Transaction Journals"));
-    Command8 = menuButton(w, "Command8", QStringLiteral("Setup and Preferences"));
-    shiftreport = menuButton(w, "shiftreport", QStringLiteral("Server/Staff/Waiter Shift Report"));
+    const auto menuRow = [](int row) -> forms::Twips {
+        return {kMenuLeft, 240 + row * kMenuRow, kMenuWidth, kMenuButtonHigh};
+    };
+    Command1 = menuButton(w, "Command1", QStringLiteral("POS Main Working Area"), menuRow(0));
+    forms::setDesignFont(Command1, QStringLiteral("Arial"), 14, true);
+    Command6 =
+        menuButton(w, "Command6", QStringLiteral("Reports and Transaction Journals"), menuRow(1));
+    Command8 = menuButton(w, "Command8", QStringLiteral("Setup and Preferences"), menuRow(2));
+    shiftreport = menuButton(w, "shiftreport", QStringLiteral("Server/Staff/Waiter Shift Report"),
+                             menuRow(3));
     Command5 = menuButton(w, "Command5",
                           QStringLiteral("XOPL (Automated Group Booking/Set Cost "
-                                         "per Head System)"));
-    Command7 = menuButton(w, "Command7", QStringLiteral("Coupons/Giftcards Log"));
-    Command9 = menuButton(w, "Command9", QStringLiteral("Customer Booking Form"));
-    custbutt[1] = menuButton(w, "custbutt_1", QStringLiteral("Customers/Members List"));
-    suppbutt = menuButton(w, "suppbutt", QStringLiteral("Support /Sales Info"));
-    Command3 = menuButton(w, "Command3", QStringLiteral("Clock in"));
-    Command4 = menuButton(w, "Command4", QStringLiteral("Clock out"));
-    endbutt = menuButton(w, "endbutt", QStringLiteral("EXIT"));
-    for (QPushButton* b : {Command1.data(), Command6.data(), Command8.data(), shiftreport.data(),
-                           Command5.data(), Command7.data(), Command9.data(), custbutt[1].data(),
-                           suppbutt.data(), Command3.data(), Command4.data(), endbutt.data()})
-        right->addWidget(b);
-    right->addStretch();
+                                         "per Head System)"),
+                          menuRow(4));
+    Command7 = menuButton(w, "Command7", QStringLiteral("Coupons/Giftcards Log"), menuRow(5));
+    Command9 = menuButton(w, "Command9", QStringLiteral("Customer Booking Form"), menuRow(6));
+    custbutt[1] = menuButton(w, "custbutt_1", QStringLiteral("Customers/Members List"), menuRow(7));
+    suppbutt = menuButton(w, "suppbutt", QStringLiteral("Support /Sales Info"), menuRow(8));
+    endbutt = menuButton(w, "endbutt", QStringLiteral("EXIT"), menuRow(9));
+    forms::setDesignFont(endbutt, QStringLiteral("Arial"), 14, true);
 
     connect(passtext, &QLineEdit::returnPressed, this, &splash::distribute);
     connect(okbutt, &QPushButton::clicked, this, &splash::okbutt_Click);

@@ -45,6 +45,7 @@ void setSupportAddress(const QString& address) {
 
 void splash::passcheck() {
     passframe->setVisible(true);
+    passframe->raise();  // over the board, which stays where it is
     passlabel->setVisible(true);
     okbutt->setVisible(true);
     passtext->setVisible(true);

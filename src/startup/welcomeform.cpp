@@ -1,7 +1,6 @@
 #include "startup/welcomeform.h"
 
-#include <QGridLayout>
-
+#include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "common/shell/shell.h"
 #include "menusetup/standins.h"
@@ -22,14 +21,13 @@ void open() {
 }  // namespace
 
 void welcomeform::createControls(QWidget* w) {
-    w->setStyleSheet(QStringLiteral("QWidget { font-family: Arial; font-size: 12pt; }"));
-    auto* grid = new QGridLayout(w);
+    // Two columns of four buttons, read row by row.
     int place = 0;
     auto button = [&](const QString& caption, const char* name) {
         auto* b = new forms::WrapButton(caption, w);
         b->setObjectName(QString::fromLatin1(name));
-        b->setMinimumSize(260, 72);
-        grid->addWidget(b, place / 2, place % 2);
+        forms::place(b, {1920 + (place % 2) * 6240, 1440 + (place / 2) * 2400, 5280, 1680});
+        forms::setDesignFont(b, QStringLiteral("Arial"), 12);
         ++place;
         return b;
     };
@@ -41,7 +39,6 @@ void welcomeform::createControls(QWidget* w) {
     Command6 = button(QStringLiteral("Setup and Preferences"), "Command6");
     Command7 = button(QStringLiteral("Start Tillora"), "Command7");
     Command8 = button(QStringLiteral("Exit"), "Command8");
-    grid->setRowStretch(grid->rowCount(), 1);
 
     connect(Command1, &QPushButton::clicked, this, &welcomeform::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &welcomeform::Command2_Click);
