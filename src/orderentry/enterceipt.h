@@ -202,10 +202,12 @@ class enterceipt : public forms::Form {
 
     // --- The guest keys and the waiter.
     std::array<QPointer<QPushButton>, 13> numkeys;  // 0-9 the digits, 10 OK, 11 CLEAR, 12 Cancel
-    QPointer<QFrame> guestframe;  // the guest keys' panel: shown while the keys are
-    QPointer<QLineEdit> Text1;    // hidden: the guest digit typed last
-    double globpin = 0;           // pincode of the member last chosen as waiter; 0 = nobody yet
-    QString tempcustname;         // the customer name typed for a take-away bill
+    QPointer<QLineEdit> Text1;                      // hidden: the guest digit typed last
+    double globpin = 0;    // pincode of the member last chosen as waiter; 0 = nobody yet
+    QString tempcustname;  // the customer name typed for a take-away bill
+
+    // --- The panel the guest keys open in: shown while the keys are (enterceipt.cpp).
+    QPointer<QFrame> guestframe;
 
     // --- Tools.
     QPointer<QPushButton> finshiftcomm;  // "Z or X Read finish Shift"
