@@ -40,6 +40,9 @@ class numpadform : public forms::Form {
     void multitext_Change();
     void canbutt_Click();
 
+    // A pad of its own, centred over the screen.
+    QSize designSize() const override;
+
   protected:
     void createControls(QWidget* window) override;
     void formActivate() override;

@@ -6,10 +6,12 @@
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "common/forms/canvas.h"
+#include "common/forms/wrapbutton.h"
 #include "orderentry/enterceipt.h"
 #include "startup/stforrm.h"
 
-#include <QGridLayout>
+#include <QLabel>
 
 namespace tillora::orderentry {
 
@@ -32,45 +34,52 @@ bool isvoucher(const QString& line) {
 
 numpadform::numpadform() : forms::Form(QStringLiteral("numpadform")) {}
 
+QSize numpadform::designSize() const {
+    return {4800, 7200};  // centred: over the bill
+}
+
 void numpadform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("Numerice Keypad"));
-    auto* layout = new QGridLayout(w);
-    const auto box = [w](const char* name, bool visible) {
-        auto* e = new QLineEdit(w);
+    const auto box = [w](const char* name, bool visible, forms::Twips place) {
+        auto* e = forms::placed(new QLineEdit(w), place);
         e->setObjectName(QString::fromLatin1(name));
+        forms::setDesignFont(e, QStringLiteral("Arial"), 14, true);
         e->setVisible(visible);
         return e;
     };
-    rowtext = box("rowtext", false);
-    itemtext = box("itemtext", true);
-    multitext = box("multitext", true);
-    totaltext = box("totaltext", true);
-    ttext = box("ttext", false);
+    const auto sign = [w](const QString& text, forms::Twips place) {
+        auto* l = forms::placed(new QLabel(text, w), place);
+        forms::setDesignFont(l, QStringLiteral("Arial"), 18, true);
+        l->setAlignment(Qt::AlignCenter);
+    };
+    rowtext = box("rowtext", false, {120, 120, 4560, 540});
+    itemtext = box("itemtext", true, {120, 120, 4560, 540});
+    multitext = box("multitext", true, {780, 720, 3900, 540});
+    totaltext = box("totaltext", true, {780, 1320, 3900, 540});
+    ttext = box("ttext", false, {120, 120, 4560, 540});
     multitext->setReadOnly(true);
     totaltext->setReadOnly(true);
-    auto* plus = new QLabel(QStringLiteral("+"), w);
-    auto* equals = new QLabel(QStringLiteral("="), w);
-    layout->addWidget(itemtext, 0, 0, 1, 3);
-    layout->addWidget(plus, 1, 0);
-    layout->addWidget(multitext, 1, 1, 1, 2);
-    layout->addWidget(equals, 2, 0);
-    layout->addWidget(totaltext, 2, 1, 1, 2);
+    sign(QStringLiteral("+"), {120, 720, 600, 540});
+    sign(QStringLiteral("="), {120, 1320, 600, 540});
+    // Three keys across: 0 to 8, then 9, "Undo" and "Cancel".
     for (int i = 0; i < 12; ++i) {
         const QString caption = i < 10    ? QString::number(i)
                                 : i == 10 ? QStringLiteral("Undo")
                                           : QStringLiteral("Cancel");
-        Command1[i] = new QPushButton(caption, w);
+        Command1[i] = forms::placed(new forms::WrapButton(caption, w),
+                                    {120 + 1560 * (i % 3), 1980 + 1020 * (i / 3), 1440, 960});
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1[i]->setMinimumHeight(44);
-        layout->addWidget(Command1[i], 3 + i / 3, i % 3);
+        forms::setDesignFont(Command1[i], QStringLiteral("Arial"), i < 10 ? 16 : 11, true);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
-    Command2 = new QPushButton(QStringLiteral("CANCEL"), w);
+    Command2 =
+        forms::placed(new forms::WrapButton(QStringLiteral("CANCEL"), w), {120, 6120, 2220, 960});
     Command2->setObjectName(QStringLiteral("Command2"));
-    canbutt = new QPushButton(QStringLiteral("OK"), w);
+    canbutt =
+        forms::placed(new forms::WrapButton(QStringLiteral("OK"), w), {2460, 6120, 2220, 960});
     canbutt->setObjectName(QStringLiteral("canbutt"));
-    layout->addWidget(Command2, 7, 0);
-    layout->addWidget(canbutt, 7, 1, 1, 2);
+    forms::setDesignFont(Command2, QStringLiteral("Arial"), 11, true);
+    forms::setDesignFont(canbutt, QStringLiteral("Arial"), 14, true);
     connect(Command2, &QPushButton::clicked, this, &numpadform::Command2_Click);
     connect(canbutt, &QPushButton::clicked, this, &numpadform::canbutt_Click);
     connect(multitext, &QLineEdit::textChanged, this, &numpadform::multitext_Change);

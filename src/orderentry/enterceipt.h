@@ -206,6 +206,9 @@ class enterceipt : public forms::Form {
     double globpin = 0;    // pincode of the member last chosen as waiter; 0 = nobody yet
     QString tempcustname;  // the customer name typed for a take-away bill
 
+    // --- The panel the guest keys open in: shown while the keys are (enterceipt.cpp).
+    QPointer<QFrame> guestframe;
+
     // --- Tools.
     QPointer<QPushButton> finshiftcomm;  // "Z or X Read finish Shift"
     QPointer<QPushButton> Command16;     // "Order Hist"

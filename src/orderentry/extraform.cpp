@@ -1,10 +1,7 @@
 #include "orderentry/extraform.h"
 
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +11,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "common/money/money.h"
 #include "common/shell/shell.h"
@@ -58,15 +56,24 @@ const QString kTooMany =
 
 extraform::extraform() : forms::Form(QStringLiteral("extraform")) {}
 
+QSize extraform::designSize() const {
+    return {kPadWidth, forms::kScreenTwipsHigh};
+}
+
+std::optional<QPoint> extraform::designPosition() const {
+    // On the right, over the departments: the bill's descriptions stay in view beside it.
+    return QPoint(forms::kScreenTwipsWide - kPadWidth, 0);
+}
+
 void extraform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("EXTRA"));
     const auto named = [](auto* widget, const QString& name) {
         widget->setObjectName(name);
         return widget;
     };
-    const auto button = [&](const QString& name, const QString& caption) {
-        auto* b = named(new forms::WrapButton(caption, w), name);
-        b->setMinimumHeight(48);
+    const auto button = [&](const QString& name, const QString& caption, forms::Twips place) {
+        auto* b = forms::placed(named(new forms::WrapButton(caption, w), name), place);
+        forms::setDesignFont(b, QStringLiteral("Arial"), 10, true);
         return b;
     };
     const auto hiddenBox = [&](const QString& name) {
@@ -74,58 +81,59 @@ void extraform::createControls(QWidget* w) {
         e->setVisible(false);
         return e;
     };
+    // A row of `count` buttons across the pad.
+    const auto across = [](int index, int count, int top, int height) {
+        const int width = (kPadWidth - 240 - 60 * (count - 1)) / count;
+        return forms::Twips{120 + (width + 60) * index, top, width, height};
+    };
 
-    auto* outer = new QVBoxLayout(w);
-    Label2 = named(new QLabel(QStringLiteral("Right Mouse Button to EDIT"), w),
-                   QStringLiteral("Label2"));
-    outer->addWidget(Label2);
+    Label2 = forms::placed(named(new QLabel(QStringLiteral("Right Mouse Button to EDIT"), w),
+                                 QStringLiteral("Label2")),
+                           {120, 60, kPadWidth - 240, 360});
+    forms::setDesignFont(Label2, QStringLiteral("Arial"), 10, true);
 
-    auto* pad = new QGridLayout;
+    // The modifier buttons, seven across in five rows, each with its price beneath it.
     for (int i = 0; i < kButtons; ++i) {
-        Command5[i] = button(QStringLiteral("Command5_%1").arg(i), QString());
-        Command5[i]->setMinimumSize(110, 56);
+        const forms::Twips cell = across(i % 7, 7, 480 + 1320 * (i / 7), 960);
+        Command5[i] = button(QStringLiteral("Command5_%1").arg(i), QString(), cell);
         Command5[i]->installEventFilter(this);
-        mprice[i] = named(new QLineEdit(w), QStringLiteral("mprice_%1").arg(i));
+        mprice[i] = forms::placed(named(new QLineEdit(w), QStringLiteral("mprice_%1").arg(i)),
+                                  {cell.left, cell.bottom(), cell.width, 300});
+        forms::setDesignFont(mprice[i], QStringLiteral("Arial"), 9);
+        mprice[i]->setAlignment(Qt::AlignCenter);
         mprice[i]->setVisible(false);
-        auto* cell = new QVBoxLayout;
-        cell->addWidget(Command5[i]);
-        cell->addWidget(mprice[i]);
-        pad->addLayout(cell, i / 7, i % 7);
         connect(Command5[i], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
     }
-    outer->addLayout(pad);
 
-    Command6 = button(QStringLiteral("Command6"), QStringLiteral("Item Modifiers"));
-    Command3 = button(QStringLiteral("Command3"), QStringLiteral("Department Modifiers"));
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(Command6);
-    lists->addWidget(Command3);
-    outer->addLayout(lists);
+    Command6 = button(QStringLiteral("Command6"), QStringLiteral("Item Modifiers"),
+                      across(0, 2, 7140, 780));
+    Command3 = button(QStringLiteral("Command3"), QStringLiteral("Department Modifiers"),
+                      across(1, 2, 7140, 780));
 
-    Label1 = named(new QLabel(QStringLiteral("Type your Message to the Kitchen below"), w),
-                   QStringLiteral("Label1"));
-    messtext = named(new QLineEdit(w), QStringLiteral("messtext"));
-    outer->addWidget(Label1);
-    outer->addWidget(messtext);
-    nobutt = button(QStringLiteral("nobutt"), QStringLiteral("NO......"));
-    littlebutt = button(QStringLiteral("littlebutt"), QStringLiteral("a little....."));
-    lotbutt = button(QStringLiteral("lotbutt"), QStringLiteral("A LOT......"));
-    yesbutt = button(QStringLiteral("yesbutt"), QStringLiteral("EXTRA"));
-    resbutt = button(QStringLiteral("resbutt"), QStringLiteral("RESET"));
-    auto* prefixes = new QHBoxLayout;
-    for (QPushButton* b :
-         {nobutt.data(), littlebutt.data(), lotbutt.data(), yesbutt.data(), resbutt.data()})
-        prefixes->addWidget(b);
-    outer->addLayout(prefixes);
+    Label1 =
+        forms::placed(named(new QLabel(QStringLiteral("Type your Message to the Kitchen below"), w),
+                            QStringLiteral("Label1")),
+                      {120, 8040, kPadWidth - 240, 360});
+    forms::setDesignFont(Label1, QStringLiteral("Arial"), 10, true);
+    messtext = forms::placed(named(new QLineEdit(w), QStringLiteral("messtext")),
+                             {120, 8400, kPadWidth - 240, 480});
+    forms::setDesignFont(messtext, QStringLiteral("Arial"), 12);
+    nobutt = button(QStringLiteral("nobutt"), QStringLiteral("NO......"), across(0, 5, 8940, 780));
+    littlebutt = button(QStringLiteral("littlebutt"), QStringLiteral("a little....."),
+                        across(1, 5, 8940, 780));
+    lotbutt =
+        button(QStringLiteral("lotbutt"), QStringLiteral("A LOT......"), across(2, 5, 8940, 780));
+    yesbutt = button(QStringLiteral("yesbutt"), QStringLiteral("EXTRA"), across(3, 5, 8940, 780));
+    resbutt = button(QStringLiteral("resbutt"), QStringLiteral("RESET"), across(4, 5, 8940, 780));
 
-    Command2 = button(QStringLiteral("Command2"), QStringLiteral("On Screen Keyboard"));
-    Command4 = button(QStringLiteral("Command4"), QStringLiteral("Message to Kitchen or Bar"));
-    gobutt = button(QStringLiteral("gobutt"), QStringLiteral("OK"));
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("CANCEL"));
-    auto* commands = new QHBoxLayout;
-    for (QPushButton* b : {Command2.data(), Command4.data(), gobutt.data(), Command1.data()})
-        commands->addWidget(b);
-    outer->addLayout(commands);
+    Command2 = button(QStringLiteral("Command2"), QStringLiteral("On Screen Keyboard"),
+                      across(0, 4, 9840, 960));
+    Command4 = button(QStringLiteral("Command4"), QStringLiteral("Message to Kitchen or Bar"),
+                      across(1, 4, 9840, 960));
+    gobutt = button(QStringLiteral("gobutt"), QStringLiteral("OK"), across(2, 4, 9840, 960));
+    Command1 =
+        button(QStringLiteral("Command1"), QStringLiteral("CANCEL"), across(3, 4, 9840, 960));
+    forms::setDesignFont(gobutt, QStringLiteral("Arial"), 14, true);
 
     modprice = hiddenBox(QStringLiteral("modprice"));
     productext = hiddenBox(QStringLiteral("productext"));

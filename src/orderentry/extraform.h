@@ -20,6 +20,7 @@ class extraform : public forms::Form {
     Q_OBJECT
   public:
     static constexpr int kButtons = 35;
+    static constexpr int kPadWidth = 7740;  // twips
 
     extraform();
 
@@ -75,7 +76,11 @@ class extraform : public forms::Form {
     // The pad stops being the screen worked in: control goes back to where it came from.
     void Form_Deactivate();
 
+    // Its own window on the right of the display, the height of the screen.
+    QSize designSize() const override;
+
   protected:
+    std::optional<QPoint> designPosition() const override;
     void createControls(QWidget* window) override;
     void formActivate() override;
     void formDeactivate() override { Form_Deactivate(); }

@@ -4,12 +4,13 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QVBoxLayout>
 
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
+#include "common/forms/canvas.h"
+#include "common/forms/wrapbutton.h"
 #include "orderentry/enterceipt.h"
 #include "startup/stforrm.h"
 
@@ -40,13 +41,25 @@ QColor fromStored(qint64 number) {
 
 namespace {
 
-// The pad's design, in pixels: three columns of cells, each price box in its cell's lower
-// right corner, neighbouring cells overlapping by one pixel.
-constexpr int kColumnStep = 112;
-constexpr int kRowStep = 48;
-constexpr int kCellWidth = 113;
-constexpr int kCellHeight = 49;
-constexpr int kRows = 15;
+using forms::Twips;
+
+// The pad's design, in twips: three columns of cells, fifteen rows, each price box in its
+// cell's lower right corner, neighbouring cells overlapping by 15; the half-and-half button
+// across the bottom.
+constexpr int kColumnStep = 1680;
+constexpr int kRowStep = 720;
+constexpr int kCellWidth = 1695;
+constexpr int kCellHeight = 735;
+constexpr int kPadWidth = kColumnStep * 2 + kCellWidth;
+constexpr Twips kHalfHalf{0, 10800, kPadWidth, 855};
+
+Twips cellPlace(int n) {
+    return {kColumnStep * (n % 3), kRowStep * (n / 3), kCellWidth, kCellHeight};
+}
+Twips pricePlace(int n) {
+    const Twips cell = cellPlace(n);
+    return {cell.left + (n % 3 == 2 ? 1080 : 1200), cell.top + 480, 495, 210};
+}
 
 const QColor kYellow(255, 255, 0);
 const QColor kHalfGreen(0, 192, 0);
@@ -55,60 +68,72 @@ const QColor kHalfGreen(0, 192, 0);
 
 productform::productform() : forms::Form(QStringLiteral("productform")) {}
 
+QSize productform::designSize() const {
+    return {kPadWidth, kHalfHalf.bottom()};
+}
+
+std::optional<QPoint> productform::designPosition() const {
+    // At the left edge, over the table buttons: the bill, the departments and the tools stay
+    // free to touch while the pad is open.
+    return QPoint(0, 0);
+}
+
 void productform::createControls(QWidget* w) {
-    const int width = kColumnStep * 3 + 1;
-    w->setFixedSize(width, kRowStep * kRows + 57 + 32);
+    // The heading, behind the top row of cells: it is always empty.
+    Label1 = forms::placed(new QLabel(w), {0, 0, kPadWidth, kCellHeight});
+    Label1->setObjectName(QStringLiteral("Label1"));
     for (int n = 0; n <= kModify; ++n) {
-        const int left = kColumnStep * (n % 3);
-        const int top = kRowStep * (n / 3);
-        auto* b = new QPushButton(w);
+        auto* b = new forms::WrapButton(w);
         b->setObjectName(QStringLiteral("prodbutt_%1").arg(n));
-        b->setGeometry(left, top, kCellWidth, kCellHeight);
+        forms::placeExact(b, cellPlace(n));
+        forms::setDesignFont(b, QStringLiteral("Arial"), 10);
         prodbutt[n] = b;
         connect(b, &QPushButton::clicked, this, [this, n] { prodbutt_Click(n); });
         if (n == kModify) break;
         auto* price = new QLineEdit(QStringLiteral("9999.99"), w);
         price->setObjectName(QStringLiteral("Text1_%1").arg(n));
-        price->setGeometry(left + (n % 3 == 2 ? 72 : 80), top + 32, 33, 14);
+        forms::placeExact(price, pricePlace(n));
+        forms::setDesignFont(price, QStringLiteral("Arial"), 7);
         price->setReadOnly(true);
         price->setFrame(false);
+        price->setTextMargins(0, 0, 0, 0);
         price->raise();
         Text1[n] = price;
     }
     prodbutt[kModify]->setText(QStringLiteral("Modify"));
-    QFont bold = prodbutt[kModify]->font();
-    bold.setBold(true);
-    prodbutt[kModify]->setFont(bold);
+    forms::setDesignFont(prodbutt[kModify], QStringLiteral("Arial"), 10, true);
     pad::setBackColor(prodbutt[kModify], kYellow);
 
-    pizzahalf = new QPushButton(QStringLiteral("HALF HALF PIZZA"), w);
+    pizzahalf = new forms::WrapButton(QStringLiteral("HALF HALF PIZZA"), w);
     pizzahalf->setObjectName(QStringLiteral("pizzahalf"));
-    pizzahalf->setGeometry(0, kRowStep * kRows, width, 57);
+    forms::placeExact(pizzahalf, kHalfHalf);
+    forms::setDesignFont(pizzahalf, QStringLiteral("Arial"), 12, true);
     pad::setBackColor(pizzahalf, kHalfGreen);
     connect(pizzahalf, &QPushButton::clicked, this, &productform::pizzahalf_Click);
 
-    Label1 = new QLabel(w);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(0, kRowStep * kRows + 57, width, 32);
     buttcount = new QLineEdit(w);
     buttcount->setObjectName(QStringLiteral("buttcount"));
     buttcount->setVisible(false);
 
-    detailframe = new QGroupBox(w);
+    // The recipe panel, over the cells.
+    detailframe = forms::placed(new QGroupBox(w), {120, 720, 4815, 8400});
     detailframe->setObjectName(QStringLiteral("detailframe"));
-    detailframe->setGeometry(8, 48, width - 16, kRowStep * 12);
-    auto* panel = new QVBoxLayout(detailframe);
-    recbox = new QPlainTextEdit(detailframe);
+    forms::setDesignFont(detailframe, QStringLiteral("Arial"), 11, true);
+    detailframe->setAutoFillBackground(true);
+    recbox = forms::placed(new QPlainTextEdit(detailframe), {120, 360, 4575, 6600});
     recbox->setObjectName(QStringLiteral("recbox"));
+    forms::setDesignFont(recbox, QStringLiteral("Arial"), 10);
     recbox->setReadOnly(true);
-    Command1 = new QPushButton(QStringLiteral("Print Recipe"), detailframe);
+    Command1 = forms::placed(new forms::WrapButton(QStringLiteral("Print Recipe"), detailframe),
+                             {120, 7140, 2220, 960});
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Hide Recipe"), detailframe);
+    Command2 = forms::placed(new forms::WrapButton(QStringLiteral("Hide Recipe"), detailframe),
+                             {2475, 7140, 2220, 960});
     Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* b : {Command1.data(), Command2.data()}) pad::setBackColor(b, Qt::white);
-    panel->addWidget(recbox, 1);
-    panel->addWidget(Command1);
-    panel->addWidget(Command2);
+    for (QPushButton* b : {Command1.data(), Command2.data()}) {
+        forms::setDesignFont(b, QStringLiteral("Arial"), 11, true);
+        pad::setBackColor(b, Qt::white);
+    }
     detailframe->setVisible(false);
     detailframe->raise();
     connect(Command1, &QPushButton::clicked, this, &productform::Command1_Click);

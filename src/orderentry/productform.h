@@ -41,7 +41,11 @@ class productform : public forms::Form {
     // The pad stops being the screen worked in.
     void Form_Deactivate();
 
+    // Its own window: the cells and the half-and-half button, at the left edge of the display.
+    QSize designSize() const override;
+
   protected:
+    std::optional<QPoint> designPosition() const override;
     void createControls(QWidget* window) override;
     void formActivate() override;
     void formDeactivate() override { Form_Deactivate(); }

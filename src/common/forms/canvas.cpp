@@ -17,6 +17,7 @@ constexpr const char* kExactProperty = "tilloraExact";
 constexpr const char* kFontProperty = "tilloraFont";
 constexpr const char* kDesignProperty = "tilloraDesign";
 constexpr const char* kFontScaleProperty = "tilloraFontScale";
+constexpr const char* kAppliedProperty = "tilloraAppliedFont";
 
 // Follows the size of every canvas window.
 class ResizeWatcher : public QObject {
@@ -64,6 +65,12 @@ double fontScaleFor(Factors f) {
     return std::min(f.x, f.y) * kTwipsPerPixel;
 }
 
+// True while the canvas itself sets a font: the change is the scaling, not a new design.
+bool& applyingFont() {
+    static bool on = false;
+    return on;
+}
+
 void applyFont(QWidget* control, double scale) {
     const QVariant kept = control->property(kFontProperty);
     if (!kept.isValid()) return;
@@ -72,7 +79,59 @@ void applyFont(QWidget* control, double scale) {
         font.setPointSizeF(std::max(1.0, font.pointSizeF() * scale));
     else if (font.pixelSize() > 0)
         font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    const bool was = applyingFont();
+    applyingFont() = true;
     control->setFont(font);
+    control->setProperty(kAppliedProperty, QVariant::fromValue(control->font()));
+    applyingFont() = was;
+}
+
+double scaleOf(const QWidget* control) {
+    const QWidget* window = control->window();
+    const QVariant kept = window ? window->property(kFontScaleProperty) : QVariant();
+    return kept.isValid() ? kept.toDouble() : displayFontScale();
+}
+
+bool sameSize(const QFont& a, const QFont& b) {
+    return a.pointSizeF() == b.pointSizeF() && a.pixelSize() == b.pixelSize();
+}
+
+// A font that a screen's procedure sets on a placed control at run time (a department's
+// font from the menu set-up, the table label's size) is a design font like any other: its
+// points are as at 1024 x 768 and it is scaled with the window. A font changed in other ways
+// only (bold, underline) keeps the design size the control had.
+class FontWatcher : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FontChange || applyingFont() || !watched->isWidgetType())
+            return false;
+        auto* control = static_cast<QWidget*>(watched);
+        const QVariant kept = control->property(kFontProperty);
+        if (!kept.isValid()) return false;
+        const QFont now = control->font();
+        const QVariant applied = control->property(kAppliedProperty);
+        if (applied.isValid() && applied.value<QFont>() == now) return false;
+        QFont design = now;
+        if (applied.isValid() && sameSize(applied.value<QFont>(), now)) {
+            const QFont before = kept.value<QFont>();
+            if (before.pointSizeF() > 0)
+                design.setPointSizeF(before.pointSizeF());
+            else if (before.pixelSize() > 0)
+                design.setPixelSize(before.pixelSize());
+        }
+        control->setProperty(kFontProperty, QVariant::fromValue(design));
+        applyFont(control, scaleOf(control));
+        return false;
+    }
+};
+
+void watchFont(QWidget* control) {
+    static auto* watcher = new FontWatcher(qApp);
+    if (control->property(kFontProperty).isValid()) return;  // watched since its first font
+    control->installEventFilter(watcher);
 }
 
 void placeOne(QWidget* control, QWidget* window, Factors f, const Twips& rect) {
@@ -92,8 +151,10 @@ void placeOne(QWidget* control, QWidget* window, Factors f, const Twips& rect) {
 void remember(QWidget* control, Twips rect, bool exact) {
     control->setProperty(kTwipsProperty, QRect(rect.left, rect.top, rect.width, rect.height));
     control->setProperty(kExactProperty, exact);
-    if (!control->property(kFontProperty).isValid())
+    if (!control->property(kFontProperty).isValid()) {
+        watchFont(control);
         control->setProperty(kFontProperty, QVariant::fromValue(control->font()));
+    }
     // Placed after its window has its size: it takes its place and its font at once.
     QWidget* window = control->window();
     if (!window || window == control || canvasDesign(window).isEmpty()) return;
@@ -133,6 +194,7 @@ void setDesignFont(QWidget* control, const QString& family, double points, bool 
 }
 
 void setDesignFont(QWidget* control, const QFont& font) {
+    watchFont(control);
     control->setProperty(kFontProperty, QVariant::fromValue(font));
     const QWidget* window = control->window();
     const Factors f = window ? factorsOf(window) : Factors{};
