@@ -184,6 +184,9 @@ void enterceipt::createControls(QWidget* w) {
     bill[0] = forms::placed(named(new forms::Grid(f2), QStringLiteral("bill_0")),
                             inBill({kMiddleLeft, 2280, kMiddleWidth, 4080}));
     forms::setDesignFont(bill[0]->horizontalHeader(), QStringLiteral("Arial"), 9, true);
+    // A waiter sees what was ordered, what went to the kitchen, the price, the quantity and the
+    // line total; the other columns hold the line's details unseen.
+    bill[0]->setShownColumns(5);
 
     // The totals: four rows of captions and figures, the bill total beneath them.
     Shape22 = shape(f2, QStringLiteral("Shape22"), inBill({5070, 6405, 5580, 1230}));

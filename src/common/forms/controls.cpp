@@ -24,7 +24,10 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
 
 void Grid::changeEvent(QEvent* event) {
     QTableWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) fitRowsToFont();
+    if (event->type() == QEvent::FontChange) {
+        fitRowsToFont();
+        applyShownColumns();
+    }
 }
 
 void Grid::fitRowsToFont() {
@@ -48,13 +51,38 @@ void Grid::setFormatString(const QString& format) {
             if (title.startsWith(QLatin1Char('^'))) align = Qt::AlignHCenter | Qt::AlignVCenter;
             title.remove(0, 1);
         }
-        const int width = fontMetrics().horizontalAdvance(title) + 12;
+        // The blanks of a title widen its column in the heading's letters.
+        const int width = horizontalHeader()->fontMetrics().horizontalAdvance(title) + 12;
         titles << title.trimmed();
         setColumnWidth(i, width);
         auto* item = new QTableWidgetItem(title.trimmed());
         item->setTextAlignment(align);
         setHorizontalHeaderItem(i, item);
     }
+    applyShownColumns();
+}
+
+void Grid::setShownColumns(int count) {
+    shown_ = count;
+    applyShownColumns();
+}
+
+void Grid::applyShownColumns() {
+    if (shown_ < 0) return;
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int i = 0; i < columnCount(); ++i) {
+        setColumnHidden(i, i >= shown_);
+        if (i == 0 || i >= shown_) continue;
+        // A shown column is as wide as its title or the figures it shows (a digit more than
+        // the title has letters), whichever is wider; the first column has the rest.
+        const QTableWidgetItem* title = horizontalHeaderItem(i);
+        const QString text = title ? title->text() : QString();
+        const int heading = horizontalHeader()->fontMetrics().horizontalAdvance(text) + 12;
+        const int figures =
+            fontMetrics().horizontalAdvance(QString(text.size() + 1, QLatin1Char('0'))) + 8;
+        setColumnWidth(i, std::max(heading, figures));
+    }
+    if (columnCount() > 0) horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void Grid::setRowsWithHeader(int rows) {

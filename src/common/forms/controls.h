@@ -41,6 +41,10 @@ class Grid : public QTableWidget {
     void addRow(const QStringList& cells);
     void clearGrid();  // every cell emptied, the header texts too
 
+    // Shows only the first `count` columns (the others keep their cells, unseen); the first
+    // column takes the width the others leave, its long texts wrapping onto a second line.
+    void setShownColumns(int count);
+
     // The column look codes: 0 left-top, 1 left-centre, 2 left-bottom, ... as the system's
     // grid numbered them; kept so that the screens can set and tests can read them.
     void setColumnAlignment(int column, int code);
@@ -51,8 +55,10 @@ class Grid : public QTableWidget {
 
   private:
     void fitRowsToFont();
+    void applyShownColumns();
     QString format_;
     QList<int> alignment_;
+    int shown_ = -1;  // every column
 };
 
 }  // namespace tillora::forms
