@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bill/linetax.h"
+#include "bill/origin.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
@@ -20,11 +21,6 @@ namespace tillora::orderentry {
 namespace {
 
 const QString kBeverages = QStringLiteral("----------BEVERAGES--------");
-
-bool isDrink(const QString& origin) {
-    return origin == QLatin1String("d") || origin == QLatin1String("w") ||
-           origin == QLatin1String("r") || origin == QLatin1String("x");
-}
 
 QString taxField(const char* field, int t) {
     return QString::fromLatin1(field) + (t == 0 ? QString() : QString::number(t + 1));
@@ -99,18 +95,20 @@ void enterceipt::billupdate(const QString& productIn, const QString& idIn, int l
                    {clock::time(), tableId});
 
     // The first drink of a bill comes under the beverages header.
-    if (isDrink(origin)) {
-        const QVariant drinks =
-            shared.scalar(QStringLiteral("SELECT count(*) FROM tablecontent WHERE TableId = ? "
-                                         "AND origin IN ('d', 'r', 'x', 'w')"),
-                          {tableId});
+    if (bill::origin::isDrink(origin)) {
+        bool drinks = false;
+        for (db::Recordset rs = db::Recordset::select(
+                 shared, QStringLiteral("SELECT origin FROM tablecontent WHERE TableId = ?"),
+                 {tableId});
+             !rs.eof() && !drinks; rs.moveNext())
+            drinks = bill::origin::isDrink(rs.text(QStringLiteral("origin")));
         const QVariant header = shared.scalar(
             QStringLiteral("SELECT count(*) FROM tablecontent WHERE TableId = ? AND itemname = ?"),
             {tableId, kBeverages});
-        if (drinks.toLongLong() == 0 && header.toLongLong() == 0) {
+        if (!drinks && header.toLongLong() == 0) {
             shared.execute(QStringLiteral("INSERT INTO tablecontent (TableId, itemname, "
-                                          "recordid, origin) VALUES (?, ?, ?, 'ca')"),
-                           {tableId, kBeverages, next});
+                                          "recordid, origin) VALUES (?, ?, ?, ?)"),
+                           {tableId, kBeverages, next, bill::origin::kBeverages});
             next += 1;
         }
     }

@@ -2,6 +2,7 @@
 // at the top of the bill (a birthday greeting when it is the customer's day), the delivery
 // surcharge, then the bill saved and shown. A bill shown before is saved and released first,
 // so the header never lands on another bill.
+#include "bill/origin.h"
 #include "common/clock/clock.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
@@ -104,8 +105,8 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
         shared.execute(
             QStringLiteral("INSERT INTO tablecontent (TableId, recordid, itemname, origin, "
                            "itemtaxname, itemtaxperc, itemtaxvalue, printername, printerfont, "
-                           "modified) VALUES (?, ?, ?, 'a', 'na', 0, 0, 'dontprint', 'na', 0)"),
-            {id, recordid, text});
+                           "modified) VALUES (?, ?, ?, ?, 'na', 0, 0, 'dontprint', 'na', 0)"),
+            {id, recordid, text, bill::origin::kCustomer});
     unit.commit();
 
     paidtext->setText(QStringLiteral("False"));

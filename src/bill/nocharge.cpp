@@ -1,5 +1,6 @@
 // "No Charge" gives one unit of the selected line free after a pincode; "Apply Discount" gives
 // the preset percentage off the bill, asks the pincode for it, or reverses a discount given.
+#include "bill/columns.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
@@ -9,7 +10,7 @@
 namespace tillora::orderentry {
 
 void enterceipt::ncbutt_Click() {
-    const QString line = bill[0]->textMatrix(billrowsel(), 0);
+    const QString line = bill[0]->textMatrix(billrowsel(), bill::column::Description);
     const dialogs::Answer answer =
         dialogs::msgBox(QStringLiteral("Are you sure you want to present 1 of ") + line.toUpper() +
                             QStringLiteral(" at no charge ?"),

@@ -2,6 +2,8 @@
 // each gets the member's name and access code and works on the bill on screen.
 #include <QColor>
 
+#include "bill/columns.h"
+#include "bill/origin.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
@@ -43,7 +45,7 @@ void enterceipt::voidbill(const QString&, qlonglong) {
 }
 
 void enterceipt::presentnocharge(const QString&, qlonglong) {
-    const QString line = bill[0]->textMatrix(billrowsel(), 0);
+    const QString line = bill[0]->textMatrix(billrowsel(), bill::column::Description);
     db::Database shared = sharedDatabase();
     db::Transaction unit(shared);
     // The unit comes off the first line of that text in the order the bill was written.
@@ -60,7 +62,7 @@ void enterceipt::presentnocharge(const QString&, qlonglong) {
         slot = ItemSlot{};
         slot.name = free;
         slot.price = QStringLiteral("0");
-        slot.origin = QStringLiteral("m");
+        slot.origin = bill::origin::kMisc;
     }
     billupdate(free, QStringLiteral("NC"), 0);
     unit.commit();
@@ -128,7 +130,7 @@ void enterceipt::handovertopay(const QString& staffname, qlonglong) {
 void enterceipt::opendelframe(const QString&, qlonglong) {
     // The pincode allows the line selected now, sent in full or not.
     deletetable = table->text().trimmed();
-    deleteline = format::val(bill[0]->textMatrix(billrowsel(), 13));
+    deleteline = format::val(bill[0]->textMatrix(billrowsel(), bill::column::Loc));
     passframe->setVisible(false);
     delframe->setVisible(true);
 }

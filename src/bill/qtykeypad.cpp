@@ -1,5 +1,6 @@
 // "QTY" and the quantity keypad: a keyed number of units is added to the selected line of the
 // bill; the line's quantity, total and taxes are stored and the bill totalled again.
+#include "bill/columns.h"
 #include "bill/linetax.h"
 #include "bill/numpadform.h"
 #include "common/db/database.h"
@@ -134,11 +135,11 @@ void numpadform::canbutt_Click() {
             const double linetotal = bill::f2(qty * bill::f2(price));
             forms::Grid& grid = *s.bill[0];
             for (int r = 1; r < grid.rowsWithHeader(); ++r) {
-                if (grid.textMatrix(r, 0) != itemtext->text() ||
-                    format::val(grid.textMatrix(r, 13)) != lineloc)
+                if (grid.textMatrix(r, bill::column::Description) != itemtext->text() ||
+                    format::val(grid.textMatrix(r, bill::column::Loc)) != lineloc)
                     continue;
-                grid.setTextMatrix(r, 3, totaltext->text());
-                grid.setTextMatrix(r, 4, bill::f2Text(linetotal));
+                grid.setTextMatrix(r, bill::column::Qty, totaltext->text());
+                grid.setTextMatrix(r, bill::column::Price, bill::f2Text(linetotal));
                 break;
             }
             s.setlinefigures(rowid.toLongLong(), qty, linetotal);
@@ -158,21 +159,21 @@ void enterceipt::hidebutt_Click() {
     const forms::Grid& grid = *bill[0];
     const int r = billrowsel();
     if (r == 0) return;
-    if (format::val(grid.textMatrix(r, 4)) < 0) return;
+    if (format::val(grid.textMatrix(r, bill::column::Price)) < 0) return;
     if (!tableready()) return;
     ncbutt->setEnabled(false);
     numpadform& pad = forms::loaded<numpadform>();
-    const QString line = grid.textMatrix(r, 0);
+    const QString line = grid.textMatrix(r, bill::column::Description);
     if (line.isEmpty() && pad.itemtext->text().size() > 1) {
         pad.show();  // the entry left with "CANCEL"
         return;
     }
     if (line.size() < 2 || isvoucher(line)) return;
-    pad.rowtext->setText(QString::number(qlonglong(r) * 23));
+    pad.rowtext->setText(QString::number(qlonglong(r) * bill::column::kCount));
     pad.itemtext->setText(line);
-    pad.lineloc = format::val(grid.textMatrix(r, 13));
+    pad.lineloc = format::val(grid.textMatrix(r, bill::column::Loc));
     pad.tableid = table->text().trimmed();
-    pad.startqty = format::cstr(format::val(grid.textMatrix(r, 3)));
+    pad.startqty = format::cstr(format::val(grid.textMatrix(r, bill::column::Qty)));
     pad.multitext->clear();
     pad.totaltext->setText(pad.startqty);
     pad.show();

@@ -3,6 +3,7 @@
 // deleted. A line sent in full to kitchen or bar needs a pincode for that line.
 #include <cmath>
 
+#include "bill/columns.h"
 #include "bill/linetax.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
@@ -61,8 +62,8 @@ void enterceipt::setlinefigures(qlonglong rowid, double qty, double linetotal) {
 void enterceipt::delbillitem_Click() {
     const forms::Grid& grid = *bill[0];
     const int r = billrowsel();
-    const double qty = format::val(grid.textMatrix(r, 3));
-    const double sent = format::val(grid.textMatrix(r, 1));
+    const double qty = format::val(grid.textMatrix(r, bill::column::Qty));
+    const double sent = format::val(grid.textMatrix(r, bill::column::Prn));
     if (sentinfull(qty, sent)) {
         ncbutt->setEnabled(false);
         passtext->clear();
@@ -70,7 +71,7 @@ void enterceipt::delbillitem_Click() {
         passcheck();
         return;
     }
-    itemtodelete->setText(grid.textMatrix(r, 0));
+    itemtodelete->setText(grid.textMatrix(r, bill::column::Description));
     delframe->setVisible(true);
 }
 
@@ -113,13 +114,13 @@ void enterceipt::removeitem(qlonglong locdes) {
             dialogs::msgBox(kNoBill, dialogs::Icon::Exclamation);
             return;
         }
-        const QString description = grid.textMatrix(r, 0);
+        const QString description = grid.textMatrix(r, bill::column::Description);
         if (description.trimmed().isEmpty() ||
             description.toUpper() == QLatin1String("DESCRIPTION"))
             return;
         itemtodelete->setText(description);
         if (locdes == 0) return;
-        const double qty = format::val(grid.textMatrix(r, 3));
+        const double qty = format::val(grid.textMatrix(r, bill::column::Qty));
         if (qty < double(locdes)) {
             if (qty != 0)
                 dialogs::msgBox(QStringLiteral("Warning\r================\rThere are only ") +
@@ -132,9 +133,9 @@ void enterceipt::removeitem(qlonglong locdes) {
                                 dialogs::Icon::Information);
             return;
         }
-        const double loc = format::val(grid.textMatrix(r, 13));
+        const double loc = format::val(grid.textMatrix(r, bill::column::Loc));
         // A line sent in full comes off only after a pincode given for that very line.
-        if (sentinfull(qty, format::val(grid.textMatrix(r, 1))) &&
+        if (sentinfull(qty, format::val(grid.textMatrix(r, bill::column::Prn))) &&
             !(deletetable == table->text().trimmed() && deleteline == loc)) {
             passtext->clear();
             destext->setText(QStringLiteral("Delete Item"));

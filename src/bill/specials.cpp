@@ -2,6 +2,7 @@
 // payments, dividers and the lines of a half-and-half pizza) and the misc-sale amount: each
 // is put into the special slot, from which billupdate writes it like any other line.
 #include "bill/linetax.h"
+#include "bill/origin.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
@@ -28,19 +29,19 @@ void enterceipt::specialline(QString& product, QString& id, int& locindex) {
     bool ticketFont = false;
     if (product == QLatin1String("GV")) {
         text = QStringLiteral("#Gift Voucher#") + id;
-        origin = QStringLiteral("m");
+        origin = bill::origin::kMisc;
         price = format::cstr(format::val(vouchval));
     } else if (id == QLatin1String("tempcust")) {
         text = product.toUpper();
-        origin = QStringLiteral("a");
+        origin = bill::origin::kCustomer;
         price = QStringLiteral("0");
     } else if (id == QLatin1String("NC")) {
         text = product;
-        origin = QStringLiteral("m");
+        origin = bill::origin::kMisc;
         price = QStringLiteral("0");
     } else if (id == QLatin1String("SB")) {
         text = product;
-        origin = QStringLiteral("m");
+        origin = bill::origin::kMisc;
         price = format::cstr(-format::val(splitbilltotal->text()));
     } else if (id == QLatin1String("div")) {
         text = kDivider;
@@ -64,7 +65,7 @@ void enterceipt::specialline(QString& product, QString& id, int& locindex) {
         return;
     }
     if (ticketFont) {
-        origin = QStringLiteral("c");
+        origin = bill::origin::kMeal;
         if (price.isEmpty()) price = QStringLiteral("0");
     }
     ItemSlot& special = (*itemslots)[ItemSlots::kSpecial];

@@ -1,6 +1,7 @@
 // The surcharges charged "On Bill": one line for the kind of bill (take-out, home delivery,
 // dine-in) and one for the day (Saturday, Sunday), put on a new bill once. The amounts
 // charged "On Item" and the half-and-half pizza surcharges are refreshed for the item pad.
+#include "bill/origin.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
@@ -32,8 +33,8 @@ void addLine(db::Database& shared, const QString& tableId, const Surcharge& s) {
         QStringLiteral("INSERT INTO tablecontent (TableId, itemname, origin, itemtaxname, "
                        "itemtaxperc, itemtaxvalue, printername, printerfont, itemsaleprice, "
                        "linetotal, itemqty, modified) "
-                       "VALUES (?, ?, 'ab', 'na', 0, 0, 'dontprint', 'na', ?, ?, 1, 0)"),
-        {tableId, s.marker, s.amount, s.amount});
+                       "VALUES (?, ?, ?, 'na', 0, 0, 'dontprint', 'na', ?, ?, 1, 0)"),
+        {tableId, s.marker, bill::origin::kSurcharge, s.amount, s.amount});
 }
 
 }  // namespace

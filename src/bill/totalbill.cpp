@@ -4,6 +4,7 @@
 #include <QColor>
 #include <cmath>
 
+#include "bill/columns.h"
 #include "bill/totals.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
@@ -14,8 +15,6 @@
 namespace tillora::orderentry {
 
 namespace {
-
-constexpr int kColumns = 23;
 
 QVector<bill::StoredLine> storedLines(db::Database& shared, const QString& table) {
     QVector<bill::StoredLine> lines;
@@ -58,10 +57,12 @@ void enterceipt::totalbill() {
     forms::Grid& grid = *bill[0];
     bill::TotalsInput in;
     if (rowcount != 0) {
-        rowcount = (grid.rowsWithHeader() - 1) * kColumns;
+        rowcount = (grid.rowsWithHeader() - 1) * bill::column::kCount;
         for (int r = 1; r < grid.rowsWithHeader(); ++r)
-            in.rows << bill::GridRow{grid.textMatrix(r, 0), grid.textMatrix(r, 2),
-                                     grid.textMatrix(r, 4), grid.textMatrix(r, 5)};
+            in.rows << bill::GridRow{grid.textMatrix(r, bill::column::Description),
+                                     grid.textMatrix(r, bill::column::Item),
+                                     grid.textMatrix(r, bill::column::Price),
+                                     grid.textMatrix(r, bill::column::Orig)};
     }
     if (!in.rows.isEmpty()) {
         db::Database shared = db::Database::open(startup::glopath());
@@ -79,10 +80,10 @@ void enterceipt::totalbill() {
 
     for (int i = 0; i < in.rows.size(); ++i) {
         const int r = i + 1;
-        grid.setTextMatrix(r, 2, t.itemCells[i]);
-        grid.setTextMatrix(r, 4, t.priceCells[i]);
+        grid.setTextMatrix(r, bill::column::Item, t.itemCells[i]);
+        grid.setTextMatrix(r, bill::column::Price, t.priceCells[i]);
         if (t.marked[i])
-            if (QTableWidgetItem* cell = grid.item(r - 1, 0))
+            if (QTableWidgetItem* cell = grid.item(r - 1, bill::column::Description))
                 cell->setBackground(QBrush(QColor(Qt::yellow)));
     }
     drinktotal->setText(t.drinktotal);

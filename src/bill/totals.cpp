@@ -1,6 +1,8 @@
 // The totals of the bill on screen, computed from its grid rows and stored lines.
 #include "bill/totals.h"
 
+#include "bill/origin.h"
+
 #include "common/format/format.h"
 #include "common/format/number.h"
 #include "common/money/money.h"
@@ -10,15 +12,6 @@ namespace tillora::bill {
 namespace {
 
 const QString kTwoDecimals = QStringLiteral("###0.00");
-
-bool isOrigin(const QString& origin, const char* code) {
-    return origin.compare(QLatin1String(code), Qt::CaseInsensitive) == 0;
-}
-
-bool isDrink(const QString& origin) {
-    return isOrigin(origin, "d") || isOrigin(origin, "r") || isOrigin(origin, "w") ||
-           isOrigin(origin, "x");
-}
 
 // Amounts of money are compared as the whole cents they show.
 qint64 cents(Money amount) {
@@ -51,12 +44,11 @@ OriginSums originSums(const QVector<StoredLine>& stored) {
         if (!line.linetotal) continue;
         const Money amount = Money::fromDouble(*line.linetotal);
         s.plain += amount;
-        if (isOrigin(line.origin, "c"))
+        if (origin::isMeal(line.origin))
             s.meals = s.meals.value_or(Money()) + amount;
-        else if (isOrigin(line.origin, "d"))
+        else if (origin::isSoftDrink(line.origin))
             s.softDrinks += amount;
-        else if (isOrigin(line.origin, "r") || isOrigin(line.origin, "w") ||
-                 isOrigin(line.origin, "x"))
+        else if (origin::isAlcohol(line.origin))
             s.alcohol += amount;
     }
     return s;
@@ -105,7 +97,7 @@ BillTotals computeTotals(const TotalsInput& in) {
         r.priceCells << twoDecimalCell(row.price);
         r.marked << row.description.startsWith(QLatin1Char('#'));
         const Money price = shown(r.priceCells.last());
-        if (isDrink(row.origin)) drinks += price;
+        if (origin::isDrink(row.origin)) drinks += price;
         sub += price;
         if (!row.description.startsWith(QLatin1String("#Payment:#"))) charged += price;
     }

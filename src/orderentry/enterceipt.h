@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <array>
 
+#include "bill/columns.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 
@@ -425,11 +426,8 @@ class enterceipt : public forms::Form {
     bool deptshown = false;
 };
 
-// The bill grid's columns: "|" separates them, "<" and ">" align them, blanks widen them.
-inline constexpr const char* kBillFormat =
-    "Description                     |PRN|>Item     |>Qty  |>Price     |>        orig|>taxname    "
-    "|>taxperc      |>taxval  |<printer             |<printerfont|>modified|paid|loc|taxname2|"
-    "taxperc2|taxvalue2|taxname3|taxperc3|taxvalue3|taxname4|taxperc4|taxvalue4";
+// The bill grid's format string (bill/columns.h).
+inline constexpr const char* kBillFormat = bill::kGridFormat;
 
 // The id of this workstation's quick-sale bill: "CS" and the workstation id, so that two tills
 // selling at once never share a bill.

@@ -1,4 +1,5 @@
 // The open bill of the order entry screen: its header and lines in the shared database.
+#include "bill/columns.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
@@ -14,9 +15,6 @@
 namespace tillora::orderentry {
 
 namespace {
-
-// The bill grid's 23 columns; the header texts stay as they always read.
-constexpr int kColumns = 23;
 
 db::Database sharedDatabase() {
     return db::Database::open(startup::glopath());
@@ -131,7 +129,7 @@ void enterceipt::readbill(const QString& locstring) {
         // The header controls stay as the caller left them.
         comframe->setVisible(false);
     } else {
-        rowcount = kColumns;
+        rowcount = bill::column::kCount;
         starttime->setText(shownAsStored(header.value(QStringLiteral("Time"))));
         datetext->setText(shownAsStored(header.value(QStringLiteral("Date"))));
         table->setText(header.text(QStringLiteral("TableId")));
@@ -184,7 +182,7 @@ void enterceipt::readbill(const QString& locstring) {
         grid.addRow(lineCells(rs));
         total += Money::fromDouble(rs.number(QStringLiteral("linetotal")));
     }
-    rowcount = (grid.rowsWithHeader() - 1) * kColumns;
+    rowcount = (grid.rowsWithHeader() - 1) * bill::column::kCount;
     billtotal->setText(format::format(total.toDouble(), QStringLiteral("###,###,##0.00")));
     totalbill();
 }
