@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bill/linetax.h"
+#include "bill/amounts.h"
 #include "bill/origin.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
@@ -75,7 +75,7 @@ void enterceipt::billupdate(const QString& productIn, const QString& idIn, int l
     // Special lines take the first printer of the department shown, as its items do.
     const QString printer = special && departmentShown ? buttprinter[shown] : slot.printer;
     QString text = slot.name;
-    double price = format::val(slot.price);
+    Money price = Money::fromDouble(format::val(slot.price));
     const QString origin = slot.origin;
 
     // An item sold by weight is priced for the weight typed; its price is for `weight`
@@ -86,7 +86,7 @@ void enterceipt::billupdate(const QString& productIn, const QString& idIn, int l
             QStringLiteral("Please enter the weight of the purchase in ") + slot.unit.toUpper());
         const double weight = format::val(answer);
         if (!(weight > 0)) return;
-        price = price / (slot.weight > 0 ? slot.weight : 1) * weight;
+        price = bill::weighedPrice(price, slot.weight, weight);
         text = QLatin1Char('>') + answer.trimmed() + slot.unit + QLatin1Char('<') + text;
     }
 
@@ -132,17 +132,17 @@ void enterceipt::billupdate(const QString& productIn, const QString& idIn, int l
     line.setValue(QStringLiteral("itemname"), text);
 
     // The pizza header and separators carry no quantity and no line total.
-    double linetotal = 0;
+    Money linetotal;
     if (!text.startsWith(QLatin1String(">HALF")) && !text.startsWith(QLatin1String("*****"))) {
         const double qty = raise ? line.number(QStringLiteral("itemqty")) + 1 : 1;
         line.setValue(QStringLiteral("itemqty"), qty);
         // Marker lines count as sent: they never reach an order ticket.
         if (text.startsWith(QLatin1Char('#'))) line.setValue(QStringLiteral("itemordered"), qty);
-        linetotal = price * qty;
-        line.setValue(QStringLiteral("linetotal"), linetotal);
+        linetotal = bill::lineTotal(price, qty);
+        line.setValue(QStringLiteral("linetotal"), linetotal.toDouble());
     }
     modifiers.dtloc->setText(format::cstr(recordid));
-    line.setValue(QStringLiteral("itemsaleprice"), price);
+    line.setValue(QStringLiteral("itemsaleprice"), price.toDouble());
     line.setValue(QStringLiteral("origin"), origin);
     line.setValue(QStringLiteral("category"), department + globmenu->text());
     const bool taxed = slot.taxperc[0] > 0 || !slot.taxname[0].isEmpty();
@@ -151,13 +151,14 @@ void enterceipt::billupdate(const QString& productIn, const QString& idIn, int l
     line.setValue(QStringLiteral("printer2"), orNull(slot.printer2));
 
     writePole({QStringLiteral(" "), QString(40, QLatin1Char(' ')) + text.left(12) +
-                                        QLatin1Char(' ') + globcurrsymbol + bill::f2Text(price)});
+                                        QLatin1Char(' ') + globcurrsymbol +
+                                        bill::twoDecimals(price)});
 
     const auto taxes =
         bill::lineTaxes(linetotal, slot.taxperc, bill::taxMode(globtaxincl, globtaxcasc));
     for (int t = 0; t < 4; ++t) {
         if (!taxes[t]) continue;  // a raised line keeps what it had for this tax
-        line.setValue(taxField("itemtaxvalue", t), *taxes[t]);
+        line.setValue(taxField("itemtaxvalue", t), taxes[t]->toDouble());
         if (t == 0) continue;
         line.setValue(taxField("itemtaxname", t), slot.taxname[t]);
         line.setValue(taxField("itemtaxperc", t), slot.taxperc[t]);

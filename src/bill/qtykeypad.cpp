@@ -1,7 +1,7 @@
 // "QTY" and the quantity keypad: a keyed number of units is added to the selected line of the
 // bill; the line's quantity, total and taxes are stored and the bill totalled again.
+#include "bill/amounts.h"
 #include "bill/columns.h"
-#include "bill/linetax.h"
 #include "bill/numpadform.h"
 #include "common/db/database.h"
 #include "common/db/transaction.h"
@@ -126,20 +126,20 @@ void numpadform::canbutt_Click() {
             if (!s.table->text().trimmed().isEmpty()) s.readbill(s.table->text());
         } else {
             const double qty = format::val(totaltext->text());
-            const double price = shared
-                                     .scalar(QStringLiteral("SELECT itemsaleprice FROM "
-                                                            "tablecontent WHERE rowid = ?"),
-                                             {rowid})
-                                     .toDouble();
-            // The line total is the quantity at the unit price the grid shows.
-            const double linetotal = bill::f2(qty * bill::f2(price));
+            const Money price = Money::fromDouble(
+                shared
+                    .scalar(
+                        QStringLiteral("SELECT itemsaleprice FROM tablecontent WHERE rowid = ?"),
+                        {rowid})
+                    .toDouble());
+            const Money linetotal = bill::keypadLineTotal(price, qty);
             forms::Grid& grid = *s.bill[0];
             for (int r = 1; r < grid.rowsWithHeader(); ++r) {
                 if (grid.textMatrix(r, bill::column::Description) != itemtext->text() ||
                     format::val(grid.textMatrix(r, bill::column::Loc)) != lineloc)
                     continue;
                 grid.setTextMatrix(r, bill::column::Qty, totaltext->text());
-                grid.setTextMatrix(r, bill::column::Price, bill::f2Text(linetotal));
+                grid.setTextMatrix(r, bill::column::Price, bill::twoDecimals(linetotal));
                 break;
             }
             s.setlinefigures(rowid.toLongLong(), qty, linetotal);

@@ -3,8 +3,8 @@
 // deleted. A line sent in full to kitchen or bar needs a pincode for that line.
 #include <cmath>
 
+#include "bill/amounts.h"
 #include "bill/columns.h"
-#include "bill/linetax.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
@@ -34,10 +34,10 @@ void enterceipt::setlineqty(qlonglong rowid, double qty) {
     db::Database shared = db::Database::open(startup::glopath());
     const QVariant price = shared.scalar(
         QStringLiteral("SELECT itemsaleprice FROM tablecontent WHERE rowid = ?"), {rowid});
-    setlinefigures(rowid, qty, price.toDouble() * qty);
+    setlinefigures(rowid, qty, bill::lineTotal(Money::fromDouble(price.toDouble()), qty));
 }
 
-void enterceipt::setlinefigures(qlonglong rowid, double qty, double linetotal) {
+void enterceipt::setlinefigures(qlonglong rowid, double qty, Money linetotal) {
     db::Database shared = db::Database::open(startup::glopath());
     if (qty <= 0) {
         shared.execute(QStringLiteral("DELETE FROM tablecontent WHERE rowid = ?"), {rowid});
@@ -51,9 +51,9 @@ void enterceipt::setlinefigures(qlonglong rowid, double qty, double linetotal) {
     const auto taxes = bill::lineTaxes(linetotal, rates, bill::taxMode(globtaxincl, globtaxcasc));
     line.edit();
     line.setValue(QStringLiteral("itemqty"), qty);
-    line.setValue(QStringLiteral("linetotal"), linetotal);
+    line.setValue(QStringLiteral("linetotal"), linetotal.toDouble());
     for (int t = 0; t < 4; ++t)
-        if (taxes[t]) line.setValue(taxField("itemtaxvalue", t), *taxes[t]);
+        if (taxes[t]) line.setValue(taxField("itemtaxvalue", t), taxes[t]->toDouble());
     if (line.number(QStringLiteral("itemordered")) > qty)
         line.setValue(QStringLiteral("itemordered"), qty);
     line.update();

@@ -107,7 +107,7 @@ void enterceipt::totalbill() {
 
 void enterceipt::billtotal_Change() {
     // A total is never shown below zero, and VOID follows the total.
-    if (format::val(billtotal->text()) < 0) billtotal->setText(bill::f2Text(0));
+    if (format::val(billtotal->text()) < 0) billtotal->setText(bill::twoDecimals(Money()));
     voidbutt->setVisible(format::val(billtotal->text()) > 0);
 }
 
@@ -115,7 +115,8 @@ void enterceipt::billtotal_Click() {
     if (globxrate == 0) return;
     dialogs::msgBox(QStringLiteral("The Total of ") + billtotal->text() + QLatin1Char(' ') +
                         globcurrsymbol + QStringLiteral(" equals ") +
-                        bill::f2Text(format::val(billtotal->text()) * globxrate) +
+                        bill::twoDecimals(bill::inSecondCurrency(
+                            Money::fromDouble(format::val(billtotal->text())), globxrate)) +
                         QLatin1Char(' ') + globxsymbol,
                     dialogs::Icon::Information);
 }

@@ -11,8 +11,6 @@ namespace tillora::bill {
 
 namespace {
 
-const QString kTwoDecimals = QStringLiteral("###0.00");
-
 // Amounts of money are compared as the whole cents they show.
 qint64 cents(Money amount) {
     return amount.roundedToCents().units() / 100;
@@ -27,7 +25,7 @@ Money shown(const QString& text) {
 
 // A cell is rewritten in two decimals; a line without a price keeps its empty cell.
 QString twoDecimalCell(const QString& cell) {
-    return cell.isEmpty() ? cell : f2Text(format::val(cell));
+    return cell.isEmpty() ? cell : twoDecimals(shown(cell));
 }
 
 // The sums the tax-free rules weigh.
@@ -102,13 +100,11 @@ BillTotals computeTotals(const TotalsInput& in) {
         if (!row.description.startsWith(QLatin1String("#Payment:#"))) charged += price;
     }
 
-    double discount = 0;
-    if (in.perpeop > 0 && in.people > 0)
-        discount = in.perpeop * (in.percent / 100) * (charged.toDouble() / in.people);
+    const Money discount = bill::discount(charged, in.percent, in.perpeop, in.people);
     r.drinktotal = drinks.format(QStringLiteral("####.00"));
-    if (cents(discount) > 0) {
-        r.disc = f2Text(discount);
-        sub -= shown(r.disc);  // the discount as shown; taxes stay those of the lines
+    if (discount > Money()) {
+        r.disc = twoDecimals(discount);
+        sub -= discount;  // the discount as shown; taxes stay those of the lines
     }
 
     Money total;
@@ -118,25 +114,31 @@ BillTotals computeTotals(const TotalsInput& in) {
         r.subtotal1 = r.subtax1 = r.subtotal = r.subtax = r.tax4 = zero;
         total = sub;
     } else if (in.mode == TaxMode::Parallel) {
-        r.subtotal1 = sub.format(kTwoDecimals);
-        r.subtax1 = taxSum(in.stored, 0).format(kTwoDecimals);
-        r.subtotal = taxSum(in.stored, 1).format(kTwoDecimals);
-        r.subtax = taxSum(in.stored, 2).format(kTwoDecimals);
-        r.tax4 = taxSum(in.stored, 3).format(kTwoDecimals);
-        total = shown(*r.subtotal1) + shown(*r.subtax1) + shown(*r.subtotal) + shown(*r.subtax) +
-                shown(*r.tax4);
+        // Each part is added as it is shown, to the cent.
+        const Money parts[] = {toCents(sub), toCents(taxSum(in.stored, 0)),
+                               toCents(taxSum(in.stored, 1)), toCents(taxSum(in.stored, 2)),
+                               toCents(taxSum(in.stored, 3))};
+        r.subtotal1 = twoDecimals(parts[0]);
+        r.subtax1 = twoDecimals(parts[1]);
+        r.subtotal = twoDecimals(parts[2]);
+        r.subtax = twoDecimals(parts[3]);
+        r.tax4 = twoDecimals(parts[4]);
+        for (const Money part : parts) total += part;
     } else if (in.mode == TaxMode::Cascading) {
-        // Taxes 3 and 4 have no place in this mode.
-        r.subtax1 = taxSum(in.stored, 0, true).format(kTwoDecimals);
-        r.subtax = taxSum(in.stored, 1, true).format(kTwoDecimals);
-        r.subtotal1 = sub.format(kTwoDecimals);
-        r.subtotal = (shown(*r.subtotal1) + shown(*r.subtax1)).format(kTwoDecimals);
-        total = shown(*r.subtotal) + shown(*r.subtax);
+        // Taxes 3 and 4 have no place in this mode; tax 2 comes on the subtotal with tax 1.
+        const Money tax1 = toCents(taxSum(in.stored, 0, true));
+        const Money tax2 = toCents(taxSum(in.stored, 1, true));
+        const Money withTax1 = toCents(sub) + tax1;
+        r.subtax1 = twoDecimals(tax1);
+        r.subtax = twoDecimals(tax2);
+        r.subtotal1 = twoDecimals(sub);
+        r.subtotal = twoDecimals(withTax1);
+        total = withTax1 + tax2;
     } else {
         // The tax is contained in the prices: shown, not added.
         Money all;
         for (int t = 0; t < 4; ++t) all += taxSum(in.stored, t);
-        r.tax4 = all.format(kTwoDecimals);
+        r.tax4 = twoDecimals(all);
         total = sub;
     }
 

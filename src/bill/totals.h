@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "bill/linetax.h"
+#include "bill/amounts.h"
 
 namespace tillora::bill {
 

@@ -14,6 +14,7 @@
 #include "bill/columns.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
+#include "common/money/money.h"
 
 namespace tillora::orderentry {
 
@@ -365,7 +366,7 @@ class enterceipt : public forms::Form {
     // A line's new quantity with its line total and four taxes; a quantity of 0 or less
     // deletes the line. Units sent never exceed the units left.
     void setlineqty(qlonglong rowid, double qty);
-    void setlinefigures(qlonglong rowid, double qty, double linetotal);
+    void setlinefigures(qlonglong rowid, double qty, Money linetotal);
 
   private:
     // The one line whose removal a pincode has allowed although it was sent in full.

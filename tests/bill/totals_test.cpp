@@ -22,7 +22,8 @@ TotalsInput bill(const QVector<Line>& lines, TaxMode mode = TaxMode::Parallel) {
     TotalsInput in;
     in.mode = mode;
     for (const Line& l : lines) {
-        in.rows << GridRow{l.description, f2Text(l.total), f2Text(l.total), l.origin};
+        const QString shown = twoDecimals(Money::fromDouble(l.total));
+        in.rows << GridRow{l.description, shown, shown, l.origin};
         in.stored << StoredLine{l.total, l.origin, l.taxes};
     }
     return in;
