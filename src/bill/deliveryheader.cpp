@@ -79,10 +79,8 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
     table->setPalette(p);
     table->setAutoFillBackground(true);
 
-    forms::Grid& grid = *bill[0];
-    grid.clearGrid();
-    grid.setRowsWithHeader(1);
-    grid.setFormatString(QString::fromLatin1(kBillFormat));
+    currentbill = bill::OpenBill(id);
+    showlines();
     billtotal->setText(QStringLiteral("0.00"));
     setVisible({bill[0], service, table, people, drinktotal, Labeltotal[1], billtotal}, true);
 

@@ -112,47 +112,37 @@ void numpadform::canbutt_Click() {
     enableorderscreen(true);
     enterceipt& s = orderscreen();
     try {
-        db::Database shared = db::Database::open(startup::glopath());
-        // The entry is for the line it was opened for, on the bill still shown, or for nothing.
-        const QVariant rowid =
-            tableid == s.table->text().trimmed()
-                ? shared.scalar(QStringLiteral("SELECT rowid FROM tablecontent WHERE TableId = ? "
-                                               "AND abs(recordid - ?) < 1e-9 AND itemname = ? "
-                                               "ORDER BY rowid LIMIT 1"),
-                                {tableid, lineloc, itemtext->text()})
-                : QVariant();
-        if (rowid.isNull()) {
-            // Nothing stored changes, so the grid shows the bill as stored.
-            if (!s.table->text().trimmed().isEmpty()) s.readbill(s.table->text());
-        } else {
-            const double qty = format::val(totaltext->text());
-            const Money price = Money::fromDouble(
-                shared
-                    .scalar(
-                        QStringLiteral("SELECT itemsaleprice FROM tablecontent WHERE rowid = ?"),
-                        {rowid})
-                    .toDouble());
-            const Money linetotal = bill::keypadLineTotal(price, qty);
-            forms::Grid& grid = *s.bill[0];
-            for (int r = 1; r < grid.rowsWithHeader(); ++r) {
-                if (grid.textMatrix(r, bill::column::Description) != itemtext->text() ||
-                    format::val(grid.textMatrix(r, bill::column::Loc)) != lineloc)
-                    continue;
-                grid.setTextMatrix(r, bill::column::Qty, totaltext->text());
-                grid.setTextMatrix(r, bill::column::Price, bill::twoDecimals(linetotal));
-                break;
-            }
-            s.setlinefigures(rowid.toLongLong(), qty, linetotal);
-            s.totalbill();
-            s.printcheck();
-            s.savebill();
-        }
+        // The entry is for the line it was opened for, on the bill still shown, or for nothing;
+        // then nothing stored changes, and the grid shows the bill as stored.
+        if (!s.setkeyedqty(tableid, lineloc, itemtext->text(), format::val(totaltext->text())) &&
+            !s.table->text().trimmed().isEmpty())
+            s.readbill(s.table->text());
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }
     hide();
     itemtext->clear();
     multitext->clear();
+}
+
+bool enterceipt::setkeyedqty(const QString& tableid, double recordid, const QString& line,
+                             double qty) {
+    if (tableid != table->text().trimmed()) return false;
+    db::Database shared = db::Database::open(startup::glopath());
+    syncheader();
+    const std::optional<bill::Line> stored = currentbill.setKeyedQuantity(
+        shared, recordid, line, qty, bill::taxMode(globtaxincl, globtaxcasc));
+    if (!stored) return false;
+    // The row shows the quantity keyed and the new line total; the bill is not read back.
+    if (const int i = currentbill.indexOf(stored->rowid); i >= 0) {
+        bill[0]->setTextMatrix(i + 1, bill::column::Qty, format::cstr(qty));
+        bill[0]->setTextMatrix(i + 1, bill::column::Price,
+                               bill::twoDecimals(stored->total.value_or(Money())));
+    }
+    totalbill();
+    printcheck();
+    savebill();
+    return true;
 }
 
 void enterceipt::hidebutt_Click() {

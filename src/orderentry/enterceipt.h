@@ -12,6 +12,7 @@
 #include <array>
 
 #include "bill/columns.h"
+#include "bill/openbill.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/money/money.h"
@@ -164,6 +165,9 @@ class enterceipt : public forms::Form {
     void tempclr();
     void savebill();
     void readbill(const QString& locstring);
+    // The bill on screen as its model holds it: the header as the screen last wrote or read
+    // it, the lines as the grid shows them, row r being line r - 1.
+    const bill::OpenBill& openbill() const { return currentbill; }
     void cleartable(const QString& id);
     void resact();
     void unlocktable(const QString& loctable);
@@ -356,6 +360,9 @@ class enterceipt : public forms::Form {
     void delbillitem_Click();
     void removeitem(qlonglong locdes);
     void hidebutt_Click();
+    // The quantity keypad's "OK": `qty` for the line numbered `recordid` with the text `line`
+    // of the bill of `tableid`, when that bill is on screen and holds the line.
+    bool setkeyedqty(const QString& tableid, double recordid, const QString& line, double qty);
     void ncbutt_Click();
     void holdbutt_Click();
     void discount();
@@ -386,6 +393,20 @@ class enterceipt : public forms::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The open bill behind the bill area (tables/openbill.cpp).
+    bill::Header headershown() const;  // the header as the screen's boxes hold it
+    void syncheader();                 // the model takes the header on screen
+    void showheader(const bill::Header& header);
+    void showlines();   // the grid from the model's lines, under the grid's titles
+    void clearlines();  // no lines in the model, none in the grid
+    // The line the grid shows in `row` (1 and on), or none for the heading and beyond.
+    const bill::Line* billline(int row) const;
+    bill::OpenBill currentbill;
+    // The steps of totalbill (bill/totalbill.cpp).
+    bill::TotalsSettings totalsettings();
+    void showlinetotals(const bill::BillTotals& totals);
+    void showtotals(const bill::BillTotals& totals);
+
     QString readcomputername();
     void fillTableButtons();
     void showPricingBanner();

@@ -30,9 +30,15 @@ TEST(OriginTest, LettersTellTheKindsOfLineApartExactly) {
 // The drinks total and the tax-free rules read the letters as the bill lines do.
 TEST(OriginTest, TotalsCountOnlyTheSmallDrinkLetters) {
     TotalsInput in;
-    in.rows = {{"Cola", "2.00", "2.00", "d"}, {"Odd", "3.00", "3.00", "D"}};
-    in.stored = {{2.00, "d", {}}, {3.00, "D", {}}, {1.00, "C", {}}};
-    in.mealTaxFree = 50;
+    for (const auto& [text, letter, amount] :
+         {std::tuple{"Cola", "d", 2.00}, {"Odd", "D", 3.00}, {"Stew", "C", 1.00}}) {
+        Line line;
+        line.itemname = text;
+        line.origin = letter;
+        line.price = line.total = Money::fromDouble(amount);
+        in.lines << line;
+    }
+    in.mealTaxFree = Money::fromCents(5000);
     const BillTotals t = computeTotals(in);
     EXPECT_EQ(t.drinktotal, "2.00");
     // "C" is no meal line, so the meals rule cannot hold.
