@@ -2,9 +2,8 @@
 // at the top of the bill (a birthday greeting when it is the customer's day), the delivery
 // surcharge, then the bill saved and shown. A bill shown before is saved and released first,
 // so the header never lands on another bill.
-#include "bill/origin.h"
 #include "common/clock/clock.h"
-#include "common/db/transaction.h"
+#include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
@@ -93,19 +92,7 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
             QStringLiteral("ATTENTION STAFF!!!!!!!!!! ITS THE CUSTOMERS BIRTHDAY "
                            "TODAY!!!!!!!!!!!"));
 
-    QList<QPair<double, QString>> header{
-        {-4, QString(19, QLatin1Char('~'))},
-        {-3, QStringLiteral("####") + customer.toUpper() + QStringLiteral("####")}};
-    if (birthday) header.append({-2, QStringLiteral("!!! Happy Birthday !!!")});
-    header.append({-1, QStringLiteral("Welcome")});
-    db::Transaction unit(shared);
-    for (const auto& [recordid, text] : header)
-        shared.execute(
-            QStringLiteral("INSERT INTO tablecontent (TableId, recordid, itemname, origin, "
-                           "itemtaxname, itemtaxperc, itemtaxvalue, printername, printerfont, "
-                           "modified) VALUES (?, ?, ?, ?, 'na', 0, 0, 'dontprint', 'na', 0)"),
-            {id, recordid, text, bill::origin::kCustomer});
-    unit.commit();
+    currentbill.addDeliveryHeader(shared, customer, birthday);
 
     paidtext->setText(QStringLiteral("False"));
     printedtext->setText(QStringLiteral("False"));

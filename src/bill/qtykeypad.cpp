@@ -146,24 +146,23 @@ bool enterceipt::setkeyedqty(const QString& tableid, double recordid, const QStr
 }
 
 void enterceipt::hidebutt_Click() {
-    const forms::Grid& grid = *bill[0];
     const int r = billrowsel();
-    if (r == 0) return;
-    if (format::val(grid.textMatrix(r, bill::column::Price)) < 0) return;
+    const bill::Line* line = billline(r);
+    if (!line) return;  // no line selected
+    if (line->shownTotal() < Money()) return;
     if (!tableready()) return;
     ncbutt->setEnabled(false);
     numpadform& pad = forms::loaded<numpadform>();
-    const QString line = grid.textMatrix(r, bill::column::Description);
-    if (line.isEmpty() && pad.itemtext->text().size() > 1) {
+    if (line->itemname.isEmpty() && pad.itemtext->text().size() > 1) {
         pad.show();  // the entry left with "CANCEL"
         return;
     }
-    if (line.size() < 2 || isvoucher(line)) return;
+    if (line->itemname.size() < 2 || isvoucher(line->itemname)) return;
     pad.rowtext->setText(QString::number(qlonglong(r) * bill::column::kCount));
-    pad.itemtext->setText(line);
-    pad.lineloc = format::val(grid.textMatrix(r, bill::column::Loc));
+    pad.itemtext->setText(line->itemname);
+    pad.lineloc = line->recordid.value_or(0);
     pad.tableid = table->text().trimmed();
-    pad.startqty = format::cstr(format::val(grid.textMatrix(r, bill::column::Qty)));
+    pad.startqty = format::cstr(line->quantity());
     pad.multitext->clear();
     pad.totaltext->setText(pad.startqty);
     pad.show();

@@ -17,6 +17,11 @@
 #include "common/forms/form.h"
 #include "common/money/money.h"
 
+namespace tillora::db {
+class Database;
+class Recordset;
+}  // namespace tillora::db
+
 namespace tillora::orderentry {
 
 // The order entry screen, the main working area: the bill of the table on screen, the table
@@ -181,6 +186,7 @@ class enterceipt : public forms::Form {
     // waiter are on screen; the bill on screen is paid and closed.
     bool tableready();
     bool paidandclosed();
+    void asktable();  // the message that asks for a table, its guests and its waiter
     void printcheck();
     void datechange();
 
@@ -331,10 +337,21 @@ class enterceipt : public forms::Form {
     qlonglong showbill(const QString& customer, const QString& birthdate);
 
   private:
+    // The steps of billupdate (bill/billupdate.cpp): the table takes orders (or the message);
+    // the line an item slot describes, none when a weight is not given; the weight asked
+    // for; the line stored, handed to the modifiers pad and shown on the pole.
+    bool takesorders();
+    std::optional<bill::NewLine> lineofslot(int locindex);
+    bool weighline(const struct ItemSlot& slot, bill::NewLine& line);
+    void storeline(const bill::NewLine& line);
     // A special kind of line put into the special slot (id and locindex then point there);
     // the misc-sale amount asked for, false when none was given.
     void specialline(QString& product, QString& id, int& locindex);
     bool miscamount(int& locindex);
+    // The steps of writesurcharge (bill/surcharge.cpp): the amounts kept for the item pad;
+    // the "On Bill" lines a bill open on screen takes.
+    void keepsurcharges(const db::Recordset& setup);
+    void addsurcharges(db::Database& shared, const db::Recordset& setup);
     // The ingredient check of an item about to be added; false when the item is refused.
     bool ingredientcheck(const QString& product, const QString& id, int locindex);
 
@@ -366,16 +383,24 @@ class enterceipt : public forms::Form {
     void ncbutt_Click();
     void holdbutt_Click();
     void discount();
+    // A discount given to every guest at the table, or taken back, in the boxes of the bill.
+    void givendiscount(double percentage);
+    void reverseddiscount();
     void bill_Click(int index);
 
     // The selected line of the bill grid, counted as the grid counts it (0 = the heading).
     int billrowsel() const;
-    // A line's new quantity with its line total and four taxes; a quantity of 0 or less
-    // deletes the line. Units sent never exceed the units left.
-    void setlineqty(qlonglong rowid, double qty);
-    void setlinefigures(qlonglong rowid, double qty, Money linetotal);
+    // The text of a row: its line's, or the heading's as the grid shows it.
+    QString linetext(int row) const;
 
   private:
+    // The steps of removeitem (bill/removelines.cpp): the bill may lose lines (or the
+    // message); the line holds the units (or the message); a line sent in full has its
+    // pincode; the units off, and the bill totalled, saved and shown again.
+    bool removalallowed();
+    bool enoughunits(const bill::Line& line, qlonglong units);
+    bool removalauthorised(const bill::Line& line);
+    void takeunitsoff(double recordid, qlonglong units);
     // The one line whose removal a pincode has allowed although it was sent in full.
     QString deletetable;
     double deleteline = -1;

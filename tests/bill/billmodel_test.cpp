@@ -1,5 +1,8 @@
 // The bill model alone: no screen is loaded in these tests.
 #include "bill/openbill.h"
+
+#include <functional>
+
 #include "common/db/recordset.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
@@ -210,6 +213,223 @@ TEST_F(BillModelTest, KeyedQuantityStoresTheLineAtTheUnitPriceShown) {
     EXPECT_EQ(b.line(1)->taxes[1].value, m(1.43));
     EXPECT_FALSE(b.setKeyedQuantity(db, 3, "Tea", 5, TaxMode::Inclusive));
     EXPECT_FALSE(b.setKeyedQuantity(db, 2, "Cola", 5, TaxMode::Inclusive));
+}
+
+TEST_F(BillModelTest, AKeyedQuantityNeverDeletesALine) {
+    // The pizza header shows no quantity; "OK" without keying stores 0 and keeps the line.
+    addLine("T1", 1, ">HALF/HALF PIZZA<", "c", QVariant(), 0, QVariant());
+    OpenBill b = read("T1");
+    db::Database db = shared();
+    ASSERT_TRUE(b.setKeyedQuantity(db, 1, ">HALF/HALF PIZZA<", 0, TaxMode::Parallel));
+    EXPECT_EQ(stored("T1", 1), ">HALF/HALF PIZZA< 0 1 0");
+}
+
+// The line a new item, a special line or a drink gives, worked out by hand: the number, the
+// quantity, the units sent, the line total and the four tax values.
+TEST_F(BillModelTest, AddingLinesRaisesTheLineAfterTheLastDividerOrStartsANewOne) {
+    shared().execute("INSERT INTO tables (TableId) VALUES ('T1')");
+    OpenBill b("T1");
+    db::Database db = shared();
+    const auto add = [&](const QString& text, const QString& origin, double price,
+                         std::array<double, 4> rates = {}, bool own = false,
+                         TaxMode mode = TaxMode::Parallel) {
+        NewLine n;
+        n.text = text;
+        n.origin = origin;
+        n.price = m(price);
+        n.rates = rates;
+        for (int t = 0; t < 4; ++t) n.taxnames[t] = rates[t] > 0 ? QString("T%1").arg(t + 1) : "";
+        n.printer = "kitchen";
+        n.ownLine = own;
+        return b.addLine(db, n, mode);
+    };
+    struct Case {
+        const char* what;
+        std::function<AddedLine()> add;
+        double recordid;
+        bool raised;
+        double shownAs;  // the line to look at
+        const char* line;
+    };
+    const Case cases[] = {
+        {"first item",
+         [&] {
+             return add("Burger", "c", 12.5, {10, 0, 0, 0});
+         },
+         1, false, 1, "Burger 1  12.5 1.25"},
+        {"again: one more unit",
+         [&] {
+             return add("Burger", "c", 12.5, {10, 0, 0, 0});
+         },
+         1, true, 1, "Burger 2  25 2.5"},
+        {"two taxes",
+         [&] {
+             return add("Steak", "c", 10, {10, 5, 0, 2});
+         },
+         2, false, 2, "Steak 1  10 1 0.5  0.2"},
+        // 5 % of 10.00 + 1.00.
+        {"cascading",
+         [&] {
+             return add("Fish", "c", 10, {10, 5, 0, 0}, false, TaxMode::Cascading);
+         },
+         3, false, 3, "Fish 1  10 1 0.55"},
+        // 11.50 x 15 / 115.
+        {"tax in the price",
+         [&] {
+             return add("Wine", "w", 11.5, {15, 0, 0, 0}, false, TaxMode::Inclusive);
+         },
+         5, false, 5, "Wine 1  11.5 1.5"},
+        {"the beverages header came first", [&] { return add("Cola", "d", 2); }, 6, false, 4,
+         "----------BEVERAGES--------"},
+        {"a line of its own", [&] { return add("Burger", "c", 12.5, {}, true); }, 7, false, 7,
+         "Burger 1  12.5"},
+        {"a marker line counts as sent", [&] { return add("#Misc#", "m", 3); }, 8, false, 8,
+         "#Misc# 1 1 3"},
+        {"no quantity for the pizza header", [&] { return add(">HALF/HALF PIZZA<", "c", 0); }, 9,
+         false, 9, ">HALF/HALF PIZZA<"},
+    };
+    for (const Case& c : cases) {
+        const AddedLine added = c.add();
+        EXPECT_EQ(added.recordid, c.recordid) << c.what;
+        EXPECT_EQ(added.raised, c.raised) << c.what;
+        EXPECT_EQ(stored("T1", c.shownAs), c.line) << c.what;
+    }
+    // After a divider numbered 9 the burger starts a line of its own, then grows.
+    Header h = b.header();
+    h.rowdiv = 9;
+    b.setHeader(h);
+    EXPECT_EQ(add("Burger", "c", 12.5).recordid, 10);
+    EXPECT_EQ(add("Burger", "c", 12.5).recordid, 10);
+    EXPECT_EQ(stored("T1", 10), "Burger 2  25");
+    EXPECT_EQ(stored("T1", 1), "Burger 2  25 2.5");
+    EXPECT_EQ(shared()
+                  .scalar("SELECT ordered || '/' || rowdiv || '/' || \"Time\" FROM tables")
+                  .toString(),
+              "1/9.0/1899-12-30 09:30:00");
+}
+
+TEST_F(BillModelTest, UnitsComeOffALineAndItsModifierLines) {
+    struct Case {
+        const char* what;
+        double selected, units;
+        double qty, sent;
+        QStringList after;  // lines 4, 4.1, 4.2 and 5
+    };
+    // Steak 5.00 a unit, taxes 10 % and 5 %; modifiers 4.1 (2 of 2.00) and 4.2 (1 of 2.00).
+    const Case cases[] = {
+        {"one off",
+         4,
+         1,
+         2,
+         1,
+         {"Steak 1 1 5 0.5 0.25", "[Rare] 1 1 2 0.2 0.1", "gone", "Soup 3 1 12 1.2 0.6"}},
+        {"two off, the units sent follow",
+         4,
+         2,
+         4,
+         3,
+         {"Steak 2 2 10 1 0.5", "gone", "gone", "Soup 3 1 12 1.2 0.6"}},
+        {"all of it", 4, 5, 5, 3, {"gone", "gone", "gone", "Soup 3 1 12 1.2 0.6"}},
+        {"a modifier line alone",
+         4.1,
+         2,
+         2,
+         0,
+         {"Steak 2 0 10 1 0.5", "gone", "[Chips] 1 1 2 0.2 0.1", "Soup 3 1 12 1.2 0.6"}},
+    };
+    for (const Case& c : cases) {
+        shared().execute("DELETE FROM tablecontent");
+        addLine("T1", 4, "Steak", "c", c.qty, 5, c.qty * 5,
+                {c.qty * 0.5, c.qty * 0.25, QVariant(), QVariant()});
+        shared().execute("UPDATE tablecontent SET itemordered = ? WHERE recordid = 4", {c.sent});
+        for (const auto& [n, name, qty] :
+             {std::tuple{4.1, "[Rare]", 2.0}, {4.2, "[Chips]", 1.0}, {5.0, "Soup", 3.0}}) {
+            addLine(
+                "T1", n, name, "c", qty, n == 5 ? 4 : 2, qty * (n == 5 ? 4 : 2),
+                {qty * (n == 5 ? 0.4 : 0.2), qty * (n == 5 ? 0.2 : 0.1), QVariant(), QVariant()});
+        }
+        OpenBill b = read("T1");
+        db::Database db = shared();
+        b.takeUnitsOff(db, c.selected, c.units, TaxMode::Parallel);
+        EXPECT_EQ(
+            (QStringList{stored("T1", 4), stored("T1", 4.1), stored("T1", 4.2), stored("T1", 5)}),
+            c.after)
+            << c.what;
+        EXPECT_EQ(b.lines().size(), 4 - c.after.count("gone")) << c.what;
+    }
+}
+
+TEST_F(BillModelTest, OneUnitComesOffTheFirstLineOfItsText) {
+    addLine("T1", 1, "Wine", "w", 3, 4, 12, {1.2, 0.6, 0.24, 0.12});
+    addLine("T1", 2, "Wine", "w", 2, 4, 8, {0.8, 0.4, 0.16, 0.08});
+    addLine("T1", 3, "Tea", "d", 1, 2, 2);
+    OpenBill b = read("T1");
+    db::Database db = shared();
+    // 2 x 4.00 = 8.00: 0.80, 0.40, 0.16 and 0.08.
+    EXPECT_TRUE(b.takeOneOff(db, "Wine", TaxMode::Parallel));
+    EXPECT_EQ(stored("T1", 1), "Wine 2 1 8 0.8 0.4 0.16 0.08");
+    EXPECT_EQ(stored("T1", 2), "Wine 2 1 8 0.8 0.4 0.16 0.08");
+    EXPECT_TRUE(b.takeOneOff(db, "Tea", TaxMode::Parallel));
+    EXPECT_EQ(stored("T1", 3), "gone");
+    EXPECT_FALSE(b.takeOneOff(db, "Coffee", TaxMode::Parallel));
+}
+
+TEST_F(BillModelTest, SplitBillsAreThoseNumberedWithTheBillNumberAndAColon) {
+    shared().execute("INSERT INTO sbtables (sbbillno) VALUES ('70:1'), ('7:'), ('17:1')");
+    OpenBill b("T1");
+    Header h = b.header();
+    h.billno = " 7 ";
+    b.setHeader(h);
+    EXPECT_FALSE(b.hasSplitBills(shared()));
+    shared().execute("INSERT INTO sbtables (sbbillno) VALUES ('7:2')");
+    EXPECT_TRUE(b.hasSplitBills(shared()));
+}
+
+TEST_F(BillModelTest, ADiscountCoversEveryGuestAtTheTable) {
+    addLine("T1", 1, "Set menu", "c", 4, 20, 80);
+    OpenBill b = read("T1");
+    Header h = b.header();
+    h.guests = 4;
+    h.discountpp = 2.5;
+    b.setHeader(h);
+    b.giveDiscount(10);
+    EXPECT_EQ(b.header().discount, 10);
+    EXPECT_EQ(b.header().perpeop, 4);
+    EXPECT_EQ(b.header().discountpp, 0);
+    EXPECT_EQ(b.totals({}).disc, "8.00");
+    EXPECT_EQ(b.totals({}).billtotal, "72.00");
+    b.reverseDiscount();
+    EXPECT_EQ(b.totals({}).disc, "");
+    EXPECT_EQ(b.totals({}).billtotal, "80.00");
+    for (const auto& [percent, share] :
+         {std::pair{0.0, false}, {0.01, true}, {100.0, true}, {100.01, false}, {-5.0, false}})
+        EXPECT_EQ(OpenBill::isDiscountShare(percent), share) << percent;
+}
+
+TEST_F(BillModelTest, SurchargesDeliveryHeaderDividersAndVoiding) {
+    shared().execute("INSERT INTO tables (TableId, rowdiv) VALUES ('Delivery7', 1)");
+    OpenBill b("Delivery7");
+    db::Database db = shared();
+    b.addDeliveryHeader(db, "jane doe", true);
+    EXPECT_TRUE(b.addSurcharge(db, "#Delivery Surcharge#", m(3)));
+    EXPECT_FALSE(b.addSurcharge(db, "#Delivery Surcharge#", m(3)));  // once a bill
+    b.readLines(db);
+    QStringList lines;
+    for (const Line& l : b.lines())
+        lines << l.itemname + "/" + (l.recordid ? QString::number(*l.recordid) : "-") + "/" +
+                     (l.total ? l.total->toString() : "-");
+    EXPECT_EQ(lines, QStringList({QString(19, '~') + "/-4/-", "####JANE DOE####/-3/-",
+                                  "!!! Happy Birthday !!!/-2/-", "Welcome/-1/-",
+                                  "#Delivery Surcharge#/-/3"}));
+    EXPECT_EQ(b.markLastDivider(db), 1);  // no divider yet
+    addLine("Delivery7", 2, QString(31, '-'), "c", 1, 0, 0);
+    addLine("Delivery7", 5, QString(31, '-'), "c", 1, 0, 0);
+    EXPECT_EQ(b.markLastDivider(db), 5);
+    EXPECT_EQ(shared().scalar("SELECT rowdiv FROM tables").toDouble(), 5);
+    b.discard(db);
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM tablecontent").toInt(), 0);
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM tables").toInt(), 0);
+    EXPECT_TRUE(b.lines().isEmpty());
 }
 
 TEST_F(BillModelTest, SavingWritesOneHeaderRowWhateverTheCaseOfItsId) {
