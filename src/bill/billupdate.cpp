@@ -3,6 +3,7 @@
 // divider, with its price, its four taxes and its printers; then the bill is shown again.
 #include "bill/amounts.h"
 #include "bill/openbill.h"
+#include "bill/weight.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
@@ -75,10 +76,12 @@ bool enterceipt::weighline(const ItemSlot& slot, bill::NewLine& line) {
     const QString answer = dialogs::inputBox(
         line.text.toUpper() + QStringLiteral("\r\rHas been setup to be sold by a given weight\r") +
         QStringLiteral("Please enter the weight of the purchase in ") + slot.unit.toUpper());
-    const double weight = format::val(answer);
-    if (!(weight > 0)) return false;
-    line.price = bill::weighedPrice(line.price, slot.weight, weight);
-    line.text = QLatin1Char('>') + answer.trimmed() + slot.unit + QLatin1Char('<') + line.text;
+    const bill::WeightAnswer typed = bill::readWeight(answer);
+    if (typed.kind == bill::WeightAnswer::Kind::Refused)
+        dialogs::msgBox(bill::refusedWeightMessage(), dialogs::Icon::Exclamation);
+    if (typed.kind != bill::WeightAnswer::Kind::Weight) return false;
+    line.price = bill::weighedPrice(line.price, slot.weight, typed.weight);
+    line.text = QLatin1Char('>') + typed.text + slot.unit + QLatin1Char('<') + line.text;
     return true;
 }
 
