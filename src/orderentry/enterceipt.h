@@ -15,7 +15,6 @@
 #include "bill/openbill.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include "common/money/money.h"
 
 namespace tillora::db {
 class Database;
