@@ -58,6 +58,43 @@ Line lineOf(const db::Recordset& rs) {
     return l;
 }
 
+// Stores a line's quantity, line total and the taxes its rates give, and keeps the copy;
+// with `keepSentWithin`, never more units sent than it holds.
+void storeFigures(db::Database& shared, Line& line, double qty, Money total, TaxMode mode,
+                  bool keepSentWithin = false) {
+    std::array<double, 4> rates{};
+    for (int t = 0; t < 4; ++t) rates[t] = line.taxes[t].rate.value_or(0);
+    const std::array<std::optional<Money>, 4> taxes = lineTaxes(total, rates, mode);
+    QStringList fields{QStringLiteral("itemqty = ?"), QStringLiteral("linetotal = ?")};
+    QVariantList values{qty, total.toDouble()};
+    for (int t = 0; t < 4; ++t) {
+        if (!taxes[t]) continue;  // a tax without a rate keeps the value it has
+        fields << taxField("itemtaxvalue", t) + QStringLiteral(" = ?");
+        values << taxes[t]->toDouble();
+        line.taxes[t].value = taxes[t];
+    }
+    if (keepSentWithin && line.unitsSent() > qty) {
+        fields << QStringLiteral("itemordered = ?");
+        values << qty;
+        line.sent = qty;
+    }
+    shared.execute(QStringLiteral("UPDATE tablecontent SET %1 WHERE rowid = ?")
+                       .arg(fields.join(QStringLiteral(", "))),
+                   values + QVariantList{line.rowid});
+    line.qty = qty;
+    line.total = total;
+}
+
+// `units` fewer of a stored line: none left, it goes.
+void lowerQuantity(db::Database& shared, Line& line, double units, TaxMode mode) {
+    const double left = line.quantity() - units;
+    if (left <= 0) {
+        shared.execute(QStringLiteral("DELETE FROM tablecontent WHERE rowid = ?"), {line.rowid});
+        return;
+    }
+    storeFigures(shared, line, left, lineTotal(line.price.value_or(Money()), left), mode, true);
+}
+
 }  // namespace
 
 OpenBill::OpenBill(const QString& tableId) {
@@ -136,40 +173,6 @@ void OpenBill::readLines(const db::Database& shared) {
              {tableId()});
          !rs.eof(); rs.moveNext())
         lines_ << lineOf(rs);
-}
-
-void OpenBill::storeFigures(db::Database& shared, Line& line, double qty, Money total, TaxMode mode,
-                            bool keepSentWithin) {
-    std::array<double, 4> rates{};
-    for (int t = 0; t < 4; ++t) rates[t] = line.taxes[t].rate.value_or(0);
-    const std::array<std::optional<Money>, 4> taxes = lineTaxes(total, rates, mode);
-    QStringList fields{QStringLiteral("itemqty = ?"), QStringLiteral("linetotal = ?")};
-    QVariantList values{qty, total.toDouble()};
-    for (int t = 0; t < 4; ++t) {
-        if (!taxes[t]) continue;  // a tax without a rate keeps the value it has
-        fields << taxField("itemtaxvalue", t) + QStringLiteral(" = ?");
-        values << taxes[t]->toDouble();
-        line.taxes[t].value = taxes[t];
-    }
-    if (keepSentWithin && line.unitsSent() > qty) {
-        fields << QStringLiteral("itemordered = ?");
-        values << qty;
-        line.sent = qty;
-    }
-    shared.execute(QStringLiteral("UPDATE tablecontent SET %1 WHERE rowid = ?")
-                       .arg(fields.join(QStringLiteral(", "))),
-                   values + QVariantList{line.rowid});
-    line.qty = qty;
-    line.total = total;
-}
-
-void OpenBill::lowerQuantity(db::Database& shared, Line& line, double units, TaxMode mode) {
-    const double left = line.quantity() - units;
-    if (left <= 0) {
-        shared.execute(QStringLiteral("DELETE FROM tablecontent WHERE rowid = ?"), {line.rowid});
-        return;
-    }
-    storeFigures(shared, line, left, lineTotal(line.price.value_or(Money()), left), mode, true);
 }
 
 double OpenBill::nextLineNumber(const db::Database& shared) const {

@@ -152,12 +152,6 @@ class OpenBill {
     BillTotals totals(const TotalsSettings& settings) const;
 
   private:
-    // Stores a line's quantity, line total and the taxes its rates give, and keeps the copy;
-    // with `keepSentWithin`, never more units sent than it holds.
-    void storeFigures(db::Database& shared, Line& line, double qty, Money total, TaxMode mode,
-                      bool keepSentWithin = false);
-    // `units` fewer of a stored line: none left, it goes.
-    void lowerQuantity(db::Database& shared, Line& line, double units, TaxMode mode);
     // The number of a new line: a whole number after the highest.
     double nextLineNumber(const db::Database& shared) const;
     // Puts the beverages header numbered `recordid` on a bill without drinks; true when it did.

@@ -23,6 +23,8 @@ class Recordset;
 
 namespace tillora::orderentry {
 
+struct ItemSlot;
+
 // The order entry screen, the main working area: the bill of the table on screen, the table
 // buttons, the departments and the tools. Its procedures are split by concern:
 //   enterceipt.cpp       the controls
@@ -341,7 +343,7 @@ class enterceipt : public forms::Form {
     // for; the line stored, handed to the modifiers pad and shown on the pole.
     bool takesorders();
     std::optional<bill::NewLine> lineofslot(int locindex);
-    bool weighline(const struct ItemSlot& slot, bill::NewLine& line);
+    bool weighline(const ItemSlot& slot, bill::NewLine& line);
     void storeline(const bill::NewLine& line);
     // A special kind of line put into the special slot (id and locindex then point there);
     // the misc-sale amount asked for, false when none was given.
