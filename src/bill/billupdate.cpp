@@ -1,12 +1,9 @@
 // Adding a line to the bill: an item of the item pad, a pizza half, a divider or one of the
 // special lines becomes a line of the open bill, or one more unit of its line after the last
 // divider, with its price, its four taxes and its printers; then the bill is shown again.
-#include <algorithm>
-#include <cmath>
-
-#include "bill/linetax.h"
-#include "common/clock/clock.h"
-#include "common/db/recordset.h"
+#include "bill/amounts.h"
+#include "bill/openbill.h"
+#include "bill/weight.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
@@ -17,26 +14,6 @@
 
 namespace tillora::orderentry {
 
-namespace {
-
-const QString kBeverages = QStringLiteral("----------BEVERAGES--------");
-
-bool isDrink(const QString& origin) {
-    return origin == QLatin1String("d") || origin == QLatin1String("w") ||
-           origin == QLatin1String("r") || origin == QLatin1String("x");
-}
-
-QString taxField(const char* field, int t) {
-    return QString::fromLatin1(field) + (t == 0 ? QString() : QString::number(t + 1));
-}
-
-// A name or rate the line carries, or nothing when the slot has none.
-QVariant orNull(const QString& text) {
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-}  // namespace
-
 void enterceipt::billupdate(const QString& productIn, const QString& idIn, int locindexIn) {
     QString product = productIn;
     QString id = idIn;
@@ -44,138 +21,86 @@ void enterceipt::billupdate(const QString& productIn, const QString& idIn, int l
     writesurcharge();
     if (!itemslots) itemslots = new ItemSlots(window());
     if (locindex < 0 || locindex >= ItemSlots::kCount) return;
-    const QString tableId = table->text().trimmed();
-    db::Database shared = db::Database::open(startup::glopath());
-
-    // A whole number after the highest line (modifier lines carry fractions, the header of a
-    // delivery bill negative numbers), so an item line never reads as a modifier line.
-    const QVariant highest = shared.scalar(
-        QStringLiteral("SELECT max(recordid) FROM tablecontent WHERE TableId = ?"), {tableId});
-    double next = highest.isNull() ? 1 : std::max(1.0, std::floor(highest.toDouble()) + 1);
-
     if (!ingredientcheck(product, id, locindex)) return;
     specialline(product, id, locindex);
+    if (!takesorders()) return;
+    if (product == QLatin1String("Cash Sale") && !miscamount(locindex)) return;
+    const std::optional<bill::NewLine> line = lineofslot(locindex);
+    if (!line) return;
+    storeline(*line);
+    readbill(table->text());
+    printcheck();
+    forms::loaded<extraform>().tbid->setText(table->text());
+}
 
+bool enterceipt::takesorders() {
     // A table takes orders once it has its waiter and its guests; a quick sale needs its
     // waiter, a take-away or delivery order neither.
-    if (service->text().isEmpty() || format::val(people->text()) == 0 || table->text().isEmpty()) {
-        const bool quickSale =
-            table->text().startsWith(QLatin1String("CS")) && !service->text().isEmpty();
-        const QString kind = table->text().left(8);
-        if (!quickSale && kind != QLatin1String("Take Out") && kind != QLatin1String("Delivery")) {
-            dialogs::msgBox(QStringLiteral("PLEASE ENSURE THE SELECTED TABLE CONTAINS THE AMOUNT "
-                                           "OF PEOPLE AND THE SERVERS NAME"),
-                            dialogs::Icon::Exclamation);
-            return;
-        }
-    }
-    if (product == QLatin1String("Cash Sale") && !miscamount(locindex)) return;
+    if (!service->text().isEmpty() && format::val(people->text()) != 0 && !table->text().isEmpty())
+        return true;
+    const bool quickSale =
+        table->text().startsWith(QLatin1String("CS")) && !service->text().isEmpty();
+    const QString kind = table->text().left(8);
+    if (quickSale || kind == QLatin1String("Take Out") || kind == QLatin1String("Delivery"))
+        return true;
+    dialogs::msgBox(QStringLiteral("PLEASE ENSURE THE SELECTED TABLE CONTAINS THE AMOUNT OF "
+                                   "PEOPLE AND THE SERVERS NAME"),
+                    dialogs::Icon::Exclamation);
+    return false;
+}
 
-    ItemSlot& slot = (*itemslots)[locindex];
+std::optional<bill::NewLine> enterceipt::lineofslot(int locindex) {
+    const ItemSlot& slot = (*itemslots)[locindex];
     const bool special = locindex == ItemSlots::kSpecial;
     const int shown = int(format::val(globcat->text()));
     const bool departmentShown = shown >= 0 && shown < int(catbutt.size());
-    const QString department = departmentShown ? catbutt[shown]->text() : QString();
+    bill::NewLine line;
+    line.text = slot.name;
+    line.origin = slot.origin;
+    line.price = Money::fromDouble(format::val(slot.price));
+    line.taxnames = slot.taxname;
+    line.rates = slot.taxperc;
+    line.category = (departmentShown ? catbutt[shown]->text() : QString()) + globmenu->text();
     // Special lines take the first printer of the department shown, as its items do.
-    const QString printer = special && departmentShown ? buttprinter[shown] : slot.printer;
-    QString text = slot.name;
-    double price = format::val(slot.price);
-    const QString origin = slot.origin;
+    line.printer = special && departmentShown ? buttprinter[shown] : slot.printer;
+    line.printer2 = slot.printer2;
+    line.printerfont = slot.printerfont;
+    line.ownLine = special || slot.weightsell;
+    if (!special && slot.weightsell && !weighline(slot, line)) return std::nullopt;
+    return line;
+}
 
-    // An item sold by weight is priced for the weight typed; its price is for `weight`
-    // units, or for one unit when none is set.
-    if (!special && slot.weightsell) {
-        const QString answer = dialogs::inputBox(
-            text.toUpper() + QStringLiteral("\r\rHas been setup to be sold by a given weight\r") +
-            QStringLiteral("Please enter the weight of the purchase in ") + slot.unit.toUpper());
-        const double weight = format::val(answer);
-        if (!(weight > 0)) return;
-        price = price / (slot.weight > 0 ? slot.weight : 1) * weight;
-        text = QLatin1Char('>') + answer.trimmed() + slot.unit + QLatin1Char('<') + text;
-    }
+bool enterceipt::weighline(const ItemSlot& slot, bill::NewLine& line) {
+    // An item sold by weight is priced for the weight typed; its price is for `weight` units,
+    // or for one unit when none is set.
+    const QString answer = dialogs::inputBox(
+        line.text.toUpper() + QStringLiteral("\r\rHas been setup to be sold by a given weight\r") +
+        QStringLiteral("Please enter the weight of the purchase in ") + slot.unit.toUpper());
+    const bill::WeightAnswer typed = bill::readWeight(answer);
+    if (typed.kind == bill::WeightAnswer::Kind::Refused)
+        dialogs::msgBox(bill::refusedWeightMessage(), dialogs::Icon::Exclamation);
+    if (typed.kind != bill::WeightAnswer::Kind::Weight) return false;
+    line.price = bill::weighedPrice(line.price, slot.weight, typed.weight);
+    line.text = QLatin1Char('>') + typed.text + slot.unit + QLatin1Char('<') + line.text;
+    return true;
+}
 
+void enterceipt::storeline(const bill::NewLine& line) {
+    db::Database shared = db::Database::open(startup::glopath());
     db::Transaction unit(shared);
-    shared.execute(QStringLiteral("UPDATE tables SET ordered = 1, \"Time\" = ? WHERE TableId = ?"),
-                   {clock::time(), tableId});
-
-    // The first drink of a bill comes under the beverages header.
-    if (isDrink(origin)) {
-        const QVariant drinks =
-            shared.scalar(QStringLiteral("SELECT count(*) FROM tablecontent WHERE TableId = ? "
-                                         "AND origin IN ('d', 'r', 'x', 'w')"),
-                          {tableId});
-        const QVariant header = shared.scalar(
-            QStringLiteral("SELECT count(*) FROM tablecontent WHERE TableId = ? AND itemname = ?"),
-            {tableId, kBeverages});
-        if (drinks.toLongLong() == 0 && header.toLongLong() == 0) {
-            shared.execute(QStringLiteral("INSERT INTO tablecontent (TableId, itemname, "
-                                          "recordid, origin) VALUES (?, ?, ?, 'ca')"),
-                           {tableId, kBeverages, next});
-            next += 1;
-        }
-    }
-
-    // The same item pressed again after the last divider is one more unit of its line.
-    db::Recordset line =
-        db::Recordset::where(shared, QStringLiteral("tablecontent"),
-                             QStringLiteral("TableId = ? AND itemname = ? AND recordid >= ?"),
-                             {tableId, text, format::val(rowdiv->text())}, QStringLiteral("rowid"));
-    const bool raise = !special && !slot.weightsell && !line.isEmpty();
+    syncheader();
+    const bill::AddedLine added =
+        currentbill.addLine(shared, line, bill::taxMode(globtaxincl, globtaxcasc));
+    // Modifier lines attach to the line just written.
     extraform& modifiers = forms::loaded<extraform>();
-    modifiers.globorigin = origin;
-    if (raise) {
-        line.edit();
-    } else {
-        line.addNew();
-        line.setValue(QStringLiteral("recordid"), next);
-    }
-    const double recordid = raise ? line.number(QStringLiteral("recordid")) : next;
-    line.setValue(QStringLiteral("TableId"), tableId);
-    line.setValue(QStringLiteral("itemname"), text);
-
-    // The pizza header and separators carry no quantity and no line total.
-    double linetotal = 0;
-    if (!text.startsWith(QLatin1String(">HALF")) && !text.startsWith(QLatin1String("*****"))) {
-        const double qty = raise ? line.number(QStringLiteral("itemqty")) + 1 : 1;
-        line.setValue(QStringLiteral("itemqty"), qty);
-        // Marker lines count as sent: they never reach an order ticket.
-        if (text.startsWith(QLatin1Char('#'))) line.setValue(QStringLiteral("itemordered"), qty);
-        linetotal = price * qty;
-        line.setValue(QStringLiteral("linetotal"), linetotal);
-    }
-    modifiers.dtloc->setText(format::cstr(recordid));
-    line.setValue(QStringLiteral("itemsaleprice"), price);
-    line.setValue(QStringLiteral("origin"), origin);
-    line.setValue(QStringLiteral("category"), department + globmenu->text());
-    const bool taxed = slot.taxperc[0] > 0 || !slot.taxname[0].isEmpty();
-    line.setValue(QStringLiteral("itemtaxname"), orNull(slot.taxname[0]));
-    line.setValue(QStringLiteral("itemtaxperc"), taxed ? QVariant(slot.taxperc[0]) : QVariant());
-    line.setValue(QStringLiteral("printer2"), orNull(slot.printer2));
-
-    writePole({QStringLiteral(" "), QString(40, QLatin1Char(' ')) + text.left(12) +
-                                        QLatin1Char(' ') + globcurrsymbol + bill::f2Text(price)});
-
-    const auto taxes =
-        bill::lineTaxes(linetotal, slot.taxperc, bill::taxMode(globtaxincl, globtaxcasc));
-    for (int t = 0; t < 4; ++t) {
-        if (!taxes[t]) continue;  // a raised line keeps what it had for this tax
-        line.setValue(taxField("itemtaxvalue", t), *taxes[t]);
-        if (t == 0) continue;
-        line.setValue(taxField("itemtaxname", t), slot.taxname[t]);
-        line.setValue(taxField("itemtaxperc", t), slot.taxperc[t]);
-    }
-    line.setValue(QStringLiteral("printername"), orNull(printer));
-    line.setValue(QStringLiteral("printerfont"), orNull(slot.printerfont));
-    line.update();
-
-    if (tableId.left(2) == QLatin1String("CS")) savebill();
-    shared.execute(QStringLiteral("UPDATE tables SET \"Time\" = ?, rowdiv = ? WHERE TableId = ?"),
-                   {clock::time(), format::val(rowdiv->text()), tableId});
+    modifiers.globorigin = line.origin;
+    modifiers.dtloc->setText(format::cstr(added.recordid));
+    writePole({QStringLiteral(" "), QString(40, QLatin1Char(' ')) + line.text.left(12) +
+                                        QLatin1Char(' ') + globcurrsymbol +
+                                        bill::twoDecimals(line.price)});
+    // A quick sale has its bill header with its first line.
+    if (table->text().trimmed().left(2) == QLatin1String("CS")) savebill();
     unit.commit();
-
-    readbill(table->text());
-    printcheck();
-    modifiers.tbid->setText(table->text());
 }
 
 }  // namespace tillora::orderentry

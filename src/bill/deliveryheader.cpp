@@ -3,7 +3,7 @@
 // surcharge, then the bill saved and shown. A bill shown before is saved and released first,
 // so the header never lands on another bill.
 #include "common/clock/clock.h"
-#include "common/db/transaction.h"
+#include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
@@ -78,10 +78,8 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
     table->setPalette(p);
     table->setAutoFillBackground(true);
 
-    forms::Grid& grid = *bill[0];
-    grid.clearGrid();
-    grid.setRowsWithHeader(1);
-    grid.setFormatString(QString::fromLatin1(kBillFormat));
+    currentbill = bill::OpenBill(id);
+    showlines();
     billtotal->setText(QStringLiteral("0.00"));
     setVisible({bill[0], service, table, people, drinktotal, Labeltotal[1], billtotal}, true);
 
@@ -94,19 +92,7 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
             QStringLiteral("ATTENTION STAFF!!!!!!!!!! ITS THE CUSTOMERS BIRTHDAY "
                            "TODAY!!!!!!!!!!!"));
 
-    QList<QPair<double, QString>> header{
-        {-4, QString(19, QLatin1Char('~'))},
-        {-3, QStringLiteral("####") + customer.toUpper() + QStringLiteral("####")}};
-    if (birthday) header.append({-2, QStringLiteral("!!! Happy Birthday !!!")});
-    header.append({-1, QStringLiteral("Welcome")});
-    db::Transaction unit(shared);
-    for (const auto& [recordid, text] : header)
-        shared.execute(
-            QStringLiteral("INSERT INTO tablecontent (TableId, recordid, itemname, origin, "
-                           "itemtaxname, itemtaxperc, itemtaxvalue, printername, printerfont, "
-                           "modified) VALUES (?, ?, ?, 'a', 'na', 0, 0, 'dontprint', 'na', 0)"),
-            {id, recordid, text});
-    unit.commit();
+    currentbill.addDeliveryHeader(shared, customer, birthday);
 
     paidtext->setText(QStringLiteral("False"));
     printedtext->setText(QStringLiteral("False"));

@@ -28,13 +28,8 @@ void enterceipt::divbutt_Click() {
 
 void enterceipt::findlastrowdivider() {
     db::Database shared = db::Database::open(startup::glopath());
-    const QVariant last =
-        shared.scalar(QStringLiteral("SELECT max(recordid) FROM tablecontent WHERE TableId = ? AND "
-                                     "trim(itemname) = ?"),
-                      {table->text().trimmed(), QString(31, QLatin1Char('-'))});
-    rowdiv->setText(last.isNull() ? QStringLiteral("1") : format::cstr(last.toDouble()));
-    shared.execute(QStringLiteral("UPDATE tables SET rowdiv = ? WHERE TableId = ?"),
-                   {format::val(rowdiv->text()), table->text()});
+    syncheader();
+    rowdiv->setText(format::cstr(currentbill.markLastDivider(shared)));
 }
 
 }  // namespace tillora::orderentry

@@ -9,7 +9,7 @@
 namespace tillora::orderentry {
 
 void enterceipt::ncbutt_Click() {
-    const QString line = bill[0]->textMatrix(billrowsel(), 0);
+    const QString line = linetext(billrowsel());
     const dialogs::Answer answer =
         dialogs::msgBox(QStringLiteral("Are you sure you want to present 1 of ") + line.toUpper() +
                             QStringLiteral(" at no charge ?"),
@@ -29,6 +29,22 @@ void enterceipt::ncbutt_Click() {
     destext->setText(QStringLiteral("nocharge"));
     passtext->clear();
     passcheck();
+}
+
+void enterceipt::givendiscount(double percentage) {
+    syncheader();
+    currentbill.giveDiscount(percentage);
+    const bill::Header& h = currentbill.header();
+    perpeop->setText(format::cstr(h.perpeop));
+    percent->setText(format::cstr(h.discount));
+    userperc->clear();
+}
+
+void enterceipt::reverseddiscount() {
+    syncheader();
+    currentbill.reverseDiscount();
+    perpeop->clear();
+    percent->clear();
 }
 
 void enterceipt::holdbutt_Click() {
@@ -51,8 +67,7 @@ void enterceipt::discount() {
             dialogs::Answer::Yes)
             return;
         if (given > 0) {
-            perpeop->clear();
-            percent->clear();
+            reverseddiscount();
             savebill();
             readbill(table->text());
             return;
@@ -67,9 +82,7 @@ void enterceipt::discount() {
             passtext->clear();
             passcheck();
         } else if (preset > 0) {
-            perpeop->setText(format::cstr(format::val(people->text())));
-            percent->setText(format::cstr(preset));
-            userperc->clear();
+            givendiscount(preset);
             dialogs::msgBox(percent->text() +
                                 QStringLiteral("% will be deducted from the Bill Total,for ") +
                                 perpeop->text() + QStringLiteral(" guests...."),

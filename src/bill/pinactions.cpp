@@ -2,6 +2,8 @@
 // each gets the member's name and access code and works on the bill on screen.
 #include <QColor>
 
+#include "bill/columns.h"
+#include "bill/origin.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
@@ -35,32 +37,24 @@ void takeDrawer(const QString& staffname) {
 
 void enterceipt::voidbill(const QString&, qlonglong) {
     db::Database shared = sharedDatabase();
-    db::Transaction unit(shared);
-    shared.execute(QStringLiteral("DELETE FROM tablecontent WHERE TableId = ?"), {table->text()});
-    shared.execute(QStringLiteral("DELETE FROM tables WHERE TableId = ?"), {table->text()});
-    unit.commit();
+    syncheader();
+    currentbill.discard(shared);
     clrall();
 }
 
 void enterceipt::presentnocharge(const QString&, qlonglong) {
-    const QString line = bill[0]->textMatrix(billrowsel(), 0);
+    const QString line = linetext(billrowsel());
     db::Database shared = sharedDatabase();
     db::Transaction unit(shared);
-    // The unit comes off the first line of that text in the order the bill was written.
-    const db::Recordset found = db::Recordset::select(
-        shared,
-        QStringLiteral("SELECT rowid, itemqty FROM tablecontent WHERE TableId = ? AND "
-                       "itemname = ? ORDER BY rowid LIMIT 1"),
-        {table->text().trimmed(), line});
-    if (found.isEmpty()) return;
-    setlineqty(found.integer(QStringLiteral("rowid")), found.number(QStringLiteral("itemqty")) - 1);
+    syncheader();
+    if (!currentbill.takeOneOff(shared, line, bill::taxMode(globtaxincl, globtaxcasc))) return;
     const QString free = QStringLiteral("NC-") + line;
     if (itemslots && itemslots->parent() == window()) {
         ItemSlot& slot = (*itemslots)[ItemSlots::kSpecial];
         slot = ItemSlot{};
         slot.name = free;
         slot.price = QStringLiteral("0");
-        slot.origin = QStringLiteral("m");
+        slot.origin = bill::origin::kMisc;
     }
     billupdate(free, QStringLiteral("NC"), 0);
     unit.commit();
@@ -92,9 +86,8 @@ void enterceipt::givediscount(const QString&, qlonglong) {
             dialogs::Answer::Yes)
             return;
         if (given > 0) {
-            percent->clear();
+            reverseddiscount();
             userperc->clear();
-            perpeop->clear();
             setVisible(
                 {service, table, people, drinktotal, Labeltotal[1], billtotal, bill[0], billno},
                 false);
@@ -112,9 +105,9 @@ void enterceipt::givediscount(const QString&, qlonglong) {
     const double p = format::val(percent->text());
     // Only a share of the bill can be taken off: more than all of it, or less than nothing,
     // is no discount.
-    percent->setText(format::cstr(p > 0 && p <= 100 ? p : 0));
+    percent->setText(format::cstr(bill::OpenBill::isDiscountShare(p) ? p : 0));
     if (format::val(percent->text()) == 0) return;
-    userperc->clear();
+    givendiscount(p);
     savebill();
     readbill(table->text());
 }
@@ -128,7 +121,8 @@ void enterceipt::handovertopay(const QString& staffname, qlonglong) {
 void enterceipt::opendelframe(const QString&, qlonglong) {
     // The pincode allows the line selected now, sent in full or not.
     deletetable = table->text().trimmed();
-    deleteline = format::val(bill[0]->textMatrix(billrowsel(), 13));
+    const bill::Line* selected = billline(billrowsel());
+    deleteline = selected ? selected->recordid.value_or(0) : 0;
     passframe->setVisible(false);
     delframe->setVisible(true);
 }

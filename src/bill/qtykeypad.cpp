@@ -1,6 +1,7 @@
 // "QTY" and the quantity keypad: a keyed number of units is added to the selected line of the
 // bill; the line's quantity, total and taxes are stored and the bill totalled again.
-#include "bill/linetax.h"
+#include "bill/amounts.h"
+#include "bill/columns.h"
 #include "bill/numpadform.h"
 #include "common/db/database.h"
 #include "common/db/transaction.h"
@@ -120,41 +121,11 @@ void numpadform::canbutt_Click() {
     enableorderscreen(true);
     enterceipt& s = orderscreen();
     try {
-        db::Database shared = db::Database::open(startup::glopath());
-        // The entry is for the line it was opened for, on the bill still shown, or for nothing.
-        const QVariant rowid =
-            tableid == s.table->text().trimmed()
-                ? shared.scalar(QStringLiteral("SELECT rowid FROM tablecontent WHERE TableId = ? "
-                                               "AND abs(recordid - ?) < 1e-9 AND itemname = ? "
-                                               "ORDER BY rowid LIMIT 1"),
-                                {tableid, lineloc, itemtext->text()})
-                : QVariant();
-        if (rowid.isNull()) {
-            // Nothing stored changes, so the grid shows the bill as stored.
-            if (!s.table->text().trimmed().isEmpty()) s.readbill(s.table->text());
-        } else {
-            const double qty = format::val(totaltext->text());
-            const double price = shared
-                                     .scalar(QStringLiteral("SELECT itemsaleprice FROM "
-                                                            "tablecontent WHERE rowid = ?"),
-                                             {rowid})
-                                     .toDouble();
-            // The line total is the quantity at the unit price the grid shows.
-            const double linetotal = bill::f2(qty * bill::f2(price));
-            forms::Grid& grid = *s.bill[0];
-            for (int r = 1; r < grid.rowsWithHeader(); ++r) {
-                if (grid.textMatrix(r, 0) != itemtext->text() ||
-                    format::val(grid.textMatrix(r, 13)) != lineloc)
-                    continue;
-                grid.setTextMatrix(r, 3, totaltext->text());
-                grid.setTextMatrix(r, 4, bill::f2Text(linetotal));
-                break;
-            }
-            s.setlinefigures(rowid.toLongLong(), qty, linetotal);
-            s.totalbill();
-            s.printcheck();
-            s.savebill();
-        }
+        // The entry is for the line it was opened for, on the bill still shown, or for nothing;
+        // then nothing stored changes, and the grid shows the bill as stored.
+        if (!s.setkeyedqty(tableid, lineloc, itemtext->text(), format::val(totaltext->text())) &&
+            !s.table->text().trimmed().isEmpty())
+            s.readbill(s.table->text());
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }
@@ -163,25 +134,44 @@ void numpadform::canbutt_Click() {
     multitext->clear();
 }
 
+bool enterceipt::setkeyedqty(const QString& tableid, double recordid, const QString& line,
+                             double qty) {
+    if (tableid != table->text().trimmed()) return false;
+    db::Database shared = db::Database::open(startup::glopath());
+    syncheader();
+    const std::optional<bill::Line> stored = currentbill.setKeyedQuantity(
+        shared, recordid, line, qty, bill::taxMode(globtaxincl, globtaxcasc));
+    if (!stored) return false;
+    // The row shows the quantity keyed and the new line total; the bill is not read back.
+    if (const int i = currentbill.indexOf(stored->rowid); i >= 0) {
+        bill[0]->setTextMatrix(i + 1, bill::column::Qty, format::cstr(qty));
+        bill[0]->setTextMatrix(i + 1, bill::column::Price,
+                               bill::twoDecimals(stored->total.value_or(Money())));
+    }
+    totalbill();
+    printcheck();
+    savebill();
+    return true;
+}
+
 void enterceipt::hidebutt_Click() {
-    const forms::Grid& grid = *bill[0];
     const int r = billrowsel();
-    if (r == 0) return;
-    if (format::val(grid.textMatrix(r, 4)) < 0) return;
+    const bill::Line* line = billline(r);
+    if (!line) return;  // no line selected
+    if (line->shownTotal() < Money()) return;
     if (!tableready()) return;
     ncbutt->setEnabled(false);
     numpadform& pad = forms::loaded<numpadform>();
-    const QString line = grid.textMatrix(r, 0);
-    if (line.isEmpty() && pad.itemtext->text().size() > 1) {
+    if (line->itemname.isEmpty() && pad.itemtext->text().size() > 1) {
         pad.show();  // the entry left with "CANCEL"
         return;
     }
-    if (line.size() < 2 || isvoucher(line)) return;
-    pad.rowtext->setText(QString::number(qlonglong(r) * 23));
-    pad.itemtext->setText(line);
-    pad.lineloc = format::val(grid.textMatrix(r, 13));
+    if (line->itemname.size() < 2 || isvoucher(line->itemname)) return;
+    pad.rowtext->setText(QString::number(qlonglong(r) * bill::column::kCount));
+    pad.itemtext->setText(line->itemname);
+    pad.lineloc = line->recordid.value_or(0);
     pad.tableid = table->text().trimmed();
-    pad.startqty = format::cstr(format::val(grid.textMatrix(r, 3)));
+    pad.startqty = format::cstr(line->quantity());
     pad.multitext->clear();
     pad.totaltext->setText(pad.startqty);
     pad.show();

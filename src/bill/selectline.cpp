@@ -1,6 +1,7 @@
 // A touch on a line of the bill makes it the line the line commands work on: the delete panel
 // names it, "Modify" is offered for an item line and the modifiers pad is primed with it, and
 // "No Charge" is enabled.
+#include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "orderentry/productform.h"
@@ -15,9 +16,8 @@ int enterceipt::billrowsel() const {
 void enterceipt::bill_Click(int) {
     if (extraori == QLatin1String("extra")) forms::instance<productform>().show();
     Command6->setVisible(false);
-    const forms::Grid& grid = *bill[0];
     const int r = billrowsel();
-    const QString line = grid.textMatrix(r, 0);
+    const QString line = linetext(r);
     itemtodelete->setText(line);
     if (line != QLatin1String("Description") && !line.startsWith(QLatin1Char('[')))
         modbutt->setVisible(true);
@@ -37,9 +37,11 @@ void enterceipt::bill_Click(int) {
     modbutt->setVisible(true);
     extraform& pad = forms::loaded<extraform>();
     pad.productext->setText(line);
-    pad.dtloc->setText(grid.textMatrix(r, 13));
+    const bill::Line* selected = billline(r);
+    pad.dtloc->setText(selected && selected->recordid ? format::cstr(*selected->recordid)
+                                                      : QString());
     pad.tbid->setText(table->text().trimmed());
-    pad.globorigin = grid.textMatrix(r, 5);
+    pad.globorigin = selected ? selected->origin : QString();
 }
 
 }  // namespace tillora::orderentry

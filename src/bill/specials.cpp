@@ -1,7 +1,8 @@
 // The lines no item button describes (vouchers sold, customer names, no-charge lines, split
 // payments, dividers and the lines of a half-and-half pizza) and the misc-sale amount: each
 // is put into the special slot, from which billupdate writes it like any other line.
-#include "bill/linetax.h"
+#include "bill/amounts.h"
+#include "bill/origin.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
@@ -14,13 +15,6 @@ namespace {
 const QString kDivider(31, QLatin1Char('-'));
 const QString kPizzaSeparator(29, QLatin1Char('*'));
 
-// The dearer half sets the price of the whole pizza, or each half costs half its own price.
-double halfPrice(double price, double previous, bool dearerHalf) {
-    if (!dearerHalf) return price / 2;
-    if (previous == 0) return price;
-    return price < previous ? 0 : price - previous;
-}
-
 }  // namespace
 
 void enterceipt::specialline(QString& product, QString& id, int& locindex) {
@@ -28,20 +22,20 @@ void enterceipt::specialline(QString& product, QString& id, int& locindex) {
     bool ticketFont = false;
     if (product == QLatin1String("GV")) {
         text = QStringLiteral("#Gift Voucher#") + id;
-        origin = QStringLiteral("m");
-        price = format::cstr(format::val(vouchval));
+        origin = bill::origin::kMisc;
+        price = Money::fromDouble(format::val(vouchval)).toString();
     } else if (id == QLatin1String("tempcust")) {
         text = product.toUpper();
-        origin = QStringLiteral("a");
+        origin = bill::origin::kCustomer;
         price = QStringLiteral("0");
     } else if (id == QLatin1String("NC")) {
         text = product;
-        origin = QStringLiteral("m");
+        origin = bill::origin::kMisc;
         price = QStringLiteral("0");
     } else if (id == QLatin1String("SB")) {
         text = product;
-        origin = QStringLiteral("m");
-        price = format::cstr(-format::val(splitbilltotal->text()));
+        origin = bill::origin::kMisc;
+        price = (-Money::fromDouble(format::val(splitbilltotal->text()))).toString();
     } else if (id == QLatin1String("div")) {
         text = kDivider;
         ticketFont = true;
@@ -53,18 +47,18 @@ void enterceipt::specialline(QString& product, QString& id, int& locindex) {
         ticketFont = true;
     } else if (id == QLatin1String("np")) {
         // The half is priced from the pizza's own slot, before the line moves to the special one.
-        const double whole = locindex >= 0 && locindex < ItemSlots::kCount
-                                 ? format::val((*itemslots)[locindex].price)
-                                 : 0;
+        const Money whole = locindex >= 0 && locindex < ItemSlots::kCount
+                                ? Money::fromDouble(format::val((*itemslots)[locindex].price))
+                                : Money();
         text = product;
-        price = format::cstr(halfPrice(whole, oldpizza, halfhigh));
-        oldpizza = whole;
+        price = bill::halfPizzaPrice(whole, Money::fromDouble(oldpizza), halfhigh).toString();
+        oldpizza = whole.toDouble();
         ticketFont = true;
     } else {
         return;
     }
     if (ticketFont) {
-        origin = QStringLiteral("c");
+        origin = bill::origin::kMeal;
         if (price.isEmpty()) price = QStringLiteral("0");
     }
     ItemSlot& special = (*itemslots)[ItemSlots::kSpecial];
@@ -79,18 +73,19 @@ void enterceipt::specialline(QString& product, QString& id, int& locindex) {
 
 bool enterceipt::miscamount(int& locindex) {
     ItemSlot& special = (*itemslots)[ItemSlots::kSpecial];
-    double amount = 0;
-    while (!(amount > 0)) {
+    Money amount;
+    while (amount <= Money()) {
         const QString answer = dialogs::inputBox(QStringLiteral("Please enter Cash sale amount"));
         if (answer.trimmed().isEmpty()) return false;
-        if (format::val(answer) > 999.99) {
+        const Money typed = Money::fromDouble(format::val(answer));
+        if (typed > Money::fromCents(99999)) {
             dialogs::msgBox(QStringLiteral("The Cash Amount must be greater then $0.00 and less "
                                            "then $1000.00 "),
                             dialogs::Icon::Critical);
             return false;
         }
-        special.price = bill::f2Text(format::val(answer));
-        amount = format::val(special.price);
+        amount = bill::toCents(typed);
+        special.price = bill::twoDecimals(amount);
         locindex = ItemSlots::kSpecial;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <cmath>
 
+#include "bill/origin.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
@@ -19,11 +20,6 @@ namespace {
 const QSet<QString> kNotItems = {QStringLiteral("tempcust"),   QStringLiteral("NC"),
                                  QStringLiteral("SB"),         QStringLiteral("div"),
                                  QStringLiteral("halfpizza1"), QStringLiteral("halfpizza2")};
-
-bool isDrink(const QString& origin) {
-    return origin == QLatin1String("d") || origin == QLatin1String("w") ||
-           origin == QLatin1String("r") || origin == QLatin1String("x");
-}
 
 // Stock quantities are doubles; what is left is compared as the decimal it stands for, so 0.3
 // less three servings of 0.1 is nothing left, not a shortfall.
@@ -85,17 +81,18 @@ bool enterceipt::ingredientcheck(const QString& product, const QString& id, int 
     const bool specialDepartment =
         shown >= 0 && shown < int(catbutt.size()) && catbutt[shown]->text() == specialcat;
     const QString mode = stocklabel->text();
-    const bool tested = !text.startsWith(QLatin1Char('#')) &&
-                        (mode == QLatin1String("Stockcontrol is ON") ||
-                         (mode == QLatin1String("Stockcontrol is Drink") && isDrink(slot.origin)) ||
-                         (mode == QLatin1String("Stockcontrol is Specials") && specialDepartment));
+    const bool tested =
+        !text.startsWith(QLatin1Char('#')) &&
+        (mode == QLatin1String("Stockcontrol is ON") ||
+         (mode == QLatin1String("Stockcontrol is Drink") && bill::origin::isDrink(slot.origin)) ||
+         (mode == QLatin1String("Stockcontrol is Specials") && specialDepartment));
     if (tested) {
         db::Database shared = db::Database::open(startup::glopath());
         if (!ingredientsLast(shared, slot.name, text)) return false;
     }
     // Items of the special department sort as specials while stock control watches them.
     if (mode == QLatin1String("Stockcontrol is Specials") && specialDepartment)
-        slot.origin = QStringLiteral("s");
+        slot.origin = bill::origin::kSpecial;
     return true;
 }
 

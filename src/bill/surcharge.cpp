@@ -21,72 +21,74 @@ bool readsTrue(const QString& flag) {
     return flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-// The line of a surcharge: charged once, never taxed, never on an order ticket.
-void addLine(db::Database& shared, const QString& tableId, const Surcharge& s) {
-    // A bill keeps one line of each surcharge, whatever its total shows.
-    const QVariant present = shared.scalar(
-        QStringLiteral("SELECT count(*) FROM tablecontent WHERE TableId = ? AND itemname = ?"),
-        {tableId, s.marker});
-    if (present.toLongLong() > 0) return;
-    shared.execute(
-        QStringLiteral("INSERT INTO tablecontent (TableId, itemname, origin, itemtaxname, "
-                       "itemtaxperc, itemtaxvalue, printername, printerfont, itemsaleprice, "
-                       "linetotal, itemqty, modified) "
-                       "VALUES (?, ?, 'ab', 'na', 0, 0, 'dontprint', 'na', ?, ?, 1, 0)"),
-        {tableId, s.marker, s.amount, s.amount});
+double amount(const db::Recordset& setup, const char* field) {
+    return setup.number(QString::fromLatin1(field));
+}
+bool onBill(const db::Recordset& setup, const char* field) {
+    return setup.flag(QString::fromLatin1(field));
+}
+
+// The "On Bill" surcharges the bill of `tableId` takes today: one for its kind, one for the day.
+QList<Surcharge> surchargesdue(const db::Recordset& setup, const QString& tableId) {
+    QList<Surcharge> lines;
+    if (tableId.startsWith(QLatin1String("Delivery"))) {
+        if (onBill(setup, "hdbill") && amount(setup, "hdsurcharge") > 0)
+            lines << Surcharge{QStringLiteral("#Delivery Surcharge#"),
+                               amount(setup, "hdsurcharge")};
+    } else if (tableId.startsWith(QLatin1String("Take Out"))) {
+        if (onBill(setup, "tabill") && amount(setup, "tasurcharge") > 0)
+            lines << Surcharge{QStringLiteral("#Take Out Surcharge#"),
+                               amount(setup, "tasurcharge")};
+    } else if (onBill(setup, "dinbill") && amount(setup, "dinesurcharge") > 0) {
+        lines << Surcharge{QStringLiteral("#Dine In Surcharge#"), amount(setup, "dinesurcharge")};
+    }
+    const int weekday = clock::today().dayOfWeek();
+    if (weekday == Qt::Saturday && onBill(setup, "satbill") && amount(setup, "satsurcharge") > 0)
+        lines << Surcharge{QStringLiteral("#Saturday Surcharge#"), amount(setup, "satsurcharge")};
+    if (weekday == Qt::Sunday && onBill(setup, "sunbill") && amount(setup, "sunsurcharge") > 0)
+        lines << Surcharge{QStringLiteral("#Sunday Surcharge#"), amount(setup, "sunsurcharge")};
+    return lines;
 }
 
 }  // namespace
 
 void enterceipt::writesurcharge() {
     ptasurcharge = phdsurcharge = pdisurcharge = QStringLiteral("0");
-    const QString tableId = table->text().trimmed();
     if (format::val(billtotal->text()) == 0 || globpizza) {
         db::Database shared = db::Database::open(startup::glopath());
         const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
         if (!setup.isEmpty()) {
-            const auto amount = [&](const char* field) {
-                return setup.number(QString::fromLatin1(field));
-            };
-            const auto onBill = [&](const char* field) {
-                return setup.flag(QString::fromLatin1(field));
-            };
-            tasurcharge = amount("tasurcharge");
-            hdsurcharge = amount("hdsurcharge");
-            satsurcharge = amount("satsurcharge");
-            sunsurcharge = amount("sunsurcharge");
-            if (globpizza) {
-                ptasurcharge = format::cstr(amount("pizzata"));
-                phdsurcharge = format::cstr(amount("pizzahd"));
-                pdisurcharge = format::cstr(amount("pizzadi"));
-            }
-
-            // Only a bill open on the screen and not yet paid takes a surcharge line.
-            const bool open = !tableId.isEmpty() && bill[0]->isVisibleTo(window()) &&
-                              !readsTrue(paidtext->text());
-            QList<Surcharge> lines;
-            if (tableId.startsWith(QLatin1String("Delivery"))) {
-                if (onBill("hdbill") && hdsurcharge > 0)
-                    lines << Surcharge{QStringLiteral("#Delivery Surcharge#"), hdsurcharge};
-            } else if (tableId.startsWith(QLatin1String("Take Out"))) {
-                if (onBill("tabill") && tasurcharge > 0)
-                    lines << Surcharge{QStringLiteral("#Take Out Surcharge#"), tasurcharge};
-            } else if (onBill("dinbill") && amount("dinesurcharge") > 0) {
-                lines << Surcharge{QStringLiteral("#Dine In Surcharge#"), amount("dinesurcharge")};
-            }
-            const int weekday = clock::today().dayOfWeek();
-            if (weekday == Qt::Saturday && onBill("satbill") && satsurcharge > 0)
-                lines << Surcharge{QStringLiteral("#Saturday Surcharge#"), satsurcharge};
-            if (weekday == Qt::Sunday && onBill("sunbill") && sunsurcharge > 0)
-                lines << Surcharge{QStringLiteral("#Sunday Surcharge#"), sunsurcharge};
-            if (open && !lines.isEmpty()) {
-                db::Transaction unit(shared);
-                for (const Surcharge& s : lines) addLine(shared, tableId, s);
-                unit.commit();
-            }
+            keepsurcharges(setup);
+            addsurcharges(shared, setup);
         }
     }
-    if (!tableId.isEmpty()) readbill(table->text());
+    if (!table->text().trimmed().isEmpty()) readbill(table->text());
+}
+
+void enterceipt::keepsurcharges(const db::Recordset& setup) {
+    // The amounts the item pad adds "On Item", and those of half-and-half pizzas.
+    tasurcharge = amount(setup, "tasurcharge");
+    hdsurcharge = amount(setup, "hdsurcharge");
+    satsurcharge = amount(setup, "satsurcharge");
+    sunsurcharge = amount(setup, "sunsurcharge");
+    if (globpizza) {
+        ptasurcharge = format::cstr(amount(setup, "pizzata"));
+        phdsurcharge = format::cstr(amount(setup, "pizzahd"));
+        pdisurcharge = format::cstr(amount(setup, "pizzadi"));
+    }
+}
+
+void enterceipt::addsurcharges(db::Database& shared, const db::Recordset& setup) {
+    const QList<Surcharge> lines = surchargesdue(setup, table->text().trimmed());
+    // Only a bill open on the screen and not yet paid takes a surcharge line.
+    const bool open = !table->text().trimmed().isEmpty() && bill[0]->isVisibleTo(window()) &&
+                      !readsTrue(paidtext->text());
+    if (!open || lines.isEmpty()) return;
+    syncheader();
+    db::Transaction unit(shared);
+    for (const Surcharge& s : lines)
+        currentbill.addSurcharge(shared, s.marker, Money::fromDouble(s.amount));
+    unit.commit();
 }
 
 }  // namespace tillora::orderentry

@@ -1,43 +1,18 @@
-// The totals of the bill on screen, computed from its grid rows and stored lines.
+// The totals of a bill, from its lines.
 #include "bill/totals.h"
 
-#include "common/format/format.h"
-#include "common/format/number.h"
-#include "common/money/money.h"
+#include "bill/origin.h"
 
 namespace tillora::bill {
 
 namespace {
 
-const QString kTwoDecimals = QStringLiteral("###0.00");
-
-bool isOrigin(const QString& origin, const char* code) {
-    return origin.compare(QLatin1String(code), Qt::CaseInsensitive) == 0;
-}
-
-bool isDrink(const QString& origin) {
-    return isOrigin(origin, "d") || isOrigin(origin, "r") || isOrigin(origin, "w") ||
-           isOrigin(origin, "x");
-}
-
 // Amounts of money are compared as the whole cents they show.
-qint64 cents(Money amount) {
-    return amount.roundedToCents().units() / 100;
-}
-qint64 cents(double amount) {
-    return cents(Money::fromDouble(amount));
+Money cents(Money amount) {
+    return toCents(amount);
 }
 
-Money shown(const QString& text) {
-    return Money::fromDouble(format::val(text));
-}
-
-// A cell is rewritten in two decimals; a line without a price keeps its empty cell.
-QString twoDecimalCell(const QString& cell) {
-    return cell.isEmpty() ? cell : f2Text(format::val(cell));
-}
-
-// The sums the tax-free rules weigh.
+// The sums the tax-free rules weigh: the stored line totals by kind.
 struct OriginSums {
     Money plain;                 // every line
     std::optional<Money> meals;  // none when the bill has no meal line
@@ -45,52 +20,101 @@ struct OriginSums {
     Money alcohol;
 };
 
-OriginSums originSums(const QVector<StoredLine>& stored) {
+OriginSums originSums(const QVector<Line>& lines) {
     OriginSums s;
-    for (const StoredLine& line : stored) {
-        if (!line.linetotal) continue;
-        const Money amount = Money::fromDouble(*line.linetotal);
+    for (const Line& line : lines) {
+        if (!line.total) continue;
+        const Money amount = *line.total;
         s.plain += amount;
-        if (isOrigin(line.origin, "c"))
+        if (origin::isMeal(line.origin))
             s.meals = s.meals.value_or(Money()) + amount;
-        else if (isOrigin(line.origin, "d"))
+        else if (origin::isSoftDrink(line.origin))
             s.softDrinks += amount;
-        else if (isOrigin(line.origin, "r") || isOrigin(line.origin, "w") ||
-                 isOrigin(line.origin, "x"))
+        else if (origin::isAlcohol(line.origin))
             s.alcohol += amount;
     }
     return s;
 }
 
 bool taxFree(const TotalsInput& in) {
-    if (!(in.genTaxFree > 0) && !(in.mealTaxFree > 0) && !(in.softTaxFree > 0)) return false;
-    const OriginSums s = originSums(in.stored);
+    const Money none;
+    if (in.genTaxFree <= none && in.mealTaxFree <= none && in.softTaxFree <= none) return false;
+    const OriginSums s = originSums(in.lines);
     // The general rule weighs the plain sum of the lines, whichever road led here.
-    if (in.genTaxFree > 0 && cents(s.plain) <= cents(in.genTaxFree)) return true;
-    if (!s.meals || cents(s.alcohol) != 0) return false;
-    const qint64 mealsAndSoft = cents(*s.meals + s.softDrinks);
-    if (in.mealTaxFree > 0 && mealsAndSoft <= cents(in.mealTaxFree)) return true;
-    return in.softTaxFree > 0 && mealsAndSoft < cents(in.softTaxFree);
+    if (in.genTaxFree > none && cents(s.plain) <= cents(in.genTaxFree)) return true;
+    if (!s.meals || !cents(s.alcohol).isZero()) return false;
+    const Money mealsAndSoft = cents(*s.meals + s.softDrinks);
+    if (in.mealTaxFree > none && mealsAndSoft <= cents(in.mealTaxFree)) return true;
+    return in.softTaxFree > none && mealsAndSoft < cents(in.softTaxFree);
 }
 
-// Tax t (0-3) summed over the stored lines; with `positiveOnly` a value of 0 or less is left out.
-Money taxSum(const QVector<StoredLine>& stored, int t, bool positiveOnly = false) {
+// Tax t (0-3) summed over the lines, an empty value counting 0; with `positiveOnly` a value of
+// 0 or less is left out.
+Money taxSum(const QVector<Line>& lines, int t, bool positiveOnly = false) {
     Money sum;
-    for (const StoredLine& line : stored) {
-        const double v = line.taxes[t].value_or(0);
-        if (positiveOnly && !(v > 0)) continue;
-        sum += Money::fromDouble(v);
+    for (const Line& line : lines) {
+        const Money v = line.taxes[t].value.value_or(Money());
+        if (positiveOnly && v <= Money()) continue;
+        sum += v;
     }
     return sum;
+}
+
+// The five boxes of a tax mode and the total they make, the subtotal after the discount.
+struct TaxBoxes {
+    std::optional<QString> subtotal1, subtax1, subtotal, subtax, tax4;
+    Money total;
+};
+
+// Prices without tax, each tax on its own: the total adds the five parts as shown, to the cent.
+TaxBoxes parallelTaxes(Money sub, const QVector<Line>& lines) {
+    const Money parts[] = {toCents(sub), toCents(taxSum(lines, 0)), toCents(taxSum(lines, 1)),
+                           toCents(taxSum(lines, 2)), toCents(taxSum(lines, 3))};
+    TaxBoxes b{twoDecimals(parts[0]), twoDecimals(parts[1]), twoDecimals(parts[2]),
+               twoDecimals(parts[3]), twoDecimals(parts[4]), Money()};
+    for (const Money part : parts) b.total += part;
+    return b;
+}
+
+// Prices without tax, tax 2 on the subtotal with tax 1; taxes 3 and 4 have no place here.
+TaxBoxes cascadingTaxes(Money sub, const QVector<Line>& lines) {
+    const Money tax1 = toCents(taxSum(lines, 0, true));
+    const Money tax2 = toCents(taxSum(lines, 1, true));
+    const Money withTax1 = toCents(sub) + tax1;
+    return {twoDecimals(sub),  twoDecimals(tax1), twoDecimals(withTax1),
+            twoDecimals(tax2), std::nullopt,      withTax1 + tax2};
+}
+
+// Prices with tax: the tax is contained in them, shown and not added.
+TaxBoxes inclusiveTaxes(Money sub, const QVector<Line>& lines) {
+    Money all;
+    for (int t = 0; t < 4; ++t) all += taxSum(lines, t);
+    return {std::nullopt, std::nullopt, std::nullopt, std::nullopt, twoDecimals(all), sub};
+}
+
+TaxBoxes taxBoxes(const TotalsInput& in, Money sub, bool free) {
+    if (free) {
+        const QString zero = twoDecimals(Money());
+        return {zero, zero, zero, zero, zero, sub};
+    }
+    switch (in.mode) {
+        case TaxMode::Parallel:
+            return parallelTaxes(sub, in.lines);
+        case TaxMode::Cascading:
+            return cascadingTaxes(sub, in.lines);
+        case TaxMode::Inclusive:
+            break;
+    }
+    return inclusiveTaxes(sub, in.lines);
 }
 
 }  // namespace
 
 BillTotals computeTotals(const TotalsInput& in) {
     BillTotals r;
-    if (in.rows.isEmpty()) {
+    if (in.lines.isEmpty()) {
         // A bill whose last line went shows nothing left over from the lines it had.
-        const QString zero = QStringLiteral("0.00");
+        const QString zero = twoDecimals(Money());
         r.subtotal1 = r.subtax1 = r.subtotal = r.subtax = r.tax4 = zero;
         r.drinktotal = QStringLiteral(".00");
         r.billtotal = zero;
@@ -100,60 +124,36 @@ BillTotals computeTotals(const TotalsInput& in) {
     Money sub;
     Money charged;  // the discount base: split payments are already discounted
     Money drinks;
-    for (const GridRow& row : in.rows) {
-        r.itemCells << twoDecimalCell(row.item);
-        r.priceCells << twoDecimalCell(row.price);
-        r.marked << row.description.startsWith(QLatin1Char('#'));
-        const Money price = shown(r.priceCells.last());
-        if (isDrink(row.origin)) drinks += price;
-        sub += price;
-        if (!row.description.startsWith(QLatin1String("#Payment:#"))) charged += price;
+    for (const Line& line : in.lines) {
+        r.itemCells << (line.price ? twoDecimals(*line.price) : QString());
+        r.priceCells << (line.total ? twoDecimals(*line.total) : QString());
+        r.marked << line.isMarker();
+        const Money shown = line.shownTotal();
+        if (origin::isDrink(line.origin)) drinks += shown;
+        sub += shown;
+        if (!line.isPayment()) charged += shown;
     }
 
-    double discount = 0;
-    if (in.perpeop > 0 && in.people > 0)
-        discount = in.perpeop * (in.percent / 100) * (charged.toDouble() / in.people);
+    const Money taken = discount(charged, in.percent, in.perpeop, in.people);
     r.drinktotal = drinks.format(QStringLiteral("####.00"));
-    if (cents(discount) > 0) {
-        r.disc = f2Text(discount);
-        sub -= shown(r.disc);  // the discount as shown; taxes stay those of the lines
+    if (taken > Money()) {
+        r.disc = twoDecimals(taken);
+        sub -= taken;  // the discount as shown; taxes stay those of the lines
     }
 
-    Money total;
     r.taxFree = taxFree(in);
-    if (r.taxFree) {
-        const QString zero = QStringLiteral("0.00");
-        r.subtotal1 = r.subtax1 = r.subtotal = r.subtax = r.tax4 = zero;
-        total = sub;
-    } else if (in.mode == TaxMode::Parallel) {
-        r.subtotal1 = sub.format(kTwoDecimals);
-        r.subtax1 = taxSum(in.stored, 0).format(kTwoDecimals);
-        r.subtotal = taxSum(in.stored, 1).format(kTwoDecimals);
-        r.subtax = taxSum(in.stored, 2).format(kTwoDecimals);
-        r.tax4 = taxSum(in.stored, 3).format(kTwoDecimals);
-        total = shown(*r.subtotal1) + shown(*r.subtax1) + shown(*r.subtotal) + shown(*r.subtax) +
-                shown(*r.tax4);
-    } else if (in.mode == TaxMode::Cascading) {
-        // Taxes 3 and 4 have no place in this mode.
-        r.subtax1 = taxSum(in.stored, 0, true).format(kTwoDecimals);
-        r.subtax = taxSum(in.stored, 1, true).format(kTwoDecimals);
-        r.subtotal1 = sub.format(kTwoDecimals);
-        r.subtotal = (shown(*r.subtotal1) + shown(*r.subtax1)).format(kTwoDecimals);
-        total = shown(*r.subtotal) + shown(*r.subtax);
-    } else {
-        // The tax is contained in the prices: shown, not added.
-        Money all;
-        for (int t = 0; t < 4; ++t) all += taxSum(in.stored, t);
-        r.tax4 = all.format(kTwoDecimals);
-        total = sub;
-    }
+    const TaxBoxes boxes = taxBoxes(in, sub, r.taxFree);
+    r.subtotal1 = boxes.subtotal1;
+    r.subtax1 = boxes.subtax1;
+    r.subtotal = boxes.subtotal;
+    r.subtax = boxes.subtax;
+    r.tax4 = boxes.tax4;
 
     const int step = in.roundingCents < 1 ? 1 : in.roundingCents;
-    total = total.roundedToCoin(step);
+    r.total = boxes.total.roundedToCoin(step);
     r.rounded = QString::number(step);
-    r.total = total.toDouble();
     r.billtotal =
-        total.isNegative() ? QStringLiteral("0.00") : total.format(QStringLiteral("####0.00"));
+        r.total.isNegative() ? twoDecimals(Money()) : r.total.format(QStringLiteral("####0.00"));
     return r;
 }
 

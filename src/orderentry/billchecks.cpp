@@ -7,10 +7,14 @@ namespace tillora::orderentry {
 bool enterceipt::tableready() {
     if (!service->text().isEmpty() && !people->text().isEmpty() && !table->text().isEmpty())
         return true;
+    asktable();
+    return false;
+}
+
+void enterceipt::asktable() {
     dialogs::msgBox(QStringLiteral("You must select a Table Number, Fill in the amount of people "
                                    "and who is servicing the table"),
                     dialogs::Icon::Exclamation);
-    return false;
 }
 
 bool enterceipt::paidandclosed() {

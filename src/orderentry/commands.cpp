@@ -2,6 +2,7 @@
 // the end of the shift, the miscellaneous sale, the order history and messages, the modifiers,
 // the on-screen keyboard, the help, EXIT and the buttons that close the screen's pads. The
 // guarded ones only name their keyword and open the pincode pad.
+#include "bill/origin.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/shell/shell.h"
@@ -147,7 +148,7 @@ void enterceipt::Command5_Click() {
     ItemSlot& special = (*itemslots)[ItemSlots::kSpecial];
     special.id = 0;
     special.name = QStringLiteral("#") + description + QStringLiteral("#");
-    special.origin = QStringLiteral("m");
+    special.origin = bill::origin::kMisc;
     try {
         // billupdate asks for the amount and books the line from the special slot.
         billupdate(QStringLiteral("Cash Sale"), QStringLiteral("0"), 0);
@@ -168,8 +169,7 @@ void enterceipt::messbutt_Click(int) {
 
 void enterceipt::modbutt_Click() {
     // The grid counts its heading as row 0: no line selected reads as the heading.
-    const forms::Grid& grid = *bill[0];
-    const QString line = grid.textMatrix(grid.currentRow() + 1, 0);
+    const QString line = linetext(billrowsel());
     if (line.isEmpty() || line == QLatin1String("Description")) return;
     forms::instance<extraform>().show();
 }

@@ -11,10 +11,19 @@
 #include <QTimer>
 #include <array>
 
+#include "bill/columns.h"
+#include "bill/openbill.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 
+namespace tillora::db {
+class Database;
+class Recordset;
+}  // namespace tillora::db
+
 namespace tillora::orderentry {
+
+struct ItemSlot;
 
 // The order entry screen, the main working area: the bill of the table on screen, the table
 // buttons, the departments and the tools. Its procedures are split by concern:
@@ -162,6 +171,9 @@ class enterceipt : public forms::Form {
     void tempclr();
     void savebill();
     void readbill(const QString& locstring);
+    // The bill on screen as its model holds it: the header as the screen last wrote or read
+    // it, the lines as the grid shows them, row r being line r - 1.
+    const bill::OpenBill& openbill() const { return currentbill; }
     void cleartable(const QString& id);
     void resact();
     void unlocktable(const QString& loctable);
@@ -175,6 +187,7 @@ class enterceipt : public forms::Form {
     // waiter are on screen; the bill on screen is paid and closed.
     bool tableready();
     bool paidandclosed();
+    void asktable();  // the message that asks for a table, its guests and its waiter
     void printcheck();
     void datechange();
 
@@ -328,10 +341,21 @@ class enterceipt : public forms::Form {
     qlonglong showbill(const QString& customer, const QString& birthdate);
 
   private:
+    // The steps of billupdate (bill/billupdate.cpp): the table takes orders (or the message);
+    // the line an item slot describes, none when a weight is not given; the weight asked
+    // for; the line stored, handed to the modifiers pad and shown on the pole.
+    bool takesorders();
+    std::optional<bill::NewLine> lineofslot(int locindex);
+    bool weighline(const ItemSlot& slot, bill::NewLine& line);
+    void storeline(const bill::NewLine& line);
     // A special kind of line put into the special slot (id and locindex then point there);
     // the misc-sale amount asked for, false when none was given.
     void specialline(QString& product, QString& id, int& locindex);
     bool miscamount(int& locindex);
+    // The steps of writesurcharge (bill/surcharge.cpp): the amounts kept for the item pad;
+    // the "On Bill" lines a bill open on screen takes.
+    void keepsurcharges(const db::Recordset& setup);
+    void addsurcharges(db::Database& shared, const db::Recordset& setup);
     // The ingredient check of an item about to be added; false when the item is refused.
     bool ingredientcheck(const QString& product, const QString& id, int locindex);
 
@@ -357,19 +381,30 @@ class enterceipt : public forms::Form {
     void delbillitem_Click();
     void removeitem(qlonglong locdes);
     void hidebutt_Click();
+    // The quantity keypad's "OK": `qty` for the line numbered `recordid` with the text `line`
+    // of the bill of `tableid`, when that bill is on screen and holds the line.
+    bool setkeyedqty(const QString& tableid, double recordid, const QString& line, double qty);
     void ncbutt_Click();
     void holdbutt_Click();
     void discount();
+    // A discount given to every guest at the table, or taken back, in the boxes of the bill.
+    void givendiscount(double percentage);
+    void reverseddiscount();
     void bill_Click(int index);
 
     // The selected line of the bill grid, counted as the grid counts it (0 = the heading).
     int billrowsel() const;
-    // A line's new quantity with its line total and four taxes; a quantity of 0 or less
-    // deletes the line. Units sent never exceed the units left.
-    void setlineqty(qlonglong rowid, double qty);
-    void setlinefigures(qlonglong rowid, double qty, double linetotal);
+    // The text of a row: its line's, or the heading's as the grid shows it.
+    QString linetext(int row) const;
 
   private:
+    // The steps of removeitem (bill/removelines.cpp): the bill may lose lines (or the
+    // message); the line holds the units (or the message); a line sent in full has its
+    // pincode; the units off, and the bill totalled, saved and shown again.
+    bool removalallowed();
+    bool enoughunits(const bill::Line& line, qlonglong units);
+    bool removalauthorised(const bill::Line& line);
+    void takeunitsoff(double recordid, qlonglong units);
     // The one line whose removal a pincode has allowed although it was sent in full.
     QString deletetable;
     double deleteline = -1;
@@ -387,6 +422,20 @@ class enterceipt : public forms::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The open bill behind the bill area (tables/openbill.cpp).
+    bill::Header headershown() const;  // the header as the screen's boxes hold it
+    void syncheader();                 // the model takes the header on screen
+    void showheader(const bill::Header& header);
+    void showlines();   // the grid from the model's lines, under the grid's titles
+    void clearlines();  // no lines in the model, none in the grid
+    // The line the grid shows in `row` (1 and on), or none for the heading and beyond.
+    const bill::Line* billline(int row) const;
+    bill::OpenBill currentbill;
+    // The steps of totalbill (bill/totalbill.cpp).
+    bill::TotalsSettings totalsettings();
+    void showlinetotals(const bill::BillTotals& totals);
+    void showtotals(const bill::BillTotals& totals);
+
     QString readcomputername();
     void fillTableButtons();
     void showPricingBanner();
@@ -428,11 +477,8 @@ class enterceipt : public forms::Form {
     bool deptshown = false;
 };
 
-// The bill grid's columns: "|" separates them, "<" and ">" align them, blanks widen them.
-inline constexpr const char* kBillFormat =
-    "Description                     |PRN|>Item     |>Qty  |>Price     |>        orig|>taxname    "
-    "|>taxperc      |>taxval  |<printer             |<printerfont|>modified|paid|loc|taxname2|"
-    "taxperc2|taxvalue2|taxname3|taxperc3|taxvalue3|taxname4|taxperc4|taxvalue4";
+// The bill grid's format string (bill/columns.h).
+inline constexpr const char* kBillFormat = bill::kGridFormat;
 
 // The id of this workstation's quick-sale bill: "CS" and the workstation id, so that two tills
 // selling at once never share a bill.

@@ -1,5 +1,6 @@
 // The order entry screen back to its idle look, and the procedures of the bill that later work
 // fills in.
+#include "bill/columns.h"
 #include "common/clock/clock.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/rawport.h"
@@ -25,8 +26,8 @@ void enterceipt::writePole(const QStringList& lines) {
 }
 
 void enterceipt::gridLook() {
-    bill[0]->setColumnAlignment(4, 2);  // left, bottom
-    bill[0]->setColumnAlignment(2, 0);  // left, top
+    bill[0]->setColumnAlignment(bill::column::Price, 2);  // left, bottom
+    bill[0]->setColumnAlignment(bill::column::Item, 0);   // left, top
     QFont f = bill[0]->font();
     f.setBold(true);
     f.setPointSize(11);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bill/linetax.h"
+#include "bill/amounts.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
@@ -251,7 +251,7 @@ bool extraform::storeline() {
     const Detail& detail = details[lastpos];
     const QString item = productext->text();
     const double itemno = format::val(dtloc->text());
-    const double price = format::val(modprice->text());
+    const Money price = Money::fromDouble(format::val(modprice->text()));
     db::Database shared = sharedDatabase();
     db::Transaction unit(shared);
     db::Recordset line =
@@ -279,7 +279,7 @@ bool extraform::storeline() {
         line.update();
     }
 
-    const double linetotal = (Money::fromDouble(price) * 1).toDouble();
+    const Money linetotal = bill::lineTotal(price, 1);
     QStringList fields{
         QStringLiteral("recordid"),      QStringLiteral("TableId"), QStringLiteral("itemname"),
         QStringLiteral("itemsaleprice"), QStringLiteral("itemqty"), QStringLiteral("itemordered"),
@@ -287,10 +287,10 @@ bool extraform::storeline() {
     QVariantList values{n,
                         tbid->text(),
                         QStringLiteral("[") + modname + QStringLiteral("]"),
-                        price,
+                        price.toDouble(),
                         1,
                         0,
-                        linetotal,
+                        linetotal.toDouble(),
                         globorigin,
                         globcat + screen.globmenu->text()};
     // No printers: the order tickets route the line by its department.
@@ -299,7 +299,7 @@ bool extraform::storeline() {
     for (int t = 0; t < 4; ++t) {
         if (!taxes[t]) continue;
         fields << taxFields(t);
-        values << detail.taxname[t] << detail.taxper[t] << *taxes[t];
+        values << detail.taxname[t] << detail.taxper[t] << taxes[t]->toDouble();
     }
     QStringList marks;
     for (int i = 0; i < fields.size(); ++i) marks << QStringLiteral("?");

@@ -2,6 +2,8 @@
 // items with their prices, and the reload of the department opened last.
 #include <QApplication>
 
+#include "bill/columns.h"
+#include "bill/origin.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
@@ -18,7 +20,6 @@ namespace tillora::orderentry {
 
 namespace {
 
-constexpr int kColumns = 23;  // of the bill grid
 constexpr int kDepartments = 21;
 
 const QColor kRed(255, 0, 0);
@@ -35,11 +36,6 @@ Order orderOf(const QString& table) {
     if (kind == QLatin1String("Take Out")) return Order::TakeAway;
     if (kind == QLatin1String("Delivery")) return Order::Delivery;
     return Order::DineIn;
-}
-
-bool isDrink(const QString& origin) {
-    return origin == QLatin1String("d") || origin == QLatin1String("w") ||
-           origin == QLatin1String("r") || origin == QLatin1String("x");
 }
 
 bool isPizzaDepartment(const QString& name) {
@@ -199,7 +195,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
         pricing.checkprice = checkprice;
         pricing.checkpriceall = checkpriceall;
         pricing.checkpricedrink = checkpricedrink;
-        pricing.drinks = isDrink(origin);
+        pricing.drinks = bill::origin::isDrink(origin);
         pricing.department = caption == checkpricecat;
         pricing.menu = menutitle == pricemenu;
 
@@ -277,7 +273,8 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
                 pad::setBackColor(b, kRed);
                 pad::setBackColor(box, kRed);
             }
-            if (!service->text().isEmpty()) rowcount = (bill[0]->rowsWithHeader() - 1) * kColumns;
+            if (!service->text().isEmpty())
+                rowcount = (bill[0]->rowsWithHeader() - 1) * bill::column::kCount;
         }
 
         extraform& modifiers = forms::loaded<extraform>();

@@ -1,4 +1,5 @@
 // The open bill of the order entry screen: its header and lines in the shared database.
+#include "bill/columns.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
@@ -14,9 +15,6 @@
 namespace tillora::orderentry {
 
 namespace {
-
-// The bill grid's 23 columns; the header texts stay as they always read.
-constexpr int kColumns = 23;
 
 db::Database sharedDatabase() {
     return db::Database::open(startup::glopath());
@@ -42,150 +40,104 @@ QString shownAsStored(const QVariant& value) {
     return locale::dateTimeText(moment);
 }
 
-// A line's cells: a field without a value shows nothing, whatever its format.
-QString cellText(const db::Recordset& rs, const char* field) {
-    return rs.text(QString::fromLatin1(field));
-}
-QString cellNumber(const db::Recordset& rs, const char* field, const QString& pattern = {}) {
-    const QString name = QString::fromLatin1(field);
-    if (rs.isNull(name)) return QString();
-    return pattern.isEmpty() ? format::cstr(rs.number(name))
-                             : format::format(rs.number(name), pattern);
-}
-QString cellFlag(const db::Recordset& rs, const char* field) {
-    return yesNo(rs.flag(QString::fromLatin1(field)));
-}
-
-QStringList lineCells(const db::Recordset& rs) {
-    const QString money = QStringLiteral("####0.00");
-    return {cellText(rs, "itemname"),
-            cellNumber(rs, "itemordered", QStringLiteral("###")),
-            cellNumber(rs, "itemsaleprice", money),
-            cellNumber(rs, "itemqty", QStringLiteral("####")),
-            cellNumber(rs, "linetotal", money),
-            cellText(rs, "origin"),
-            cellText(rs, "itemtaxname"),
-            cellNumber(rs, "itemtaxperc"),
-            cellNumber(rs, "itemtaxvalue"),
-            cellText(rs, "printername"),
-            cellText(rs, "printerfont"),
-            cellFlag(rs, "modified"),
-            cellNumber(rs, "splitpaid"),
-            cellNumber(rs, "recordid"),
-            cellText(rs, "itemtaxname2"),
-            cellNumber(rs, "itemtaxperc2"),
-            cellNumber(rs, "itemtaxvalue2", money),
-            cellText(rs, "itemtaxname3"),
-            cellNumber(rs, "itemtaxperc3"),
-            cellNumber(rs, "itemtaxvalue3", money),
-            cellText(rs, "itemtaxname4"),
-            cellNumber(rs, "itemtaxperc4"),
-            cellNumber(rs, "itemtaxvalue4", money)};
-}
-
 }  // namespace
 
+bill::Header enterceipt::headershown() const {
+    bill::Header h;
+    h.tableId = table->text().trimmed();
+    h.guests = format::val(people->text());
+    h.server = service->text();
+    h.billno = billno->text();
+    h.printed = readsTrue(printedtext->text());
+    h.paid = readsTrue(paidtext->text());
+    h.discount = format::val(percent->text());
+    h.discountpp = format::val(userperc->text());
+    h.rowdiv = format::val(rowdiv->text());
+    h.perpeop = format::val(perpeop->text());
+    h.customernr = format::val(custno->text());
+    h.customerpref = commtext->text();
+    return h;
+}
+
+void enterceipt::syncheader() {
+    currentbill.setHeader(headershown());
+}
+
 void enterceipt::savebill() {
-    const QString id = table->text().trimmed();
-    table->setText(id);
+    table->setText(table->text().trimmed());
+    syncheader();
     db::Database shared = sharedDatabase();
-    const QVariantList values{clock::time(),
-                              clock::today(),
-                              id,
-                              format::val(people->text()),
-                              service->text(),
-                              billno->text(),
-                              readsTrue(printedtext->text()) ? 1 : 0,
-                              readsTrue(paidtext->text()) ? 1 : 0,
-                              format::val(percent->text()),
-                              format::val(userperc->text()),
-                              format::val(rowdiv->text()),
-                              format::val(perpeop->text()),
-                              format::val(custno->text()),
-                              commtext->text()};
-    // One row an id, whatever case it is typed in: the row is found and rewritten, or added,
-    // in one step that no other workstation's save can come between.
-    db::Transaction unit(shared);
-    const int changed = shared.execute(
-        QStringLiteral("UPDATE tables SET \"Time\" = ?, \"Date\" = ?, TableId = ?, Guests = ?, "
-                       "ServerName = ?, billno = ?, Billprinted = ?, Billpaid = ?, "
-                       "\"Discount%\" = ?, discountpp = ?, rowdiv = ?, perpeop = ?, "
-                       "customernr = ?, customerpref = ? WHERE TableId = ? COLLATE NOCASE"),
-        values + QVariantList{id});
-    if (changed == 0)
-        shared.execute(QStringLiteral("INSERT INTO tables (\"Time\", \"Date\", TableId, Guests, "
-                                      "ServerName, billno, Billprinted, Billpaid, \"Discount%\", "
-                                      "discountpp, rowdiv, perpeop, customernr, customerpref) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       values);
-    unit.commit();
+    currentbill.save(shared);
+}
+
+// Each assignment that changes a caption or box runs its change handler at once, in this order.
+void enterceipt::showheader(const bill::Header& h) {
+    rowcount = bill::column::kCount;
+    starttime->setText(shownAsStored(h.time));
+    datetext->setText(shownAsStored(h.date));
+    table->setText(h.tableId);
+    people->setText(format::cstr(h.guests));
+    service->setText(h.server);
+    billno->setText(h.billno);
+    printedtext->setText(yesNo(h.printed));
+    paidtext->setText(yesNo(h.paid));
+    if (paidtext->text() == QLatin1String("False")) openbutt->setText(QStringLiteral("PAY"));
+    percent->setText(format::cstr(h.discount));
+    userperc->setText(format::cstr(h.discountpp));
+    rowdiv->setText(format::cstr(h.rowdiv));
+    perpeop->setText(format::cstr(h.perpeop));
+    if (h.customernr == 0) {
+        custno->setText(QStringLiteral("Personalise Bill"));
+        comframe->setVisible(false);
+    } else {
+        custno->setText(format::cstr(h.customernr));
+        commtext->setText(h.customerpref);
+        comframe->setVisible(true);
+    }
+    if (datetext->text().isEmpty()) datetext->setText(locale::shortDate(clock::today()));
+    // A quick sale is always treated as printed.
+    if (table->text().startsWith(QLatin1String("CS"))) printedtext->setText(QStringLiteral("true"));
+}
+
+void enterceipt::clearlines() {
+    currentbill = bill::OpenBill(table->text());
+    bill[0]->clearGrid();
+    bill[0]->setRowsWithHeader(1);
+}
+
+void enterceipt::showlines() {
+    forms::Grid& grid = *bill[0];
+    grid.clearGrid();
+    grid.setRowsWithHeader(1);
+    grid.setFormatString(QString::fromLatin1(kBillFormat));
+    for (const bill::Line& line : currentbill.lines()) grid.addRow(bill::gridCells(line));
+}
+
+const bill::Line* enterceipt::billline(int row) const {
+    return row >= 1 && row < bill[0]->rowsWithHeader() ? currentbill.line(row - 1) : nullptr;
 }
 
 void enterceipt::readbill(const QString& locstring) {
     datetext->setText(QString());
     commtext->setText(QString());
     db::Database shared = sharedDatabase();
-    const db::Recordset header = db::Recordset::where(
-        shared, QStringLiteral("tables"), QStringLiteral("TableId = ?"), {locstring.trimmed()});
-    if (header.isEmpty()) {
-        // The header controls stay as the caller left them.
-        comframe->setVisible(false);
-    } else {
-        rowcount = kColumns;
-        starttime->setText(shownAsStored(header.value(QStringLiteral("Time"))));
-        datetext->setText(shownAsStored(header.value(QStringLiteral("Date"))));
-        table->setText(header.text(QStringLiteral("TableId")));
-        people->setText(format::cstr(header.number(QStringLiteral("Guests"))));
-        service->setText(header.text(QStringLiteral("ServerName")));
-        billno->setText(header.text(QStringLiteral("billno")));
-        printedtext->setText(yesNo(header.flag(QStringLiteral("Billprinted"))));
-        paidtext->setText(yesNo(header.flag(QStringLiteral("Billpaid"))));
-        if (paidtext->text() == QLatin1String("False")) openbutt->setText(QStringLiteral("PAY"));
-        percent->setText(format::cstr(header.number(QStringLiteral("Discount%"))));
-        userperc->setText(format::cstr(header.number(QStringLiteral("discountpp"))));
-        rowdiv->setText(format::cstr(header.number(QStringLiteral("rowdiv"))));
-        perpeop->setText(format::cstr(header.number(QStringLiteral("perpeop"))));
-        const double customer = header.number(QStringLiteral("customernr"));
-        if (customer == 0) {
-            custno->setText(QStringLiteral("Personalise Bill"));
-            comframe->setVisible(false);
-        } else {
-            custno->setText(format::cstr(customer));
-            commtext->setText(header.text(QStringLiteral("customerpref")));
-            comframe->setVisible(true);
-        }
-        if (datetext->text().isEmpty()) datetext->setText(locale::shortDate(clock::today()));
-        // A quick sale is always treated as printed.
-        if (table->text().startsWith(QLatin1String("CS")))
-            printedtext->setText(QStringLiteral("true"));
-    }
+    if (const std::optional<bill::Header> header =
+            bill::OpenBill::readHeader(shared, locstring.trimmed()))
+        showheader(*header);
+    else
+        comframe->setVisible(false);  // the header controls stay as the caller left them
 
     splitbutt->setVisible(!readsTrue(paidtext->text()));
 
     // The lines follow the table on screen, which is the id read unless no header was found.
-    const QString id = table->text().trimmed();
-    const QVariant printer = shared.scalar(
-        QStringLiteral("SELECT printername FROM tablecontent WHERE TableId = ? AND origin = 'm' "
-                       "AND printername <> '' ORDER BY rowid DESC LIMIT 1"),
-        {id});
-    if (!printer.isNull()) lastprinter = printer.toString();
-
-    const db::Recordset lines =
-        db::Recordset::select(shared,
-                              QStringLiteral("SELECT * FROM tablecontent WHERE TableId = ? "
-                                             "ORDER BY origin, recordid, rowid"),
-                              {id});
-    forms::Grid& grid = *bill[0];
-    grid.clearGrid();
-    grid.setRowsWithHeader(1);
-    grid.setFormatString(QString::fromLatin1(kBillFormat));
-    Money total;
-    for (db::Recordset rs = lines; !rs.eof(); rs.moveNext()) {
-        grid.addRow(lineCells(rs));
-        total += Money::fromDouble(rs.number(QStringLiteral("linetotal")));
-    }
-    rowcount = (grid.rowsWithHeader() - 1) * kColumns;
-    billtotal->setText(format::format(total.toDouble(), QStringLiteral("###,###,##0.00")));
+    currentbill = bill::OpenBill(table->text());
+    syncheader();
+    currentbill.readLines(shared);
+    const QString printer = currentbill.lastMiscPrinter();
+    if (!printer.isEmpty()) lastprinter = printer;
+    showlines();
+    rowcount = (bill[0]->rowsWithHeader() - 1) * bill::column::kCount;
+    billtotal->setText(currentbill.plainSum().format(QStringLiteral("###,###,##0.00")));
     totalbill();
 }
 
@@ -210,8 +162,7 @@ void enterceipt::cleartable(const QString& id) {
                         dialogs::Icon::Critical);
         return;
     }
-    bill[0]->clearGrid();
-    bill[0]->setRowsWithHeader(1);
+    clearlines();
     rowcount = 0;
 }
 

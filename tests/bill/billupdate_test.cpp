@@ -158,6 +158,56 @@ TEST_F(BillUpdateTest, ItemSoldByWeightIsPricedForTheWeightTyped) {
     }
 }
 
+TEST_F(BillUpdateTest, AWeightThatIsNoPlainNumberInRangeIsRefusedWithItsMessage) {
+    enterceipt& s = open("T1");
+    slot(0, "Cheese", "20.00");
+    ItemSlot& cheese = (*s.itemslots)[0];
+    cheese.weightsell = true;
+    cheese.weight = 1;
+    cheese.unit = "kg";
+    const QString refused =
+        "The weight must be a plain number greater than 0 and not more than 99999, such as 0.5";
+    const struct Case {
+        QString typed;
+        const char* line;  // none: refused with the message
+    } cases[] = {
+        {"123456789012345", nullptr},  // would be a line of 2.5e15
+        {"1" + QString(308, '0'), nullptr},
+        {"99999.01", nullptr},
+        {QString("0.5") + QChar(0) + "x", nullptr},
+        {"0.5", nullptr},
+        {"2kg", nullptr},
+        {"1e3", nullptr},
+        {"+2", nullptr},
+        {"1,5", nullptr},
+        {"99999", "1 >99999kg<Cheese 1  1999980 1999980 c"},
+        {"\t0.25 ", "2 >0.25kg<Cheese 1  5 5 c"},
+        {".5", "3 >.5kg<Cheese 1  10 10 c"},
+    };
+    int stored = 0;
+    for (const Case& c : cases) {
+        dialogs_.type(c.typed);
+        s.billupdate("Cheese", "1", 0);
+        const QStringList shown = boxes();
+        if (c.line) {
+            ++stored;
+            EXPECT_EQ(shown.size(), 1) << c.typed.toStdString();
+            EXPECT_EQ(lines("T1").value(stored - 1), c.line);
+        } else {
+            ASSERT_EQ(shown.size(), 2) << c.typed.toStdString();
+            EXPECT_EQ(shown[1], refused);
+        }
+        EXPECT_EQ(lines("T1").size(), stored) << c.typed.toStdString();
+    }
+    // Nothing that is no finite number reached a field, and the total is that of the lines.
+    EXPECT_EQ(shared()
+                  .scalar("SELECT count(*) FROM tablecontent WHERE abs(linetotal) > 1e15 OR "
+                          "abs(itemsaleprice) > 1e15")
+                  .toInt(),
+              0);
+    EXPECT_EQ(s.billtotal->text(), "1999995.00");
+}
+
 TEST_F(BillUpdateTest, OnlyATableWithWaiterAndGuestsTakesLinesUnlessQuickSaleOrTakeAway) {
     const struct Case {
         const char* table;

@@ -1,4 +1,4 @@
-#include "bill/linetax.h"
+#include "bill/amounts.h"
 
 #include "support/fixture.h"
 
@@ -6,6 +6,14 @@ namespace tillora::bill {
 namespace {
 
 using Taxes = std::array<std::optional<double>, 4>;
+
+// The four values as the tax fields store them.
+Taxes stored(const std::array<std::optional<Money>, 4>& values) {
+    Taxes out;
+    for (int t = 0; t < 4; ++t)
+        if (values[t]) out[t] = values[t]->toDouble();
+    return out;
+}
 
 TEST(LineTaxTest, EachModeTaxesTheLineAsItsPricesCarryTax) {
     const std::optional<double> none;
@@ -58,7 +66,8 @@ TEST(LineTaxTest, EachModeTaxesTheLineAsItsPricesCarryTax) {
          {none, none, none, 0.80}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(lineTaxes(c.linetotal, c.rates, c.mode), c.expected) << c.what;
+        EXPECT_EQ(stored(lineTaxes(Money::fromDouble(c.linetotal), c.rates, c.mode)), c.expected)
+            << c.what;
 }
 
 TEST(LineTaxTest, ModeFollowsTheSettingsWithInclusivePricesFirst) {
@@ -74,8 +83,8 @@ TEST(LineTaxTest, TwoDecimalsRoundHalvesAwayFromZeroOnTheDecimalValue) {
     } cases[] = {{1.005, "1.01"},     {0.045, "0.05"},     {2.675, "2.68"}, {-1.005, "-1.01"},
                  {0.1 + 0.2, "0.30"}, {1234.5, "1234.50"}, {0, "0.00"},     {-0.001, "0.00"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(f2Text(c.x), c.text) << c.x;
-        EXPECT_EQ(f2(c.x), QString(c.text).toDouble()) << c.x;
+        EXPECT_EQ(twoDecimals(Money::fromDouble(c.x)), c.text) << c.x;
+        EXPECT_EQ(toCents(Money::fromDouble(c.x)).toDouble(), QString(c.text).toDouble()) << c.x;
     }
 }
 
@@ -88,7 +97,8 @@ TEST(LineTaxTest, CoinRoundingTakesExactlyHalfACoinDown) {
                  {12.45, 10, 12.40}, {12.46, 10, 12.50}, {12.345, 1, 12.34},
                  {12.346, 1, 12.35}, {12.345, 0, 12.34}, {12.40, 5, 12.40}};
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(roundToCoin(c.total, c.step), c.expected) << c.total << " step " << c.step;
+        EXPECT_DOUBLE_EQ(Money::fromDouble(c.total).roundedToCoin(c.step).toDouble(), c.expected)
+            << c.total << " step " << c.step;
 }
 
 }  // namespace

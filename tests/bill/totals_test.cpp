@@ -18,13 +18,24 @@ struct Line {
     std::array<std::optional<double>, 4> taxes{};
 };
 
+// A stored line of its text, origin, unit price, line total and tax values.
+bill::Line stored(const QString& description, const QString& origin, std::optional<double> price,
+                  std::optional<double> total, std::array<std::optional<double>, 4> taxes = {}) {
+    bill::Line line;
+    line.itemname = description;
+    line.origin = origin;
+    if (price) line.price = Money::fromDouble(*price);
+    if (total) line.total = Money::fromDouble(*total);
+    for (int t = 0; t < 4; ++t)
+        if (taxes[t]) line.taxes[t].value = Money::fromDouble(*taxes[t]);
+    return line;
+}
+
 TotalsInput bill(const QVector<Line>& lines, TaxMode mode = TaxMode::Parallel) {
     TotalsInput in;
     in.mode = mode;
-    for (const Line& l : lines) {
-        in.rows << GridRow{l.description, f2Text(l.total), f2Text(l.total), l.origin};
-        in.stored << StoredLine{l.total, l.origin, l.taxes};
-    }
+    for (const Line& l : lines)
+        in.lines << stored(l.description, l.origin, l.total, l.total, l.taxes);
     return in;
 }
 
@@ -135,9 +146,9 @@ TEST(TotalsTest, TaxFreeRulesWeighMealsDrinksAndThePlainSum) {
     };
     for (const Case& c : cases) {
         TotalsInput in = bill(c.lines);
-        in.genTaxFree = c.general;
-        in.mealTaxFree = c.meals;
-        in.softTaxFree = c.soft;
+        in.genTaxFree = Money::fromDouble(c.general);
+        in.mealTaxFree = Money::fromDouble(c.meals);
+        in.softTaxFree = Money::fromDouble(c.soft);
         const BillTotals t = computeTotals(in);
         EXPECT_EQ(t.taxFree, c.taxFree) << c.what;
         EXPECT_EQ(t.billtotal, c.billtotal) << c.what;
@@ -228,16 +239,14 @@ TEST(TotalsTest, TotalGoesToTheSmallestCoinAndNeverShowsBelowZero) {
     // Payments beyond the lines: the bill owes nothing, whatever the sum.
     const BillTotals t =
         computeTotals(bill({{"Dish", "c", 5.00}, {"#Payment:#10:00:00", "m", -8.00}}));
-    EXPECT_EQ(t.total, -3.00);
+    EXPECT_EQ(t.total.toDouble(), -3.00);
     EXPECT_EQ(t.billtotal, "0.00");
 }
 
 TEST(TotalsTest, CellsAreRewrittenInTwoDecimalsAndDrinksSummed) {
     TotalsInput in;
-    in.rows = {{">HALF/HALF PIZZA<", "", "", "c"},
-               {"Wine", "7.5", "15", "w"},
-               {"#Dine In Surcharge#", "2", "2", "ab"},
-               {"Cola", "1.005", "2.01", "d"}};
+    in.lines = {stored(">HALF/HALF PIZZA<", "c", {}, {}), stored("Wine", "w", 7.5, 15),
+                stored("#Dine In Surcharge#", "ab", 2, 2), stored("Cola", "d", 1.005, 2.01)};
     const BillTotals t = computeTotals(in);
     EXPECT_EQ(t.itemCells, QStringList({"", "7.50", "2.00", "1.01"}));
     EXPECT_EQ(t.priceCells, QStringList({"", "15.00", "2.00", "2.01"}));
@@ -245,7 +254,7 @@ TEST(TotalsTest, CellsAreRewrittenInTwoDecimalsAndDrinksSummed) {
     EXPECT_EQ(t.drinktotal, "17.01");
     EXPECT_EQ(t.subtotal1, "19.01");
 
-    in.rows = {{"Steak", "9", "9", "c"}};
+    in.lines = {stored("Steak", "c", 9, 9)};
     EXPECT_EQ(computeTotals(in).drinktotal, ".00");
 }
 

@@ -97,6 +97,35 @@ TEST(MoneyTest, RoundingToCentsAndToACoin) {
         EXPECT_EQ(m(amount).roundedToCents(), m(cents)) << amount;
 }
 
+TEST(MoneyTest, ScaledByARatioRoundsOnce) {
+    const qint64 most = std::numeric_limits<qint64>::max();
+    struct Case {
+        Money result;
+        qint64 units;
+    } cases[] = {
+        {m(20).scaled(1, 3), 66667},
+        {m(20).scaled(2, 3), 133333},
+        {m(-20).scaled(1, 3), -66667},
+        {m(20).scaled(-1, 3), -66667},
+        {m(20).scaled(0.5, 1), 100000},
+        {m(12.25).scaled(1, 2), 61250},
+        {m(0.0001).scaled(1, 2), 1},  // half a unit, away from zero
+        {m(10).scaled(3, 0), 0},      // no denominator, nothing
+        {m(10).scaled(0, 7), 0},
+        {m(10).scaled(1e300, 1e-300), most},
+        {m(10).scaled(1e-300, 1e300), 0},
+        {m(1e14).scaled(1e6, 1), most},  // beyond the range stops at its end
+        // To the cent in one step: 0.00495 is below half a cent.
+        {m(0.099).scaledToCents(5, 100), 0},
+        {m(0.099).scaled(5, 100).roundedToCents(), 100},
+        {m(11.5).scaledToCents(15, 115), 15000},
+        {m(-10.05).scaledToCents(10, 100), -10100},
+        {m(80).scaledToCents(20, 400), 40000},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].result.units(), cases[i].units) << "case " << i;
+}
+
 TEST(MoneyTest, FormatsTheExactValue) {
     EXPECT_EQ(m(1234.5).format("$###,###,##0.00"), "$1,234.50");
     EXPECT_EQ(Money::fromUnits(50).format("###0.00"), "0.01");

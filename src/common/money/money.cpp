@@ -42,7 +42,7 @@ Wide dividedRounded(Wide num, Wide den) {
 }
 
 // value x 10^exponent, rounded to a whole number; too large stops at the ends.
-Wide scaled(Wide value, int exponent) {
+Wide timesPowerOfTen(Wide value, int exponent) {
     if (value == 0) return 0;
     if (exponent >= 0) {
         Wide out = 0;
@@ -67,7 +67,7 @@ Money Money::fromCents(qint64 cents) {
 
 Money Money::fromDouble(double value) {
     const Decimal d = Decimal::fromDouble(value).rounded(4);
-    return Money(clamped(scaled(mantissa(d), d.exponent + 4)));
+    return Money(clamped(timesPowerOfTen(mantissa(d), d.exponent + 4)));
 }
 
 double Money::toDouble() const {
@@ -92,12 +92,41 @@ Money Money::timesCount(qint64 count) const {
 
 Money Money::operator*(double factor) const {
     const Decimal f = Decimal::fromDouble(factor);
-    return Money(clamped(scaled(Wide(units_) * mantissa(f), f.exponent)));
+    return Money(clamped(timesPowerOfTen(Wide(units_) * mantissa(f), f.exponent)));
+}
+
+Money Money::scaled(double numerator, double denominator) const {
+    return scaledInSteps(numerator, denominator, 1);
+}
+
+Money Money::scaledToCents(double numerator, double denominator) const {
+    return scaledInSteps(numerator, denominator, 100);
+}
+
+Money Money::scaledInSteps(double numerator, double denominator, qint64 step) const {
+    const Decimal n = Decimal::fromDouble(numerator);
+    const Decimal d = Decimal::fromDouble(denominator);
+    if (d.isZero() || n.isZero() || units_ == 0) return Money();
+    const bool negative = ((units_ < 0) != n.negative) != d.negative;
+    const Money beyond(negative ? kLeast : kMost);
+    // units x m1 x 10^e1 / (m2 x 10^e2 x step), the powers of ten moved to one side. A product
+    // too large for a Wide is far beyond the range; a divisor too large leaves far below a unit.
+    Wide num = Wide(units_) * mantissa(n);
+    Wide den = mantissa(d) * step;
+    const int exponent = n.exponent - d.exponent;
+    if (exponent > kWideDigits) return beyond;
+    if (exponent < -kWideDigits) return Money();
+    const Wide power = powerOfTen(exponent < 0 ? -exponent : exponent);
+    if (exponent >= 0 && __builtin_mul_overflow(num, power, &num)) return beyond;
+    if (exponent < 0 && __builtin_mul_overflow(den, power, &den)) return Money();
+    Wide units = 0;
+    if (__builtin_mul_overflow(dividedRounded(num, den), Wide(step), &units)) return beyond;
+    return Money(clamped(units));
 }
 
 Money Money::percent(double percent) const {
     const Decimal p = Decimal::fromDouble(percent);
-    return Money(clamped(scaled(Wide(units_) * mantissa(p), p.exponent - 2)));
+    return Money(clamped(timesPowerOfTen(Wide(units_) * mantissa(p), p.exponent - 2)));
 }
 
 Money Money::includedPercent(double percent) const {
@@ -108,7 +137,7 @@ Money Money::includedPercent(double percent) const {
     Wide num = 0;
     Wide den = 0;
     if (p.exponent >= 0) {
-        const Wide whole = scaled(m, p.exponent);
+        const Wide whole = timesPowerOfTen(m, p.exponent);
         if (__builtin_mul_overflow(Wide(units_), whole, &num))
             return *this;  // all of it, near enough
         den = 100 + whole;

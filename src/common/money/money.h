@@ -45,6 +45,14 @@ class Money {
         return timesCount(qint64(count));
     }
 
+    // This amount times `numerator` over `denominator`, each the decimal value its shortest
+    // form writes, rounded once to four decimals: 20.00 scaled by 1 over 3 is 6.6667. Over a
+    // denominator of 0 there is nothing, and the amount is 0.
+    Money scaled(double numerator, double denominator) const;
+    // The same rounded once to whole cents, halves away from zero: 0.099 scaled by 5 over 100
+    // is 0.00495, which is 0.00 (never 0.0050 first, then 0.01).
+    Money scaledToCents(double numerator, double denominator) const;
+
     // `percent` per cent of this amount: 10 % of 12.345 is 1.2345.
     Money percent(double percent) const;
     // The part of an amount that includes `percent` per cent on top of its base
@@ -69,6 +77,8 @@ class Money {
   private:
     constexpr explicit Money(qint64 units) : units_(units) {}
     Money timesCount(qint64 count) const;
+    // Times numerator over denominator, rounded to whole multiples of `step` units.
+    Money scaledInSteps(double numerator, double denominator, qint64 step) const;
 
     qint64 units_ = 0;
 };

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "common/money/money.h"
+
+// The amounts of a bill: each rule one named function, on exact amounts. Where two writers
+// round the same figure differently, each has its rule.
+namespace tillora::bill {
+
+// How the prices of the business carry their taxes.
+enum class TaxMode {
+    Parallel,   // prices exclude tax; each tax on the line total
+    Cascading,  // prices exclude tax; tax 2 on the line total plus its tax 1
+    Inclusive,  // prices include tax; each tax is the part of the line total it makes up
+};
+
+TaxMode taxMode(bool taxincl, bool taxcasc);
+
+// An amount as "###0.00" shows it, halves away from zero: the form every tax value, keypad
+// line total and misc-sale amount is kept in.
+Money toCents(Money amount);
+QString twoDecimals(Money amount);
+
+// A line's total: its unit price times its quantity, to the ten-thousandth.
+Money lineTotal(Money unitPrice, double qty);
+// The quantity keypad's line total: the quantity at the unit price the bill shows (to the
+// cent), to the cent.
+Money keypadLineTotal(Money unitPrice, double qty);
+
+// The four tax values of a line of `linetotal`, each to the cent. A tax whose rate is 0, below 0
+// or empty has no value (nothing is written, so a raised line keeps the value it had).
+std::array<std::optional<Money>, 4> lineTaxes(Money linetotal, const std::array<double, 4>& rates,
+                                              TaxMode mode);
+
+// The unit price of an item sold by weight: its price is for `per` units (for one when none is
+// set), the line for the `weight` typed.
+Money weighedPrice(Money price, double per, double weight);
+
+// One half of a half-and-half pizza whose own price is `price`, after a first half priced
+// `previous` (0 for the first half): the dearer half sets the price of the whole pizza, or
+// each half costs half its own price.
+Money halfPizzaPrice(Money price, Money previous, bool dearerHalf);
+
+// The discount of `percent` on the share of `perpeop` guests of `people` in `charged`, to the
+// cent as it is shown and taken off; nothing when no guests are covered or none sit at the
+// table.
+Money discount(Money charged, double percent, double perpeop, double people);
+
+// A total in the second currency at `rate`, to the cent.
+Money inSecondCurrency(Money total, double rate);
+
+}  // namespace tillora::bill
