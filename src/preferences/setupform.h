@@ -271,6 +271,8 @@ class setupform : public forms::Form {
     // is one its field takes.
     QString collect(PreferenceValues& values);
     void showinfo(const QString& button);
+    // Covers the screen with the pincode pad, or uncovers it.
+    void askpincode(bool ask);
     void setpricescope(QRadioButton* chosen);
     // The lines of open tables, take-away and delivery bills left out.
     int countlines();

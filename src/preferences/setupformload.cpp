@@ -186,11 +186,15 @@ void setupform::formUnload() {
 // --- the manager's pincode
 
 void setupform::formActivate() {
-    const bool locked = !managerchecked;
+    askpincode(!managerchecked);
+}
+
+void setupform::askpincode(bool ask) {
+    // Nothing under the pincode can be reached, not even by the keyboard.
     for (QWidget* child : window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child != passframe) child->setEnabled(!locked);
-    passframe->setVisible(locked);
-    if (!locked) return;
+        if (child != passframe) child->setEnabled(!ask);
+    passframe->setVisible(ask);
+    if (!ask) return;
     passtext->clear();
     passframe->raise();
     passtext->setFocus();
@@ -234,7 +238,7 @@ void setupform::pinok_Click() {
         return;
     }
     managerchecked = true;
-    formActivate();
+    askpincode(false);
 }
 
 void setupform::pincancel_Click() {
