@@ -6,7 +6,7 @@
 #include "common/registry/registry.h"
 #include "drawer/standins.h"
 #include "orderentry/enterceipt.h"
-#include "preferences/standins.h"
+#include "preferences/setupform.h"
 #include "startup/splash.h"
 #include "startup/stforrm.h"
 #include "startup/welcomeform.h"

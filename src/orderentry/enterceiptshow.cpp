@@ -6,7 +6,7 @@
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/standins.h"
-#include "preferences/standins.h"
+#include "preferences/setupform.h"
 #include "startup/rollover.h"
 #include "startup/stforrm.h"
 #include "startup/welcomeform.h"

@@ -8,7 +8,7 @@
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "orderentry/productform.h"
-#include "preferences/standins.h"
+#include "preferences/setupform.h"
 #include "startup/stforrm.h"
 
 namespace tillora::orderentry {

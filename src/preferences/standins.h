@@ -4,14 +4,9 @@
 
 namespace tillora::preferences {
 
-using printsel = forms::Standin<"printsel">;  // this workstation's printer set-up
-
-// The preferences screen; its exit shows the start screen again, prepared anew.
-class setupform : public forms::StandinForm {
-    Q_OBJECT
-  public:
-    setupform();
-    void exbutt_Click() override;
-};
+using printsel = forms::Standin<"printsel">;            // this workstation's printer set-up
+using billhead = forms::Standin<"billhead">;            // the bill heading
+using commentform = forms::Standin<"commentform">;      // the comment lines of the bill
+using credirservice = forms::Standin<"credirservice">;  // the card gateway settings
 
 }  // namespace tillora::preferences

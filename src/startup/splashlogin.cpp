@@ -7,7 +7,7 @@
 #include "common/shell/shell.h"
 #include "customers/standins.h"
 #include "orderentry/enterceipt.h"
-#include "preferences/standins.h"
+#include "preferences/setupform.h"
 #include "recording/standins.h"
 #include "staff/standins.h"
 #include "startup/reportform.h"
@@ -121,7 +121,9 @@ void splash::distribute() {
             }
             hide();
             unload();
-            forms::instance<preferences::setupform>().show();
+            preferences::setupform& setup = forms::instance<preferences::setupform>();
+            setup.managerchecked = true;
+            setup.show();
         } else if (keyword == QLatin1String("report")) {
             if (access < 4) {
                 dialogs::msgBox(QStringLiteral(" You are not allowed to enter the Reporting area"),

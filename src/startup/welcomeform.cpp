@@ -5,6 +5,7 @@
 #include "common/shell/shell.h"
 #include "menusetup/standins.h"
 #include "orderentry/enterceipt.h"
+#include "preferences/setupform.h"
 #include "preferences/standins.h"
 #include "startup/splash.h"
 #include "tables/standins.h"

@@ -4,7 +4,7 @@
 #include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
 #include "common/locale/locale.h"
-#include "preferences/standins.h"
+#include "preferences/setupform.h"
 #include "startup/splash.h"
 #include "startup/welcomeform.h"
 #include "support/workstation.h"

@@ -4,7 +4,7 @@
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "orderentry/productform.h"
-#include "preferences/standins.h"
+#include "preferences/setupform.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 

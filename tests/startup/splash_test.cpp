@@ -10,7 +10,7 @@
 #include "common/registry/registry.h"
 #include "customers/standins.h"
 #include "orderentry/enterceipt.h"
-#include "preferences/standins.h"
+#include "preferences/setupform.h"
 #include "recording/standins.h"
 #include "staff/standins.h"
 #include "startup/drivesel.h"
@@ -486,7 +486,7 @@ TEST_F(SplashTest, EachMenuChoiceReachesItsScreen) {
     EXPECT_TRUE(forms::instance<preferences::setupform>().isActive());
     EXPECT_FALSE(forms::instance<splash>().isLoaded());
     // Leaving set-up shows a start screen prepared anew.
-    forms::instance<preferences::setupform>().exbutt->click();
+    forms::instance<preferences::setupform>().Command3->click();
     EXPECT_TRUE(forms::instance<splash>().isActive());
 }
 
