@@ -6,6 +6,7 @@
 #include "endofshift/standins.h"
 #include "orderentry/enterceipt.h"
 #include "payment/standins.h"
+#include "startup/splash.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 
@@ -123,6 +124,11 @@ TEST_F(PinActionsTest, FinishShiftWaitsForEveryTableAndThenHandsOverToTheCount) 
     EXPECT_TRUE(count.isVisible());
     EXPECT_EQ(count.usertext->text(), "Ann");
     EXPECT_FALSE(forms::instance<enterceipt>().isLoaded());
+
+    // Leaving the count never leaves the display empty: the start screen comes back.
+    count.exbutt->click();
+    EXPECT_FALSE(count.isLoaded());
+    EXPECT_TRUE(forms::instance<startup::splash>().isVisible());
 }
 
 }  // namespace
