@@ -20,10 +20,7 @@ namespace tillora::orderentry {
 
 namespace {
 
-db::Database sharedDatabase() {
-    return db::Database::open(startup::glopath());
-}
-
+using startup::sharedDatabase;
 void setVisible(std::initializer_list<QWidget*> controls, bool visible) {
     for (QWidget* c : controls) c->setVisible(visible);
 }

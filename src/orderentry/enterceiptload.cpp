@@ -15,13 +15,8 @@ namespace tillora::orderentry {
 
 namespace {
 
-db::Database sharedDatabase() {
-    return db::Database::open(startup::glopath());
-}
-db::Database localDatabase() {
-    return db::Database::open(QString::fromLatin1(startup::kLocalDatabase));
-}
-
+using startup::sharedDatabase;
+using startup::localDatabase;
 // From the first read of the settings on, a failing statement is skipped and the load goes
 // on; only an error the screen does not know how to show is put on screen.
 template <class F>

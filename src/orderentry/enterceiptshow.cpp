@@ -14,10 +14,7 @@
 namespace tillora::orderentry {
 
 namespace {
-db::Database sharedDatabase() {
-    return db::Database::open(startup::glopath());
-}
-
+using startup::sharedDatabase;
 // Clears the guard that keeps the timer out when the show ends, however it ends.
 struct Hold {
     bool& flag;

@@ -38,10 +38,7 @@ const QColor kRed(255, 0, 0);
 
 const QString kCashSale = QStringLiteral("Cash Sale");
 
-db::Database sharedDatabase() {
-    return db::Database::open(startup::glopath());
-}
-
+using startup::sharedDatabase;
 // Runs one step of the pass. A failure is reported and the pass goes on with the next step; a
 // busy database (already waited for) ends the pass without a word: false. The next pass
 // reads everything again.

@@ -24,10 +24,7 @@ namespace tillora::orderentry {
 
 namespace {
 
-db::Database sharedDatabase() {
-    return db::Database::open(startup::glopath());
-}
-
+using startup::sharedDatabase;
 enterceipt& orderScreen() {
     return forms::loaded<enterceipt>();
 }

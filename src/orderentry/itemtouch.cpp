@@ -17,10 +17,7 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 
-db::Database localDatabase() {
-    return db::Database::open(QString::fromLatin1(startup::kLocalDatabase));
-}
-
+using startup::localDatabase;
 // A stored date or time in the workstation's own form; any other text as it stands.
 QString shownDate(const QString& stored) {
     const QDateTime d = QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss"));

@@ -24,10 +24,7 @@ const QString kCashSale = QStringLiteral("Cash Sale");
 const QString kTakeOut = QStringLiteral("Take Out (Away)");  // the take-away table's caption
 constexpr double kMostGuests = 20000;
 
-db::Database sharedDatabase() {
-    return db::Database::open(startup::glopath());
-}
-
+using startup::sharedDatabase;
 bool hasOpenPeriod(db::Database shared, const QString& name) {
     return !shared
                 .scalar(QStringLiteral("SELECT 1 FROM timesheet WHERE staffname = ? AND "

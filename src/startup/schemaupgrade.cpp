@@ -7,10 +7,6 @@
 namespace tillora::startup {
 
 namespace {
-db::Database sharedDatabase() {
-    return db::Database::open(glopath());
-}
-
 void editFirstSetupRow(db::Database& db, const QList<QPair<QString, QVariant>>& values) {
     db::Recordset setup = db::Recordset::table(db, QStringLiteral("setup"));
     setup.edit();

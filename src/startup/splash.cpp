@@ -62,13 +62,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, forms::
     return l;
 }
 
-db::Database localDatabase() {
-    return db::Database::open(QString::fromLatin1(kLocalDatabase));
-}
-db::Database sharedDatabase() {
-    return db::Database::open(glopath());
-}
-
 // "Has a value": neither null nor empty.
 bool hasValue(const db::Recordset& rs, const QString& field) {
     return !rs.isNull(field) && !rs.text(field).isEmpty();

@@ -9,11 +9,6 @@ namespace tillora::startup {
 
 namespace {
 
-QString& sharedFolder() {
-    static QString folder;
-    return folder;
-}
-
 void missingLocalDatabase() {
     dialogs::msgBox(
         dialogs::lines(
@@ -51,15 +46,7 @@ void missingLocalDatabase() {
 
 QString glopath() {
     try {
-        db::Database local = db::Database::open(QString::fromLatin1(kLocalDatabase));
-        const db::Recordset setup = db::Recordset::table(local, QStringLiteral("setup"));
-        const QString location = setup.text(QStringLiteral("datalocation"));
-        if (location == QLatin1String(kPracticeDatabase)) {
-            sharedFolder() = QStringLiteral("c:\\tillora\\");
-            return location;
-        }
-        sharedFolder() = location;
-        return location + QStringLiteral("\\kel");
+        return db::sharedPath();
     } catch (const db::DbError& e) {
         switch (e.number()) {
             case db::err::kFileNotFound:
@@ -74,7 +61,15 @@ QString glopath() {
 }
 
 QString glopathsimple() {
-    return sharedFolder();
+    return db::sharedFolder();
+}
+
+db::Database sharedDatabase() {
+    return db::Database::open(glopath());
+}
+
+db::Database localDatabase() {
+    return db::openLocal();
 }
 
 }  // namespace tillora::startup

@@ -16,10 +16,7 @@ namespace tillora::orderentry {
 
 namespace {
 
-db::Database sharedDatabase() {
-    return db::Database::open(startup::glopath());
-}
-
+using startup::sharedDatabase;
 // The yes/no states travel through the hidden boxes as text.
 bool readsTrue(const QString& text) {
     return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
