@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "common/db/dberror.h"
+#include "common/db/errorlog.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
 #include "startup/getid.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tillora"));
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setFullScreen(true);
+    db::setErrorLogging(true);
     try {
         startup::installProductFolder();
     } catch (const db::DbError& e) {

@@ -26,6 +26,8 @@ class Connection {
     // Throws DbError. The statement is finalised before returning.
     void run(const QString& sql, const QVariantList& params,
              const std::function<void(sqlite3_stmt*)>& row = {});
+    // Runs statement after statement without parameters, as they stand in `sql`.
+    void runScript(const QString& sql);
 
   private:
     sqlite3* handle_;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "common/db/errorlog.h"
+
 namespace tillora::db {
 
 DbError::DbError(int number, QString description)
@@ -51,6 +53,19 @@ DbError errorFromSqlite(int rc, sqlite3* handle, const QString& fileName) {
     if (engine.contains(QStringLiteral("syntax error")))
         return DbError(err::kSyntax, QStringLiteral("Syntax error in statement."));
     return DbError(err::kGeneral, engine);
+}
+
+void raise(const DbError& e, const QString& sql, const QString& field) {
+    logError(e, sql, QString(), field);
+    throw e;
+}
+
+void raiseFromSqlite(int rc, sqlite3* handle, const QString& fileName, const QString& sql) {
+    const QString engine =
+        handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const DbError e = errorFromSqlite(rc, handle, fileName);
+    logError(e, sql, engine);
+    throw e;
 }
 
 }  // namespace tillora::db

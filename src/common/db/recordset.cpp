@@ -7,10 +7,6 @@
 namespace tillora::db {
 
 namespace {
-DbError noCurrentRecord() {
-    return DbError(err::kNoCurrentRecord, QStringLiteral("No current record."));
-}
-
 bool isNumeric(const QVariant& v) {
     const int t = v.typeId();
     return t == QMetaType::LongLong || t == QMetaType::Int || t == QMetaType::Double ||
@@ -60,7 +56,12 @@ Recordset Recordset::select(const Database& db, const QString& sql, const QVaria
     return rs;
 }
 
+void Recordset::fail(int number, const QString& description, const QString& field) const {
+    raise(DbError(number, description), sql_, field);
+}
+
 void Recordset::load(const QString& sql, const QVariantList& params, bool withRowid) {
+    sql_ = sql;
     const int first = withRowid ? 1 : 0;
     bool named = false;
     db_->connection()->run(sql, params, [&](sqlite3_stmt* stmt) {
@@ -112,13 +113,13 @@ void Recordset::moveNext() {
         removed_ = false;
         return;
     }
-    if (pos_ >= count_) throw noCurrentRecord();
+    if (pos_ >= count_) fail(err::kNoCurrentRecord, QStringLiteral("No current record."));
     ++pos_;
 }
 
 void Recordset::movePrevious() {
     removed_ = false;
-    if (pos_ < 0) throw noCurrentRecord();
+    if (pos_ < 0) fail(err::kNoCurrentRecord, QStringLiteral("No current record."));
     --pos_;
 }
 
@@ -135,13 +136,17 @@ bool Recordset::find(int from, int step, const Match& match) {
     return false;
 }
 
-bool Recordset::findFirst(const Match& match) { return find(0, 1, match); }
+bool Recordset::findFirst(const Match& match) {
+    return find(0, 1, match);
+}
 
 bool Recordset::findNext(const Match& match) {
     return find(std::max(0, removed_ ? pos_ : pos_ + 1), 1, match);
 }
 
-bool Recordset::findLast(const Match& match) { return find(count_ - 1, -1, match); }
+bool Recordset::findLast(const Match& match) {
+    return find(count_ - 1, -1, match);
+}
 
 bool Recordset::findFirst(const QString& field, const QVariant& value) {
     const int c = column(field);
@@ -158,13 +163,14 @@ int Recordset::column(const QString& field) const {
     if (hit != exact_.constEnd()) return *hit;
     const auto it = index_.constFind(field.toLower());
     if (it == index_.constEnd())
-        throw DbError(err::kFieldNotFound, QStringLiteral("Item not found in this collection."));
+        fail(err::kFieldNotFound, QStringLiteral("Item not found in this collection."), field);
     return *it;
 }
 
 const QVariant* Recordset::current() const {
-    if (removed_) throw DbError(err::kNoCurrentRecord, QStringLiteral("Record is deleted."));
-    if (pos_ < 0 || pos_ >= count_) throw noCurrentRecord();
+    if (removed_) fail(err::kNoCurrentRecord, QStringLiteral("Record is deleted."));
+    if (pos_ < 0 || pos_ >= count_)
+        fail(err::kNoCurrentRecord, QStringLiteral("No current record."));
     return cells_.constData() + qsizetype(pos_) * names_.size();
 }
 
@@ -214,8 +220,7 @@ bool Recordset::flag(const QString& field) const {
 }
 
 void Recordset::requireUpdatable() const {
-    if (!updatable_)
-        throw DbError(err::kNotUpdatable, QStringLiteral("Operation is not updatable."));
+    if (!updatable_) fail(err::kNotUpdatable, QStringLiteral("Operation is not updatable."));
 }
 
 void Recordset::addNew() {
@@ -234,7 +239,7 @@ void Recordset::edit() {
 void Recordset::setValue(const QString& field, const QVariant& value) {
     const int c = column(field);
     if (mode_ == Mode::None)
-        throw DbError(3020, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+        fail(3020, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     pending_.insert(c, value);
 }
 
@@ -245,7 +250,7 @@ void Recordset::cancelUpdate() {
 
 void Recordset::update() {
     if (mode_ == Mode::None)
-        throw DbError(3020, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+        fail(3020, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     QStringList fields;
     QVariantList params;
     for (auto it = pending_.constBegin(); it != pending_.constEnd(); ++it) {

@@ -77,8 +77,12 @@ class Recordset {
     const QVariant* current() const;  // the current row's first field
     void requireUpdatable() const;
 
+    [[noreturn]] void fail(int number, const QString& description,
+                           const QString& field = QString()) const;
+
     std::optional<Database> db_;
     QString table_;
+    QString sql_;  // the statement the set was read with, for the error log
     bool updatable_ = false;
     QStringList names_;
     QHash<QString, int> exact_;  // name as the table spells it -> column
