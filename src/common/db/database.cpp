@@ -77,10 +77,16 @@ std::shared_ptr<Connection> openConnection(const QString& path, const FileId& id
     auto& reg = registry();
     auto it = reg.find(id);
     if (it != reg.end()) return it->second;
+    // Before the engine's first use: it keeps no memory statistics, which would take a lock at
+    // every allocation (a no-op when something else used the engine first).
+    static const int unmetered = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)unmetered;
 
     sqlite3* handle = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    // The connections are the program's main thread's alone (the registry above is not shared
+    // between threads either), so the engine need not lock each connection at every call.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         // The error is built while the handle still tells its cause.
         auto closing = std::unique_ptr<sqlite3, int (*)(sqlite3*)>(handle, sqlite3_close);
@@ -129,13 +135,15 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 }  // namespace
 
 void Connection::run(const QString& sql, const QVariantList& params,
-                     const std::function<void(sqlite3_stmt*)>& row) {
+                     const std::function<void(sqlite3_stmt*)>& row,
+                     const std::function<void(sqlite3_stmt*)>& prepared) {
     sqlite3_stmt* raw = nullptr;
     const QByteArray text = sql.toUtf8();
     int rc = sqlite3_prepare_v2(handle_, text.constData(), int(text.size()), &raw, nullptr);
     Statement stmt(raw, sqlite3_finalize);
     if (rc != SQLITE_OK) raiseFromSqlite(rc, handle_, fileName_, sql);
     for (int i = 0; i < params.size(); ++i) bindValue(raw, i + 1, params[i]);
+    if (prepared) prepared(raw);
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         if (row) row(raw);
     }
