@@ -185,6 +185,43 @@ TEST_F(DbTest, AnotherWorkstationsWriteLockIsWaitedForThenReportedAsLocked) {
     EXPECT_EQ(db.execute("UPDATE stafflist SET accesscode = '1'"), 3);
 }
 
+// The maintenance tool holds the file while it puts its compacted copy in the place of the
+// original; a write of this program waits for the lock meanwhile and, once it gets it, meets a
+// file that is no longer the database: busy, so that it is tried again, on the new file.
+TEST_F(DbTest, AWriteWaitingWhileTheFileIsSwappedIsBusyAndATryAgainReachesTheNewFile) {
+    Database db = local();
+    ASSERT_EQ(db.scalar("SELECT count(*) FROM stafflist").toInt(), 3);
+    ASSERT_TRUE(QFile::copy(path("kel.db"), path("newkel.db")));
+    struct Tool {
+        QString folder;
+        sqlite3* h = nullptr;
+        bool swapped = false;
+    } tool{dir_.path()};
+    ASSERT_EQ(sqlite3_open_v2(path("kel.db").toUtf8(), &tool.h, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(tool.h, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_handler(
+        db.handle(),
+        [](void* p, int) {
+            auto& t = *static_cast<Tool*>(p);
+            if (!t.swapped) {
+                QFile::rename(t.folder + "/kel.db", t.folder + "/kel.db.replaced");
+                QFile::rename(t.folder + "/newkel.db", t.folder + "/kel.db");
+                sqlite3_exec(t.h, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(t.h);
+                t.swapped = true;
+            }
+            return 1;  // and wait on
+        },
+        &tool);
+
+    EXPECT_EQ(expectError([&] { db.execute("UPDATE stafflist SET accesscode = '9'"); }), 3260);
+    ASSERT_TRUE(tool.swapped);
+
+    EXPECT_EQ(local().execute("UPDATE stafflist SET accesscode = '9'"), 3);
+    EXPECT_EQ(local().scalar("SELECT count(*) FROM stafflist WHERE accesscode = '9'").toInt(), 3);
+}
+
 TEST_F(DbTest, ValuesKeepTheirKindsAndDatesTheStoredForm) {
     Database db = local();
     db.execute("CREATE TABLE t (a, b, c, d, e)");

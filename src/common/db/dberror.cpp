@@ -6,6 +6,13 @@
 
 namespace tillora::db {
 
+namespace {
+DbError busy() {
+    return DbError(err::kLocked,
+                   QStringLiteral("Couldn't update; currently locked by another user."));
+}
+}  // namespace
+
 DbError::DbError(int number, QString description)
     : number_(number), description_(std::move(description)), what_(description_.toStdString()) {}
 
@@ -23,9 +30,14 @@ DbError errorFromSqlite(int rc, sqlite3* handle, const QString& fileName) {
                            QStringLiteral("Could not find file '%1'.").arg(fileName));
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return DbError(err::kLocked,
-                           QStringLiteral("Couldn't update; currently locked by another user."));
+            return busy();
         case SQLITE_READONLY:
+            // The file was moved away under this connection while a write waited for the lock
+            // (the maintenance tool put its compacted copy in its place): the write meets a
+            // busy file, and a new try opens the file that now stands there.
+            if (rc == SQLITE_READONLY_DBMOVED ||
+                (handle && sqlite3_extended_errcode(handle) == SQLITE_READONLY_DBMOVED))
+                return busy();
             return DbError(err::kReadOnly,
                            QStringLiteral("Cannot update. Database or object is read-only."));
         case SQLITE_FULL:
