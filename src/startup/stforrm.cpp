@@ -52,6 +52,7 @@ void missingLocalDatabase() {
 QString glopath() {
     try {
         db::Database local = db::Database::open(QString::fromLatin1(kLocalDatabase));
+        db::requireSchema(local.handle(), local.fileName());  // an empty file needs repair too
         const db::Recordset setup = db::Recordset::table(local, QStringLiteral("setup"));
         const QString location = setup.text(QStringLiteral("datalocation"));
         if (location == QLatin1String(kPracticeDatabase)) {

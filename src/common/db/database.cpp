@@ -258,6 +258,15 @@ sqlite3* Database::handle() const {
     return c_->handle();
 }
 
+void requireSchema(sqlite3* handle, const QString& fileName) {
+    // Asked of the schema the connection has read: no statement runs for it.
+    const int rc = sqlite3_table_column_metadata(handle, "main", "setup", nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return;
+    if (rc == SQLITE_ERROR) raise(damagedFile(fileName));  // no such table
+    raiseFromSqlite(rc, handle, fileName);
+}
+
 void closeAll() {
     registry().clear();
 }

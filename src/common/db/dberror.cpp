@@ -16,6 +16,11 @@ DbError busy() {
 DbError::DbError(int number, QString description)
     : number_(number), description_(std::move(description)), what_(description_.toStdString()) {}
 
+DbError damagedFile(const QString& fileName) {
+    return DbError(err::kNotADatabase,
+                   QStringLiteral("Unrecognized database format '%1'.").arg(fileName));
+}
+
 DbError errorFromSqlite(int rc, sqlite3* handle, const QString& fileName) {
     const int primary = rc & 0xff;
     const QString engine =
@@ -23,8 +28,7 @@ DbError errorFromSqlite(int rc, sqlite3* handle, const QString& fileName) {
     switch (primary) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-            return DbError(err::kNotADatabase,
-                           QStringLiteral("Unrecognized database format '%1'.").arg(fileName));
+            return damagedFile(fileName);
         case SQLITE_CANTOPEN:
             return DbError(err::kFileNotFound,
                            QStringLiteral("Could not find file '%1'.").arg(fileName));

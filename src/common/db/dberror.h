@@ -45,6 +45,9 @@ class DbError : public std::exception {
     std::string what_;
 };
 
+// The error of a file that is damaged or no database of the system: it needs repair.
+DbError damagedFile(const QString& fileName);
+
 // Builds the error for a failed SQLite call on `handle` (may be null).
 DbError errorFromSqlite(int rc, sqlite3* handle, const QString& fileName = QString());
 
