@@ -53,7 +53,8 @@ QString glopath() {
     try {
         db::Database local = db::Database::open(QString::fromLatin1(kLocalDatabase));
         db::requireSchema(local.handle(), local.fileName());  // an empty file needs repair too
-        const db::Recordset setup = db::Recordset::table(local, QStringLiteral("setup"));
+        const db::Recordset setup = db::Recordset::select(
+            local, QStringLiteral("SELECT datalocation FROM setup ORDER BY rowid LIMIT 1"));
         const QString location = setup.text(QStringLiteral("datalocation"));
         if (location == QLatin1String(kPracticeDatabase)) {
             sharedFolder() = QStringLiteral("c:\\tillora\\");
