@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "common/db/errorlog.h"
 #include "common/forms/form.h"
 #include "startup/getid.h"
 #include "startup/install.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tillora"));
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setFullScreen(true);
+    db::setErrorLogging(true);
     startup::installProductFolder();
     startup::getid& first = forms::instance<startup::getid>();
     first.load();
