@@ -10,6 +10,9 @@
 --
 -- One CREATE TABLE per table, grouped by subsystem. Add new tables to the group that owns them.
 
+-- The version of this schema, which every database built from it carries.
+PRAGMA user_version = 1;
+
 ------------------------------------------------------------------------------------------------
 -- Settings
 ------------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "common/db/dberror.h"
 #include "common/dialogs/application.h"
+#include "common/db/errorlog.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
 #include "common/forms/style.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     forms::setFullScreen(true);
     forms::applyStyle(app);
     forms::setHomeScreen(&startup::showHomeScreen);
+    db::setErrorLogging(true);
     try {
         startup::installProductFolder();
     } catch (const db::DbError& e) {

@@ -21,6 +21,14 @@ QList<PrinterInfo> SystemBackend::installed() {
     return spoolPrinters() + cups().queues;
 }
 
+bool SystemBackend::walk(const std::function<bool(const PrinterInfo&)>& stop) {
+    for (const PrinterInfo& p : spoolPrinters())
+        if (stop(p)) return true;
+    for (const PrinterInfo& q : cups().queues)
+        if (stop(q)) return true;
+    return false;
+}
+
 QString SystemBackend::systemDefault() {
     return cups().defaultQueue;
 }

@@ -20,6 +20,8 @@ class SystemBackend : public PrinterBackend {
     explicit SystemBackend(Sources sources = Sources::SpoolAndCups);
 
     QList<PrinterInfo> installed() override;
+    // The spool printers first; the CUPS queues only when the walk goes past them.
+    bool walk(const std::function<bool(const PrinterInfo&)>& stop) override;
     QString systemDefault() override;
     void endDoc(const PrinterInfo& printer, const Document& document) override;
     void write(const QString& port, const QByteArray& bytes) override;
