@@ -6,6 +6,5 @@ namespace tillora::menusetup {
 
 using stocksetupform = forms::Standin<"stocksetupform">;    // the item editor
 using setupcategories = forms::Standin<"setupcategories">;  // departments set-up
-using editmenues = forms::Standin<"editmenues">;            // menu names set-up
 
 }  // namespace tillora::menusetup
