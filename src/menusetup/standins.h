@@ -4,7 +4,6 @@
 
 namespace tillora::menusetup {
 
-using stocksetupform = forms::Standin<"stocksetupform">;    // the item editor
-using setupcategories = forms::Standin<"setupcategories">;  // departments set-up
+using stocksetupform = forms::Standin<"stocksetupform">;  // the item editor
 
 }  // namespace tillora::menusetup

@@ -5,6 +5,7 @@
 #include "common/forms/wrapbutton.h"
 #include "common/shell/shell.h"
 #include "menusetup/editmenues.h"
+#include "menusetup/setupcategories.h"
 #include "menusetup/standins.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/standins.h"
