@@ -12,6 +12,7 @@
 #include "common/forms/wrapbutton.h"
 #include "menusetup/editmenues.h"
 #include "menusetup/menunames.h"
+#include "menusetup/screenparts.h"
 #include "startup/stforrm.h"
 
 namespace tillora::menusetup {
@@ -39,13 +40,7 @@ QString& driversPage() {
     return address;
 }
 
-QLabel* label(QWidget* parent, const QString& text, forms::Twips rect, double points,
-              bool bold = false) {
-    auto* l = forms::placed(new QLabel(text, parent), rect);
-    forms::setDesignFont(l, QStringLiteral("Arial"), points, bold);
-    l->setWordWrap(true);
-    return l;
-}
+using parts::label;
 
 template <class W>
 W* named(W* control, const QString& name) {
@@ -649,9 +644,7 @@ void setupcategories::moreinfo_Click() {
 }
 
 void setupcategories::Command1_Click() {
-    if (dialogs::msgBox(QStringLiteral("Are you sure you want to EXIT"), dialogs::Icon::Question,
-                        dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
-        return;
+    if (!parts::confirmed(QStringLiteral("Are you sure you want to EXIT"))) return;
     hide();
     unload();
     backToSetup();

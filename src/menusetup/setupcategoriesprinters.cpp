@@ -2,6 +2,7 @@
 // departments at this workstation's default printers.
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
+#include "menusetup/screenparts.h"
 #include "menusetup/setupcategories.h"
 #include "startup/stforrm.h"
 
@@ -28,9 +29,7 @@ void setupcategories::setAll(Groups groups) {
               : QStringLiteral(
                     "Are you sure you want to print all items ordered from the drink "
                     "Departments, to be printed to the drink default printer");
-    if (dialogs::msgBox(question, dialogs::Icon::Question, dialogs::Buttons::YesNo) !=
-        dialogs::Answer::Yes)
-        return;
+    if (!parts::confirmed(question)) return;
     detailframe->setVisible(false);
     try {
         if (!setAllPrinters(db::Database::open(startup::glopath()), *localdb, groups))

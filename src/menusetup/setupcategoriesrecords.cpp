@@ -3,16 +3,13 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
+#include "menusetup/screenparts.h"
 #include "menusetup/setupcategories.h"
 #include "startup/stforrm.h"
 
 namespace tillora::menusetup {
 
-namespace {
-bool confirmed(const QString& question, dialogs::Icon icon) {
-    return dialogs::msgBox(question, icon, dialogs::Buttons::YesNo) == dialogs::Answer::Yes;
-}
-}  // namespace
+using parts::confirmed;
 
 EditorValues setupcategories::values() const {
     EditorValues v;
