@@ -145,13 +145,13 @@ bool changeDepartment(db::Database shared, db::Database local, const DepartmentE
 
 Deleted deleteDepartment(db::Database shared, db::Database local, qlonglong id, const QString& menu,
                          int position) {
+    db::Transaction sharedUnit(shared);
     // Items are placed by position: whatever name an item carries, it holds the department.
     if (!shared
              .scalar(QStringLiteral("SELECT 1 FROM stock WHERE catindex = ? AND menu = ?"),
                      {position, menu})
              .isNull())
         return Deleted::HoldsItems;
-    db::Transaction sharedUnit(shared);
     db::Transaction localUnit(local);
     db::Recordset row =
         db::Recordset::where(shared, QStringLiteral("categories"), QStringLiteral("id = ?"), {id});
