@@ -362,7 +362,9 @@ TEST_F(CashMovementsTest, CountLogsTheRequiredBesideTheCountedCashAndChangesNoAm
         dialogs_.type("two hundred");
         dialogs_.type("250");
         dialogs_.whileShown([&](const dialogs::DialogDouble::Shown& s) {
-            if (s.isInput) EXPECT_EQ(d.sectext->text(), "1");
+            if (s.isInput) {
+                EXPECT_EQ(d.sectext->text(), "1");
+            }
         });
         d.countbutt->click();
         dialogs_.whileShown({});
@@ -457,6 +459,37 @@ TEST_F(CashMovementsTest, FloatCancelReturnsToTheStartScreenWithTheDrawerStillMa
     EXPECT_TRUE(forms::instance<startup::splash>().isActive());
     EXPECT_EQ(local().scalar("SELECT sec || drawopenstaff FROM security").toString(), "1Sam");
     EXPECT_TRUE(log().isEmpty());
+}
+
+TEST_F(CashMovementsTest, OnASingleWorkstationBothDatabasesAreOneFileAndAMovementOneTransaction) {
+    local().execute("UPDATE setup SET datalocation = 'c:\\tillora'");
+    local().execute(
+        "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES ('Sam', 1234, '4')");
+    forms::destroyAll();
+    order().serverallowed->setText("all");
+    order().show();
+    dialogs_.type("20");
+    dialogs_.answer(Answer::Yes);
+    open().addbutt->click();
+    EXPECT_EQ(boxes().size(), 2);
+    EXPECT_TRUE(atOrderScreen());
+    EXPECT_EQ(
+        local().scalar("SELECT group_concat(comment1 || comment3) FROM cashdrawerlog").toString(),
+        "Added Cash$20.00");
+    EXPECT_EQ(cash().toDouble(), 20);
+
+    // The drawer will not open: the one transaction leaves nothing behind.
+    rec->refusePort("LPT1:");
+    rec->refuseFont("control");
+    dialogs_.type("5");
+    dialogs_.answer(Answer::Yes);
+    open().addbutt->click();
+    EXPECT_EQ(boxes().size(), 3);
+    EXPECT_EQ(local().scalar("SELECT count(*) FROM cashdrawerlog").toInt(), 1);
+    EXPECT_EQ(local().scalar("SELECT count(*) FROM shiftaddexp").toInt(), 1);
+    EXPECT_EQ(cash().toDouble(), 20);
+    EXPECT_FALSE(local().inTransaction());
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM cashdrawerlog").toInt(), 0);
 }
 
 TEST_F(CashMovementsTest, FloatOnATextOnlyPrinterFeedsElevenBlankLines) {
