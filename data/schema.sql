@@ -670,6 +670,15 @@ CREATE TABLE cashdrawerlog (
     stationid TEXT COLLATE NOCASE
 );
 
+-- The shift's cash put into the drawer (cashadded) or taken out of it (expenses) outside a sale.
+CREATE TABLE shiftaddexp (
+    ldate TEXT,
+    cashadded REAL,
+    expenses REAL,
+    staffname TEXT COLLATE NOCASE,
+    reason TEXT COLLATE NOCASE
+);
+
 ------------------------------------------------------------------------------------------------
 -- Customers, bookings and functions
 ------------------------------------------------------------------------------------------------
@@ -785,6 +794,32 @@ CREATE TABLE expenserecords (
     reason TEXT COLLATE NOCASE,
     amount REAL,
     method TEXT COLLATE NOCASE
+);
+
+-- Suppliers and expense accounts, known everywhere by CompanyName; balance is the money paid to
+-- the account.
+CREATE TABLE vendorcards (
+    vendorid INTEGER PRIMARY KEY AUTOINCREMENT,
+    CompanyName TEXT COLLATE NOCASE,
+    contactname TEXT COLLATE NOCASE,
+    contactphone TEXT COLLATE NOCASE,
+    streetaddress TEXT COLLATE NOCASE,
+    suburb TEXT COLLATE NOCASE,
+    postcode TEXT COLLATE NOCASE,
+    state TEXT COLLATE NOCASE,
+    balance REAL
+);
+
+------------------------------------------------------------------------------------------------
+-- End of shift
+------------------------------------------------------------------------------------------------
+
+-- The day's figures; a day may have several rows.
+CREATE TABLE profitloss (
+    ldate TEXT,
+    totalsales REAL,
+    expensespaid REAL,
+    wagespaid REAL
 );
 
 -- One open bill a table id, compared without regard to case as every lookup compares it.

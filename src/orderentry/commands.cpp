@@ -6,7 +6,7 @@
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/shell/shell.h"
-#include "drawer/standins.h"
+#include "drawer/drawform.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"

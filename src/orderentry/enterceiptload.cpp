@@ -4,7 +4,7 @@
 #include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
-#include "drawer/standins.h"
+#include "drawer/drawform.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
 #include "startup/splash.h"
@@ -285,8 +285,9 @@ void enterceipt::formLoad() {
     QString when, at, who;
     bool complete = false;
     statement([&] {
+        // The drawer is this workstation's: its lock is in the local database.
         const db::Recordset security =
-            db::Recordset::table(sharedDatabase(), QStringLiteral("security"));
+            db::Recordset::table(localDatabase(), QStringLiteral("security"));
         locked = security.isNull(QStringLiteral("sec")) ||
                  format::val(security.text(QStringLiteral("sec"))) == 1;
         complete = !security.isNull(QStringLiteral("drawopendate")) &&

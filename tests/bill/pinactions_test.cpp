@@ -2,7 +2,7 @@
 
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
-#include "drawer/standins.h"
+#include "drawer/drawform.h"
 #include "endofshift/standins.h"
 #include "orderentry/enterceipt.h"
 #include "payment/standins.h"
@@ -21,9 +21,11 @@ class PinActionsTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
         test::OrderEntryTest::SetUp();
-        shared().execute(
+        // The drawer's state is this workstation's, and so is the printer the drawer hangs on.
+        local().execute(
             "UPDATE security SET drawinchargeaccess = '3', "
             "drawincharge = '0'");
+        local().execute("UPDATE setup SET drawprinter = 'bill'");
         shared().execute("UPDATE setup SET percentkey = 3, percentpreset = 0");
         shared().execute(
             "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES "
@@ -67,7 +69,7 @@ TEST_F(PinActionsTest, TicketsRunningIncomeDeleteFrameAndPayment) {
     EXPECT_TRUE(screen().passframe->isHidden());
     confirm("cashform", "3333");
     EXPECT_TRUE(forms::instance<payment::cashform>().isVisible());
-    EXPECT_EQ(shared().scalar("SELECT drawincharge FROM security").toString(), "Ann");
+    EXPECT_EQ(local().scalar("SELECT drawincharge FROM security").toString(), "Ann");
     EXPECT_TRUE(boxes().isEmpty());
 }
 
@@ -82,7 +84,7 @@ TEST_F(PinActionsTest, DrawerOffersTheOtherReasonToAManagerOnly) {
         EXPECT_FALSE(d.countbutt->isHidden()) << name;
         EXPECT_EQ(d.usertext->text(), name);
         EXPECT_EQ(d.accesstext->text(), other ? "4" : "3");
-        EXPECT_EQ(shared().scalar("SELECT drawincharge FROM security").toString(), name);
+        EXPECT_EQ(local().scalar("SELECT drawincharge FROM security").toString(), name);
         d.hide();
     }
 }

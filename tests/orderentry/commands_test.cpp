@@ -5,7 +5,7 @@
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
 #include "common/shell/shell.h"
-#include "drawer/standins.h"
+#include "drawer/drawform.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"
@@ -79,6 +79,7 @@ TEST_F(CommandsTest, DrawerOpensForTheMemberInChargeOrAsksThePincode) {
     local().execute(
         "UPDATE security SET drawlive = 1, drawincharge = 'Sam', "
         "drawinchargeaccess = '3'");
+    local().execute("UPDATE setup SET drawprinter = 'bill'");
     shared().execute("UPDATE security SET drawlive = 0, drawincharge = '0'");
     enterceipt& s = start();
     s.ncbutt->setEnabled(true);

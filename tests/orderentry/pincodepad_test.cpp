@@ -151,8 +151,8 @@ TEST_F(PincodePadTest, EachKeywordRefusesAMemberBelowItsLevel) {
         const QString what = QString("%1 with %2").arg(c.keyword, c.access.toString());
         shared().execute("DELETE FROM stafflist");
         addStaff("Ann", 1111, c.access);
-        shared().execute("UPDATE security SET drawinchargeaccess = ?",
-                         {c.drawer.isValid() ? c.drawer : QVariant("4")});
+        local().execute("UPDATE security SET drawinchargeaccess = ?",
+                        {c.drawer.isValid() ? c.drawer : QVariant("4")});
         shared().execute("UPDATE setup SET percentkey = ?",
                          {c.percentkey.isValid() ? c.percentkey : QVariant(0)});
         shared().execute("UPDATE intranet SET Text = ?",
@@ -321,10 +321,11 @@ TEST_F(PincodePadTest, TheKeywordConfirmedIsTheOneThePadHoldsThen) {
 }
 
 TEST_F(PincodePadTest, DatabaseErrorEndsTheConfirmationWithItsNumberAndDescription) {
-    shared().execute("DROP TABLE security");
+    // The drawer's level is read from this workstation's own database.
+    local().execute("DROP TABLE security");
     QString expected;
     try {
-        db::Recordset::table(shared(), "security");
+        db::Recordset::table(local(), "security");
     } catch (const db::DbError& e) {
         expected = format::str(e.number()) + e.description();
     }
