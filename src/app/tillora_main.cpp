@@ -1,8 +1,8 @@
 #include <cstdio>
 
 #include "common/db/dberror.h"
-#include "common/dialogs/application.h"
 #include "common/db/errorlog.h"
+#include "common/dialogs/application.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
 #include "common/forms/style.h"
