@@ -10,6 +10,7 @@
 #include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"
 #include "orderentry/productform.h"
+#include "printing/orderscreen.h"
 #include "printing/standins.h"
 #include "recording/standins.h"
 #include "startup/splash.h"
@@ -57,7 +58,7 @@ QString helpText() {
 }  // namespace
 
 void enterceipt::ordercheck() {
-    // Prints the unsent quantities on the kitchen and bar tickets; written with the tickets.
+    printing::ordercheck(*this, {foodprinter, foodcopies, drinkprinter, drinkcopies});
 }
 
 void enterceipt::sendorder() {

@@ -440,6 +440,8 @@ void enterceipt::createControls(QWidget* w) {
     splitbilltotal = label(QStringLiteral("splitbilltotal"));
     splitbilltotal->setVisible(false);
 
+    createTicketControls(w);
+
     Timer1 = new QTimer(w);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);

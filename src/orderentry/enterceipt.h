@@ -376,6 +376,13 @@ class enterceipt : public forms::Form {
   public:
     // <<< line removal, quantity keypad, no-charge, discounts, line selection, pincode actions
 
+    // >>> order tickets
+    //   orderentry/ticketcontrols.cpp  the controls; printing/ the tickets and the bill colours
+    QPointer<QPushButton> relbutt;  // "Table away"
+    QString billcustname;           // the customer of the take-away or delivery bill on screen
+    void relbutt_Click();
+    // <<< order tickets
+
   protected:
     void createControls(QWidget* window) override;
     void formLoad() override;
@@ -384,6 +391,7 @@ class enterceipt : public forms::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void createTicketControls(QWidget* window);
     QString readcomputername();
     void fillTableButtons();
     void showPricingBanner();
