@@ -7,6 +7,7 @@
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
+#include "common/forms/wrapbutton.h"
 #include "printing/kitchenprinter.h"
 #include "printing/printerrors.h"
 #include "printing/ticketlayout.h"
@@ -84,7 +85,8 @@ void messform::createControls(QWidget* w) {
                                   {2880, 600, 1455, 735},
                                   {4320, 600, 1335, 735}};
     for (int i = 0; i < 4; ++i) {
-        Command9[i] = named(new QPushButton(QStringLiteral(" "), mframe),
+        // A long quick message wraps and shrinks inside its button.
+        Command9[i] = named(new forms::WrapButton(QStringLiteral(" "), mframe),
                             QStringLiteral("Command9_%1").arg(i));
         forms::placeExact(Command9[i], quick[i]);
         forms::setDesignFont(Command9[i], QStringLiteral("Arial"), 9.75);
