@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "benchapp.h"
 #include "common/clock/clock.h"
 #include "common/db/transaction.h"
 #include "common/devices/printers.h"
@@ -33,24 +34,8 @@ int commitHook(void* counter) {
     return 0;
 }
 
-struct Workplace {
-    QTemporaryDir dir;
-    QString product, net;
-    dialogs::DialogDouble dialogs;
-    shell::ShellDouble shell;
+struct Workplace : bench::Workstation {
     orderentry::enterceipt* screen = nullptr;
-
-    Workplace() {
-        product = dir.path() + "/product";
-        net = dir.path() + "/net";
-        const QString share = net + "/HOST/Tillora";
-        QDir().mkpath(product);
-        QDir().mkpath(share);
-        startup::buildDatabase(product + "/kel.db");
-        startup::buildDatabase(share + "/kel.db");
-        db::closeAll();
-        devices::installSpoolPrinters(product);
-    }
 
     void fill() {
         db::Database local = db::Database::open("c:\\tillora\\kel");
@@ -101,21 +86,10 @@ Workplace& workplace() {
 }
 
 void SendOrder(benchmark::State& state) {
-    if (!QApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "tillora_bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        new QApplication(argc, argv);
-    }
-    const QString product = paths::productFolder(), net = paths::networkRoot();
-    clock::set(QDateTime(QDate(2026, 12, 15), QTime(19, 15)));
-    devices::setBackend(
-        std::make_shared<devices::SystemBackend>(devices::SystemBackend::Sources::Spool));
+    bench::ensureApplication();
+    bench::Surroundings around(QDateTime(QDate(2026, 12, 15), QTime(19, 15)));
     Workplace& w = workplace();
-    paths::setProductFolder(w.product);
-    paths::setNetworkRoot(w.net);
+    around.enter(w.product, w.net);
     orderentry::enterceipt& s = *w.screen;
     int sharedCommits = 0, localCommits = 0;
     sqlite3* sharedDb = db::Database::open("\\\\HOST\\Tillora\\kel").handle();
@@ -144,10 +118,6 @@ void SendOrder(benchmark::State& state) {
             .scalar("SELECT count(*) FROM tablecontent WHERE itemordered = 2")
             .toInt() != kLines)
         state.SkipWithError("not every line was marked sent");
-    paths::setProductFolder(product);
-    paths::setNetworkRoot(net);
-    devices::setBackend(nullptr);
-    clock::reset();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "printing/kitchenprinter.h"
 #include "printing/orderscreen.h"
 #include "printing/printerrors.h"
+#include "printing/printout.h"
 #include "printing/ticketlayout.h"
 
 namespace tillora::printing {
@@ -36,18 +37,13 @@ void tableaway(orderentry::enterceipt& s) {
         dialogs::msgBox(noTableMessage(), dialogs::Icon::Exclamation);
         return;
     }
-    try {
-        if (!findStationPrinter(Station::Kitchen)) return;
-        printAway(s);
-    } catch (const db::DbError& e) {
-        dialogs::unableToComplete(e.description());
-        return;
-    } catch (const devices::DeviceError& e) {
-        // The notice did not reach the kitchen: the table stays open to try again.
-        devices::printers().abandonDoc();
-        dialogs::msgBox(errorOccured(e.description(), e.number()), dialogs::Icon::Critical);
-        return;
-    }
+    // A notice that did not reach the kitchen leaves the table open to try again.
+    bool found = false;
+    const bool printed = runPrintout([&] {
+        found = findStationPrinter(Station::Kitchen);
+        if (found) printAway(s);
+    });
+    if (!printed || !found) return;
     for (QWidget* c :
          {static_cast<QWidget*>(s.service.data()), static_cast<QWidget*>(s.table.data()),
           static_cast<QWidget*>(s.people.data()), static_cast<QWidget*>(s.drinktotal.data()),

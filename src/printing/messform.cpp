@@ -9,7 +9,7 @@
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "printing/kitchenprinter.h"
-#include "printing/printerrors.h"
+#include "printing/printout.h"
 #include "printing/ticketlayout.h"
 #include "startup/stforrm.h"
 
@@ -198,8 +198,11 @@ void messform::Command9_MouseUp(int index, Qt::MouseButton button) {
 
 void messform::send(int station) {
     const bool kitchen = station == 0;
-    try {
-        if (!findStationPrinter(kitchen ? Station::Kitchen : Station::Bar)) return;
+    bool found = false;
+    // A message that did not print stays on the pad for another try.
+    const bool printed = runPrintout([&] {
+        found = findStationPrinter(kitchen ? Station::Kitchen : Station::Bar);
+        if (!found) return;
         auto& p = devices::printers();
         quietly([&] { p.setFontName(QStringLiteral("fonta10")); });
         quietly([&] { p.setFontSize(12); });
@@ -213,15 +216,8 @@ void messform::send(int station) {
         p.print({messtext->text()});
         p.print({dashes});
         p.endDoc();
-    } catch (const db::DbError& e) {
-        dialogs::unableToComplete(e.description());
-        return;
-    } catch (const devices::DeviceError& e) {
-        // Nothing printed: the pad keeps its message for another try.
-        devices::printers().abandonDoc();
-        dialogs::msgBox(errorOccured(e.description(), e.number()), dialogs::Icon::Critical);
-        return;
-    }
+    });
+    if (!printed || !found) return;
     messtext->setText(QString());
     hide();
     unload();

@@ -90,8 +90,11 @@ class OrderPrinter {
             shared_.emplace(db::Database::open(startup::glopath()));
             readDepartments();
             for (int pass = 1; pass <= 2; ++pass) {
+                // A name listed twice is one printer to a lookup: it gets one ticket a pass.
+                QSet<QString> done;
                 for (const devices::PrinterInfo& p : devices::printers().installed()) {
-                    if (!routed_.contains(p.deviceName)) continue;
+                    if (!routed_.contains(p.deviceName) || done.contains(p.deviceName)) continue;
+                    done.insert(p.deviceName);
                     const Ticket ticket = collect(p.deviceName, pass);
                     if (ticket.entries.isEmpty()) continue;
                     if (print(ticket) && pass == 1) printed_.append(ticket);

@@ -147,6 +147,18 @@ TEST_F(OrderTicketsTest, APrinterErrorWhilePrintingAlsoDropsTheTicket) {
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+TEST_F(OrderTicketsTest, APrinterNameListedTwiceGetsOneTicket) {
+    // A spool printer and a CUPS queue may share a name; a lookup finds the first of them.
+    auto rec = devices::RecordingBackend::install(
+        {{"kitchen", "Tillora spool", "c:\\tillora\\printers\\kitchen"},
+         {"kitchen", "Local Raw Printer", "socket://10.0.0.5:9100"}});
+    line(1, "Steak", "Mains", "m", 1, 0, 25);
+    send();
+    EXPECT_EQ(rec->documents("kitchen").size(), 1);
+    EXPECT_EQ(logged(), QStringList{"1 kitchen  1 x Steak"});
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
 TEST_F(OrderTicketsTest, TicketsAreNumberedAfterTheHighestNumberStored) {
     // As text "9" would sort after "10".
     for (const char* id : {"9", "10", ""})
