@@ -2,6 +2,7 @@
 // CUPS is installed (scripts/install-deps.sh installs it), starting its scheduler when needed.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -32,7 +33,8 @@ bool schedulerRunning() {
     return run(tool("lpstat"), {"-r"}).contains("scheduler is running");
 }
 
-class CupsTicketTest : public test::TicketTest {
+// A machine with CUPS and its scheduler running, the tests' workstation on it.
+class CupsTest : public test::TicketTest {
   protected:
     void SetUp() override {
         if (tool("cupsd").isEmpty() || tool("lpadmin").isEmpty() || tool("lpstat").isEmpty())
@@ -42,21 +44,37 @@ class CupsTicketTest : public test::TicketTest {
             for (int i = 0; i < 100 && !schedulerRunning(); ++i) QThread::msleep(100);
         }
         if (!schedulerRunning()) GTEST_SKIP() << "the CUPS scheduler does not start";
-        if (run(tool("lpstat"), {"-v", "kitchen"}).contains("device for kitchen"))
-            GTEST_SKIP() << "this machine has a queue named kitchen of its own";
         test::TicketTest::SetUp();
-        made_ = true;
-        const QString uri = QString("socket://127.0.0.1:%1").arg(printer_.port());
-        ASSERT_EQ(QProcess::execute(tool("lpadmin"), {"-p", "kitchen", "-v", uri, "-E"}), 0);
-        // The queue is the kitchen printer: no spool printer of that name stands before it.
-        ASSERT_TRUE(QDir(paths::productFolder() + "/printers/kitchen").removeRecursively());
+        up_ = true;
+    }
+    void TearDown() override {
+        if (up_) test::TicketTest::TearDown();
+    }
+    static void useMachinePrinters() {
         devices::setBackend(std::make_shared<devices::SystemBackend>(
             devices::SystemBackend::Sources::SpoolAndCups));
     }
+    bool up_ = false;
+};
+
+// The kitchen printer is the CUPS queue "kitchen", a network receipt printer at its raw port.
+class CupsTicketTest : public CupsTest {
+  protected:
+    void SetUp() override {
+        CupsTest::SetUp();
+        if (!up_) return;
+        if (run(tool("lpstat"), {"-v", "kitchen"}).contains("device for kitchen"))
+            GTEST_SKIP() << "this machine has a queue named kitchen of its own";
+        const QString uri = QString("socket://127.0.0.1:%1").arg(printer_.port());
+        ASSERT_EQ(QProcess::execute(tool("lpadmin"), {"-p", "kitchen", "-v", uri, "-E"}), 0);
+        made_ = true;
+        // The queue is the kitchen printer: no spool printer of that name stands before it.
+        ASSERT_TRUE(QDir(paths::productFolder() + "/printers/kitchen").removeRecursively());
+        useMachinePrinters();
+    }
     void TearDown() override {
-        if (!made_) return;
-        QProcess::execute(tool("lpadmin"), {"-x", "kitchen"});
-        test::TicketTest::TearDown();
+        if (made_) QProcess::execute(tool("lpadmin"), {"-x", "kitchen"});
+        CupsTest::TearDown();
     }
     tillora::test::RawListener printer_;
     bool made_ = false;
@@ -84,6 +102,24 @@ TEST_F(CupsTicketTest, TheTicketReachesThePrinterAsEscPosBytesAndTheCutAfterIt) 
     lines += "\x1d!\x33T1\n";  // the table id four times as large
     EXPECT_EQ(ticket.mid(5, lines.size()), lines);
     EXPECT_EQ(got[1], QByteArray::fromHex("1B400D0A1B6D0D0A"));
+}
+
+TEST_F(CupsTest, AQueueWithADriverGetsPlainTextForTheDriverToLayOut) {
+    tillora::test::RawListener page;
+    const QString uri = QString("socket://127.0.0.1:%1").arg(page.port());
+    const QString name = QString("tillora-text-%1").arg(QCoreApplication::applicationPid());
+    if (QProcess::execute(tool("lpadmin"), {"-p", name, "-v", uri, "-m",
+                                            "drv:///cupsfilters.drv/textonly.ppd", "-E"}) != 0)
+        GTEST_SKIP() << "no text-only driver here";
+    useMachinePrinters();
+    const devices::Found queue = devices::findprinter(name, devices::Match::Exact);
+    ASSERT_TRUE(queue.found);
+    devices::printers().print({"Soup of the day"});
+    devices::printers().endDoc();
+    const QByteArray got = page.all(1);
+    QProcess::execute(tool("lpadmin"), {"-x", name});
+    EXPECT_TRUE(got.contains("Soup of the day")) << got.toStdString();
+    EXPECT_FALSE(got.contains("\x1b@\x1bt")) << "ESC/POS sent to a driver";
 }
 
 }  // namespace

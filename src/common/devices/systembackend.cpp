@@ -15,6 +15,15 @@
 namespace tillora::devices {
 
 namespace {
+// A document for a queue whose driver lays out the page: its lines, each copy after the other.
+QByteArray plainText(const Document& document) {
+    QByteArray once;
+    for (const PrintedLine& line : document.lines) once += line.text.toUtf8() + '\n';
+    QByteArray out;
+    for (int i = 0; i < std::max(1, document.copies); ++i) out += once;
+    return out;
+}
+
 // A port written directly: a network printer's raw port or an absolute device path.
 bool isDirectPort(const QString& port) {
     return isNetworkPort(port) || QDir::isAbsolutePath(port);
@@ -61,7 +70,9 @@ void SystemBackend::endDoc(const PrinterInfo& printer, const Document& document)
     }
     const QString queue = machine().queue.value(printer.deviceName);
     if (!queue.isEmpty()) {
-        if (!sendRawJob(queue, escposDocument(document))) throw DeviceError::printerError();
+        if (!(isRawQueue(printer) ? sendRawJob(queue, escposDocument(document))
+                                  : sendTextJob(queue, plainText(document))))
+            throw DeviceError::printerError();
         return;
     }
     if (isDirectPort(printer.port)) {
