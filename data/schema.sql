@@ -159,6 +159,13 @@ CREATE TABLE security (
     drawercleaned TEXT
 );
 
+-- This workstation's printers whose names a CUPS queue cannot hold (blanks, "/"), each with
+-- where it is: a CUPS queue, a device file ("/dev/usb/lp0") or a network raw port ("host:9100").
+CREATE TABLE printeralias (
+    devicename TEXT COLLATE NOCASE,
+    target TEXT COLLATE NOCASE
+);
+
 -- Drawer kick codes per printer model; 5000 marks a code byte that is not sent.
 CREATE TABLE printerlist (
     printername TEXT COLLATE NOCASE,
@@ -440,6 +447,22 @@ CREATE TABLE tablecontent (
     modified INTEGER,
     splitpaid REAL,
     lastid REAL
+);
+
+-- One row for each line of each order ticket sent to a department's first printer; the rows of
+-- one ticket share its number, a whole number held as text.
+CREATE TABLE shiftorders (
+    orderid TEXT COLLATE NOCASE,
+    odate TEXT,
+    otime TEXT,
+    TableId TEXT COLLATE NOCASE,
+    billno TEXT COLLATE NOCASE,
+    targetprinter TEXT COLLATE NOCASE,
+    stafforder TEXT COLLATE NOCASE,
+    people REAL,
+    specialname TEXT COLLATE NOCASE,              -- the "####name####" line, "-" when none
+    server TEXT COLLATE NOCASE,
+    detailline TEXT COLLATE NOCASE
 );
 
 -- One split bill. The upgrade can add id only as a plain INTEGER; here it is the key.
