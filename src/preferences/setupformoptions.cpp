@@ -8,7 +8,7 @@
 #include "menusetup/editmenues.h"
 #include "menusetup/setupcategories.h"
 #include "menusetup/setuptax.h"
-#include "menusetup/standins.h"
+#include "menusetup/stocksetupform.h"
 #include "preferences/setupform.h"
 #include "preferences/standins.h"
 #include "staff/standins.h"
