@@ -9,6 +9,7 @@
 #include "menusetup/setupcategories.h"
 #include "menusetup/setuptax.h"
 #include "menusetup/standins.h"
+#include "preferences/printsel.h"
 #include "preferences/setupform.h"
 #include "preferences/standins.h"
 #include "staff/standins.h"
