@@ -9,6 +9,8 @@
 #include "menusetup/setupcategories.h"
 #include "menusetup/setuptax.h"
 #include "menusetup/standins.h"
+#include "preferences/billhead.h"
+#include "preferences/commentform.h"
 #include "preferences/printsel.h"
 #include "preferences/setupform.h"
 #include "preferences/standins.h"
