@@ -40,10 +40,12 @@ void resetform::createControls(QWidget* w) {
     Label1 = parts::caption(w, QStringLiteral("Tillora Reset Form for selling Business"),
                             {480, 360, 9600, 840}, 20, true);
     Label1->setObjectName(QStringLiteral("Label1"));
+    paint(Label1, QPalette::WindowText, Qt::white);
     outline(w, {960, 2040, 9360, 7200});
     Label3 = parts::caption(w, QStringLiteral("ENTER YOUR PINCODE BELOW  4 Times"),
                             {1440, 2400, 8400, 720}, 16, true);
     Label3->setObjectName(QStringLiteral("Label3"));
+    paint(Label3, QPalette::WindowText, Qt::white);
     for (int i = 0; i < 4; ++i) {
         QLineEdit* box = parts::box(w, nullptr, {3240, 3360 + i * 960, 4800, 720}, 16);
         box->setObjectName(QStringLiteral("yourpincode_%1").arg(i));

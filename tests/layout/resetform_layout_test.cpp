@@ -24,6 +24,11 @@ TEST_F(ResetformLayoutTest, TheBoxesAndButtonsFitTheDisplay) {
     EXPECT_GT(r.Command1->geometry().top(), boxes.bottom());
     EXPECT_GE(r.Command1->width(), boxes.width());
     EXPECT_GT(r.Command2->geometry().left(), boxes.right());
+    // The title and the instruction stand out of the black screen.
+    const QColor screen = r.window()->palette().color(QPalette::Window);
+    for (const QLabel* label : {r.Label1.data(), r.Label3.data()})
+        EXPECT_NE(label->palette().color(QPalette::WindowText), screen)
+            << label->text().toStdString();
 }
 
 }  // namespace
