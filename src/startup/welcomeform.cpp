@@ -7,8 +7,8 @@
 #include "menusetup/setupcategories.h"
 #include "menusetup/stocksetupform.h"
 #include "orderentry/enterceipt.h"
+#include "preferences/printsel.h"
 #include "preferences/setupform.h"
-#include "preferences/standins.h"
 #include "startup/splash.h"
 #include "tables/standins.h"
 
