@@ -1,6 +1,7 @@
 // The waiter's pincode pad on the display, at the display size the run is given (1024 x 768
 // and 1920 x 1080): where it has always stood over the order entry screen, its keys
-// finger-sized, nothing cut off.
+// finger-sized, nothing cut off; and the order entry screen's buttons for moving, clearing
+// and paying a bill on it.
 #include <gtest/gtest.h>
 
 #include "common/forms/canvas.h"
@@ -70,6 +71,23 @@ TEST_F(PadformLayoutTest, ThePadStandsWhereItHasAlwaysStoodWithFingerSizedKeys) 
     EXPECT_GE(pad.Command1[10]->width(), pad.hand->width());
     pad.canbutt->click();
     EXPECT_FALSE(pad.isLoaded());
+}
+
+TEST_F(PadformLayoutTest, TheBillsSwapAndClearButtonsAreFingerSizedOnTheScreen) {
+    enterceipt& s = forms::loaded<enterceipt>();
+    s.serverallowed->setText("all");
+    s.show();
+    s.Command1_Click(0);
+    keepScreenshot("enterceipt-tablebill");
+    EXPECT_EQ(problems("enterceipt"), "");
+    for (QWidget* b :
+         {static_cast<QWidget*>(s.cleartablecomm.data()), static_cast<QWidget*>(s.resbill.data()),
+          static_cast<QWidget*>(s.openbutt.data())}) {
+        EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        EXPECT_EQ(s.window()->childAt(b->mapTo(s.window(), b->rect().center())), b)
+            << b->objectName().toStdString();
+    }
+    EXPECT_EQ(cutOffLabels(s.window()).join(" | ").toStdString(), "");
 }
 
 }  // namespace
