@@ -128,6 +128,26 @@ class OpenBill {
     // The bill has split bills: numbered with its bill number, a colon and a sequence number.
     bool hasSplitBills(const db::Database& shared) const;
 
+    // >>> the bill and its table (bill/billtable.cpp)
+    enum class Move { Moved, TargetInUse };
+    // Moves the bill to the table `target` in one step: its header, its lines, the modifiers
+    // chosen on them and its split bills take the target's id; nothing is copied, so the bill
+    // keeps its number and its printed and paid state. A target that has a header or a line
+    // of its own, this table itself or no id at all is in use, and nothing changes. On a move
+    // this bill is the target's as stored.
+    Move moveTo(db::Database& shared, const QString& target);
+    // Deletes a bill that is done with, in one step: its header, its lines, the delivery record
+    // of a take-away or delivery bill and its split bills. False, deleting nothing, when the
+    // table has no header.
+    bool clearPaid(db::Database& shared);
+    // Deletes an unpaid bill in one step: its lines, its header and its split bills. False,
+    // deleting nothing, when a payment is recorded against it: the header paid, a split bill
+    // of it paid, or the payment line a paid split bill leaves on it.
+    bool voidUnpaid(db::Database& shared);
+    // The units of the bill's lines already sent to kitchen or bar.
+    double unitsSent(const db::Database& shared) const;
+    // <<< the bill and its table
+
     // A discount of `percent` for every guest at the table; none given per guest.
     void giveDiscount(double percent);
     void reverseDiscount();

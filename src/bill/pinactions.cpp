@@ -34,10 +34,7 @@ void takeDrawer(const QString& staffname) {
 }  // namespace
 
 void enterceipt::voidbill(const QString&, qlonglong) {
-    db::Database shared = sharedDatabase();
-    syncheader();
-    currentbill.discard(shared);
-    clrall();
+    voidtable();
 }
 
 void enterceipt::presentnocharge(const QString&, qlonglong) {
@@ -111,6 +108,7 @@ void enterceipt::givediscount(const QString&, qlonglong) {
 }
 
 void enterceipt::handovertopay(const QString& staffname, qlonglong) {
+    fillcashform(staffname);
     forms::instance<payment::cashform>().show();
     takeDrawer(staffname);
     colourtablebutton();

@@ -539,6 +539,19 @@ void enterceipt::createControls(QWidget* w) {
     connect(divbutt, &QPushButton::clicked, this, &enterceipt::divbutt_Click);
 
     createTicketControls(w);
+    // >>> moving, paying, clearing and voiding the bill
+    // Under the table buttons they work with, side by side as the quick sale and take out.
+    cleartablecomm = button(w, QStringLiteral("cleartablecomm"), QStringLiteral("SWAP Table"),
+                            {60, 10020, 2370, 1080});
+    font(cleartablecomm, 12, true);
+    resbill = button(w, QStringLiteral("resbill"), QStringLiteral("Clear Check/Table"),
+                     {2490, 10020, 2370, 1080});
+    font(resbill, 12, true);
+    connect(cleartablecomm, &QPushButton::clicked, this, &enterceipt::cleartablecomm_Click);
+    connect(openbutt, &QPushButton::clicked, this, &enterceipt::openbutt_Click);
+    connect(resbill, &QPushButton::clicked, this, &enterceipt::resbill_Click);
+    connect(voidbutt, &QPushButton::clicked, this, &enterceipt::voidbutt_Click);
+    // <<< moving, paying, clearing and voiding the bill
 
     Timer1 = new QTimer(w);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -421,6 +421,27 @@ class enterceipt : public forms::Form {
     void relbutt_Click();
     // <<< order tickets
 
+    // >>> moving, paying, clearing and voiding the bill
+    //   tables/changetable.cpp  "SWAP Table" and the move onto the table touched next
+    //   tables/paybill.cpp      "PAY " and the hand-over to the payment screen
+    //   tables/clearbill.cpp    "Clear Check/Table" and "VOID"
+    QPointer<QPushButton> cleartablecomm;  // "SWAP Table"
+    QPointer<QPushButton> resbill;         // "Clear Check/Table"
+    QString fromtable;                     // the table whose bill a move takes
+    void cleartablecomm_Click();
+    // Moves the bill of fromtable onto the table of Command1(index), or refuses; true when the
+    // touch that called it may go on to open that table.
+    bool changetable(int index);
+    void openbutt_Click();
+    // The payment screen's hand-over fields for the bill on screen, taken by `staffname`.
+    void fillcashform(const QString& staffname);
+    void resbill_Click();
+    void voidbutt_Click();
+    // Deletes the unpaid bill on screen once this workstation holds it, then releases the
+    // table and returns the screen to idle; false when it was refused with its message.
+    bool voidtable();
+    // <<< moving, paying, clearing and voiding the bill
+
   protected:
     void createControls(QWidget* window) override;
     void formLoad() override;
@@ -445,7 +466,10 @@ class enterceipt : public forms::Form {
 
     void createTicketControls(QWidget* window);
     QString readcomputername();
-    void fillTableButtons();
+    // The table buttons named from the table list (in `points` type when given), and shown
+    // as the table plan setting has them.
+    void fillTableButtons(int points = 0);
+    void showTableButtons();
     void showPricingBanner();
     void showCurrencyCaptions();
     void writePole(const QStringList& lines);

@@ -64,7 +64,7 @@ void enterceipt::showPricingBanner() {
         QStringLiteral("% for:"));
 }
 
-void enterceipt::fillTableButtons() {
+void enterceipt::fillTableButtons(int points) {
     // Only positions 0 to 47 name table buttons: 48 and 49 are the quick sale and take out.
     const db::Recordset names =
         db::Recordset::table(sharedDatabase(), QStringLiteral("tablenames"));
@@ -77,7 +77,22 @@ void enterceipt::fillTableButtons() {
         Command1[id]->setProperty("tag", tableId);
         QFont f = Command1[id]->font();
         f.setItalic(true);
+        if (points > 0) f.setPointSize(points);
         Command1[id]->setFont(f);
+    }
+}
+
+void enterceipt::showTableButtons() {
+    for (int i = 0; i < 48; ++i) {
+        if (globtableplan) {
+            Command1[i]->setVisible(false);
+            continue;
+        }
+        QFont f = Command1[i]->font();
+        f.setUnderline(false);
+        Command1[i]->setFont(f);
+        Command1[i]->setToolTip(QString());
+        Command1[i]->setVisible(!Command1[i]->property("tag").toString().trimmed().isEmpty());
     }
 }
 
@@ -232,17 +247,7 @@ void enterceipt::formLoad() {
 
     // 11. Table buttons.
     statement([&] { fillTableButtons(); });
-    for (int i = 0; i < 48; ++i) {
-        if (globtableplan) {
-            Command1[i]->setVisible(false);
-            continue;
-        }
-        QFont f = Command1[i]->font();
-        f.setUnderline(false);
-        Command1[i]->setFont(f);
-        Command1[i]->setToolTip(QString());
-        Command1[i]->setVisible(!Command1[i]->property("tag").toString().trimmed().isEmpty());
-    }
+    showTableButtons();
     QFont quick = Command1[48]->font();
     quick.setPointSize(10);
     Command1[48]->setFont(quick);

@@ -1,7 +1,6 @@
 // The order entry screen's pincode pad: a command that needs a member of some standing names
 // its keyword in destext and opens the pad; the pincode confirmed runs the keyword's action
 // when the member may work on this screen and stands high enough for the keyword.
-#include <QRegularExpression>
 #include <optional>
 
 #include "common/db/recordset.h"
@@ -9,21 +8,15 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
+#include "staff/pincode.h"
 #include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
 namespace {
 
-// A pincode is a whole number made of digits, blanks around it allowed; anything else never
-// reaches the database.
-bool isPincode(const QString& trimmed) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return digits.match(trimmed).hasMatch();
-}
-
-// A pincode longer than any number the staff list can hold belongs to nobody.
-constexpr int kLongestPincode = 15;
+using staff::isPincode;
+using staff::kLongestPincode;
 
 // The level a keyword asks for: a fixed code, or one the business sets.
 enum class Level {

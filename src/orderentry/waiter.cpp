@@ -14,7 +14,7 @@
 #include "orderentry/enterceipt.h"
 #include "startup/stforrm.h"
 #include "tables/billnumber.h"
-#include "tables/standins.h"
+#include "tables/padform.h"
 
 namespace tillora::orderentry {
 

@@ -1,5 +1,4 @@
 // The start screen's pincode login and its menu.
-#include <QRegularExpression>
 
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
@@ -9,6 +8,7 @@
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
 #include "recording/standins.h"
+#include "staff/pincode.h"
 #include "staff/standins.h"
 #include "startup/reportform.h"
 #include "startup/splash.h"
@@ -24,15 +24,8 @@ QString& supportPage() {
     return address;
 }
 
-// A pincode is a whole number made of digits, blanks around it allowed; anything else never
-// reaches the database.
-bool isPincode(const QString& trimmed) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return digits.match(trimmed).hasMatch();
-}
-
-// A pincode longer than any number the staff list can hold belongs to nobody.
-constexpr int kLongestPincode = 15;
+using staff::isPincode;
+using staff::kLongestPincode;
 
 }  // namespace
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QLineEdit>
-#include <QPointer>
-
 #include "common/forms/standin.h"
 
 namespace tillora::tables {
@@ -11,17 +8,5 @@ namespace tillora::tables {
 using seltable = forms::Standin<"seltable">;    // the table plan
 using tableform = forms::Standin<"tableform">;  // table names set-up
 using tables = forms::Standin<"tables">;        // the table plan designer
-
-// The waiter's pincode pad; its caller says what the pincode is for ("service": the waiter of
-// the bill on the order entry screen).
-class padform : public forms::StandinForm {
-    Q_OBJECT
-  public:
-    padform();
-    QPointer<QLineEdit> ortext;
-
-  protected:
-    void createControls(QWidget* window) override;
-};
 
 }  // namespace tillora::tables

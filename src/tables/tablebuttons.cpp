@@ -149,11 +149,8 @@ void enterceipt::Command1_Click(int index) {
         // 8, 9. The table touched before is released once a move waiting for this table has
         // been made, so the bill being moved stays held until it is under its new id.
         const QString before = prevtable;
+        if (swapmode && !changetable(index)) return;
         prevtable = tag;
-        if (swapmode) {
-            // The move onto this table belongs to the move of a bill; here the move ends.
-            swapmode = false;
-        }
         if (!before.isEmpty() && !sameTable(before, tag)) unlocktable(before);
 
         // 10. The working area.

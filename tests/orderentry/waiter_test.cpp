@@ -7,7 +7,7 @@
 #include "startup/splash.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
-#include "tables/standins.h"
+#include "tables/padform.h"
 
 namespace tillora {
 namespace {

@@ -1,0 +1,168 @@
+// "Clear Check/Table" and "VOID" on the order entry screen: a paid bill (or one with nothing
+// on it) leaves its table, an unpaid bill is cancelled. The bill's rows go only while this
+// workstation holds the table, and the table is released once they are gone.
+#include <QColor>
+#include <QIcon>
+#include <QPalette>
+
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "orderentry/enterceipt.h"
+#include "startup/stforrm.h"
+#include "tables/tablelock.h"
+
+namespace tillora::orderentry {
+
+namespace {
+
+constexpr int kTableButtons = 48;
+
+const QString kOnlyUnpaid = dialogs::lines({QStringLiteral("Important"), QString(22, u'='),
+                                            QStringLiteral("Only unpaid tables/bills/checks can "
+                                                           "be voided")});
+
+bool readsTrue(const QString& text) {
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+// True when this workstation holds `id`, taking it when nobody does; otherwise the refusal is
+// shown and nothing may be deleted.
+bool holdsTable(const QString& id, const QString& me) {
+    startup::glopath();
+    const tables::LockCheck check = tables::openingCheck(startup::glopathsimple(), id, me);
+    switch (check.result) {
+        case tables::LockResult::Taken:
+        case tables::LockResult::AlreadyMine:
+            return true;
+        case tables::LockResult::HeldElsewhere:
+            dialogs::msgBox(tables::heldMessage(check.holder), dialogs::Icon::Exclamation);
+            return false;
+        case tables::LockResult::BadId:
+            dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);
+            return false;
+        case tables::LockResult::FileError:
+            dialogs::unableToComplete(check.error);
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+void enterceipt::resbill_Click() {
+    if (bill[0]->isHidden()) {
+        dialogs::msgBox(QStringLiteral("Please select a Table you want to clear, and try again"),
+                        dialogs::Icon::Exclamation);
+        return;
+    }
+    if (dialogs::msgBox(QStringLiteral("Are you sure you want to delete table no ") + table->text(),
+                        dialogs::Icon::Exclamation,
+                        dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
+        return;
+    disc->setVisible(false);
+    Label7->setVisible(false);
+    disc->clear();
+    if (!tableready()) return;
+
+    const QString id = table->text().trimmed();
+    try {
+        ncbutt->setEnabled(false);
+        passtext->clear();
+        resact();
+        people->setText(QStringLiteral("1"));
+        drinktotal->clear();
+        // A bill with nothing on it is cleared as a paid one is.
+        if (format::val(billtotal->text()) == 0) paidtext->setText(QStringLiteral("true"));
+
+        if (readsTrue(paidtext->text())) {
+            if (!holdsTable(id, pcid->text())) {
+                clrall();
+                return;
+            }
+            paidtext->clear();
+            for (int i = 0; i < kTableButtons; ++i) {
+                QPushButton* b = Command1[i];
+                if (b->property("tag").toString() != id) continue;
+                QPalette p = b->palette();
+                p.setColor(QPalette::Button, Qt::white);
+                b->setPalette(p);
+                b->setProperty("backcolor", QColor(Qt::white));
+                b->setIcon(QIcon());
+                b->setProperty("picture", false);
+                break;
+            }
+            QPalette black = paidtext->palette();
+            black.setColor(QPalette::Base, Qt::black);
+            paidtext->setPalette(black);
+            syncheader();
+            db::Database shared = startup::sharedDatabase();
+            // A table without a header keeps its bill, its lines and its lock.
+            if (!currentbill.clearPaid(shared)) return;
+            clearlines();
+        } else if (paidtext->text().compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+            dialogs::msgBox(QStringLiteral("Table..") + id +
+                                QStringLiteral(" has not paid yet..cannot clear it"),
+                            dialogs::Icon::Information);
+        }
+
+        // Paid or not, the screen leaves the table.
+        unlocktable(id);
+        clrall();
+        for (QWidget* c :
+             std::initializer_list<QWidget*>{bill[0], service, table, people, drinktotal,
+                                             Labeltotal[1], billtotal, disc, Label7})
+            c->setVisible(false);
+        // The buttons show the tables' own names again, a personalised caption gone.
+        fillTableButtons(12);
+        showTableButtons();
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+void enterceipt::voidbutt_Click() {
+    if (readsTrue(paidtext->text())) {
+        dialogs::msgBox(kOnlyUnpaid, dialogs::Icon::Critical);
+        return;
+    }
+    if (dialogs::msgBox(dialogs::lines({QStringLiteral("IMPORTANT"), QString(22, u'='),
+                                        QStringLiteral("Are you sure you want to VOID this "
+                                                       "Table/Bill/Check")}),
+                        dialogs::Icon::Question, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
+        return;
+    try {
+        syncheader();
+        // Once anything went to kitchen or bar, a manager's pincode decides.
+        if (currentbill.unitsSent(startup::sharedDatabase()) > 0) {
+            destext->setText(QStringLiteral("void"));
+            passtext->clear();
+            passcheck();
+            return;
+        }
+        // The bill gone, No Charge waits for the next bill's line.
+        if (voidtable()) ncbutt->setEnabled(false);
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+bool enterceipt::voidtable() {
+    const QString id = table->text().trimmed();
+    // No table on screen: no bill to void, no table to hold.
+    if (id.isEmpty()) {
+        clrall();
+        return true;
+    }
+    if (!holdsTable(id, pcid->text())) return false;
+    syncheader();
+    db::Database shared = startup::sharedDatabase();
+    if (!currentbill.voidUnpaid(shared)) {
+        dialogs::msgBox(kOnlyUnpaid, dialogs::Icon::Critical);
+        return false;
+    }
+    unlocktable(id);
+    clrall();
+    return true;
+}
+
+}  // namespace tillora::orderentry

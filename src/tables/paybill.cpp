@@ -1,0 +1,90 @@
+// "PAY " on the order entry screen: the bill on screen is checked as it stands on screen and
+// handed to the payment screen, in the name of the member in charge of this workstation's
+// drawer, or after a pincode when nobody is.
+#include "common/db/recordset.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "orderentry/enterceipt.h"
+#include "payment/standins.h"
+#include "startup/stforrm.h"
+
+namespace tillora::orderentry {
+
+namespace {
+
+// The member in charge of this workstation's drawer while it is live, or nobody (empty): the
+// drawer's records write "0" for nobody.
+QString memberInCharge(const db::Database& local) {
+    const db::Recordset security = db::Recordset::table(local, QStringLiteral("security"));
+    if (security.isEmpty() || !security.flag(QStringLiteral("drawlive"))) return QString();
+    const QString name = security.text(QStringLiteral("drawincharge"));
+    return name.trimmed() == QLatin1String("0") ? QString() : name;
+}
+
+}  // namespace
+
+void enterceipt::fillcashform(const QString& staffname) {
+    payment::cashform& pay = forms::loaded<payment::cashform>();
+    pay.bill->setText(billno->text());
+    pay.usertext->setText(staffname);
+    pay.tabelno->setText(table->text());
+    pay.balancetext->setText(billtotal->text());
+    pay.total->setText(billtotal->text());
+    for (QLineEdit* tender :
+         {pay.cashtext.data(), pay.cashreceivedtext.data(), pay.chequetext.data(),
+          pay.cardtext1.data(), pay.cardtext2.data(), pay.cardtext3.data(), pay.cardtext4.data()})
+        tender->clear();
+}
+
+void enterceipt::openbutt_Click() {
+    // The payment screen holds the bill number, whether or not the bill is handed over.
+    forms::loaded<payment::cashform>().bill->setText(billno->text());
+    QString incharge;
+    try {
+        // With printing not asked for, every bill counts as printed.
+        const db::Recordset setup =
+            db::Recordset::table(startup::sharedDatabase(), QStringLiteral("setup"));
+        if (!setup.isEmpty() && !setup.flag(QStringLiteral("printbill")))
+            printedtext->setText(QStringLiteral("true"));
+        if (!tableready()) return;
+        ncbutt->setEnabled(false);
+        passtext->clear();
+
+        const double total = format::val(billtotal->text());
+        const bool payable = paidtext->text().toUpper() == QLatin1String("FALSE") && total > 0 &&
+                             printedtext->text().toLower() == QLatin1String("true");
+        if (!payable) {
+            if (total == 0 && ftext->text() == QLatin1String("n")) {
+                dialogs::msgBox(
+                    QStringLiteral("There is nothing to pay....use Clear Table to erase the table"),
+                    dialogs::Icon::Information);
+            } else if (paidtext->text().toLower() == QLatin1String("true")) {
+                dialogs::msgBox(QStringLiteral("The Bill has been paid already"),
+                                dialogs::Icon::Information);
+            } else if (table->text().trimmed().left(2) != QLatin1String("CS") &&
+                       printedtext->text().toLower() == QLatin1String("false")) {
+                dialogs::msgBox(QStringLiteral("You must give the customer a Bill before a "
+                                               "payment can be made"),
+                                dialogs::Icon::Information);
+                clrall();
+            }
+            return;
+        }
+        incharge = memberInCharge(startup::localDatabase());
+    } catch (const db::DbError& e) {
+        // Nothing is handed over on a failure.
+        dialogs::unableToComplete(e.description());
+        return;
+    }
+
+    if (incharge.trimmed().isEmpty()) {
+        destext->setText(QStringLiteral("cashform"));
+        passcheck();
+        return;
+    }
+    passtext->setText(staffpin->text());
+    fillcashform(incharge);
+    forms::instance<payment::cashform>().show();
+}
+
+}  // namespace tillora::orderentry
