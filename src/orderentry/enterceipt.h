@@ -445,6 +445,31 @@ class enterceipt : public forms::Form {
     void timerError(const QString& description);
     bool tableButtonsPass();
 
+    // The steps of formActivate (enterceiptshow.cpp), in the order the show takes them, each
+    // reading the shared settings row it is given. Another screen may have changed any of it.
+    void readpole(const db::Recordset& s);  // the specials department and the pole display
+    // What another screen left: the item pad again after the modifiers pad, the surcharges,
+    // the delete panel closed, every member allowed when none entered, the table names.
+    void resumework();
+    // The pricing of pizza halves and the surcharges of each kind of sale; the load reads
+    // them too.
+    void readhalfandsurcharges(const db::Recordset& s);
+    void readsalemenus(const db::Recordset& s);  // the menu of each kind of sale, the table plan
+    // Without the table plan only the named table buttons show, plain; the quick sale's caption
+    // in its own size.
+    void refreshtablebuttons();
+    // Taxes, the two currencies and their captions, the price change, the bill printer and the
+    // tax-free amounts.
+    void readmoney(const db::Recordset& s);
+    void showpricecheck();  // the pricing banner and what the price change applies to
+    void readmenusandprinters(const db::Recordset& s);  // the menu names, the ticket printers
+    void showstockcontrol(const db::Recordset& s);  // the stock control label; the item pad's too
+    void showstaffsales(const db::Recordset& s);
+    void showloyalty(const db::Recordset& s);  // the caption, the guests' discount, no-charge off
+    void fillstafflist();                      // the waiters to choose from, read once
+    // The table label's font, and the minutes between services that the timer counts.
+    void prepareservice(const db::Recordset& s);
+
     // Copies of settings the screen's own procedures use.
     QString billprinter;
     bool autoclock = false;
