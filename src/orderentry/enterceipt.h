@@ -445,6 +445,34 @@ class enterceipt : public forms::Form {
     void timerError(const QString& description);
     bool tableButtonsPass();
 
+    // The steps of formLoad (enterceiptload.cpp), in the order the load takes them. From the
+    // first read of the settings on, a field or statement that fails is skipped and the load
+    // goes on.
+    void readlocale();      // globlocale, as the workstation's locale says
+    void cleartakeaways();  // no take-away bill buttons until the bills are listed
+    // The shared settings row, read once: the bill printer and clocking, the tax-free amounts,
+    // the tax cascade, the table plan and its button, the ticket copies.
+    void readbillsettings(const db::Recordset& s);
+    void readcurrencies(const db::Recordset& s);   // the rate, the symbols and their captions
+    void readpricechange(const db::Recordset& s);  // the price change and its banner
+    void readmenunames(const db::Recordset& s);    // the captions of menus A, B and C
+    void plaindepartments();  // every department button plain until its menu fills it
+    // Read again: the specials department and how taxes are charged.
+    void readtaxsettings();
+    // This workstation's id from its name; true when it has a cash drawer.
+    bool readworkstation(const QString& computer);
+    // The once-off country and town for the delivery drivers' maps, "NA" where none is given.
+    std::pair<QString, QString> askcountryandtown();
+    void readserviceandlunch();  // the service interval and the hour lunch starts
+    // The named table buttons shown, plain, without the table plan; none with it.
+    void placetablebuttons();
+    // A workstation with a cash drawer is added once to the list of stations (`nodes`).
+    void liststation(const QString& computer);
+    void emptybillarea();  // no table on screen: the bill area empty and hidden
+    // An opening of the drawer that still waits for its reason sends the member to the
+    // preferences, where the system is unlocked; else the start screen takes over.
+    void checkdrawerlock();
+
     // The steps of formActivate (enterceiptshow.cpp), in the order the show takes them, each
     // reading the shared settings row it is given. Another screen may have changed any of it.
     void readpole(const db::Recordset& s);  // the specials department and the pole display
