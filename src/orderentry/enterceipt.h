@@ -524,10 +524,30 @@ class enterceipt : public forms::Form {
     bool timerhold = false;
     bool ticking = false;
     bool timerBoxOpen = false;
-    // The table buttons.
+    // The table buttons: the table touched last, a move of a bill under way, and whether a
+    // department's items have been shown.
     QString prevtable;
     bool swapmode = false;
     bool deptshown = false;
+    // The steps of Command1_Click (tables/tablebuttons.cpp), in the order a touch takes them.
+    // The take-away frame and the delivery panel closed, the total zeroed.
+    void closetakeaway();
+    // The totals' captions and boxes as the tax mode shows them; the conversion caption with a
+    // second currency.
+    void preparetotals();
+    // The lock of the table for this workstation; false, with its message, when refused.
+    bool taketable(const QString& tag);
+    // The table touched before is released once a move waiting for this table has been made,
+    // so the bill being moved stays held until it is under its new id.
+    void releaseprevious(const QString& tag);
+    // The bill area's boxes, captions and grid ready for a bill; Split Bill unless the table
+    // is paid.
+    void openworkingarea(const QPushButton& touched);
+    void freshbill(bool quickSale, bool takeOut);  // a new bill's header, before it is read
+    void numberbill();  // a bill without lines takes the next number of the shared counter
+    // What the bill read leaves to the table: a quick sale's header, the start time, the
+    // table's colour and the member who entered as its waiter.
+    void completeheader();
 };
 
 // The bill grid's format string (bill/columns.h).
