@@ -6,7 +6,8 @@
 -- local and shared are one row. Secure mode with clocking on; the bill-number counter starts at
 -- 0 so that the first bill gets 1. The printers are the spool printers
 -- a new install has; the pole display is off until one is chosen. The waiter
--- of a table is chosen from the staff list.
+-- of a table is chosen from the staff list. The three menus carry the names their buttons
+-- are known by until the owner names them.
 INSERT INTO setup (
     datalocation,
     foodcopies, drinkcopies,
@@ -18,7 +19,8 @@ INSERT INTO setup (
     domistring,
     billno,
     billprinter, reportprinter, foodprinter, drinkprinter, poleprinter,
-    onnetwork
+    onnetwork,
+    maname, mbname, mcname
 ) VALUES (
     'c:\tillora',
     1, 1,
@@ -30,7 +32,8 @@ INSERT INTO setup (
     '1111111111111111',
     0,
     'bill', 'report', 'kitchen', 'bar', 'na',
-    1
+    1,
+    'MENU A', 'MENU B', 'MENU C'
 );
 
 -- The drawer is unlocked and nobody is in charge; the first item-sales table is in use.

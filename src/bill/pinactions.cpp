@@ -8,7 +8,7 @@
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "drawer/standins.h"
+#include "drawer/drawform.h"
 #include "endofshift/standins.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
@@ -25,9 +25,10 @@ void setVisible(std::initializer_list<QWidget*> controls, bool visible) {
     for (QWidget* c : controls) c->setVisible(visible);
 }
 
-// The member now answers for the cash drawer.
+// The member now answers for this workstation's cash drawer.
 void takeDrawer(const QString& staffname) {
-    sharedDatabase().execute(QStringLiteral("UPDATE security SET drawincharge = ?"), {staffname});
+    db::Database::open(QString::fromLatin1(startup::kLocalDatabase))
+        .execute(QStringLiteral("UPDATE security SET drawincharge = ?"), {staffname});
 }
 
 }  // namespace

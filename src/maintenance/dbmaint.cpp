@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/db/database.h"
 #include "common/db/dberror.h"
 
 namespace tillora::maintenance {
@@ -71,6 +72,9 @@ class Exclusive {
         if (rc != SQLITE_DONE) fail(rc);
     }
 
+    // A file that holds none of the system's tables (an empty file) is no database to repair.
+    void requireSchema() { db::requireSchema(h_, QFileInfo(path_).fileName()); }
+
     [[noreturn]] void fail(int rc) {
         throw db::errorFromSqlite(rc, h_, QFileInfo(path_).fileName());
     }
@@ -82,10 +86,8 @@ class Exclusive {
 
 void requireSound(Exclusive& db, const QString& path) {
     const QString result = db.check();
-    if (result != QLatin1String("ok"))
-        throw db::DbError(
-            db::err::kNotADatabase,
-            QStringLiteral("Unrecognized database format '%1'.").arg(QFileInfo(path).fileName()));
+    if (result != QLatin1String("ok")) throw db::damagedFile(QFileInfo(path).fileName());
+    db.requireSchema();
 }
 
 }  // namespace
@@ -98,6 +100,8 @@ void repairDatabase(const QString& path) {
         // Damaged indexes are rebuilt from their tables; damaged tables cannot be.
         db.exec("REINDEX");
         requireSound(db, path);
+    } else {
+        db.requireSchema();
     }
     db.exec("COMMIT");
 }

@@ -6,11 +6,12 @@
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/shell/shell.h"
-#include "drawer/standins.h"
+#include "drawer/drawform.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"
 #include "orderentry/productform.h"
+#include "printing/orderscreen.h"
 #include "printing/standins.h"
 #include "recording/standins.h"
 #include "startup/splash.h"
@@ -58,7 +59,7 @@ QString helpText() {
 }  // namespace
 
 void enterceipt::ordercheck() {
-    // Prints the unsent quantities on the kitchen and bar tickets; written with the tickets.
+    printing::ordercheck(*this, {foodprinter, foodcopies, drinkprinter, drinkcopies});
 }
 
 void enterceipt::sendorder() {

@@ -4,7 +4,7 @@
 #include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
-#include "drawer/standins.h"
+#include "drawer/drawform.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
 #include "startup/splash.h"
@@ -35,8 +35,9 @@ double numberOrZero(const db::Recordset& rs, const char* field) {
     return rs.number(QString::fromLatin1(field));
 }
 
-// The drawer lock as the shared database holds it: an opening that still waits for its reason,
-// with when and by whom, once the three are recorded. An unreadable lock counts as locked.
+// The drawer lock as this workstation's local database holds it: an opening that still waits
+// for its reason, with when and by whom, once the three are recorded. An unreadable lock counts
+// as locked.
 struct DrawerLock {
     bool locked = true;
     bool complete = false;
@@ -46,8 +47,9 @@ struct DrawerLock {
 DrawerLock readDrawerLock() {
     DrawerLock lock;
     statement([&] {
+        // The drawer is this workstation's: its lock is in the local database.
         const db::Recordset security =
-            db::Recordset::table(sharedDatabase(), QStringLiteral("security"));
+            db::Recordset::table(localDatabase(), QStringLiteral("security"));
         lock.locked = security.isNull(QStringLiteral("sec")) ||
                       format::val(security.text(QStringLiteral("sec"))) == 1;
         lock.complete = !security.isNull(QStringLiteral("drawopendate")) &&

@@ -183,7 +183,10 @@ void enterceipt::distribute() {
         // The first member with the pincode, in table order, is the one who acts.
         const qlonglong access = format::leadingDigits(member->text(QStringLiteral("accesscode")));
         const QString staffname = member->text(QStringLiteral("staffname"));
-        const qlonglong drawer = settingLevel(shared, "security", "drawinchargeaccess");
+        // The drawer's level is this workstation's, as the rest of its state.
+        const qlonglong drawer =
+            settingLevel(db::Database::open(QString::fromLatin1(startup::kLocalDatabase)),
+                         "security", "drawinchargeaccess");
 
         // Only the member who entered the working area may act on it, unless it is open to all.
         if (staffname.trimmed() != serverallowed->text().trimmed() &&

@@ -356,6 +356,8 @@ void splash::fillLocalPrinters() {
 
 bool splash::findPole(const db::Recordset& setup) {
     if (!hasValue(setup, QStringLiteral("poleprinter"))) return false;
+    // "na" is no pole display and matches no printer: no need to read the printer queues.
+    if (setup.text(QStringLiteral("poleprinter")) == QLatin1String("na")) return false;
     const devices::Found pole =
         devices::findprinter(setup.text(QStringLiteral("poleprinter")), devices::Match::Exact);
     if (!pole.found) return false;

@@ -3,6 +3,8 @@
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "common/shell/shell.h"
+#include "menusetup/editmenues.h"
+#include "menusetup/setupcategories.h"
 #include "menusetup/standins.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"

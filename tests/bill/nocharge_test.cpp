@@ -17,7 +17,7 @@ class NoChargeTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
         test::OrderEntryTest::SetUp();
-        shared().execute("UPDATE security SET drawinchargeaccess = '3'");
+        local().execute("UPDATE security SET drawinchargeaccess = '3'");
         shared().execute(
             "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES ('Ann', 1111, '3')");
         enterceipt& s = screen();

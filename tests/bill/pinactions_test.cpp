@@ -2,11 +2,10 @@
 
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
-#include "drawer/standins.h"
+#include "drawer/drawform.h"
 #include "endofshift/standins.h"
 #include "orderentry/enterceipt.h"
 #include "payment/standins.h"
-#include "startup/splash.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 
@@ -21,9 +20,11 @@ class PinActionsTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
         test::OrderEntryTest::SetUp();
-        shared().execute(
+        // The drawer's state is this workstation's, and so is the printer the drawer hangs on.
+        local().execute(
             "UPDATE security SET drawinchargeaccess = '3', "
             "drawincharge = '0'");
+        local().execute("UPDATE setup SET drawprinter = 'bill'");
         shared().execute("UPDATE setup SET percentkey = 3, percentpreset = 0");
         shared().execute(
             "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES "
@@ -67,7 +68,7 @@ TEST_F(PinActionsTest, TicketsRunningIncomeDeleteFrameAndPayment) {
     EXPECT_TRUE(screen().passframe->isHidden());
     confirm("cashform", "3333");
     EXPECT_TRUE(forms::instance<payment::cashform>().isVisible());
-    EXPECT_EQ(shared().scalar("SELECT drawincharge FROM security").toString(), "Ann");
+    EXPECT_EQ(local().scalar("SELECT drawincharge FROM security").toString(), "Ann");
     EXPECT_TRUE(boxes().isEmpty());
 }
 
@@ -82,7 +83,7 @@ TEST_F(PinActionsTest, DrawerOffersTheOtherReasonToAManagerOnly) {
         EXPECT_FALSE(d.countbutt->isHidden()) << name;
         EXPECT_EQ(d.usertext->text(), name);
         EXPECT_EQ(d.accesstext->text(), other ? "4" : "3");
-        EXPECT_EQ(shared().scalar("SELECT drawincharge FROM security").toString(), name);
+        EXPECT_EQ(local().scalar("SELECT drawincharge FROM security").toString(), name);
         d.hide();
     }
 }
@@ -119,16 +120,20 @@ TEST_F(PinActionsTest, FinishShiftWaitsForEveryTableAndThenHandsOverToTheCount) 
     EXPECT_TRUE(s.isLoaded());
 
     s.Command1[5]->setProperty("backcolor", QColor(0, 255, 0));
+    dialogs_.type("");
     confirm("Finish Shift", "3333");
+    // The count's opening asks its float while the order screen is still shown.
+    EXPECT_EQ(boxes(),
+              QStringList{"Please enter the amount of Float you will leave in the drawer"});
     endofshift::countform& count = forms::instance<endofshift::countform>();
     EXPECT_TRUE(count.isVisible());
     EXPECT_EQ(count.usertext->text(), "Ann");
     EXPECT_FALSE(forms::instance<enterceipt>().isLoaded());
 
-    // Leaving the count never leaves the display empty: the start screen comes back.
-    count.exbutt->click();
+    // Leaving the count never leaves the display empty: the order screen comes back.
+    count.Command3->click();
     EXPECT_FALSE(count.isLoaded());
-    EXPECT_TRUE(forms::instance<startup::splash>().isVisible());
+    EXPECT_TRUE(forms::instance<enterceipt>().isVisible());
 }
 
 }  // namespace

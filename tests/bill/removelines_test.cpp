@@ -16,7 +16,7 @@ class RemoveLinesTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
         test::OrderEntryTest::SetUp();
-        shared().execute("UPDATE security SET drawinchargeaccess = '4'");
+        local().execute("UPDATE security SET drawinchargeaccess = '4'");
         shared().execute("UPDATE intranet SET Text = '3'");
         shared().execute(
             "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES "

@@ -185,6 +185,43 @@ TEST_F(DbTest, AnotherWorkstationsWriteLockIsWaitedForThenReportedAsLocked) {
     EXPECT_EQ(db.execute("UPDATE stafflist SET accesscode = '1'"), 3);
 }
 
+// The maintenance tool holds the file while it puts its compacted copy in the place of the
+// original; a write of this program waits for the lock meanwhile and, once it gets it, meets a
+// file that is no longer the database: busy, so that it is tried again, on the new file.
+TEST_F(DbTest, AWriteWaitingWhileTheFileIsSwappedIsBusyAndATryAgainReachesTheNewFile) {
+    Database db = local();
+    ASSERT_EQ(db.scalar("SELECT count(*) FROM stafflist").toInt(), 3);
+    ASSERT_TRUE(QFile::copy(path("kel.db"), path("newkel.db")));
+    struct Tool {
+        QString folder;
+        sqlite3* h = nullptr;
+        bool swapped = false;
+    } tool{dir_.path()};
+    ASSERT_EQ(sqlite3_open_v2(path("kel.db").toUtf8(), &tool.h, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(tool.h, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_handler(
+        db.handle(),
+        [](void* p, int) {
+            auto& t = *static_cast<Tool*>(p);
+            if (!t.swapped) {
+                QFile::rename(t.folder + "/kel.db", t.folder + "/kel.db.replaced");
+                QFile::rename(t.folder + "/newkel.db", t.folder + "/kel.db");
+                sqlite3_exec(t.h, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(t.h);
+                t.swapped = true;
+            }
+            return 1;  // and wait on
+        },
+        &tool);
+
+    EXPECT_EQ(expectError([&] { db.execute("UPDATE stafflist SET accesscode = '9'"); }), 3260);
+    ASSERT_TRUE(tool.swapped);
+
+    EXPECT_EQ(local().execute("UPDATE stafflist SET accesscode = '9'"), 3);
+    EXPECT_EQ(local().scalar("SELECT count(*) FROM stafflist WHERE accesscode = '9'").toInt(), 3);
+}
+
 TEST_F(DbTest, ValuesKeepTheirKindsAndDatesTheStoredForm) {
     Database db = local();
     db.execute("CREATE TABLE t (a, b, c, d, e)");
@@ -202,6 +239,146 @@ TEST_F(DbTest, CreatedFilesAreTheOwnersOnly) {
     EXPECT_EQ(QFile::permissions(path("kel.db")) &
                   (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
+}
+
+}  // namespace
+}  // namespace tillora
+
+namespace tillora {
+namespace {
+
+using db::Database;
+using db::Recordset;
+
+class RecordsetTest : public test::ProductFolderTest {
+  protected:
+    void SetUp() override {
+        test::ProductFolderTest::SetUp();
+        Database::create(path("kel.db"), "CREATE TABLE t (v, \"Name\", w, \"Größe\")");
+    }
+    void TearDown() override { db::closeAll(); }
+    static Database local() { return Database::open("c:\\tillora\\kel"); }
+    static int error(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const db::DbError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+};
+
+TEST_F(RecordsetTest, AFieldIsFoundAsSpelledElseWithoutCaseHoweverTheNameIsGiven) {
+    local().execute("INSERT INTO t VALUES (1, 'upper', 'lower', 'big')");
+    const Recordset rs =
+        Recordset::select(local(), "SELECT v, \"Name\", w AS name, \"Größe\" FROM t");
+    // The spelling of the table wins; else the case does not matter, the last such field wins.
+    EXPECT_EQ(rs.text("Name"), "upper");
+    EXPECT_EQ(rs.text(QString("name")), "lower");
+    EXPECT_EQ(rs.text(QLatin1String("NAME")), "lower");
+    EXPECT_EQ(rs.text(u"NaMe"), "lower");
+    // Beyond ASCII, in each encoding a name can come in.
+    EXPECT_EQ(rs.text(QString("größe")), "big");
+    EXPECT_EQ(rs.text(u8"GRÖßE"), "big");
+    EXPECT_EQ(rs.text(QLatin1String("gr\xf6\xdf"
+                                    "e")),
+              "big");
+    EXPECT_TRUE(rs.hasField("V"));
+    // A name asked for after another of its length and ends is still looked up itself.
+    EXPECT_EQ(rs.text("name"), "lower");
+    EXPECT_EQ(error([&] { rs.text("nXme"); }), 3265);
+    EXPECT_FALSE(rs.hasField("nam"));
+    EXPECT_EQ(rs.fieldNames(), QStringList({"v", "Name", "name", "Größe"}));
+}
+
+TEST_F(RecordsetTest, FindsCompareAsTheDatabaseDoes) {
+    Database db = local();
+    const QVariant stored[] = {
+        QVariant(),        QString(""),    0, 2.5, QString("Äpfel"), QString(" 12 "),
+        QByteArray("raw"), QString("Kiwi")};
+    for (const QVariant& v : stored) db.execute("INSERT INTO t (v) VALUES (?)", {v});
+    struct Case {
+        QVariant sought;
+        int row;  // -1: none
+    } cases[] = {
+        {QVariant(), 0},
+        {QString(""), 1},
+        {0, 2},
+        {QString("0"), 2},
+        {QString("2.50"), 3},
+        {2.5, 3},
+        {QString("äPFEL"), 4},
+        {12, 5},
+        {QString("RAW"), 6},
+        {QString("kiwi"), 7},
+        {QString("kiw"), -1},
+        {QString("kiwis"), -1},
+        {QString("12"), -1},  // text compares as text: " 12 " is not "12"
+        {QString("Apfel"), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sought.toString().toStdString());
+        Recordset rs = Recordset::table(db, "t");
+        rs.moveLast();
+        EXPECT_EQ(rs.findFirst("v", c.sought), c.row >= 0);
+        EXPECT_EQ(rs.absolutePosition(), c.row >= 0 ? c.row : 7);
+        EXPECT_EQ(rs.noMatch(), c.row < 0);
+    }
+}
+
+TEST_F(RecordsetTest, ASetOpenedAfterALargerOneHoldsOnlyItsOwnRows) {
+    Database db = local();
+    db.execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+        "INSERT INTO t (v, \"Name\") SELECT i, 'row ' || i FROM n");
+    {
+        Recordset large = Recordset::table(db, "t");
+        ASSERT_EQ(large.recordCount(), 500);
+    }
+    Recordset rs =
+        Recordset::select(db, "SELECT \"Name\" AS a, v FROM t WHERE v > ? ORDER BY v", {498});
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.text("a"), "row 499");
+    rs.moveNext();
+    EXPECT_EQ(rs.number("v"), 500);
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(error([&] { rs.text("a"); }), 3021);
+
+    Recordset two = Recordset::where(db, "t", "v <= ?", {2});
+    two.remove();
+    two.moveNext();
+    EXPECT_EQ(two.text("Name"), "row 2");
+    two.addNew();
+    two.setValue("v", 7);
+    two.update();
+    ASSERT_EQ(two.recordCount(), 2);
+    two.moveLast();
+    EXPECT_EQ(two.number("v"), 7);
+    EXPECT_TRUE(two.isNull("Name"));  // nothing of the larger set shows through
+    EXPECT_TRUE(two.isNull("Größe"));
+}
+
+TEST_F(RecordsetTest, NullEmptyAndZeroStayApartAfterAnEdit) {
+    Database db = local();
+    db.execute("INSERT INTO t (v, \"Name\", w) VALUES (1, 'a', 'b')");
+    Recordset rs = Recordset::table(db, "t");
+    rs.edit();
+    rs.setValue("v", QVariant());
+    rs.setValue("Name", QString(""));
+    rs.setValue("w", 0);
+    EXPECT_TRUE(rs.isNull("v"));  // as set, before the update
+    rs.update();
+    for (const Recordset& r : {rs, Recordset::table(db, "t")}) {
+        EXPECT_TRUE(r.isNull("v"));
+        EXPECT_EQ(r.text("v"), "");
+        EXPECT_FALSE(r.isNull("Name"));
+        EXPECT_TRUE(r.text("Name").isEmpty() && !r.text("Name").isNull());
+        EXPECT_EQ(r.number("Name"), 0);
+        EXPECT_FALSE(r.isNull("w"));
+        EXPECT_EQ(r.text("w"), "0");
+        EXPECT_FALSE(r.flag("w"));
+    }
 }
 
 }  // namespace

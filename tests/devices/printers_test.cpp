@@ -37,6 +37,34 @@ TEST_F(RecordingTest, LookupComparesTheWholeNameExactlyOrInUpperCase) {
     }
 }
 
+// A backend whose later printers cost something to read, as the CUPS queues after the spool
+// printers do: it counts the printers a walk reads.
+class CountingBackend : public RecordingBackend {
+  public:
+    using RecordingBackend::RecordingBackend;
+    bool walk(const std::function<bool(const PrinterInfo&)>& stop) override {
+        for (const PrinterInfo& printer : installed()) {
+            ++read;
+            if (stop(printer)) return true;
+        }
+        return false;
+    }
+    int read = 0;
+};
+
+TEST(PrintersLookupTest, ALookupReadsNoFurtherThanThePrinterItFinds) {
+    auto backend = std::make_shared<CountingBackend>(
+        QList<PrinterInfo>{{"bill", "", "p1"}, {"kitchen", "", "p2"}, {"queue", "", "p3"}});
+    setBackend(backend);
+    EXPECT_EQ(printers().findprinter("kitchen", Match::Exact).port, "p2");
+    EXPECT_EQ(backend->read, 2);
+    EXPECT_EQ(printers().current().deviceName, "kitchen");
+    backend->read = 0;
+    EXPECT_FALSE(printers().findprinter("na", Match::Caseless).found);
+    EXPECT_EQ(backend->read, 3);
+    setBackend(nullptr);
+}
+
 TEST_F(RecordingTest, NotFoundKeepsTheCurrentPrinter) {
     EXPECT_EQ(p().current().deviceName, "Bill Printer");  // the system default: the first
     ASSERT_TRUE(p().findprinter("Generic / Text Only", Match::Exact).found);

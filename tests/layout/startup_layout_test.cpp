@@ -29,24 +29,6 @@ QRect inWindow(const QWidget* control) {
     return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
 }
 
-// Captions that do not fit their label: a waiter would read half a name.
-QStringList cutOffLabels(QWidget* window) {
-    QStringList cut;
-    for (QLabel* l : window->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(window) || l->text().isEmpty()) continue;
-        const QRect room =
-            l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-        const QFontMetrics metrics(l->font());
-        const QRect needed =
-            l->wordWrap()
-                ? metrics.boundingRect(room, Qt::TextWordWrap | int(l->alignment()), l->text())
-                : QRect(0, 0, metrics.horizontalAdvance(l->text()), metrics.height());
-        if (needed.width() > room.width() || needed.height() > room.height())
-            cut << l->objectName() + QStringLiteral(" \"") + l->text() + QLatin1Char('"');
-    }
-    return cut;
-}
-
 // Where every control of the window stands, by name (array members have their own names).
 QMap<QString, QRect> places(QWidget* window) {
     QMap<QString, QRect> out;

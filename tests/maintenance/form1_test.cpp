@@ -318,6 +318,13 @@ TEST_P(RepairFailureTest, ShowsTheRepairFailureAndTouchesNothing) {
         f.write(garbage);
     } else if (name == "Missing") {
         ASSERT_TRUE(QFile::remove(kel()));
+    } else if (name == "Empty") {
+        QFile f(kel());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    } else if (name == "WithoutTheSchema") {
+        ASSERT_TRUE(QFile::remove(kel()));
+        db::Database::create(kel(), "CREATE TABLE other (x); INSERT INTO other VALUES (1)");
+        db::closeAll();
     }
     const QStringList before = files();
     const QByteArray bytes = digest(kel());
@@ -336,7 +343,8 @@ TEST_P(RepairFailureTest, ShowsTheRepairFailureAndTouchesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RepairFailureTest,
                          ::testing::Values(Unusable{"Locked", "3045"}, Unusable{"Damaged", "3343"},
-                                           Unusable{"Missing", "3024"}),
+                                           Unusable{"Missing", "3024"}, Unusable{"Empty", "3343"},
+                                           Unusable{"WithoutTheSchema", "3343"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

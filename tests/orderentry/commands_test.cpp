@@ -5,7 +5,7 @@
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
 #include "common/shell/shell.h"
-#include "drawer/standins.h"
+#include "drawer/drawform.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"
@@ -63,6 +63,8 @@ TEST_F(CommandsTest, PrintTicketsAsksThePincodeOnlyInTheOpenModeWithStaffSalesAn
         ASSERT_TRUE(locked("T1"));
         s.serverallowed->setText(c.serverallowed);
         s.stafflabel->setText(c.stafflabel);
+        s.people->setText("2");  // a whole order: sent at once, nothing to tell
+        s.service->setText("Sam");
         s.passtext->setText("99");
         s.Command2[1]->click();
         EXPECT_EQ(padOpenFor(s, "printorder"), c.asks) << c.serverallowed << c.stafflabel;
@@ -79,6 +81,7 @@ TEST_F(CommandsTest, DrawerOpensForTheMemberInChargeOrAsksThePincode) {
     local().execute(
         "UPDATE security SET drawlive = 1, drawincharge = 'Sam', "
         "drawinchargeaccess = '3'");
+    local().execute("UPDATE setup SET drawprinter = 'bill'");
     shared().execute("UPDATE security SET drawlive = 0, drawincharge = '0'");
     enterceipt& s = start();
     s.ncbutt->setEnabled(true);

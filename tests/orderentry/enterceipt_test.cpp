@@ -120,7 +120,8 @@ TEST_F(EnterceiptTest, WorkstationWithADrawerIsInTheStationListOnce) {
 }
 
 TEST_F(EnterceiptTest, DrawerOpeningWithoutItsReasonSendsTheMemberToThePreferences) {
-    shared().execute(
+    // The lock is this workstation's drawer's: it stands in the local database.
+    local().execute(
         "UPDATE security SET sec = '1', drawopenstaff = 'Sam', drawopendate = ?, "
         "drawopentime = ?",
         {QDate(2026, 12, 14), QTime(18, 5, 0)});
@@ -136,12 +137,20 @@ TEST_F(EnterceiptTest, DrawerOpeningWithoutItsReasonSendsTheMemberToThePreferenc
     // An unreadable lock counts as locked, without a message; an empty text does not.
     for (const auto& [sec, locked] : {std::pair{QVariant(), true}, {QVariant(""), false}}) {
         forms::destroyAll();
-        shared().execute("UPDATE security SET sec = ?, drawopenstaff = NULL", {sec});
+        local().execute("UPDATE security SET sec = ?, drawopenstaff = NULL", {sec});
         screen();
         EXPECT_EQ(forms::instance<preferences::setupform>().isVisible(), locked);
         EXPECT_EQ(forms::instance<startup::splash>().isVisible(), !locked);
         EXPECT_TRUE(boxes().isEmpty());
     }
+
+    // Another workstation's lock in the shared database locks nothing here.
+    forms::destroyAll();
+    local().execute("UPDATE security SET sec = '0'");
+    shared().execute("UPDATE security SET sec = '1'");
+    screen();
+    EXPECT_FALSE(forms::instance<preferences::setupform>().isVisible());
+    EXPECT_TRUE(boxes().isEmpty());
 }
 
 TEST_F(EnterceiptTest, WorkstationFromElsewhereIsAskedItsCountryAndTownOnce) {

@@ -98,19 +98,19 @@ TEST_F(SetupformRoadsTest, TheToolboxOfTheStartScreenHasCheckedThePincodeAlready
 class SetupformOrderEntryRoadsTest : public test::OrderEntryTest {};
 
 TEST_F(SetupformOrderEntryRoadsTest, TheDrawerLockAndMissingSettingsFindTheScreenAsking) {
-    shared().execute(
+    local().execute(
         "UPDATE security SET sec = '1', drawopenstaff = 'Sam', drawopendate = ?, "
         "drawopentime = ?",
         {QDate(2026, 12, 14), QTime(18, 5, 0)});
     screen();
-    EXPECT_EQ(boxes().size(), 1);
+    ASSERT_EQ(boxes().size(), 1);
     setupform& s = forms::instance<setupform>();
-    EXPECT_TRUE(s.isActive());
+    ASSERT_TRUE(s.isActive());
     EXPECT_TRUE(s.passframe->isVisible());
     EXPECT_FALSE(s.Command3->isEnabled());
 
     forms::destroyAll();
-    shared().execute("UPDATE security SET sec = '0'");
+    local().execute("UPDATE security SET sec = '0'");
     orderentry::enterceipt& working = screen();
     shared().execute("DELETE FROM setup");
     working.show();

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/db/recordset.h"
 #include "startup/stforrm.h"
@@ -53,6 +54,11 @@ TEST_F(GlopathTest, MissingLocalDatabaseShowsItsNoticeAtEveryCallAndGoesOn) {
     EXPECT_TRUE(shell_.started.isEmpty());
 }
 
+const QString kRepairNotice =
+    "IMFORMATION\r========================\r"
+    "The Database requires repairing or maintance\r"
+    "Tillora will start the Maintance Software after you select OK";
+
 TEST_F(GlopathTest, DamagedLocalDatabaseStartsTheMaintenanceToolAndEnds) {
     db::closeAll();
     QFile f(productFile("kel.db"));
@@ -60,12 +66,36 @@ TEST_F(GlopathTest, DamagedLocalDatabaseStartsTheMaintenanceToolAndEnds) {
     f.write(QByteArray(8192, '\x5a'));
     f.close();
     EXPECT_TRUE(ends([] { glopath(); }));
-    EXPECT_EQ(boxes(),
-              QStringList({"IMFORMATION\r========================\r"
-                           "The Database requires repairing or maintance\r"
-                           "Tillora will start the Maintance Software after you select OK"}));
+    EXPECT_EQ(boxes(), QStringList({kRepairNotice}));
     ASSERT_EQ(shell_.started.size(), 1);
     EXPECT_TRUE(shell_.started[0].endsWith("/dorvane"));
+}
+
+// An emptied file (a full disk, a copy cut short) opens as a database without a table: it
+// needs the repair as a damaged file does, and is left as it is.
+TEST_F(GlopathTest, LocalFileWithoutTheSchemaStartsTheMaintenanceToolAndEnds) {
+    const char* tables[] = {nullptr, "", "CREATE TABLE other (x)"};
+    for (const char* sql : tables) {
+        SCOPED_TRACE(sql ? sql : "0 bytes");
+        db::closeAll();
+        shell_.started.clear();
+        QFile::remove(productFile("kel.db"));
+        if (sql) {
+            db::Database::create(productFile("kel.db"), sql);
+            db::closeAll();
+        } else {
+            QFile f(productFile("kel.db"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        const qint64 size = QFileInfo(productFile("kel.db")).size();
+
+        EXPECT_TRUE(ends([] { glopath(); }));
+
+        EXPECT_EQ(boxes(), QStringList({kRepairNotice}));
+        ASSERT_EQ(shell_.started.size(), 1);
+        EXPECT_TRUE(shell_.started[0].endsWith("/dorvane"));
+        EXPECT_EQ(QFileInfo(productFile("kel.db")).size(), size);
+    }
 }
 
 TEST_F(GlopathTest, AnyOtherErrorShowsItsNumberAndEnds) {

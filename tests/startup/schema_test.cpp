@@ -5,6 +5,9 @@
 #include <map>
 #include <string>
 
+#include "common/db/database.h"
+#include "common/paths/paths.h"
+#include "startup/install.h"
 #include "startup/upgradelist.h"
 #include "support/fixture.h"
 
@@ -179,6 +182,16 @@ TEST_F(SchemaTest, StatementsAreValidSqliteOnAnOlderDatabase) {
     }
     // The required tips field of a row from before the upgrade reads 0.
     EXPECT_EQ(db.text("SELECT tips FROM timesheet"), "0.0");
+}
+
+TEST_F(SchemaTest, ANewInstallCarriesTheSchemasVersion) {
+    paths::setProductFolder(path("product"));
+    ASSERT_TRUE(startup::installProductFolder());
+    db::closeAll();
+    for (const char* name : {"kel.db", "trainingkel.db", "training.db"}) {
+        Db db(path("product/") + name);
+        EXPECT_EQ(db.text("PRAGMA user_version"), "1") << name;
+    }
 }
 
 TEST_F(SchemaTest, NewDatabaseShipsItsRows) {

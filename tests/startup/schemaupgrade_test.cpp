@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include "common/db/errorlog.h"
 #include "common/db/recordset.h"
 #include "startup/schemaupgrade.h"
 #include "startup/upgradelist.h"
@@ -196,6 +197,50 @@ TEST_F(SchemaUpgradeTest, SharedSetupWithoutRowsEndsTheChainQuietly) {
 
     EXPECT_EQ(setupRows(shared()), 0);
     EXPECT_EQ(fieldsOf(shared()), complete);  // the list and the bookings still ran
+}
+
+// The chain ends at the first addition a database already has, and goes on past a failing
+// step: each failure it passes over is in the error log, with its statement.
+TEST_F(SchemaUpgradeTest, WhatTheChainPassesOverIsLogged) {
+    db::setErrorLogging(true);
+    QFile::remove(db::errorLogFile());
+    const QString setupSet = "SELECT rowid, * FROM \"setup\" ORDER BY rowid";
+    struct Step {
+        const char* sql;
+        const char* engine;  // empty: the layer's own error
+    };
+    const QList<Step> complete = {
+        {startup::upgradeList().front().sql, "duplicate column name: sprice"},
+        {startup::kNextCheckSql, "duplicate column name: tips"},
+        {startup::kCreateBookingsSql, "table bookings already exists"},
+    };
+    for (const bool withoutSetupRows : {false, true}) {
+        SCOPED_TRACE(withoutSetupRows ? "no setup row" : "complete");
+        QFile::remove(db::errorLogFile());
+        if (withoutSetupRows) shared().execute("DELETE FROM setup");
+        QList<Step> expected = complete;
+        if (withoutSetupRows) expected.insert(2, {"", ""});  // the copies find no row
+
+        run();
+
+        QFile log(db::errorLogFile());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), expected.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            if (*expected[i].sql == 0) {
+                EXPECT_TRUE(lines[i].contains(" | 3021 No current record."))
+                    << lines[i].toStdString();
+                EXPECT_TRUE(lines[i].endsWith(" | sql: " + setupSet)) << lines[i].toStdString();
+                continue;
+            }
+            EXPECT_TRUE(lines[i].contains(QString(" | engine: ") + expected[i].engine))
+                << lines[i].toStdString();
+            EXPECT_TRUE(lines[i].endsWith(QString(" | sql: ") + expected[i].sql))
+                << lines[i].toStdString();
+        }
+    }
+    db::setErrorLogging(false);
 }
 
 }  // namespace

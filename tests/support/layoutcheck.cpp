@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -120,6 +122,23 @@ QString pictureFile(const QString& name) {
 }
 
 }  // namespace
+
+QStringList cutOffLabels(QWidget* window) {
+    QStringList cut;
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(window) || l->text().isEmpty()) continue;
+        const QRect room =
+            l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const QFontMetrics metrics(l->font());
+        const QRect needed =
+            l->wordWrap()
+                ? metrics.boundingRect(room, Qt::TextWordWrap | int(l->alignment()), l->text())
+                : QRect(0, 0, metrics.horizontalAdvance(l->text()), metrics.height());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            cut << l->objectName() + QStringLiteral(" \"") + l->text() + QLatin1Char('"');
+    }
+    return cut;
+}
 
 QStringList layoutProblems() {
     QStringList problems;

@@ -18,6 +18,10 @@ namespace tillora::test {
 // something else covers although no panel is open over it.
 QStringList layoutProblems();
 
+// Captions that do not fit their label in `window`, one line each: a waiter would read half a
+// name.
+QStringList cutOffLabels(QWidget* window);
+
 // The pixels a rectangle of twips takes in `window` (a canvas), edges rounded as the canvas
 // rounds them; `parent` offsets it like a control placed inside a frame at that place.
 QRect expectedRect(const QWidget* window, forms::Twips rect, forms::Twips parent = {});

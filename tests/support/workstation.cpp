@@ -121,7 +121,7 @@ void OrderEntryTest::SetUp() {
     WorkstationTest::SetUp();
     registry::setString(registry::kComputerNameKey, registry::kComputerNameValue, "TILL1");
     local().execute("UPDATE setup SET workstationid = 'TILL1'");
-    shared().execute("UPDATE security SET sec = '0'");
+    local().execute("UPDATE security SET sec = '0'");
 }
 
 void OrderEntryTest::TearDown() {

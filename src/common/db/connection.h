@@ -22,10 +22,14 @@ class Connection {
     const QString& fileName() const { return fileName_; }
     int depth = 0;  // open transactions and savepoints
 
-    // Prepares, binds and steps a statement; `row` is called for each result row.
+    // Prepares, binds and steps a statement; `prepared` is called once before the first step
+    // (the result's columns are known then, rows or none), `row` for each result row.
     // Throws DbError. The statement is finalised before returning.
     void run(const QString& sql, const QVariantList& params,
-             const std::function<void(sqlite3_stmt*)>& row = {});
+             const std::function<void(sqlite3_stmt*)>& row = {},
+             const std::function<void(sqlite3_stmt*)>& prepared = {});
+    // Runs statement after statement without parameters, as they stand in `sql`.
+    void runScript(const QString& sql);
 
   private:
     sqlite3* handle_;

@@ -7,7 +7,9 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTime>
+#include <algorithm>
 #include <map>
+#include <memory>
 
 #include "common/db/connection.h"
 #include "common/paths/paths.h"
@@ -75,14 +77,20 @@ std::shared_ptr<Connection> openConnection(const QString& path, const FileId& id
     auto& reg = registry();
     auto it = reg.find(id);
     if (it != reg.end()) return it->second;
+    // Before the engine's first use: it keeps no memory statistics, which would take a lock at
+    // every allocation (a no-op when something else used the engine first).
+    static const int unmetered = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)unmetered;
 
     sqlite3* handle = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    // The connections are the program's main thread's alone (the registry above is not shared
+    // between threads either), so the engine need not lock each connection at every call.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        DbError e = errorFromSqlite(rc, handle, path);
-        sqlite3_close(handle);
-        throw e;
+        // The error is built while the handle still tells its cause.
+        auto closing = std::unique_ptr<sqlite3, int (*)(sqlite3*)>(handle, sqlite3_close);
+        raiseFromSqlite(rc, handle, path);
     }
     auto c = std::make_shared<Connection>(handle, path);
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
@@ -121,26 +129,48 @@ Connection::~Connection() {
     sqlite3_close_v2(handle_);
 }
 
+namespace {
+// Finalises a statement however its run ends.
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+}  // namespace
+
 void Connection::run(const QString& sql, const QVariantList& params,
-                     const std::function<void(sqlite3_stmt*)>& row) {
-    sqlite3_stmt* stmt = nullptr;
+                     const std::function<void(sqlite3_stmt*)>& row,
+                     const std::function<void(sqlite3_stmt*)>& prepared) {
+    sqlite3_stmt* raw = nullptr;
     const QByteArray text = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(handle_, text.constData(), int(text.size()), &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        DbError e = errorFromSqlite(rc, handle_, fileName_);
-        sqlite3_finalize(stmt);
-        throw e;
+    int rc = sqlite3_prepare_v2(handle_, text.constData(), int(text.size()), &raw, nullptr);
+    Statement stmt(raw, sqlite3_finalize);
+    if (rc != SQLITE_OK) raiseFromSqlite(rc, handle_, fileName_, sql);
+    for (int i = 0; i < params.size(); ++i) bindValue(raw, i + 1, params[i]);
+    if (prepared) prepared(raw);
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        if (row) row(raw);
     }
-    for (int i = 0; i < params.size(); ++i) bindValue(stmt, i + 1, params[i]);
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (row) row(stmt);
+    if (rc != SQLITE_DONE) raiseFromSqlite(rc, handle_, fileName_, sql);
+}
+
+void Connection::runScript(const QString& sql) {
+    const QByteArray text = sql.toUtf8();
+    const char* next = text.constData();
+    const char* const end = next + text.size();
+    while (next < end) {
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        int rc = sqlite3_prepare_v2(handle_, next, int(end - next), &raw, &tail);
+        Statement stmt(raw, sqlite3_finalize);
+        if (rc != SQLITE_OK) {
+            // The statement that failed runs to its end, or to the script's.
+            const char* stop = std::find(next, end, ';');
+            raiseFromSqlite(rc, handle_, fileName_, QString::fromUtf8(next, stop - next));
+        }
+        const QString statement = QString::fromUtf8(next, tail - next);
+        next = tail;
+        if (!raw) continue;  // blanks or a comment
+        while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) raiseFromSqlite(rc, handle_, fileName_, statement);
     }
-    if (rc != SQLITE_DONE) {
-        DbError e = errorFromSqlite(rc, handle_, fileName_);
-        sqlite3_finalize(stmt);
-        throw e;
-    }
-    sqlite3_finalize(stmt);
 }
 
 QVariant columnValue(sqlite3_stmt* stmt, int column) {
@@ -174,7 +204,7 @@ Database Database::open(const QString& name) {
     FileId id{};
     if (path.isEmpty() || !statFile(path, id)) {
         dropStale(path);
-        throw DbError(err::kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(name));
+        raise(DbError(err::kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(name)));
     }
     dropStale(path);
     return Database(openConnection(path, id));
@@ -182,14 +212,13 @@ Database Database::open(const QString& name) {
 
 Database Database::create(const QString& localPath, const QString& sql) {
     if (QFileInfo::exists(localPath))
-        throw DbError(err::kDatabaseExists, QStringLiteral("Database already exists."));
+        raise(DbError(err::kDatabaseExists, QStringLiteral("Database already exists.")));
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(localPath.toUtf8().constData(), &handle,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        DbError e = errorFromSqlite(rc, handle, localPath);
-        sqlite3_close(handle);
-        throw e;
+        auto closing = std::unique_ptr<sqlite3, int (*)(sqlite3*)>(handle, sqlite3_close);
+        raiseFromSqlite(rc, handle, localPath);
     }
     ::chmod(localPath.toLocal8Bit().constData(), S_IRUSR | S_IWUSR);
     sqlite3_close(handle);
@@ -208,10 +237,7 @@ int Database::execute(const QString& sql, const QVariantList& params) {
 }
 
 void Database::executeScript(const QString& sql) {
-    char* message = nullptr;
-    const int rc = sqlite3_exec(c_->handle(), sql.toUtf8().constData(), nullptr, nullptr, &message);
-    sqlite3_free(message);
-    if (rc != SQLITE_OK) throw errorFromSqlite(rc, c_->handle(), c_->fileName());
+    c_->runScript(sql);
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) {
@@ -230,6 +256,15 @@ bool Database::inTransaction() const {
 
 sqlite3* Database::handle() const {
     return c_->handle();
+}
+
+void requireSchema(sqlite3* handle, const QString& fileName) {
+    // Asked of the schema the connection has read: no statement runs for it.
+    const int rc = sqlite3_table_column_metadata(handle, "main", "setup", nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return;
+    if (rc == SQLITE_ERROR) raise(damagedFile(fileName));  // no such table
+    raiseFromSqlite(rc, handle, fileName);
 }
 
 void closeAll() {

@@ -49,6 +49,11 @@ class Database {
     std::shared_ptr<Connection> c_;
 };
 
+// Throws 3343 (the file needs repair) when the file on `handle` does not hold the system's
+// schema: every database of the system has its table `setup` from the first build, so a file
+// without it (an empty file, an empty database, another program's database) cannot be used.
+void requireSchema(sqlite3* handle, const QString& fileName);
+
 // Closes every connection of this process (before a file is replaced, and between tests).
 void closeAll();
 

@@ -2,10 +2,24 @@
 
 #include <sqlite3.h>
 
+#include "common/db/errorlog.h"
+
 namespace tillora::db {
+
+namespace {
+DbError busy() {
+    return DbError(err::kLocked,
+                   QStringLiteral("Couldn't update; currently locked by another user."));
+}
+}  // namespace
 
 DbError::DbError(int number, QString description)
     : number_(number), description_(std::move(description)), what_(description_.toStdString()) {}
+
+DbError damagedFile(const QString& fileName) {
+    return DbError(err::kNotADatabase,
+                   QStringLiteral("Unrecognized database format '%1'.").arg(fileName));
+}
 
 DbError errorFromSqlite(int rc, sqlite3* handle, const QString& fileName) {
     const int primary = rc & 0xff;
@@ -14,16 +28,20 @@ DbError errorFromSqlite(int rc, sqlite3* handle, const QString& fileName) {
     switch (primary) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-            return DbError(err::kNotADatabase,
-                           QStringLiteral("Unrecognized database format '%1'.").arg(fileName));
+            return damagedFile(fileName);
         case SQLITE_CANTOPEN:
             return DbError(err::kFileNotFound,
                            QStringLiteral("Could not find file '%1'.").arg(fileName));
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return DbError(err::kLocked,
-                           QStringLiteral("Couldn't update; currently locked by another user."));
+            return busy();
         case SQLITE_READONLY:
+            // The file was moved away under this connection while a write waited for the lock
+            // (the maintenance tool put its compacted copy in its place): the write meets a
+            // busy file, and a new try opens the file that now stands there.
+            if (rc == SQLITE_READONLY_DBMOVED ||
+                (handle && sqlite3_extended_errcode(handle) == SQLITE_READONLY_DBMOVED))
+                return busy();
             return DbError(err::kReadOnly,
                            QStringLiteral("Cannot update. Database or object is read-only."));
         case SQLITE_FULL:
@@ -51,6 +69,19 @@ DbError errorFromSqlite(int rc, sqlite3* handle, const QString& fileName) {
     if (engine.contains(QStringLiteral("syntax error")))
         return DbError(err::kSyntax, QStringLiteral("Syntax error in statement."));
     return DbError(err::kGeneral, engine);
+}
+
+void raise(const DbError& e, const QString& sql, const QString& field) {
+    logError(e, sql, QString(), field);
+    throw e;
+}
+
+void raiseFromSqlite(int rc, sqlite3* handle, const QString& fileName, const QString& sql) {
+    const QString engine =
+        handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const DbError e = errorFromSqlite(rc, handle, fileName);
+    logError(e, sql, engine);
+    throw e;
 }
 
 }  // namespace tillora::db

@@ -45,7 +45,19 @@ class DbError : public std::exception {
     std::string what_;
 };
 
+// The error of a file that is damaged or no database of the system: it needs repair.
+DbError damagedFile(const QString& fileName);
+
 // Builds the error for a failed SQLite call on `handle` (may be null).
 DbError errorFromSqlite(int rc, sqlite3* handle, const QString& fileName = QString());
+
+// Writes the error to the error log, with the statement it came from and the field asked for,
+// and throws it. Every error the layer raises goes this way.
+[[noreturn]] void raise(const DbError& e, const QString& sql = QString(),
+                        const QString& field = QString());
+// Raises the error of a failed SQLite call on `handle` (may be null), logged with the
+// statement's text and the engine's own message.
+[[noreturn]] void raiseFromSqlite(int rc, sqlite3* handle, const QString& fileName,
+                                  const QString& sql = QString());
 
 }  // namespace tillora::db

@@ -12,7 +12,10 @@ QString& folder() {
 }  // namespace
 
 QString sharedPath() {
-    const Recordset setup = Recordset::table(openLocal(), QStringLiteral("setup"));
+    const Database local = openLocal();
+    requireSchema(local.handle(), local.fileName());  // an empty file needs repair too
+    const Recordset setup = Recordset::select(
+        local, QStringLiteral("SELECT datalocation FROM setup ORDER BY rowid LIMIT 1"));
     const QString location = setup.text(QStringLiteral("datalocation"));
     if (location == QLatin1String(kPracticeDatabase)) {
         folder() = QStringLiteral("c:\\tillora\\");

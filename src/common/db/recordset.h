@@ -1,14 +1,20 @@
 #pragma once
 
+#include <QAnyStringView>
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "common/db/database.h"
+
+struct sqlite3_stmt;
 
 namespace tillora::db {
 
@@ -16,6 +22,16 @@ namespace tillora::db {
 // released at once, so nothing stays open across a message box or a timer tick), walked
 // with a current record, found in, and - for a table's rows - changed and written back by
 // rowid. Reading with no current record is error 3021, an unknown field 3265.
+namespace detail {
+class FieldTable;
+}
+
+// A record set: the rows of a table or of a SELECT, read when it is opened (the statement is
+// released at once, so nothing stays open across a message box or a timer tick), walked
+// with a current record, found in, and - for a table's rows - changed and written back by
+// rowid. Reading with no current record is error 3021, an unknown field 3265.
+// The values are kept as the engine gave them, one compact cell each, and turned into Qt
+// values only when read; a field name is looked up in a table built once per set.
 class Recordset {
   public:
     // Every row of a table, in table order (insertion order). Updatable.
@@ -44,47 +60,89 @@ class Recordset {
     bool findFirst(const Match& match);
     bool findNext(const Match& match);
     bool findLast(const Match& match);
-    bool findFirst(const QString& field, const QVariant& value);
+    bool findFirst(QAnyStringView field, const QVariant& value);
     bool noMatch() const { return noMatch_; }
 
-    QStringList fieldNames() const { return names_; }
-    bool hasField(const QString& field) const;
-    QVariant value(const QString& field) const;
-    bool isNull(const QString& field) const;
+    QStringList fieldNames() const;
+    bool hasField(QAnyStringView field) const;
+    QVariant value(QAnyStringView field) const;
+    bool isNull(QAnyStringView field) const;
     // Getters that say how an empty value reads: NULL is "" as text and 0 as a number.
-    QString text(const QString& field) const;
-    double number(const QString& field) const;
-    qlonglong integer(const QString& field) const;
-    bool flag(const QString& field) const;  // non-zero numbers, "True", "-1", "Yes" are true
+    QString text(QAnyStringView field) const;
+    double number(QAnyStringView field) const;
+    qlonglong integer(QAnyStringView field) const;
+    bool flag(QAnyStringView field) const;  // non-zero numbers, "True", "-1", "Yes" are true
 
     // Changes: addNew or edit, set fields, then update (or cancelUpdate). After addNew and
     // update the new row is the last of the set and the current record stays where it was.
     void addNew();
     void edit();
-    void setValue(const QString& field, const QVariant& value);
+    void setValue(QAnyStringView field, const QVariant& value);
     void update();
     void cancelUpdate();
     // Deletes the current row; the next moveNext reaches the row after it.
     void remove();
     bool editing() const { return mode_ != Mode::None; }
 
+    Recordset(const Recordset&) = default;
+    Recordset(Recordset&&) = default;
+    Recordset& operator=(const Recordset&) = default;
+    Recordset& operator=(Recordset&&) = default;
+    ~Recordset();
+
   private:
     enum class Mode { None, Edit, Add };
+    enum class Kind : quint8 { Null, Integer, Real, Text, Blob, Variant };
+    // One value: a number in place, text and blobs in `bytes_`, any other value written by
+    // an update in `variants_`. A set keeps the kinds and the values of its fields in two
+    // arrays, the rows one after another.
+    union Payload {
+        qint64 integer;
+        double real;
+        struct {
+            quint32 at;  // in bytes_
+            quint32 size;
+        } bytes;
+        qint64 variant;  // index in variants_
+    };
+    struct Cell {
+        Payload v;
+        Kind kind;
+    };
+
+    struct Spare;  // the buffers of a set let go, for the next set to fill
+
     Recordset() = default;
     void load(const QString& sql, const QVariantList& params, bool withRowid);
-    int column(const QString& field) const;
+    void appendRow(sqlite3_stmt* stmt, int first);  // a row of Nulls when there is no statement
+    int column(QAnyStringView field) const;
     bool find(int from, int step, const Match& match);
-    const QVariant* current() const;  // the current row's first field
+    qsizetype current() const;  // where the current row's fields begin
+    Cell cellAt(qsizetype field) const {
+        return Cell{values_[size_t(field)], kinds_[size_t(field)]};
+    }
+    void store(qsizetype field, const Cell& cell);
+    Payload bytesOf(const char* data, qsizetype size);
+    const QVariant* pending(int column) const;  // the value set for the column, if any
+    QVariant toVariant(const Cell& cell) const;
+    QString toText(const Cell& cell) const;  // a text or blob cell's text
+    Cell cellFor(const QVariant& value);
     void requireUpdatable() const;
+    [[noreturn]] void fail(int number, const QString& description,
+                           const QString& field = QString()) const;
 
     std::optional<Database> db_;
     QString table_;
+    QString sql_;
     bool updatable_ = false;
-    QStringList names_;
-    QHash<QString, int> exact_;  // name as the table spells it -> column
-    QHash<QString, int> index_;  // lower-case name -> column
-    QVector<qlonglong> rowids_;
-    QVector<QVariant> cells_;  // the rows one after another, names_.size() fields each
+    std::shared_ptr<const detail::FieldTable> fields_;
+    int width_ = 0;  // fields in a row
+    std::vector<qint64> rowids_;
+    // The rows one after another, width_ fields each; room beyond count_ rows is spare.
+    std::vector<Kind> kinds_;
+    std::vector<Payload> values_;
+    std::vector<char> bytes_;
+    QVector<QVariant> variants_;
     int count_ = 0;
     int pos_ = 0;
     bool removed_ = false;  // the current row was just deleted

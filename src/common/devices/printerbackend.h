@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "common/devices/document.h"
 #include "common/devices/printerinfo.h"
@@ -20,6 +21,13 @@ class PrinterBackend {
 
     // The installed printers, in the order a lookup walks them.
     virtual QList<PrinterInfo> installed() = 0;
+    // Walks the installed printers in that order until `stop` says so; true when it did. A
+    // backend may leave unread what the walk does not reach.
+    virtual bool walk(const std::function<bool(const PrinterInfo&)>& stop) {
+        for (const PrinterInfo& p : installed())
+            if (stop(p)) return true;
+        return false;
+    }
     // Device name of the system's default printer; empty means the first installed.
     virtual QString systemDefault() { return QString(); }
 

@@ -34,16 +34,22 @@ QList<PrinterInfo> Printers::installed() {
 }
 
 Found Printers::findprinter(const QString& name, Match match, bool makeCurrent) {
-    QList<PrinterInfo> list;
+    // The walk goes no further than the printer found: printers later in the list (the
+    // CUPS queues after the spool printers) are not read for it.
+    std::optional<PrinterInfo> hit;
+    const QString wanted = match == Match::Caseless ? name.toUpper() : name;
     try {
-        list = installed();
+        ensureBackend().walk([&](const PrinterInfo& p) {
+            const QString have = match == Match::Caseless ? p.deviceName.toUpper() : p.deviceName;
+            if (have != wanted) return false;
+            hit = p;
+            return true;
+        });
     } catch (const std::exception&) {
         return Found{};  // a list that cannot be read holds no printer
     }
-    const QString wanted = match == Match::Caseless ? name.toUpper() : name;
-    for (const PrinterInfo& p : list) {
-        const QString have = match == Match::Caseless ? p.deviceName.toUpper() : p.deviceName;
-        if (have != wanted) continue;
+    if (hit) {
+        const PrinterInfo& p = *hit;
         if (makeCurrent) {
             // The same printer again keeps its open document, font and position.
             current_ = p;

@@ -36,4 +36,26 @@ QString DialogDouble::input(const Input& in) {
     return QString();
 }
 
+template <class T>
+std::optional<T> DialogDouble::choice(QQueue<std::optional<T>>& queue, const QString& what) {
+    choosers_ << what;
+    if (!queue.isEmpty()) return queue.dequeue();
+    if (onUnexpected) onUnexpected(QStringLiteral("unanswered chooser: ") + what);
+    return std::nullopt;
+}
+
+std::optional<QString> DialogDouble::file(const FileRequest& request) {
+    return choice(files_, QStringLiteral("file ") + request.filter);
+}
+
+std::optional<QColor> DialogDouble::colour(const QColor& initial) {
+    lastColour_ = initial;
+    return choice(colours_, QStringLiteral("colour"));
+}
+
+std::optional<QFont> DialogDouble::font(const QFont& initial) {
+    lastFont_ = initial;
+    return choice(fonts_, QStringLiteral("font"));
+}
+
 }  // namespace tillora::dialogs

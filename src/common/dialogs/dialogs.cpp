@@ -1,7 +1,10 @@
 #include "common/dialogs/dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -121,6 +124,36 @@ class ScreenBackend : public Backend {
         const std::unique_ptr<QInputDialog> dialog = inputWindow(in);
         return dialog->exec() == QDialog::Accepted ? dialog->textValue() : QString();
     }
+
+    std::optional<QString> file(const FileRequest& request) override {
+        QFileDialog dialog(owner(), request.title);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(fileFilter(request.filter));
+        touchSized(&dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+
+    std::optional<QColor> colour(const QColor& initial) override {
+        return choose<QColorDialog>(initial, &QColorDialog::selectedColor);
+    }
+
+    std::optional<QFont> font(const QFont& initial) override {
+        return choose<QFontDialog>(initial, &QFontDialog::selectedFont);
+    }
+
+  private:
+    // A colour or font dialog of Qt's own drawing, touch-sized over the screen.
+    template <class D, class V>
+    static std::optional<V> choose(const V& initial, V (D::*selected)() const) {
+        D dialog(initial, owner());
+        dialog.setOption(D::DontUseNativeDialog);
+        touchSized(&dialog);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return (dialog.*selected)();
+    }
 };
 
 ScreenBackend& screenBackend() {
@@ -163,6 +196,30 @@ Answer msgBox(const QString& text, Icon icon, Buttons buttons, const QString& ti
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     return current()->input(Input{prompt, title, defaultText});
+}
+
+std::optional<QString> chooseFile(const QString& filter, const QString& title) {
+    return current()->file(FileRequest{filter, title});
+}
+
+std::optional<QColor> chooseColour(const QColor& initial) {
+    return current()->colour(initial);
+}
+
+std::optional<QFont> chooseFont(const QFont& initial) {
+    return current()->font(initial);
+}
+
+QString fileFilter(const QString& systemFilter) {
+    QStringList parts = systemFilter.split(QLatin1Char('|'));
+    if (!parts.isEmpty() && parts.constLast().isEmpty()) parts.removeLast();
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << parts[i] + QStringLiteral(" (") + patterns.simplified() + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
 }
 
 void unableToComplete(const QString& description) {

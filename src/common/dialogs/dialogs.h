@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QMessageBox;
 class QInputDialog;
@@ -25,12 +28,23 @@ struct Input {
     QString defaultText;
 };
 
+// A picture or other file to choose. The filter is written as the system writes it:
+// "Picture format (*.bmp, *.gif)|*.bmp;*.gif|", a description and its patterns, "|" between.
+struct FileRequest {
+    QString filter;
+    QString title;  // empty: the dialog's own
+};
+
 // Where boxes go: real dialogs on screen, or the test double.
 class Backend {
   public:
     virtual ~Backend() = default;
     virtual Answer message(const Box& box) = 0;
     virtual QString input(const Input& input) = 0;  // Cancel answers ""
+    // The choosers answer nothing when cancelled.
+    virtual std::optional<QString> file(const FileRequest& request) = 0;
+    virtual std::optional<QColor> colour(const QColor& initial) = 0;
+    virtual std::optional<QFont> font(const QFont& initial) = 0;
 };
 
 // A message box; returns the button chosen.
@@ -39,6 +53,16 @@ Answer msgBox(const QString& text, Icon icon = Icon::None, Buttons buttons = But
 // An input box with one line; Cancel answers an empty text.
 QString inputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
+
+// The file, colour and font dialogs: the path, colour or font chosen, nothing when cancelled.
+std::optional<QString> chooseFile(const QString& filter, const QString& title = QString());
+std::optional<QColor> chooseColour(const QColor& initial);
+std::optional<QFont> chooseFont(const QFont& initial);
+
+// A filter as the system writes it, as Qt's file dialog takes it: "Picture format (*.bmp,
+// *.gif)|*.bmp;*.gif|" gives "Picture format (*.bmp, *.gif) (*.bmp *.gif)"; several pairs
+// give one line each.
+QString fileFilter(const QString& systemFilter);
 
 // The box of a task that failed where no message of its own is set: the system's advice text
 // and the error's description, with the stop icon.

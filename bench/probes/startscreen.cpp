@@ -1,0 +1,28 @@
+// Starts as the point-of-sale program starts, up to its start screen, and ends after the
+// first pass of the event loop: the work the start-up benchmark measures. Exits with 0 only
+// when the start screen was reached.
+#include <QApplication>
+#include <QTimer>
+
+#include "common/db/errorlog.h"
+#include "common/forms/form.h"
+#include "startup/getid.h"
+#include "startup/install.h"
+#include "startup/splash.h"
+
+using namespace tillora;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tillora"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    forms::setFullScreen(true);
+    db::setErrorLogging(true);
+    startup::installProductFolder();
+    startup::getid& first = forms::instance<startup::getid>();
+    first.load();
+    if (first.isLoaded()) first.show();
+    if (!forms::instance<startup::splash>().isVisible()) return 2;
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}

@@ -1,0 +1,313 @@
+// The drawer screen's movements of cash: cash added and cash tips, the starting float,
+// pay-outs, cash wages, the count and an opening for another reason.
+#include "common/devices/printers.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "drawer/drawform.h"
+#include "drawer/movements.h"
+#include "drawer/printouts.h"
+#include "orderentry/enterceipt.h"
+#include "startup/splash.h"
+#include "startup/stforrm.h"
+#include "stock/standins.h"
+
+namespace tillora::drawer {
+
+namespace {
+
+using dialogs::Icon;
+
+void setVisible(std::initializer_list<QWidget*> controls, bool visible) {
+    for (QWidget* c : controls) c->setVisible(visible);
+}
+
+void open(QGroupBox* frame) {
+    frame->setVisible(true);
+    frame->raise();
+}
+
+db::Database localDatabase() {
+    return db::Database::open(QString::fromLatin1(startup::kLocalDatabase));
+}
+
+// "Important", a line of `rule` equals signs and the text, as the drawer's notices read.
+QString important(int rule, const QString& text) {
+    return dialogs::lines({QStringLiteral("Important"), QString(rule, QLatin1Char('=')), text});
+}
+
+const QString kGreaterThanZero = QStringLiteral("You must enter an Amount, greater than Zero");
+
+}  // namespace
+
+void drawform::addbutt_Click() {
+    const QString answer = dialogs::inputBox(
+        QStringLiteral("Enter the Amount you would like to add to the Cash Drawer"),
+        QStringLiteral("Tillora"));
+    const TypedAmount typed = readTypedAmount(answer);
+    if (typed.kind == TypedAmount::Kind::Empty || refused(typed, kGreaterThanZero)) return;
+    const dialogs::Answer sure = dialogs::msgBox(
+        usertext->text() + QStringLiteral(" are u sure you want to add ") +
+            typed.value.format(QStringLiteral("###0.00")) + QStringLiteral("$ to the till ?"),
+        Icon::Question, dialogs::Buttons::YesNo);
+    if (billprinter_ == QLatin1String("false") || sure != dialogs::Answer::Yes) return;
+    readyfont(QStringLiteral("Arial"), 12);
+    move([&](DrawerDatabases& dbs) {
+        return addcash(dbs, op(), drawer(), CashIn::Cash, typed.value);
+    });
+}
+
+void drawform::addcashtips_Click() {
+    const TypedAmount typed = readTypedAmount(dialogs::inputBox(
+        QStringLiteral("Enter the Amount of Cash Tips, received from the customer")));
+    if (typed.kind == TypedAmount::Kind::Empty || refused(typed, kGreaterThanZero)) return;
+    move([&](DrawerDatabases& dbs) {
+        return addcash(dbs, op(), drawer(), CashIn::Tips, typed.value);
+    });
+}
+
+void drawform::floatbutt_Click() {
+    staffframe->setVisible(false);
+    StartingFloat stored;
+    if (!attempt([&] {
+            db::Database local = localDatabase();
+            stored = readfloat(local);
+        }))
+        return;
+    if (!stored.amount.isZero()) {
+        dialogs::msgBox(stored.who.toUpper() +
+                            QStringLiteral(" has counted the float already at ") + stored.when,
+                        Icon::Critical);
+        return;
+    }
+    setVisible({countbutt, addbutt, staffbutt, changebutt, paybutt}, false);
+    setVisible({Label7, floattext}, true);
+    open(Frame2);
+    floattext->clear();
+    floattext->setFocus();
+    ok1butt->setVisible(true);
+    readyfont(QStringLiteral("Arial"));
+    // The drawer opens first; only an opened drawer waits for its float.
+    if (!reported(opencashdrawer(drawer(), PortTest::None))) return;
+    sectext->setText(QStringLiteral("1"));
+    attempt([&] {
+        db::Database local = localDatabase();
+        markdrawer(local, sectext->text(), usertext->text());
+    });
+}
+
+void drawform::ok1butt_Click() {
+    processfloat();
+}
+
+void drawform::processfloat() {
+    const TypedAmount typed = readTypedAmount(floattext->text());
+    if (refused(typed,
+                usertext->text() + QStringLiteral(", you must enter a Starting Float to continue")))
+        return;
+    if (!attempt([&] {
+            DrawerDatabases dbs = drawerdatabases();
+            recordfloat(dbs, {usertext->text(), stationid_}, typed.value);
+        }))
+        return;
+    sectext->setText(QStringLiteral("0"));
+    setVisible({floattext, Label7, ok1butt}, false);
+    paybutt->setVisible(true);
+    Frame2->setVisible(false);
+    attempt([&] { printfloat(billprinter_, usertext->text(), typed.value); });
+    orderentry::enterceipt& order = forms::loaded<orderentry::enterceipt>();
+    attempt([&] { order.unlocktable(order.table->text()); });
+    // The order screen comes back as it was.
+    unload();
+    order.show();
+}
+
+void drawform::Command2_Click() {
+    Frame2->setVisible(false);
+    floattext->clear();
+    unload();
+    forms::loaded<startup::splash>().show();
+}
+
+void drawform::paybutt_Click() {
+    setVisible({staffframe, countbutt, addbutt, staffbutt, changebutt, floatbutt}, false);
+    setVisible({Label9, vendlist, Label5, Label6, payreason, payamount, okobutt}, true);
+    open(Frame1);
+}
+
+void drawform::okobutt_Click() {
+    if (vendlist->currentText().isEmpty()) {
+        dialogs::msgBox(QStringLiteral("You must select a receiver of the amount from the list, "
+                                       "please try again"),
+                        Icon::Exclamation);
+        return;
+    }
+    process_expense();
+}
+
+void drawform::process_expense() {
+    const QString receiver = vendlist->currentText();
+    const QString member = usertext->text();
+    const QString reason = payreason->text();
+    const TypedAmount typed = readTypedAmount(payamount->text());
+    const auto refuse = [](const QString& text) { dialogs::msgBox(text, Icon::Exclamation); };
+    if (receiver.isEmpty())
+        return refuse(QStringLiteral("You must enter a receiver of the cash amount"));
+    if (typed.kind != TypedAmount::Kind::Zero && typed.kind != TypedAmount::Kind::Empty)
+        if (const QString why = refusal(typed, QString()); !why.isEmpty()) return refuse(why);
+    if (Money::fromDouble(format::val(ccashtext->text())) < typed.value)
+        return refuse(QStringLiteral("Sorry you don't have enough money for ") + reason);
+    if (!positive(typed.value))
+        return refuse(member + QStringLiteral(", you must enter the amount"));
+    if (reason.isEmpty())
+        return refuse(member + QStringLiteral(", you must enter a reason for payment"));
+    // Only amounts the coins in the drawer can make up are paid.
+    const qint64 cents = typed.value.units() / (Money::kScale / 100);
+    const qint64 remainder = cents % (rounding_ == 0 ? 1 : rounding_);
+    if (remainder != 0)
+        return refuse(member + QStringLiteral(", this amount may not be paid, due to") +
+                      format::str(double(remainder)) +
+                      QStringLiteral(" c pieces being unavailable"));
+
+    sectext->setText(QStringLiteral("0"));
+    move([&](DrawerDatabases& dbs) {
+        return payout(dbs, op(), drawer(),
+                      {receiver, reason, typed.value, billprinter_ != QLatin1String("false")});
+    });
+}
+
+void drawform::Command1_Click() {
+    payreason->clear();
+    payamount->clear();
+    Frame1->setVisible(false);
+}
+
+void drawform::suppbutt_Click() {
+    Frame1->setVisible(false);
+    otherform_ = true;
+    forms::instance<stock::vendcardform>().show();
+}
+
+void drawform::staffbutt_Click() {
+    setVisible({staffcombo, ok2butt, Label8}, true);
+    open(staffframe);
+    setVisible({addbutt, countbutt, changebutt}, false);
+    // The member chooses whom to pay; nobody stands chosen.
+    staffcombo->setCurrentIndex(-1);
+}
+
+void drawform::ok2butt_Click() {
+    const TypedAmount typed = readTypedAmount(cashwages->text());
+    if (typed.kind == TypedAmount::Kind::NotANumber || typed.kind == TypedAmount::Kind::TooLarge) {
+        dialogs::msgBox(refusal(typed, QString()), Icon::Critical);
+        return;
+    }
+    if (Money::fromDouble(format::val(ccashtext->text())) < typed.value) {
+        dialogs::msgBox(important(23, QStringLiteral("Sorry you don't have enough money for paying "
+                                                     "these wages")),
+                        Icon::Exclamation);
+        return;
+    }
+    if (!positive(typed.value)) {
+        dialogs::msgBox(important(23, QStringLiteral("You must enter an Amount, you wish to pay to "
+                                                     "the staff member")),
+                        Icon::Exclamation);
+        return;
+    }
+    const QString staffmember = staffcombo->currentText();
+    if (staffmember.isEmpty()) {
+        dialogs::msgBox(usertext->text() + QStringLiteral(", you must select a staffmember first"),
+                        Icon::Critical);
+        return;
+    }
+    move([&](DrawerDatabases& dbs) {
+        return paywages(dbs, op(), drawer(), staffmember, typed.value);
+    });
+}
+
+void drawform::clcbutt_Click() {
+    cashwages->clear();
+    staffframe->setVisible(false);
+}
+
+void drawform::countbutt_Click() {
+    setVisible({staffbutt, addbutt, changebutt, paybutt, floatbutt}, false);
+    sectext->setText(QStringLiteral("1"));
+    // The drawer is marked open before it opens: a count never finished stays on record.
+    if (!attempt([&] {
+            db::Database local = localDatabase();
+            markdrawer(local, sectext->text(), usertext->text());
+        })) {
+        sectext->setText(QStringLiteral("0"));
+        return;
+    }
+    if (!reported(opencashdrawer(drawer(), PortTest::None))) return;
+    TypedAmount counted;
+    for (;;) {
+        counted = readTypedAmount(dialogs::inputBox(
+            QStringLiteral("Please enter the amount, currently in the Cash Drawer")));
+        if (counted.kind == TypedAmount::Kind::Empty) {
+            dialogs::msgBox(QStringLiteral("You must enter the amount of money currently in drawer "
+                                           "[0.00 if empty]"),
+                            Icon::Exclamation);
+            continue;
+        }
+        const QString why = refusal(counted, QString(), true);
+        if (why.isEmpty()) break;
+        dialogs::msgBox(why, Icon::Critical);
+    }
+    Money running;
+    if (!attempt([&] {
+            db::Database local = localDatabase();
+            running = cashindrawer(local);
+        })) {
+        sectext->setText(QStringLiteral("0"));
+        return;
+    }
+    const double shown = format::val(format::cstr(running.toDouble()));
+    const bool remind = shown > 0;
+    if (remind)
+        dialogs::msgBox(
+            dialogs::lines(
+                {QStringLiteral("Important"), QString(24, QLatin1Char('=')),
+                 QStringLiteral(
+                     "Tillora would like to inform you, that there should be currently ") +
+                     format::str(shown) + QLatin1Char(' ') +
+                     forms::loaded<orderentry::enterceipt>().globcurrsymbol +
+                     QStringLiteral(" in this cash-drawer"),
+                 QStringLiteral("It is recommended to view Draw access log in the Reports "
+                                "section")}),
+            Icon::Information);
+    const QString pattern = QString::fromLatin1(remind ? kLogAmount : kPlainAmount);
+    const QString required = Money::fromDouble(format::val(ccashtext->text())).format(pattern);
+    if (!attempt([&] {
+            DrawerDatabases dbs = drawerdatabases();
+            recordcount(dbs, op(), required, counted.value.format(pattern));
+        })) {
+        sectext->setText(QStringLiteral("0"));
+        return;
+    }
+    sectext->setText(remind ? QString() : QStringLiteral("0"));
+    returntoorder();
+}
+
+void drawform::changebutt_Click() {
+    if (dialogs::msgBox(
+            usertext->text() + QStringLiteral(" are you taking any Cash from the Drawer ?"),
+            Icon::Exclamation, dialogs::Buttons::YesNo) == dialogs::Answer::Yes) {
+        dialogs::msgBox(usertext->text() +
+                            QStringLiteral(" For proper transaction recording purposes, I highly "
+                                           "Recommend the PAY SOMEONE IN CASH option"),
+                        Icon::Exclamation);
+        return;
+    }
+    setVisible({countbutt, addbutt}, false);
+    Kick kick = Kick::Failed;
+    if (!attempt([&] {
+            DrawerDatabases dbs = drawerdatabases();
+            kick = openforotherreason(dbs, op(), drawer());
+        }))
+        return;
+    reported(kick);
+}
+
+}  // namespace tillora::drawer

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tillora::drawer {
+
+// The cash drawer of this workstation as the drawer screen reads it when it loads: whether a
+// drawer is attached, its kick string (setup.cdstring: one character a code byte, the
+// devices screen builds it from the printer model's row of printerlist), the printer that
+// drives it and that printer's port.
+struct DrawerDevice {
+    bool attached = false;
+    QString kickstring;
+    QString drawprinter;
+    QString drawport;  // empty when no printer has the drawer printer's name
+};
+
+// What reaches the port: ESC, the kick string one byte a character, CR LF.
+QByteArray kickcommand(const QString& kickstring);
+
+enum class PortTest {
+    SkipEmptyPort,  // an empty port opens nothing and is no failure
+    None,           // an empty port fails like any port that cannot be opened
+};
+
+enum class Kick {
+    NotAttached,  // no drawer: nothing was sent or printed
+    NoPort,       // the port was empty and the caller skips that
+    Port,         // the kick command went to the port
+    Fallback,     // the port failed; the letter "A" went to the drawer printer in its
+                  // "control" font, which its driver turns into the kick
+    Failed,       // the fallback failed too: the drawer did not open
+};
+
+inline bool opened(Kick kick) {
+    return kick != Kick::Failed;
+}
+
+// Opens the drawer: the kick command on the drawer printer's port, else the driver's fallback
+// on the drawer printer (on the current printer when no printer has that name). Never throws.
+Kick opencashdrawer(const DrawerDevice& drawer, PortTest test);
+
+// The message of a drawer that would not open.
+QString drawerfailedmessage();
+
+}  // namespace tillora::drawer

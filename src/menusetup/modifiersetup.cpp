@@ -1,0 +1,525 @@
+#include "menusetup/modifiersetup.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "common/db/recordset.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/format.h"
+#include "common/format/number.h"
+#include "common/forms/canvas.h"
+#include "common/forms/wrapbutton.h"
+#include "menusetup/screenparts.h"
+#include "menusetup/standins.h"
+#include "menusetup/taxcodes.h"
+#include "startup/stforrm.h"
+
+namespace tillora::menusetup {
+
+namespace {
+
+// The slots as the modifiers pad shows them: seven across, five down, each a card with its
+// button and tax button on top, price, quantity and unit below, the ingredient at the bottom.
+constexpr int kAcross = 7;
+constexpr int kCardLeft = 60;
+constexpr int kCardStep = 2160;
+constexpr int kCardTop = 1200;
+constexpr int kCardRowStep = 1800;
+constexpr int kCardWide = 2100;
+constexpr int kCardHigh = 1680;
+
+const QColor kCyan(0, 255, 255);
+const QColor kWhite(255, 255, 255);
+const QString kNoIngredient = QStringLiteral("No Ingrediant");
+const QString kAll = QStringLiteral("ALL");
+
+void setBase(QWidget* box, const QColor& colour) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour);
+    box->setPalette(p);
+}
+
+template <class W>
+W* named(W* control, const QString& name, forms::Twips rect, double points = 9, bool bold = false) {
+    control->setObjectName(name);
+    forms::place(control, rect);
+    forms::setDesignFont(control, QStringLiteral("Arial"), points, bold);
+    return control;
+}
+
+QString slotName(const char* name, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+}  // namespace
+
+modifiersetup::modifiersetup() : forms::Form(QStringLiteral("modifiersetup")) {}
+
+void modifiersetup::createControls(QWidget* w) {
+    parts::label(w, QStringLiteral("ITEM MODIFIER NAMES SETUP FOR"), {60, 60, 4440, 540}, 12, true);
+    deplabel = named(new QLabel(w), QStringLiteral("deplabel"), {4560, 60, 3600, 540}, 12, true);
+    menulabel = named(new QLabel(w), QStringLiteral("menulabel"), {8220, 60, 600, 540}, 12, true);
+    itemlabel = named(new QLabel(w), QStringLiteral("itemlabel"), {8880, 60, 6420, 540}, 12, true);
+    parts::label(w,
+                 QStringLiteral("Click on the preffered Modifier Button and Type the name of the "
+                                "modifier"),
+                 {60, 660, 8400, 480}, 10);
+    parts::label(w, QStringLiteral("Mod.Name"), {8580, 660, 2160, 480}, 10, true);
+    parts::label(w, QStringLiteral("Price"), {10800, 660, 1800, 480}, 10, true);
+    parts::label(w, QStringLiteral("Qty in Units"), {12660, 660, 2640, 480}, 10, true);
+
+    for (int i = 0; i < kSlots; ++i) createSlot(w, i);
+
+    const auto bottom = [&](const QString& caption, const char* name, int left) {
+        auto* b = named(new forms::WrapButton(caption, w), QString::fromLatin1(name),
+                        {left, 10200, 3720, 1200}, 12, true);
+        return b;
+    };
+    Command3 = bottom(QStringLiteral("SAVE AND EXIT"), "Command3", 60);
+    Command4 = bottom(QStringLiteral("Clear Current Button"), "Command4", 3900);
+    Command5 = bottom(QStringLiteral("More Information"), "Command5", 7740);
+    force = bottom(QStringLiteral("Forced"), "force", 11580);
+
+    createTaxFrame(w);
+
+    connect(Command3, &QPushButton::clicked, this, &modifiersetup::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &modifiersetup::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &modifiersetup::Command5_Click);
+    connect(force, &QPushButton::clicked, this, &modifiersetup::force_Click);
+}
+
+void modifiersetup::createSlot(QWidget* w, int i) {
+    auto* card = new QFrame(w);
+    card->setObjectName(slotName("slot", i));
+    forms::place(card, {kCardLeft + (i % kAcross) * kCardStep,
+                        kCardTop + (i / kAcross) * kCardRowStep, kCardWide, kCardHigh});
+    Command1[i] =
+        named(new forms::WrapButton(card), slotName("Command1", i), {0, 0, 1320, 720}, 9, true);
+    taxbutt[i] = named(new forms::WrapButton(QStringLiteral("Enter Tax Details"), card),
+                       slotName("taxbutt", i), {1380, 0, 720, 720}, 7);
+    modcost[i] = named(new QLineEdit(card), slotName("modcost", i), {0, 780, 720, 420});
+    modcost[i]->setPlaceholderText(QStringLiteral("Price"));
+    qty[i] = named(new QLineEdit(card), slotName("qty", i), {780, 780, 600, 420});
+    qty[i]->setPlaceholderText(QStringLiteral("Qty"));
+    unit[i] = named(new QLineEdit(card), slotName("unit", i), {1440, 780, 660, 420});
+    unit[i]->setReadOnly(true);
+    stockcombo[i] = named(new QComboBox(card), slotName("stockcombo", i), {0, 1260, 2100, 420});
+    stockcombo[i]->setEditable(true);
+    stockcombo[i]->setInsertPolicy(QComboBox::NoInsert);
+    forms::setDesignFont(stockcombo[i]->lineEdit(), QStringLiteral("Arial"), 9);
+    // The units are told by the column heading above the slots.
+    Label5[i] = new QLabel(QStringLiteral("Qty in Units"), card);
+    Label5[i]->setObjectName(slotName("Label5", i));
+    Label5[i]->setVisible(false);
+    Command1[i]->installEventFilter(this);
+    qty[i]->installEventFilter(this);
+    connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    connect(taxbutt[i], &QPushButton::clicked, this, [this, i] { taxbutt_Click(i); });
+    connect(stockcombo[i], &QComboBox::activated, this, [this, i] { stockcombo_Click(i); });
+}
+
+void modifiersetup::createTaxFrame(QWidget* w) {
+    tframe = named(new QFrame(w), QStringLiteral("tframe"), {3240, 1800, 8880, 7200});
+    tframe->setFrameShape(QFrame::Box);
+    tframe->setAutoFillBackground(true);
+    parts::label(tframe, QStringLiteral("Enter Modifier Tax Details"), {240, 120, 8400, 540}, 14,
+                 true);
+    Label11 = named(new QLabel(tframe), QStringLiteral("Label11"), {240, 720, 8400, 540}, 12, true);
+    for (int n = 0; n < 4; ++n) {
+        const int top = 1380 + n * 840;
+        parts::label(tframe, QStringLiteral("Select Tax %1").arg(n + 1), {240, top, 1800, 720}, 11,
+                     true);
+        rcombo[n] = named(new QComboBox(tframe), QStringLiteral("rcombo_%1").arg(n + 4),
+                          {2160, top, 3600, 720}, 12);
+        rcombo[n]->setEditable(true);
+        rcombo[n]->setInsertPolicy(QComboBox::NoInsert);
+        forms::setDesignFont(rcombo[n]->lineEdit(), QStringLiteral("Arial"), 12);
+        taxperc[n] = named(new QLabel(QStringLiteral("0"), tframe),
+                           QStringLiteral("taxperc_%1").arg(n + 4), {5880, top, 1200, 720}, 12);
+        parts::label(tframe, QStringLiteral("%"), {7140, top, 360, 720}, 12);
+        connect(rcombo[n], &QComboBox::activated, this, [this, n] { rcombo_Click(n); });
+    }
+    Label16 =
+        named(new QLabel(tframe), QStringLiteral("Label16"), {240, 4680, 4000, 480}, 11, true);
+    Check3 =
+        named(new QCheckBox(QStringLiteral("Apply same Tax to all Modifiers on this Screen only"),
+                            tframe),
+              QStringLiteral("Check3"), {240, 5220, 4200, 720}, 9);
+    Check4 = named(new QCheckBox(QStringLiteral("Apply same Tax to all Modifiers"), tframe),
+                   QStringLiteral("Check4"), {4560, 5220, 4080, 720}, 9);
+    Command7 = named(new forms::WrapButton(QStringLiteral("Save Info and Exit"), tframe),
+                     QStringLiteral("Command7"), {240, 6060, 4080, 960}, 12, true);
+    Command6 = named(new forms::WrapButton(QStringLiteral("Cancel"), tframe),
+                     QStringLiteral("Command6"), {4560, 6060, 4080, 960}, 12, true);
+    tframe->setVisible(false);
+    connect(Command7, &QPushButton::clicked, this, &modifiersetup::Command7_Click);
+    connect(Command6, &QPushButton::clicked, this, &modifiersetup::Command6_Click);
+}
+
+bool modifiersetup::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
+        return false;
+    for (int i = 0; i < kSlots; ++i) {
+        if (type == QEvent::KeyPress && watched == Command1[i]) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Backspace) {
+                Command1_KeyPress(i, QChar(8));
+                return true;
+            }
+            const QString text = key->text();
+            if (text.isEmpty() || !text[0].isPrint()) return false;
+            // Every character typed goes into the name, a blank too (it presses nothing).
+            for (const QChar c : text) Command1_KeyPress(i, c);
+            return true;
+        }
+        if (type == QEvent::KeyPress) continue;
+        // A box opening over the screen moves the focus nowhere.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        if (watched == Command1[i]) {
+            if (type == QEvent::FocusIn)
+                Command1_GotFocus(i);
+            else
+                Command1_LostFocus(i);
+        } else if (watched == qty[i] && type == QEvent::FocusOut) {
+            qty_LostFocus(i);
+        }
+    }
+    return false;
+}
+
+void modifiersetup::failed(const QString& description) {
+    dialogs::unableToComplete(description);
+}
+
+ModifierOwner modifiersetup::owner() const {
+    ModifierOwner o;
+    o.menu = menulabel->text();
+    o.department = itemlabel->text() == kAll;
+    o.item = o.department ? deplabel->text() : itemlabel->text();
+    return o;
+}
+
+void modifiersetup::formLoad() {
+    current_ = 0;
+    typed_.clear();
+    clicked_.clear();
+    for (int i = 0; i < kSlots; ++i) {
+        stockcombo[i]->clear();
+        Command1[i]->setText(QString());
+        modcost[i]->clear();
+        qty[i]->clear();
+        unit[i]->clear();
+    }
+}
+
+void modifiersetup::formActivate() {
+    marks_.fill(QString());
+    try {
+        const db::Database shared = db::Database::open(startup::glopath());
+        const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
+        currency_ = setup.text(QStringLiteral("currsymbol"));
+        Label16->setText(setup.flag(QStringLiteral("incltax")) ? QStringLiteral("INC TAX")
+                                                               : QStringLiteral("PLUS TAX"));
+        for (int n = 0; n < 4; ++n) {
+            rcombo[n]->setVisible(true);
+            taxperc[n]->setVisible(true);
+            rcombo[n]->addItem(QStringLiteral("SELECT A TAX CODE"));
+        }
+        poputax();
+        const QColor grey = unit[0]->palette().color(QPalette::Button);
+        for (int i = 0; i < kSlots; ++i) {
+            Command1[i]->setText(QString());
+            modcost[i]->setVisible(true);
+            modcost[i]->clear();
+            stockcombo[i]->clear();
+            stockcombo[i]->addItem(kNoIngredient);
+            stockcombo[i]->setCurrentIndex(-1);
+            stockcombo[i]->setEditText(QString());
+            qty[i]->clear();
+            unit[i]->clear();
+            setBase(unit[i], grey);
+        }
+        const QStringList ingredients = ingredientNames(shared);
+        for (int i = 0; i < kSlots && !ingredients.isEmpty(); ++i) {
+            stockcombo[i]->addItems(ingredients);
+            stockcombo[i]->setCurrentIndex(-1);
+            stockcombo[i]->setEditText(QStringLiteral("Ingrediants"));
+            unit[i]->setReadOnly(true);
+        }
+        for (const StoredModifier& m : storedModifiers(shared, owner())) {
+            if (m.position < 0 || m.position >= kSlots) continue;
+            const int p = m.position;
+            Command1[p]->setText(m.name);
+            Command1[p]->setProperty("tag", m.id);
+            modcost[p]->setText(format::format(m.price, QStringLiteral("###0.00")));
+            if (!m.ingredient.isEmpty()) stockcombo[p]->setEditText(m.ingredient);
+            if (!m.qty.isEmpty()) qty[p]->setText(m.qty);
+            if (!m.unit.isEmpty()) unit[p]->setText(m.unit);
+        }
+    } catch (const db::DbError& e) {
+        failed(e.description());
+    }
+}
+
+void modifiersetup::poputax() {
+    try {
+        const QList<TaxCode> codes = taxCodes(db::Database::open(startup::glopath()));
+        for (const auto& list : rcombo) {
+            const QSignalBlocker quiet(list);
+            for (const TaxCode& code : codes) list->addItem(code.name);
+        }
+    } catch (const db::DbError& e) {
+        failed(e.description());
+    }
+}
+
+void modifiersetup::saveinfo() {
+    std::array<ModifierSlot, kSlots> entries;
+    for (int i = 0; i < kSlots; ++i) {
+        ModifierSlot& s = entries[i];
+        s.name = Command1[i]->text();
+        s.id = Command1[i]->property("tag").toString();
+        s.price = modcost[i]->text();
+        s.ingredient = stockcombo[i]->currentText();
+        s.qty = qty[i]->text();
+        s.unit = unit[i]->text();
+        s.cleared = marks_[i] == QLatin1String("DEL");
+    }
+    try {
+        menusetup::saveinfo(db::Database::open(startup::glopath()), owner(), entries);
+    } catch (const db::DbError& e) {
+        failed(e.description());
+        throw;
+    }
+}
+
+void modifiersetup::Command1_GotFocus(int index) {
+    typed_.clear();
+    setBase(modcost[index], kCyan);
+    current_ = index;
+}
+
+void modifiersetup::Command1_Click(int index) {
+    setBase(modcost[index], kCyan);
+    current_ = index;
+    clicked_ = Command1[index]->text();
+}
+
+void modifiersetup::Command1_KeyPress(int index, QChar key) {
+    if (key == QChar(8)) {
+        // Backspace clears the whole name, and the row the slot was loaded with goes at once.
+        typed_.clear();
+        marks_[index] = QStringLiteral("DEL");
+        Command1[index]->setText(QString());
+        try {
+            saveinfo();
+        } catch (const db::DbError&) {
+        }
+        return;
+    }
+    typed_ += key;
+    Command1[index]->setText(typed_);
+    marks_[index].clear();
+}
+
+void modifiersetup::Command1_LostFocus(int index) {
+    // The focus handed back to a slot whose name is used twice stores nothing on its way.
+    if (refocusing_) return;
+    const QString name = Command1[index]->text();
+    if (!name.trimmed().isEmpty())
+        for (int j = 0; j < kSlots; ++j) {
+            if (j == index) continue;
+            if (Command1[j]->text().trimmed().compare(name.trimmed(), Qt::CaseInsensitive) != 0)
+                continue;
+            dialogs::msgBox(
+                dialogs::lines({QStringLiteral("Warning"), QString(30, QLatin1Char('=')),
+                                QStringLiteral("Please alter the Name ") + name.toUpper() +
+                                    QStringLiteral(" it is being used within this "
+                                                   "Screen already")}),
+                dialogs::Icon::Critical);
+            refocusing_ = true;
+            Command1[index]->setFocus(Qt::OtherFocusReason);
+            refocusing_ = false;
+            return;
+        }
+    setBase(modcost[current_], kWhite);
+    try {
+        saveinfo();
+    } catch (const db::DbError&) {
+    }
+}
+
+void modifiersetup::stockcombo_Click(int index) {
+    const QString chosen = stockcombo[index]->currentText();
+    if (chosen == kNoIngredient) {
+        unit[index]->clear();
+        qty[index]->clear();
+        return;
+    }
+    if (Command1[index]->text().trimmed().isEmpty()) Command1[index]->setText(chosen);
+    try {
+        if (const std::optional<Ingredient> found =
+                ingredient(db::Database::open(startup::glopath()), chosen))
+            unit[index]->setText(found->unit);
+    } catch (const db::DbError& e) {
+        failed(e.description());
+    }
+}
+
+void modifiersetup::qty_LostFocus(int index) {
+    const double units = format::val(qty[index]->text());
+    if (units == 0) return;
+    try {
+        const std::optional<Ingredient> found =
+            ingredient(db::Database::open(startup::glopath()), stockcombo[index]->currentText());
+        if (!found) return;
+        const std::optional<double> cost =
+            profitHint(modcost[index]->text(), units, found->lastPrice);
+        if (!cost) return;
+        dialogs::msgBox(
+            dialogs::lines({QStringLiteral("Information"), QString(24, QLatin1Char('=')),
+                            QStringLiteral("To make a Profit on this Modifier, You should charge "
+                                           "at least ") +
+                                currency_ + QLatin1Char(' ') + format::cstr(*cost),
+                            QStringLiteral("For ") + qty[index]->text() + QLatin1Char(' ') +
+                                unit[index]->text() + QStringLiteral(" of  ") +
+                                stockcombo[index]->currentText()}),
+            dialogs::Icon::Information);
+    } catch (const db::DbError& e) {
+        failed(e.description());
+    }
+}
+
+void modifiersetup::Command4_Click() {
+    Command1[current_]->setText(QString());
+    typed_.clear();
+    Command1[current_]->setFocus(Qt::OtherFocusReason);
+    try {
+        clearModifier(db::Database::open(startup::glopath()), owner(), current_, clicked_);
+    } catch (const db::DbError& e) {
+        failed(e.description());
+    }
+}
+
+void modifiersetup::emptyTaxStep() {
+    for (int n = 0; n < 4; ++n) {
+        const QSignalBlocker quiet(rcombo[n]);
+        rcombo[n]->clear();
+        rcombo[n]->setEditText(QString());
+        taxperc[n]->setText(QStringLiteral("0"));
+    }
+}
+
+void modifiersetup::taxbutt_Click(int index) {
+    try {
+        saveinfo();
+    } catch (const db::DbError&) {
+        return;
+    }
+    emptyTaxStep();
+    poputax();
+    for (const auto& list : rcombo) {
+        list->setCurrentIndex(-1);
+        list->setEditText(QString());
+    }
+    tframe->setVisible(false);
+    const QString name = Command1[index]->text();
+    if (name.trimmed().isEmpty()) return;
+    tframe->setVisible(true);
+    tframe->raise();
+    Label11->setText(name);
+    Check3->setText(QStringLiteral("Apply Tax to all Modifiers belonging to ") + itemlabel->text());
+    std::optional<ModifierTaxes> taxes;
+    try {
+        taxes = modifierTaxes(db::Database::open(startup::glopath()), owner(), name);
+    } catch (const db::DbError&) {
+        // The taxes stay empty; the step can still be given up or stored.
+    }
+    if (!taxes) return;
+    for (int n = 0; n < 4; ++n) {
+        if (taxes->names[n].isEmpty()) continue;
+        rcombo[n]->setEditText(taxes->names[n]);
+        taxperc[n]->setText(taxes->percents[n]);
+    }
+}
+
+void modifiersetup::rcombo_Click(int list) {
+    try {
+        const db::Recordset code = db::Recordset::where(
+            db::Database::open(startup::glopath()), QStringLiteral("taxdetails"),
+            QStringLiteral("taxname = ?"), {rcombo[list]->currentText()});
+        if (!code.isEmpty()) taxperc[list]->setText(code.text(QStringLiteral("taxpercent")));
+    } catch (const db::DbError& e) {
+        failed(e.description());
+    }
+}
+
+void modifiersetup::Command7_Click() {
+    std::array<QString, 4> names;
+    std::array<double, 4> percents{};
+    for (int n = 0; n < 4; ++n) {
+        names[n] = rcombo[n]->currentText();
+        percents[n] = format::val(taxperc[n]->text());
+    }
+    bool saved = false;
+    try {
+        saved = saveModifierTaxes(db::Database::open(startup::glopath()), owner(), Label11->text(),
+                                  names, percents);
+    } catch (const db::DbError& e) {
+        // Nothing is stored: the step stays open with what was chosen.
+        failed(e.description());
+        return;
+    }
+    const QString heading =
+        QStringLiteral("Important\r") + QString(20, QLatin1Char('=')) + QLatin1Char('\r');
+    if (saved)
+        dialogs::msgBox(heading + QStringLiteral("Tax Information was saved successfully"),
+                        dialogs::Icon::Information);
+    else
+        dialogs::msgBox(heading + QStringLiteral("Tax Information could not be saved\rThe Modifier "
+                                                 "could not be located within the database"),
+                        dialogs::Icon::Critical);
+    emptyTaxStep();
+    tframe->setVisible(false);
+}
+
+void modifiersetup::Command6_Click() {
+    emptyTaxStep();
+    tframe->setVisible(false);
+}
+
+void modifiersetup::Command5_Click() {
+    dialogs::msgBox(
+        dialogs::lines({QStringLiteral("All Modifiers will be show in the MAIN WORKING AREA as "
+                                       "displayed here"),
+                        QStringLiteral("Selecting the ingrediant of the Modifier is optional. If "
+                                       "you do, then you must enter the Qty contained in the "
+                                       "Modififer"),
+                        QStringLiteral("To add Modifiers with a price, add them as an Item")}),
+        dialogs::Icon::Information);
+}
+
+void modifiersetup::Command3_Click() {
+    try {
+        saveinfo();
+    } catch (const db::DbError&) {
+        return;  // told; the slots stay on the screen to be stored again
+    }
+    hide();
+    unload();
+    forms::instance<stocksetupform>().show();
+}
+
+void modifiersetup::force_Click() {
+    const bool forced = force->text().toLower() == QLatin1String("forced");
+    force->setText(forced ? QStringLiteral("Unforced") : QStringLiteral("Forced"));
+    QPalette p = force->palette();
+    p.setColor(QPalette::Button, forced ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    force->setPalette(p);
+    force->setAutoFillBackground(true);
+}
+
+}  // namespace tillora::menusetup

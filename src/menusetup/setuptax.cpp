@@ -1,0 +1,394 @@
+#include "menusetup/setuptax.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHeaderView>
+
+#include "common/db/recordset.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/format.h"
+#include "common/format/number.h"
+#include "common/forms/canvas.h"
+#include "common/forms/wrapbutton.h"
+#include "menusetup/screenparts.h"
+#include "startup/stforrm.h"
+
+namespace tillora::menusetup {
+
+namespace {
+
+using parts::confirmed;
+using parts::label;
+
+template <class W>
+W* named(W* control, const char* name, forms::Twips rect, double points = 11, bool bold = false) {
+    control->setObjectName(QString::fromLatin1(name));
+    forms::place(control, rect);
+    forms::setDesignFont(control, QStringLiteral("Arial"), points, bold);
+    return control;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& title, const char* name, forms::Twips rect) {
+    return named(new QGroupBox(title, parent), name, rect, 11, true);
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, const char* name, forms::Twips rect) {
+    return named(new forms::WrapButton(caption, parent), name, rect, 11, true);
+}
+
+// One line of a calculation's formula, its terms side by side.
+void formula(QWidget* parent, const QString& title, const QStringList& terms, int top) {
+    label(parent, title, {120, top, 6960, 360}, 10, true);
+    int left = 120;
+    for (const QString& term : terms) {
+        const int wide = term.size() > 1 ? 1020 : 300;
+        auto* l = label(parent, term, {left, top + 360, wide, 360});
+        l->setAlignment(Qt::AlignCenter);
+        left += wide;
+    }
+}
+
+QString amountText(const db::Recordset& setup, const char* field) {
+    const QString name = QString::fromLatin1(field);
+    return setup.isNull(name) ? QStringLiteral("0.00")
+                              : format::format(setup.number(name), QStringLiteral("###0.00"));
+}
+
+QString openBillMessage(const QString& table) {
+    return QStringLiteral("All Tables ") + QStringLiteral(" must be cleared (ie.") + table +
+           QStringLiteral(
+               ") in the Main Working Area, before a new Tax system can be adopted, Tax "
+               "Codes can be updated at any time");
+}
+
+}  // namespace
+
+setuptax::setuptax() : forms::Form(QStringLiteral("setuptax")) {}
+
+void setuptax::createControls(QWidget* w) {
+    label(w, QStringLiteral("TAX CODES"), {240, 120, 7440, 600}, 16, true);
+
+    Frame2 = frame(w, QStringLiteral("SET UP TAX CODES"), "Frame2", {240, 840, 7440, 6120});
+    taxgrid = named(new forms::Grid(Frame2), "taxgrid", {120, 360, 7200, 4440}, 12);
+    taxgrid->setFormatString(QStringLiteral("id    |taxname|>taxpercent  "));
+    // The name takes the room the id and the percentage leave.
+    QHeaderView* header = taxgrid->horizontalHeader();
+    forms::setDesignFont(header, QStringLiteral("Arial"), 11, true);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    addbutt = button(Frame2, QStringLiteral("ADD new Taxcode"), "addbutt", {120, 4920, 3480, 840});
+    label(w,
+          QStringLiteral("If your Taxcode is listed with but you would like to change the rate, "
+                         "the click on the taxcode and change the details below"),
+          {240, 7080, 7440, 600});
+    label(w,
+          QStringLiteral("If your Tax code is not listed, the create your own, by selecting ADD "
+                         "NEW TAXCODE."),
+          {240, 7680, 7440, 360});
+    label(w,
+          QStringLiteral("The Tax Codes can be assigned to individual items when setting up the "
+                         "Items you sell"),
+          {240, 8040, 7440, 360});
+
+    detailframe = named(new QFrame(w), "detailframe", {240, 8520, 7440, 2880});
+    detailframe->setFrameShape(QFrame::Box);
+    label(detailframe, QStringLiteral("Enter the Taxname"), {120, 120, 2400, 600}, 11, true);
+    taxn = named(new QLineEdit(detailframe), "taxn", {2640, 120, 3000, 600}, 12);
+    id = named(new QLabel(detailframe), "id", {5760, 120, 1560, 600}, 10);
+    label(detailframe, QStringLiteral("Enter the Percentage"), {120, 840, 2400, 600}, 11, true);
+    percent = named(new QLineEdit(detailframe), "percent", {2640, 840, 1680, 600}, 12);
+    percent->installEventFilter(this);
+    savebutt =
+        button(detailframe, QStringLiteral("Record Taxcode"), "savebutt", {120, 1680, 1740, 840});
+    editbutt =
+        button(detailframe, QStringLiteral("Replace Taxcode"), "editbutt", {1980, 1680, 1740, 840});
+    delbutt =
+        button(detailframe, QStringLiteral("Delete Taxcode"), "delbutt", {3840, 1680, 1740, 840});
+    Command2 = button(detailframe, QStringLiteral("Cancel"), "Command2", {5700, 1680, 1620, 840});
+    detailframe->setVisible(false);
+
+    createModeFrames(w);
+    Command1 =
+        button(w, QStringLiteral("Exit and save Settings"), "Command1", {10320, 9960, 4800, 1200});
+
+    connect(taxgrid, &QTableWidget::cellClicked, this,
+            [this](int row, int) { taxgrid_Click(row + 1); });
+    connect(addbutt, &QPushButton::clicked, this, &setuptax::addbutt_Click);
+    connect(savebutt, &QPushButton::clicked, this, &setuptax::savebutt_Click);
+    connect(editbutt, &QPushButton::clicked, this, &setuptax::editbutt_Click);
+    connect(delbutt, &QPushButton::clicked, this, &setuptax::delbutt_Click);
+    connect(Command2, &QPushButton::clicked, this, &setuptax::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &setuptax::Command1_Click);
+}
+
+void setuptax::createModeFrames(QWidget* w) {
+    Frame1 = frame(w, QStringLiteral("General Tax Setup"), "Frame1", {7920, 840, 7200, 2160});
+    label(Frame1, QStringLiteral("All Items"), {120, 360, 1800, 420}, 10, true);
+    Check1 = named(new QCheckBox(QStringLiteral("Sell Products with Tax included"), Frame1),
+                   "Check1", {120, 780, 6960, 720}, 12, true);
+    label(Frame1,
+          QStringLiteral("Left Unticked, Tillora will calculate the tax and add it to the selling "
+                         "price of the product/item"),
+          {120, 1500, 6960, 600}, 9);
+
+    canframe = frame(w, QStringLiteral("Canadian Tax Setup"), "canframe", {7920, 3120, 7200, 3240});
+    cascheck = named(new QCheckBox(QStringLiteral("Use Cascading Tax Calculations"), canframe),
+                     "cascheck", {120, 360, 6960, 720});
+    parcheck = named(new QCheckBox(QStringLiteral("Use Parallel Tax Calcuation"), canframe),
+                     "parcheck", {120, 1080, 6960, 720});
+    formula(canframe, QStringLiteral("Parrallel Tax Calculations"),
+            {"Subtotal", "+", "Tax 1", "+", "Tax 2", "=", "Total"}, 1800);
+    formula(canframe, QStringLiteral("CascadingTax Calculations"),
+            {"Subtotal", "+", "Tax 1", "=", "Subtotal", "+", "Tax 2", "=", "Total"}, 2520);
+
+    Frame3 = frame(w, QString(), "Frame3", {7920, 6480, 7200, 3000});
+    label(Frame3, QStringLiteral("Tax free Amount for Meals"), {120, 240, 4800, 600}, 10, true);
+    mtaxfree = named(new QLineEdit(Frame3), "mtaxfree", {5040, 240, 2040, 600}, 12);
+    label(Frame3,
+          QStringLiteral(" Tax free Amount for Non Alcoholic Beverages if served with a Meal"),
+          {120, 960, 4800, 840}, 10, true);
+    nataxfree = named(new QLineEdit(Frame3), "nataxfree", {5040, 1080, 2040, 600}, 12);
+    label(Frame3, QStringLiteral("General Tax Free Amount"), {120, 2040, 4800, 600}, 10, true);
+    gentaxfree = named(new QLineEdit(Frame3), "gentaxfree", {5040, 2040, 2040, 600}, 12);
+
+    connect(Check1, &QCheckBox::clicked, this, &setuptax::Check1_Click);
+    connect(cascheck, &QCheckBox::clicked, this, &setuptax::cascheck_Click);
+    connect(parcheck, &QCheckBox::clicked, this, &setuptax::parcheck_Click);
+    for (QLineEdit* box : {gentaxfree.data(), mtaxfree.data(), nataxfree.data()}) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this, box] { taxfree_Change(box); });
+    }
+}
+
+bool setuptax::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && watched == percent) {
+        percent_LostFocus();
+    } else if (event->type() == QEvent::FocusIn && watched != percent) {
+        // The focus coming back when a box closes is no new entry into the amount.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            taxfree_GotFocus();
+    }
+    return false;
+}
+
+void setuptax::failed(const QString& description) {
+    dialogs::unableToComplete(description);
+}
+
+void setuptax::formLoad() {
+    codes_.clear();
+    try {
+        const db::Database shared = db::Database::open(startup::glopath());
+        const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
+        const TaxMode mode = readTaxMode(shared);
+        showIncluded(mode.incltax);
+        cascheck->setChecked(mode.taxcasc);
+        parcheck->setChecked(!mode.taxcasc);
+        checking_ = true;  // the stored amounts are no entry
+        gentaxfree->setText(amountText(setup, "gentaxfree"));
+        nataxfree->setText(amountText(setup, "nataxfree"));
+        mtaxfree->setText(amountText(setup, "mtaxfree"));
+        checking_ = false;
+    } catch (const db::DbError& e) {
+        checking_ = false;
+        failed(e.description());
+    }
+    readList();
+}
+
+void setuptax::showIncluded(bool included) {
+    Check1->setChecked(included);
+    canframe->setVisible(!included);
+}
+
+void setuptax::readList() {
+    try {
+        codes_ = taxCodes(db::Database::open(startup::glopath()));
+    } catch (const db::DbError& e) {
+        failed(e.description());
+        return;
+    }
+    taxgrid->setRowsWithHeader(1);
+    for (const TaxCode& code : codes_)
+        taxgrid->addRow({QString::number(code.id), code.name, format::cstr(code.percent)});
+}
+
+void setuptax::closeDetails() {
+    detailframe->setVisible(false);
+    addbutt->setVisible(true);
+}
+
+void setuptax::taxgrid_Click(int row) {
+    if (row < 1 || row > codes_.size()) return;
+    const TaxCode& code = codes_[row - 1];
+    savebutt->setVisible(false);
+    addbutt->setVisible(false);
+    delbutt->setVisible(true);
+    editbutt->setVisible(true);
+    id->setText(QString::number(code.id));
+    taxn->setText(code.name);
+    percent->setText(format::cstr(code.percent));
+    detailframe->setVisible(true);
+}
+
+void setuptax::addbutt_Click() {
+    if (codes_.size() >= kMostTaxCodes) {
+        refused(TaxRefusal::Full);
+        return;
+    }
+    detailframe->setVisible(true);
+    savebutt->setVisible(true);
+    delbutt->setVisible(false);
+    editbutt->setVisible(false);
+    id->clear();
+}
+
+bool setuptax::refused(TaxRefusal refusal) {
+    QString text;
+    switch (refusal) {
+        case TaxRefusal::None:
+            return false;
+        case TaxRefusal::Duplicate:
+            text = QStringLiteral("The Tax Name ") + taxn->text() +
+                   QStringLiteral(" exists already, please enter another Taxname");
+            break;
+        case TaxRefusal::EmptyName:
+            text = QStringLiteral(
+                " The Taxname Name must be longer then one character, please try again");
+            break;
+        case TaxRefusal::BelowMinimum:
+            text =
+                QStringLiteral("The Tax percentage must be greater then 0.01 % ,please try again");
+            break;
+        case TaxRefusal::AboveHundred:
+            text = QStringLiteral(
+                "The Tax percentage must not be greater then 100 % ,please try "
+                "again");
+            break;
+        case TaxRefusal::Full:
+            text = QStringLiteral(
+                       "No more Tax Codes can be added, The maximum amount of Tax codes "
+                       "is %1")
+                       .arg(kMostTaxCodes);
+            break;
+    }
+    dialogs::msgBox(text, dialogs::Icon::Critical);
+    return true;
+}
+
+void setuptax::savebutt_Click() {
+    if (!confirmed(QStringLiteral("Are you sure you want to add another Taxcode"),
+                   dialogs::Icon::Question))
+        return;
+    if (refused(checkNewCode(codes_, taxn->text(), percent->text()))) return;
+    store([this](db::Database shared) {
+        addTaxCode(shared, taxn->text(), percentOf(percent->text()));
+        return true;
+    });
+}
+
+void setuptax::store(const std::function<bool(db::Database)>& change) {
+    try {
+        // A code gone since the list was read: nothing changes, the details stay as they are.
+        if (!change(db::Database::open(startup::glopath()))) return;
+    } catch (const db::DbError& e) {
+        failed(e.description());
+        return;
+    }
+    readList();
+    closeDetails();
+}
+
+void setuptax::editbutt_Click() {
+    if (!confirmed(QStringLiteral("Are you sure you want to replace this Taxcode"),
+                   dialogs::Icon::Question))
+        return;
+    if (refused(checkReplacedCode(taxn->text(), percent->text()))) return;
+    store([this](db::Database shared) {
+        return replaceTaxCode(shared, id->text().toLongLong(), taxn->text(),
+                              percentOf(percent->text()));
+    });
+}
+
+void setuptax::delbutt_Click() {
+    if (!confirmed(QStringLiteral("Are you sure you want to delete this Taxcode"),
+                   dialogs::Icon::Critical))
+        return;
+    addbutt->setVisible(false);
+    store([this](db::Database shared) { return deleteTaxCode(shared, id->text().toLongLong()); });
+}
+
+void setuptax::Command2_Click() {
+    closeDetails();
+}
+
+void setuptax::percent_LostFocus() {
+    const QString number = format::cstr(format::val(percent->text()));
+    if (number != percent->text()) percent->setText(number);
+}
+
+void setuptax::Check1_Click() {
+    canframe->setVisible(!Check1->isChecked());
+}
+
+void setuptax::cascheck_Click() {
+    parcheck->setChecked(false);
+}
+
+void setuptax::parcheck_Click() {
+    cascheck->setChecked(false);
+}
+
+void setuptax::checktables() {
+    if (checking_) return;
+    checking_ = true;
+    try {
+        const db::Database shared = db::Database::open(startup::glopath());
+        if (const std::optional<QString> table = unpaidTable(shared)) {
+            dialogs::msgBox(openBillMessage(*table), dialogs::Icon::Critical);
+            showIncluded(readTaxMode(shared).incltax);
+        }
+    } catch (const db::DbError& e) {
+        failed(e.description());
+    }
+    checking_ = false;
+}
+
+void setuptax::taxfree_GotFocus() {
+    checktables();
+}
+
+void setuptax::taxfree_Change(QLineEdit* box) {
+    if (checking_) return;
+    checktables();
+    if (format::val(box->text()) <= 0) return;
+    // At most one tax-free amount is in force.
+    checking_ = true;
+    for (QLineEdit* other : {gentaxfree.data(), mtaxfree.data(), nataxfree.data()})
+        if (other != box) other->setText(QStringLiteral("0.00"));
+    checking_ = false;
+}
+
+void setuptax::Command1_Click() {
+    TaxMode mode;
+    mode.incltax = Check1->isChecked();
+    mode.taxcasc = cascheck->isChecked();
+    mode.mtaxfree = format::val(mtaxfree->text());
+    mode.nataxfree = format::val(nataxfree->text());
+    mode.gentaxfree = format::val(gentaxfree->text());
+    try {
+        // A bill opened meanwhile keeps the tax system it was opened under.
+        if (const std::optional<QString> table =
+                saveTaxMode(db::Database::open(startup::glopath()), mode))
+            dialogs::msgBox(openBillMessage(*table), dialogs::Icon::Critical);
+    } catch (const db::DbError& e) {
+        failed(e.description());
+        return;
+    }
+    hide();
+    unload();
+}
+
+}  // namespace tillora::menusetup

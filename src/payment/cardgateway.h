@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+#include "common/money/money.h"
+
+namespace tillora::db {
+class Database;
+}
+
+namespace tillora::payment {
+
+// What a card operation asks of the card gateway.
+struct GatewayRequest {
+    Money amount;
+    QString clerk;
+    QString reference;
+    QString priorReference;  // the approval number of the sale a refund refers to
+    Money tip;
+    QString transactionId;  // the gateway's id of the sale a refund or a tip refers to
+};
+
+// What the gateway answered to the last operation. The card number is masked: only its last
+// four digits are ever handed out.
+struct GatewayResponse {
+    QString resultText;
+    QString cardNumber;
+    QString approvalNumber;
+    QString cardType;
+    QString transactionId;
+};
+
+enum class GatewayOutcome { Approved, Declined, Failed };
+
+// The card-payment component. Every operation runs the request as it stands and answers
+// approved, declined or failed; none throws. A failure (no connection, the processor's own
+// error) counts as not approved, with an empty response and the reason in the result text.
+// Its settings text is the merchant's: it is never logged or shown.
+class cardgateway {
+  public:
+    virtual ~cardgateway() = default;
+
+    // Takes the settings text; false when the processor does not accept it.
+    virtual bool configure(const QString& settings) = 0;
+    // Empties the request and the response; approved() is false until the next operation.
+    virtual void reset() = 0;
+    virtual GatewayRequest& request() = 0;
+
+    virtual GatewayOutcome creditrefund() = 0;
+    virtual GatewayOutcome debitrefund() = 0;
+    virtual GatewayOutcome tipadjust() = 0;
+
+    virtual bool approved() const = 0;
+    virtual const GatewayResponse& response() const = 0;
+};
+
+// A gateway object for one use: the processor the settings name; the built-in test
+// processor while no other is set up. Never null.
+std::unique_ptr<cardgateway> makecardgateway();
+
+// The gateway's settings text: the shared setup fields getwaysetup1 to getwaysetup5 joined in
+// that order, empty ones left out.
+QString gatewaysettings(db::Database& shared);
+
+// A card number with every character but the last four digits written as "X".
+QString maskedcardnumber(const QString& number);
+
+// The built-in test processor. It keeps its state for the whole process, as a processor keeps
+// its own records: the operations it was asked to run, and the answers it is told to give.
+// Unless told otherwise it approves, with approval numbers "TP000001", "TP000002", ... and the
+// test card 4111 1111 1111 1111.
+namespace testprocessor {
+
+struct Call {
+    QString operation;  // "creditrefund", "debitrefund", "tipadjust"
+    GatewayRequest request;
+};
+
+// Forgets the calls and the answers told, and starts the numbers again.
+void reset();
+// The answer to the next operation not yet answered; each answer is given once, in order.
+void answerNext(GatewayOutcome outcome, const QString& resultText = QString());
+QList<Call> calls();
+
+}  // namespace testprocessor
+
+}  // namespace tillora::payment

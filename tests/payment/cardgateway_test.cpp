@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "common/db/database.h"
+#include "payment/cardgateway.h"
+#include "support/workstation.h"
+
+namespace tillora {
+namespace {
+
+using payment::GatewayOutcome;
+namespace testprocessor = payment::testprocessor;
+
+class CardGatewayTest : public test::WorkstationTest {
+  protected:
+    void SetUp() override {
+        test::WorkstationTest::SetUp();
+        testprocessor::reset();
+    }
+};
+
+TEST_F(CardGatewayTest, TheTestProcessorApprovesUnlessToldAndKeepsEveryCallForTheWholeProcess) {
+    testprocessor::answerNext(GatewayOutcome::Declined);
+    testprocessor::answerNext(GatewayOutcome::Failed, "No line to the bank");
+    struct Case {
+        GatewayOutcome outcome;
+        const char* result;
+        const char* approval;
+    } cases[] = {
+        {GatewayOutcome::Declined, "DECLINED", ""},
+        {GatewayOutcome::Failed, "No line to the bank", ""},
+        {GatewayOutcome::Approved, "APPROVED", "TP000001"},
+        {GatewayOutcome::Approved, "APPROVED", "TP000002"},
+    };
+    for (const Case& c : cases) {
+        // A fresh object each time, as the drawer uses them: the processor's state is its own.
+        const auto gateway = payment::makecardgateway();
+        EXPECT_TRUE(gateway->configure("merchant=1"));
+        gateway->reset();
+        gateway->request().amount = Money::fromCents(2000);
+        gateway->request().transactionId = "T77";
+        EXPECT_EQ(gateway->creditrefund(), c.outcome);
+        EXPECT_EQ(gateway->approved(), c.outcome == GatewayOutcome::Approved);
+        EXPECT_EQ(gateway->response().resultText, c.result);
+        EXPECT_EQ(gateway->response().approvalNumber, c.approval);
+        EXPECT_EQ(gateway->response().cardNumber,
+                  c.outcome == GatewayOutcome::Approved ? "XXXXXXXXXXXX1111" : "");
+        gateway->reset();
+        EXPECT_FALSE(gateway->approved());
+        EXPECT_TRUE(gateway->response().approvalNumber.isEmpty());
+        EXPECT_TRUE(gateway->request().transactionId.isEmpty());
+    }
+    const auto gateway = payment::makecardgateway();
+    gateway->request().tip = Money::fromCents(500);
+    gateway->tipadjust();
+    gateway->debitrefund();
+    const QList<testprocessor::Call> calls = testprocessor::calls();
+    ASSERT_EQ(calls.size(), 6);
+    EXPECT_EQ(calls[0].operation, "creditrefund");
+    EXPECT_EQ(calls[0].request.amount, Money::fromCents(2000));
+    EXPECT_EQ(calls[4].operation, "tipadjust");
+    EXPECT_EQ(calls[4].request.tip, Money::fromCents(500));
+    EXPECT_EQ(calls[5].operation, "debitrefund");
+}
+
+TEST_F(CardGatewayTest, SettingsAreTheFivePiecesJoinedAndCardNumbersShowOnlyTheirLastFourDigits) {
+    db::Database db = db::Database::open("\\\\HOST\\Tillora\\kel");
+    db.execute(
+        "UPDATE setup SET getwaysetup1 = 'a=1;', getwaysetup2 = NULL, getwaysetup3 = '', "
+        "getwaysetup4 = 'b=2;', getwaysetup5 = 'c'");
+    EXPECT_EQ(payment::gatewaysettings(db), "a=1;b=2;c");
+    db.execute("DELETE FROM setup");
+    EXPECT_EQ(payment::gatewaysettings(db), "");
+
+    EXPECT_EQ(payment::maskedcardnumber("4111 1111 1111 1234"), "XXXXXXXXXXXXXXX1234");
+    EXPECT_EQ(payment::maskedcardnumber("5500000000000004"), "XXXXXXXXXXXX0004");
+    EXPECT_EQ(payment::maskedcardnumber("123"), "123");
+    EXPECT_EQ(payment::maskedcardnumber(""), "");
+}
+
+}  // namespace
+}  // namespace tillora
