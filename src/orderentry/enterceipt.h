@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTime>
 #include <QTimer>
 #include <array>
 
@@ -24,6 +25,7 @@ class Recordset;
 namespace tillora::orderentry {
 
 struct ItemSlot;
+struct TablesSeen;
 
 // The order entry screen, the main working area: the bill of the table on screen, the table
 // buttons, the departments and the tools. Its procedures are split by concern:
@@ -450,8 +452,24 @@ class enterceipt : public forms::Form {
     void showCurrencyCaptions();
     void writePole(const QStringList& lines);
     void gridLook();  // the bill grid's look as the load prepares it
-    void timerError(const QString& description);
+    // The steps of Timer1_Timer (enterceipttimer.cpp). No pass while the payment or welcome
+    // screen is up (the welcome screen hides this one) or while the screen is rewritten.
+    bool passallowed();
+    // The table and take-away buttons; false when the database was busy, which ends the pass.
     bool tableButtonsPass();
+    // The roll-over, and what a printing step left open sent; false when busy.
+    bool rolloverpass();
+    QTime showclock();  // the clock and the date; the time shown
+    // A failure of a step of the pass, told once a pass.
+    void timerError(const QString& description);
+    // The steps of tableButtonsPass: the open bills, their customer lines and the overdue
+    // services read before a button changes (false when busy); the customer names on the
+    // table buttons; the table buttons' colours and serve-me pictures, and the server filter;
+    // the take-away buttons' colours.
+    bool readtables(TablesSeen& seen, double interval, int now);
+    void showcustomernames(const TablesSeen& seen);
+    void painttables(const TablesSeen& seen, double interval, int now);
+    void painttakeaways(const TablesSeen& seen);
 
     // The steps of formLoad (enterceiptload.cpp), in the order the load takes them. From the
     // first read of the settings on, a field or statement that fails is skipped and the load
