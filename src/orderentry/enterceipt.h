@@ -445,6 +445,31 @@ class enterceipt : public forms::Form {
     void showlinetotals(const bill::BillTotals& totals);
     void showtotals(const bill::BillTotals& totals);
 
+    // The steps of createControls (enterceipt.cpp), in the order the controls are made: what is
+    // made later lies over what is made before it, and the focus moves in the same order.
+    void createBackgrounds(QWidget* w);  // menus A, B and C, behind everything
+    // The bill's frame: the table, service and guests over the bill, its number, the boxes it
+    // keeps out of sight, the note typed above it and the grid.
+    void createBill(QWidget* w);
+    void createTotals();           // the bill's captions and figures, and its total beneath them
+    void createSplitPanel();       // the split bill open, over the bill it is split from
+    void createTools(QWidget* w);  // under the bill, five across in four rows
+    // The table buttons, the quick sale and take out beneath, the table plan's button.
+    void createTableButtons(QWidget* w);
+    // The clock and this workstation, the menus and departments, the pricing and state labels,
+    // the commands that end a sale.
+    void createMenusAndDepartments(QWidget* w);
+    void createHiddenBoxes(QWidget* w);  // the screen's boxes out of sight
+    // The panels, each over the part it serves.
+    void createStaffList(QWidget* w);
+    void createGuestKeys(QWidget* w);
+    void createPincodePad(QWidget* w);
+    void createDeletePanel(QWidget* w);
+    void createCheckPanel(QWidget* w);     // every table checked before the shift ends
+    void createTakeawayPanel(QWidget* w);  // the open take-away and delivery bills
+    void createSplitBillsPanel(QWidget* w);
+    void connectControls();        // every control to its handler, once all are made
+    void createTimer(QWidget* w);  // the 200 ms pass
     void createTicketControls(QWidget* window);
     QString readcomputername();
     void fillTableButtons();
