@@ -81,6 +81,59 @@ Twips guestKeyPlace(int key) {
             return at(2, 4, 1);  // Cancel
     }
 }
+
+// The controls' shared look: Arial at design size.
+void font(QWidget* c, double points, bool bold = false) {
+    forms::setDesignFont(c, QStringLiteral("Arial"), points, bold);
+}
+
+forms::WrapButton* button(QWidget* parent, const QString& name, const QString& caption,
+                          Twips place) {
+    auto* b = named(new forms::WrapButton(caption, parent), name);
+    forms::place(b, place);
+    font(b, 10, true);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const QString& name, Twips place,
+              const QString& caption = QString()) {
+    return forms::placed(named(new QLabel(caption, parent), name), place);
+}
+
+forms::Label* caption(QWidget* parent, const QString& name, Twips place) {
+    return forms::placed(named(new forms::Label(parent), name), place);
+}
+
+QLineEdit* box(QWidget* parent, const QString& name, Twips place) {
+    return forms::placed(named(new QLineEdit(parent), name), place);
+}
+
+QLineEdit* hidden(QWidget* parent, const QString& name) {
+    auto* e = named(new QLineEdit(parent), name);
+    e->setVisible(false);
+    return e;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& title, Twips place) {
+    auto* f = forms::placed(named(new QGroupBox(title, parent), name), place);
+    forms::setDesignFont(f, QStringLiteral("Arial"), 11, true);
+    return f;
+}
+
+// A panel opens over the screen: on top of what it covers, which stays as it was beneath.
+void panel(QWidget* f) {
+    f->setAutoFillBackground(true);
+    f->setVisible(false);
+    f->raise();
+}
+
+QFrame* shape(QWidget* parent, const QString& name, Twips place) {
+    auto* f = forms::placed(named(new QFrame(parent), name), place);
+    f->setFrameShape(QFrame::Box);
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);  // a drawing: touches go through
+    return f;
+}
+
 }  // namespace
 
 QString quickSaleId(const QString& workstation) {
@@ -90,49 +143,30 @@ QString quickSaleId(const QString& workstation) {
 enterceipt::enterceipt() : forms::Form(QStringLiteral("enterceipt")) {}
 
 void enterceipt::createControls(QWidget* w) {
-    const auto font = [](QWidget* c, double points, bool bold = false) {
-        forms::setDesignFont(c, QStringLiteral("Arial"), points, bold);
-    };
-    const auto button = [&](QWidget* parent, const QString& name, const QString& caption,
-                            Twips place) {
-        auto* b = named(new forms::WrapButton(caption, parent), name);
-        forms::place(b, place);
-        font(b, 10, true);
-        return b;
-    };
-    const auto label = [](QWidget* parent, const QString& name, Twips place,
-                          const QString& caption = QString()) {
-        return forms::placed(named(new QLabel(caption, parent), name), place);
-    };
-    const auto caption = [](QWidget* parent, const QString& name, Twips place) {
-        return forms::placed(named(new forms::Label(parent), name), place);
-    };
-    const auto box = [](QWidget* parent, const QString& name, Twips place) {
-        return forms::placed(named(new QLineEdit(parent), name), place);
-    };
-    const auto hidden = [w](const QString& name) {
-        auto* e = named(new QLineEdit(w), name);
-        e->setVisible(false);
-        return e;
-    };
-    const auto frame = [](QWidget* parent, const QString& name, const QString& title, Twips place) {
-        auto* f = forms::placed(named(new QGroupBox(title, parent), name), place);
-        forms::setDesignFont(f, QStringLiteral("Arial"), 11, true);
-        return f;
-    };
-    // A panel opens over the screen: on top of what it covers, which stays as it was beneath.
-    const auto panel = [](QWidget* f) {
-        f->setAutoFillBackground(true);
-        f->setVisible(false);
-        f->raise();
-    };
-    const auto shape = [](QWidget* parent, const QString& name, Twips place) {
-        auto* f = forms::placed(named(new QFrame(parent), name), place);
-        f->setFrameShape(QFrame::Box);
-        f->setAttribute(Qt::WA_TransparentForMouseEvents);  // a drawing: touches go through
-        return f;
-    };
+    createBackgrounds(w);
+    // The middle: the bill, its totals and the split bill over it, the tools beneath.
+    createBill(w);
+    createTotals();
+    createSplitPanel();
+    createTools(w);
+    createTableButtons(w);
+    createMenusAndDepartments(w);
+    createHiddenBoxes(w);
+    // Panels over the screen, each over the part it serves.
+    createStaffList(w);
+    createGuestKeys(w);
+    createPincodePad(w);
+    createDeletePanel(w);
+    createCheckPanel(w);
+    createTakeawayPanel(w);
+    createSplitBillsPanel(w);
+    connectControls();
+    createTicketControls(w);
+    createBillCommands(w);
+    createTimer(w);
+}
 
+void enterceipt::createBackgrounds(QWidget* w) {
     // The backgrounds of menus A, B and C, behind everything.
     greenback = label(w, QStringLiteral("greenback"), kWholeScreen);
     yellowback = label(w, QStringLiteral("yellowback"), kWholeScreen);
@@ -146,8 +180,9 @@ void enterceipt::createControls(QWidget* w) {
     }
     yellowback->setVisible(false);
     blueback->setVisible(false);
+}
 
-    // --- The middle: the bill.
+void enterceipt::createBill(QWidget* w) {
     Frame2 = forms::placed(named(new QFrame(w), QStringLiteral("Frame2")), kBillFrame);
     QWidget* f2 = Frame2;
     closebutt = button(w, QStringLiteral("closebutt"), QStringLiteral("X"), {5100, 120, 780, 720});
@@ -173,7 +208,7 @@ void enterceipt::createControls(QWidget* w) {
         {&datetext, "datetext"}, {&printedtext, "printedtext"}, {&paidtext, "paidtext"},
         {&percent, "percent"},   {&userperc, "userperc"},       {&rowdiv, "rowdiv"},
         {&perpeop, "perpeop"}};
-    for (const auto& [slot, name] : billBoxes) *slot = hidden(QString::fromLatin1(name));
+    for (const auto& [slot, name] : billBoxes) *slot = hidden(w, QString::fromLatin1(name));
     // The typed table name or note, in a row of its own above the bill.
     comframe = frame(f2, QStringLiteral("comframe"), QStringLiteral("Keyboard"),
                      inBill({kMiddleLeft, 1440, kMiddleWidth, 780}));
@@ -187,7 +222,10 @@ void enterceipt::createControls(QWidget* w) {
     // A waiter sees what was ordered, what went to the kitchen, the price, the quantity and the
     // line total; the other columns hold the line's details unseen.
     bill[0]->setShownColumns(5);
+}
 
+void enterceipt::createTotals() {
+    QWidget* f2 = Frame2;
     // The totals: four rows of captions and figures, the bill total beneath them.
     Shape22 = shape(f2, QStringLiteral("Shape22"), inBill({5070, 6405, 5580, 1230}));
     Shape20 = shape(f2, QStringLiteral("Shape20"), inBill({5085, 7005, 1830, 330}));
@@ -239,12 +277,18 @@ void enterceipt::createControls(QWidget* w) {
     Label19 = label(f2, QStringLiteral("Label19"), inBill({9360, 7650, 1260, 450}),
                     QStringLiteral("Click to Convert"));
     font(Label19, 8);
+}
+
+void enterceipt::createSplitPanel() {
+    QWidget* f2 = Frame2;
     // The split bill open, over the bill it is split from.
     tbframe = frame(f2, QStringLiteral("tbframe"), QStringLiteral("Bill splitting"),
                     inBill({kMiddleLeft, 1440, kMiddleWidth, 6660}));
     panel(tbframe);
+}
 
-    // --- The tools under the bill.
+void enterceipt::createTools(QWidget* w) {
+    // The tools under the bill.
     struct Tool {
         QPointer<QPushButton>* slot;
         const char* name;
@@ -280,8 +324,10 @@ void enterceipt::createControls(QWidget* w) {
         }
     voidbutt->setVisible(false);  // shown by the totals for a bill that can be voided
     font(infobutt, 16, true);
+}
 
-    // --- The left: the table buttons, six across, the quick sale and take out beneath.
+void enterceipt::createTableButtons(QWidget* w) {
+    // The left: the table buttons, six across, the quick sale and take out beneath.
     for (int i = 0; i < 50; ++i) {
         Command1[i] = button(w, QStringLiteral("Command1_%1").arg(i), QString(), tablePlace(i));
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
@@ -297,8 +343,10 @@ void enterceipt::createControls(QWidget* w) {
                     QStringLiteral("autodep"));
     forms::place(autodep, {60, 9180, 4800, 720});
     font(autodep, 10, true);
+}
 
-    // --- The right: the clock and this workstation, the menus and departments, the pricing
+void enterceipt::createMenusAndDepartments(QWidget* w) {
+    // The right: the clock and this workstation, the menus and departments, the pricing
     // and state labels between them, and the commands that end a sale beneath.
     lbltime = label(w, QStringLiteral("lbltime"), {10680, 120, 1500, 960});
     lbldate = label(w, QStringLiteral("lbldate"), {12240, 120, 1380, 960});
@@ -322,7 +370,7 @@ void enterceipt::createControls(QWidget* w) {
         forms::placeExact(catbutt[i], departmentPlace(i));
         font(catbutt[i], 12, true);
     }
-    globmenu = hidden(QStringLiteral("globmenu"));
+    globmenu = hidden(w, QStringLiteral("globmenu"));
     globmenu->setText(QStringLiteral("A"));
     pricealter = box(w, QStringLiteral("pricealter"), {10680, 4920, 1800, 420});
     catalter = box(w, QStringLiteral("catalter"), {12540, 4920, 2715, 420});
@@ -342,7 +390,9 @@ void enterceipt::createControls(QWidget* w) {
         button(w, QStringLiteral("exbutt"), QStringLiteral("EXIT"), {13680, 10200, 1455, 1200});
     font(openbutt, 14, true);
     font(exbutt, 14, true);
+}
 
+void enterceipt::createHiddenBoxes(QWidget* w) {
     // The screen's boxes out of sight.
     const std::pair<QPointer<QLineEdit>*, const char*> screenBoxes[] = {
         {&servint, "servint"},
@@ -353,18 +403,21 @@ void enterceipt::createControls(QWidget* w) {
         {&Text1, "Text1"},
         {&globcat, "globcat"},
         {&frmstaffname, "frmstaffname"}};
-    for (const auto& [slot, name] : screenBoxes) *slot = hidden(QString::fromLatin1(name));
+    for (const auto& [slot, name] : screenBoxes) *slot = hidden(w, QString::fromLatin1(name));
     globcat->setText(QStringLiteral("0"));
     splitbilltotal = named(new QLabel(w), QStringLiteral("splitbilltotal"));
     splitbilltotal->setVisible(false);
+}
 
-    // --- Panels over the screen, each over the part it serves.
+void enterceipt::createStaffList(QWidget* w) {
     // The waiter list, under the waiter's name, over the bill.
     stafflist = forms::placed(named(new QListWidget(w), QStringLiteral("stafflist")),
                               {7560, 1440, 3060, 4920});
     font(stafflist, 16, true);
     panel(stafflist);
+}
 
+void enterceipt::createGuestKeys(QWidget* w) {
     // The guest keys, under the guest count, over the bill.
     guestframe = forms::placed(named(new QFrame(w), QStringLiteral("guestframe")),
                                {kMiddleLeft, 1440, 3420, 4680});
@@ -380,7 +433,9 @@ void enterceipt::createControls(QWidget* w) {
         numkeys[i]->setVisible(false);
         numkeys[i]->installEventFilter(this);  // the panel is shown while its keys are
     }
+}
 
+void enterceipt::createPincodePad(QWidget* w) {
     // The pincode pad, over the bill and its tools.
     passframe = frame(w, QStringLiteral("passframe"), QString(), {5340, 1440, 5040, 7500});
     panel(passframe);
@@ -411,7 +466,9 @@ void enterceipt::createControls(QWidget* w) {
     font(okbutt, 14, true);
     destext = named(new QLabel(w), QStringLiteral("destext"));
     destext->setVisible(false);
+}
 
+void enterceipt::createDeletePanel(QWidget* w) {
     // The delete panel, over the tools: the bill stays in view to choose the line.
     delframe = frame(w, QStringLiteral("delframe"), QStringLiteral("DELETING AN ITEM OF THE BILL"),
                      {kMiddleLeft, 8160, kMiddleWidth, 3300});
@@ -430,14 +487,18 @@ void enterceipt::createControls(QWidget* w) {
         *control = button(delframe, QString::fromLatin1(name), QString::fromLatin1(text), place);
         font(*control, 12, true);
     }
+}
 
+void enterceipt::createCheckPanel(QWidget* w) {
     // The check of every table before the shift ends, over the bill.
     checkframe = frame(w, QStringLiteral("checkframe"), QStringLiteral("Checking all Tables"),
                        {5460, 3600, 4800, 1440});
     panel(checkframe);
     Progress = forms::placed(named(new QProgressBar(checkframe), QStringLiteral("Progress")),
                              {240, 480, 4320, 600});
+}
 
+void enterceipt::createTakeawayPanel(QWidget* w) {
     // The open take-away and delivery bills, over the bill; the frame's own commands stand in
     // the strip right of the bill buttons.
     takeframe = frame(w, QStringLiteral("takeframe"), QString(), kTakeFrame);
@@ -471,12 +532,16 @@ void enterceipt::createControls(QWidget* w) {
     panel(hdframe);
     Command7 = button(hdframe, QStringLiteral("Command7"), QStringLiteral("On Screen Keyboard"),
                       {3840, 9015, 1815, 960});
+}
 
+void enterceipt::createSplitBillsPanel(QWidget* w) {
     // The split bills of the bill, over the table buttons.
     sbframe =
         frame(w, QStringLiteral("sbframe"), QStringLiteral("SPLIT BILLS "), {60, 60, 4800, 11400});
     panel(sbframe);
+}
 
+void enterceipt::connectControls() {
     connect(table, &forms::Label::changed, this, &enterceipt::table_Change);
     table->installEventFilter(this);  // a touch on the table label puts the table away
     connect(billtotal, &forms::Label::changed, this, &enterceipt::billtotal_Change);
@@ -537,9 +602,10 @@ void enterceipt::createControls(QWidget* w) {
 
     // Bill lines and surcharges.
     connect(divbutt, &QPushButton::clicked, this, &enterceipt::divbutt_Click);
+}
 
-    createTicketControls(w);
-    // >>> moving, paying, clearing and voiding the bill
+// >>> moving, paying, clearing and voiding the bill
+void enterceipt::createBillCommands(QWidget* w) {
     // Under the table buttons they work with, side by side as the quick sale and take out.
     cleartablecomm = button(w, QStringLiteral("cleartablecomm"), QStringLiteral("SWAP Table"),
                             {60, 10020, 2370, 1080});
@@ -551,8 +617,10 @@ void enterceipt::createControls(QWidget* w) {
     connect(openbutt, &QPushButton::clicked, this, &enterceipt::openbutt_Click);
     connect(resbill, &QPushButton::clicked, this, &enterceipt::resbill_Click);
     connect(voidbutt, &QPushButton::clicked, this, &enterceipt::voidbutt_Click);
-    // <<< moving, paying, clearing and voiding the bill
+}
+// <<< moving, paying, clearing and voiding the bill
 
+void enterceipt::createTimer(QWidget* w) {
     Timer1 = new QTimer(w);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTime>
 #include <QTimer>
 #include <array>
 
@@ -24,6 +25,7 @@ class Recordset;
 namespace tillora::orderentry {
 
 struct ItemSlot;
+struct TablesSeen;
 
 // The order entry screen, the main working area: the bill of the table on screen, the table
 // buttons, the departments and the tools. Its procedures are split by concern:
@@ -464,7 +466,33 @@ class enterceipt : public forms::Form {
     void showlinetotals(const bill::BillTotals& totals);
     void showtotals(const bill::BillTotals& totals);
 
+    // The steps of createControls (enterceipt.cpp), in the order the controls are made: what is
+    // made later lies over what is made before it, and the focus moves in the same order.
+    void createBackgrounds(QWidget* w);  // menus A, B and C, behind everything
+    // The bill's frame: the table, service and guests over the bill, its number, the boxes it
+    // keeps out of sight, the note typed above it and the grid.
+    void createBill(QWidget* w);
+    void createTotals();           // the bill's captions and figures, and its total beneath them
+    void createSplitPanel();       // the split bill open, over the bill it is split from
+    void createTools(QWidget* w);  // under the bill, five across in four rows
+    // The table buttons, the quick sale and take out beneath, the table plan's button.
+    void createTableButtons(QWidget* w);
+    // The clock and this workstation, the menus and departments, the pricing and state labels,
+    // the commands that end a sale.
+    void createMenusAndDepartments(QWidget* w);
+    void createHiddenBoxes(QWidget* w);  // the screen's boxes out of sight
+    // The panels, each over the part it serves.
+    void createStaffList(QWidget* w);
+    void createGuestKeys(QWidget* w);
+    void createPincodePad(QWidget* w);
+    void createDeletePanel(QWidget* w);
+    void createCheckPanel(QWidget* w);     // every table checked before the shift ends
+    void createTakeawayPanel(QWidget* w);  // the open take-away and delivery bills
+    void createSplitBillsPanel(QWidget* w);
+    void connectControls();        // every control to its handler, once all are made
+    void createTimer(QWidget* w);  // the 200 ms pass
     void createTicketControls(QWidget* window);
+    void createBillCommands(QWidget* w);  // SWAP Table and Clear Check/Table, PAY and VOID
     QString readcomputername();
     // The table buttons named from the table list (in `points` type when given), and shown
     // as the table plan setting has them.
@@ -474,8 +502,77 @@ class enterceipt : public forms::Form {
     void showCurrencyCaptions();
     void writePole(const QStringList& lines);
     void gridLook();  // the bill grid's look as the load prepares it
-    void timerError(const QString& description);
+    // The steps of Timer1_Timer (enterceipttimer.cpp). No pass while the payment or welcome
+    // screen is up (the welcome screen hides this one) or while the screen is rewritten.
+    bool passallowed();
+    // The table and take-away buttons; false when the database was busy, which ends the pass.
     bool tableButtonsPass();
+    // The roll-over, and what a printing step left open sent; false when busy.
+    bool rolloverpass();
+    QTime showclock();  // the clock and the date; the time shown
+    // A failure of a step of the pass, told once a pass.
+    void timerError(const QString& description);
+    // The steps of tableButtonsPass: the open bills, their customer lines and the overdue
+    // services read before a button changes (false when busy); the customer names on the
+    // table buttons; the table buttons' colours and serve-me pictures, and the server filter;
+    // the take-away buttons' colours.
+    bool readtables(TablesSeen& seen, double interval, int now);
+    void showcustomernames(const TablesSeen& seen);
+    void painttables(const TablesSeen& seen, double interval, int now);
+    void painttakeaways(const TablesSeen& seen);
+
+    // The steps of formLoad (enterceiptload.cpp), in the order the load takes them. From the
+    // first read of the settings on, a field or statement that fails is skipped and the load
+    // goes on.
+    void readlocale();      // globlocale, as the workstation's locale says
+    void cleartakeaways();  // no take-away bill buttons until the bills are listed
+    // The shared settings row, read once: the bill printer and clocking, the tax-free amounts,
+    // the tax cascade, the table plan and its button, the ticket copies.
+    void readbillsettings(const db::Recordset& s);
+    void readcurrencies(const db::Recordset& s);   // the rate, the symbols and their captions
+    void readpricechange(const db::Recordset& s);  // the price change and its banner
+    void readmenunames(const db::Recordset& s);    // the captions of menus A, B and C
+    void plaindepartments();  // every department button plain until its menu fills it
+    // Read again: the specials department and how taxes are charged.
+    void readtaxsettings();
+    // This workstation's id from its name; true when it has a cash drawer.
+    bool readworkstation(const QString& computer);
+    // The once-off country and town for the delivery drivers' maps, "NA" where none is given.
+    std::pair<QString, QString> askcountryandtown();
+    void readserviceandlunch();  // the service interval and the hour lunch starts
+    // The named table buttons shown, plain, without the table plan; none with it.
+    void placetablebuttons();
+    // A workstation with a cash drawer is added once to the list of stations (`nodes`).
+    void liststation(const QString& computer);
+    void emptybillarea();  // no table on screen: the bill area empty and hidden
+    // An opening of the drawer that still waits for its reason sends the member to the
+    // preferences, where the system is unlocked; else the start screen takes over.
+    void checkdrawerlock();
+
+    // The steps of formActivate (enterceiptshow.cpp), in the order the show takes them, each
+    // reading the shared settings row it is given. Another screen may have changed any of it.
+    void readpole(const db::Recordset& s);  // the specials department and the pole display
+    // What another screen left: the item pad again after the modifiers pad, the surcharges,
+    // the delete panel closed, every member allowed when none entered, the table names.
+    void resumework();
+    // The pricing of pizza halves and the surcharges of each kind of sale; the load reads
+    // them too.
+    void readhalfandsurcharges(const db::Recordset& s);
+    void readsalemenus(const db::Recordset& s);  // the menu of each kind of sale, the table plan
+    // Without the table plan only the named table buttons show, plain; the quick sale's caption
+    // in its own size.
+    void refreshtablebuttons();
+    // Taxes, the two currencies and their captions, the price change, the bill printer and the
+    // tax-free amounts.
+    void readmoney(const db::Recordset& s);
+    void showpricecheck();  // the pricing banner and what the price change applies to
+    void readmenusandprinters(const db::Recordset& s);  // the menu names, the ticket printers
+    void showstockcontrol(const db::Recordset& s);  // the stock control label; the item pad's too
+    void showstaffsales(const db::Recordset& s);
+    void showloyalty(const db::Recordset& s);  // the caption, the guests' discount, no-charge off
+    void fillstafflist();                      // the waiters to choose from, read once
+    // The table label's font, and the minutes between services that the timer counts.
+    void prepareservice(const db::Recordset& s);
 
     // Copies of settings the screen's own procedures use.
     QString billprinter;
@@ -503,10 +600,30 @@ class enterceipt : public forms::Form {
     bool timerhold = false;
     bool ticking = false;
     bool timerBoxOpen = false;
-    // The table buttons.
+    // The table buttons: the table touched last, a move of a bill under way, and whether a
+    // department's items have been shown.
     QString prevtable;
     bool swapmode = false;
     bool deptshown = false;
+    // The steps of Command1_Click (tables/tablebuttons.cpp), in the order a touch takes them.
+    // The take-away frame and the delivery panel closed, the total zeroed.
+    void closetakeaway();
+    // The totals' captions and boxes as the tax mode shows them; the conversion caption with a
+    // second currency.
+    void preparetotals();
+    // The lock of the table for this workstation; false, with its message, when refused.
+    bool taketable(const QString& tag);
+    // The table touched before is released once a move waiting for this table has been made,
+    // so the bill being moved stays held until it is under its new id.
+    bool releaseprevious(int index, const QString& tag);
+    // The bill area's boxes, captions and grid ready for a bill; Split Bill unless the table
+    // is paid.
+    void openworkingarea(const QPushButton& touched);
+    void freshbill(bool quickSale, bool takeOut);  // a new bill's header, before it is read
+    void numberbill();  // a bill without lines takes the next number of the shared counter
+    // What the bill read leaves to the table: a quick sale's header, the start time, the
+    // table's colour and the member who entered as its waiter.
+    void completeheader();
 };
 
 // The bill grid's format string (bill/columns.h).

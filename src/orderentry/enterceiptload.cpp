@@ -35,6 +35,40 @@ double numberOrZero(const db::Recordset& rs, const char* field) {
     return rs.number(QString::fromLatin1(field));
 }
 
+// The drawer lock as this workstation's local database holds it: an opening that still waits
+// for its reason, with when and by whom, once the three are recorded. An unreadable lock counts
+// as locked.
+struct DrawerLock {
+    bool locked = true;
+    bool complete = false;
+    QString when, at, who;
+};
+
+DrawerLock readDrawerLock() {
+    DrawerLock lock;
+    statement([&] {
+        // The drawer is this workstation's: its lock is in the local database.
+        const db::Recordset security =
+            db::Recordset::table(localDatabase(), QStringLiteral("security"));
+        lock.locked = security.isNull(QStringLiteral("sec")) ||
+                      format::val(security.text(QStringLiteral("sec"))) == 1;
+        lock.complete = !security.isNull(QStringLiteral("drawopendate")) &&
+                        !security.isNull(QStringLiteral("drawopentime")) &&
+                        !security.isNull(QStringLiteral("drawopenstaff"));
+        if (!lock.complete) return;
+        const QDateTime date = QDateTime::fromString(security.text(QStringLiteral("drawopendate")),
+                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QDateTime time = QDateTime::fromString(security.text(QStringLiteral("drawopentime")),
+                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        lock.when = date.isValid() ? locale::shortDate(date.date())
+                                   : security.text(QStringLiteral("drawopendate"));
+        lock.at = time.isValid() ? locale::timeText(time.time())
+                                 : security.text(QStringLiteral("drawopentime"));
+        lock.who = security.text(QStringLiteral("drawopenstaff"));
+    });
+    return lock;
+}
+
 }  // namespace
 
 QString enterceipt::readcomputername() {
@@ -97,7 +131,46 @@ void enterceipt::showTableButtons() {
 }
 
 void enterceipt::formLoad() {
-    // 1. Locale.
+    readlocale();
+    // Nothing more while the welcome screen is up.
+    if (forms::instance<startup::welcomeform>().isVisible()) return;
+    cleartakeaways();
+
+    // A shared database that cannot be read here leaves the screen with its design values; the
+    // screens that follow report the database themselves.
+    std::optional<db::Recordset> setup;
+    try {
+        setup = db::Recordset::table(sharedDatabase(), QStringLiteral("setup"));
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+    if (setup) {
+        readbillsettings(*setup);
+        readcurrencies(*setup);
+        readpricechange(*setup);
+        readmenunames(*setup);
+        statement([&] { readhalfandsurcharges(*setup); });
+    }
+
+    // The screen is rewritten: the timer stays out until the load ends.
+    timerhold = true;
+    plaindepartments();
+    readtaxsettings();
+    const QString computer = readcomputername();
+    const bool cashdrawer = readworkstation(computer);
+    readserviceandlunch();
+    placetablebuttons();
+    if (cashdrawer) liststation(computer);
+    emptybillarea();
+    // The departments of menu A.
+    statement([&] { retrievecat(); });
+    checkdrawerlock();
+    // The idle look.
+    clrall();
+    timerhold = false;
+}
+
+void enterceipt::readlocale() {
     switch (locale::lcid()) {
         case locale::kAustralia:
             globlocale = QStringLiteral("Australia");
@@ -108,127 +181,99 @@ void enterceipt::formLoad() {
         default:
             globlocale.clear();
     }
-    // 2. Nothing more while the welcome screen is up.
-    if (forms::instance<startup::welcomeform>().isVisible()) return;
-    // 3. Take-away buttons.
+}
+
+void enterceipt::cleartakeaways() {
     for (auto& b : takebutt) {
         b->setVisible(false);
         b->setText(QString());
     }
+}
 
-    // 4. Shared settings, first part. A shared database that cannot be read here leaves the
-    // screen with its design values; the screens that follow report the database themselves.
-    std::optional<db::Recordset> setup;
-    try {
-        setup = db::Recordset::table(sharedDatabase(), QStringLiteral("setup"));
-    } catch (const db::DbError& e) {
-        dialogs::unableToComplete(e.description());
-    }
-    if (setup) {
-        const db::Recordset& s = *setup;
-        statement([&] { billprinter = s.text(QStringLiteral("billprinter")); });
-        statement([&] { autoclock = s.flag(QStringLiteral("autoclock")); });
-        globtaxfree = 0;
-        globgentaxfree = globnataxfree = globmtaxfree = 0;
-        statement([&] { globgentaxfree = numberOrZero(s, "gentaxfree"); });
-        statement([&] { globnataxfree = numberOrZero(s, "nataxfree"); });
-        statement([&] { globmtaxfree = numberOrZero(s, "mtaxfree"); });
-        statement([&] { globtaxcasc = s.flag(QStringLiteral("taxcasc")); });
-        statement([&] { globtableplan = s.flag(QStringLiteral("tableplan")); });
-        tabbutty->setVisible(globtableplan);
-        statement([&] {
-            foodcopies = s.text(QStringLiteral("foodcopies"));
-            drinkcopies = s.text(QStringLiteral("drinkcopies"));
-        });
-        statement([&] { globxrate = s.number(QStringLiteral("xrate")); });
-        statement([&] {
-            if (!s.isNull(QStringLiteral("xsymbol")))
-                globxsymbol = s.text(QStringLiteral("xsymbol"));
-        });
-        statement([&] {
-            if (!s.isNull(QStringLiteral("currsymbol")))
-                globcurrsymbol = s.text(QStringLiteral("currsymbol"));
-        });
-        showCurrencyCaptions();
-        statement([&] {
-            checkprice = s.number(QStringLiteral("checkprice"));
-            checkpriceall = s.flag(QStringLiteral("checkpriceall"));
-            checkpricedrink = s.flag(QStringLiteral("checkpricedrink"));
-            checkpricecat = s.text(QStringLiteral("checkpricecat"));
-        });
-        showPricingBanner();
-        if (checkprice != 0) {
-            if (checkpriceall) catalter->setText(QStringLiteral("All prices"));
-            if (checkpricedrink) catalter->setText(QStringLiteral("Drink prices"));
-            if (checkpricecat.trimmed() != QLatin1String("-") && !checkpricecat.isNull())
-                catalter->setText(checkpricecat);
-            if (!pricemenu.isEmpty() && pricemenu.trimmed() != QLatin1String("-"))
-                catalter->setText(pricemenu);
-        }
-        statement([&] {
-            Command11->setText(s.text(QStringLiteral("maname")));
-            Command12->setText(s.text(QStringLiteral("mbname")));
-            Command13->setText(s.text(QStringLiteral("mcname")));
-            menutitle = s.text(QStringLiteral("maname"));
-        });
-        // 5. Second part.
-        statement([&] {
-            halfhigh = s.flag(QStringLiteral("halfhigh"));
-            halfsplit = s.flag(QStringLiteral("halfsplit"));
-            tasurcharge = numberOrZero(s, "tasurcharge");
-            hdsurcharge = numberOrZero(s, "hdsurcharge");
-            dinesurcharge = numberOrZero(s, "dinesurcharge");
-            satsurcharge = numberOrZero(s, "satsurcharge");
-            sunsurcharge = numberOrZero(s, "sunsurcharge");
-        });
-    }
+void enterceipt::readbillsettings(const db::Recordset& s) {
+    statement([&] { billprinter = s.text(QStringLiteral("billprinter")); });
+    statement([&] { autoclock = s.flag(QStringLiteral("autoclock")); });
+    globtaxfree = 0;
+    globgentaxfree = globnataxfree = globmtaxfree = 0;
+    statement([&] { globgentaxfree = numberOrZero(s, "gentaxfree"); });
+    statement([&] { globnataxfree = numberOrZero(s, "nataxfree"); });
+    statement([&] { globmtaxfree = numberOrZero(s, "mtaxfree"); });
+    statement([&] { globtaxcasc = s.flag(QStringLiteral("taxcasc")); });
+    statement([&] { globtableplan = s.flag(QStringLiteral("tableplan")); });
+    tabbutty->setVisible(globtableplan);
+    statement([&] {
+        foodcopies = s.text(QStringLiteral("foodcopies"));
+        drinkcopies = s.text(QStringLiteral("drinkcopies"));
+    });
+}
 
-    // 6. Department buttons.
-    timerhold = true;
+void enterceipt::readcurrencies(const db::Recordset& s) {
+    statement([&] { globxrate = s.number(QStringLiteral("xrate")); });
+    statement([&] {
+        if (!s.isNull(QStringLiteral("xsymbol"))) globxsymbol = s.text(QStringLiteral("xsymbol"));
+    });
+    statement([&] {
+        if (!s.isNull(QStringLiteral("currsymbol")))
+            globcurrsymbol = s.text(QStringLiteral("currsymbol"));
+    });
+    showCurrencyCaptions();
+}
+
+void enterceipt::readpricechange(const db::Recordset& s) {
+    statement([&] {
+        checkprice = s.number(QStringLiteral("checkprice"));
+        checkpriceall = s.flag(QStringLiteral("checkpriceall"));
+        checkpricedrink = s.flag(QStringLiteral("checkpricedrink"));
+        checkpricecat = s.text(QStringLiteral("checkpricecat"));
+    });
+    showPricingBanner();
+    if (checkprice == 0) return;
+    if (checkpriceall) catalter->setText(QStringLiteral("All prices"));
+    if (checkpricedrink) catalter->setText(QStringLiteral("Drink prices"));
+    if (checkpricecat.trimmed() != QLatin1String("-") && !checkpricecat.isNull())
+        catalter->setText(checkpricecat);
+    if (!pricemenu.isEmpty() && pricemenu.trimmed() != QLatin1String("-"))
+        catalter->setText(pricemenu);
+}
+
+void enterceipt::readmenunames(const db::Recordset& s) {
+    statement([&] {
+        Command11->setText(s.text(QStringLiteral("maname")));
+        Command12->setText(s.text(QStringLiteral("mbname")));
+        Command13->setText(s.text(QStringLiteral("mcname")));
+        menutitle = s.text(QStringLiteral("maname"));
+    });
+}
+
+void enterceipt::plaindepartments() {
     for (auto& b : catbutt) {
         QFont f(QStringLiteral("Arial"), 12);
         f.setBold(true);
         b->setFont(f);
         b->setStyleSheet(QStringLiteral("background-color: white;"));
     }
-    // 7. Third part.
+}
+
+void enterceipt::readtaxsettings() {
     statement([&] {
         const db::Recordset s = db::Recordset::table(sharedDatabase(), QStringLiteral("setup"));
         specialcat = s.text(QStringLiteral("specialcat"));
         globtaxincl = s.flag(QStringLiteral("incltax"));
         globdualtax = s.flag(QStringLiteral("dualtax"));
     });
+}
 
-    // 8. Local settings and identity.
+bool enterceipt::readworkstation(const QString& computer) {
     bool cashdrawer = false;
-    const QString computer = readcomputername();
     statement([&] {
         db::Recordset local = db::Recordset::table(localDatabase(), QStringLiteral("setup"));
         cashdrawer = local.flag(QStringLiteral("cashdrawer"));
         pcid->setText(local.text(QStringLiteral("workstationid")));
         pcid->setText(computer);
-        // 9. The once-off country and town, for a workstation whose stored name differs.
+        // A workstation whose stored name differs is asked once for its country and town.
         if (!local.isNull(QStringLiteral("workstationid")) &&
             local.text(QStringLiteral("workstationid")) != computer) {
-            const QString rule = QStringLiteral("==========================================");
-            QString country = dialogs::inputBox(
-                dialogs::lines(
-                    {QStringLiteral("TILLORA ONCE OFF COUNTRY REQUEST"), rule,
-                     QStringLiteral("Tillora does supply GOOGLE maps for the home "
-                                    "delivery drivers"),
-                     QStringLiteral("Please enter the COUNTRY your Business is located in"),
-                     QStringLiteral("Leave empty if not required")}),
-                QStringLiteral("Tillora"));
-            QString town = dialogs::inputBox(
-                dialogs::lines({QStringLiteral("TILLORA ONCE OFF CITY REQUEST"), rule,
-                                QStringLiteral("Tillora does supply google maps for the home "
-                                               "delivery drivers"),
-                                QStringLiteral("Please enter the TOWNSHIP or CITY your Business is "
-                                               "located in"),
-                                QStringLiteral("Leave empty if not required")}),
-                QStringLiteral("Tillora"));
-            if (country.trimmed().isEmpty()) country = QStringLiteral("NA");
-            if (town.trimmed().isEmpty()) town = QStringLiteral("NA");
+            const auto [country, town] = askcountryandtown();
             local.edit();
             local.setValue(QStringLiteral("domistring"), QStringLiteral("1111111111111111"));
             local.setValue(QStringLiteral("workstationid"), computer);
@@ -237,35 +282,60 @@ void enterceipt::formLoad() {
             local.update();
         }
     });
+    return cashdrawer;
+}
 
-    // 10. Fourth part.
+std::pair<QString, QString> enterceipt::askcountryandtown() {
+    const QString rule = QStringLiteral("==========================================");
+    QString country = dialogs::inputBox(
+        dialogs::lines({QStringLiteral("TILLORA ONCE OFF COUNTRY REQUEST"), rule,
+                        QStringLiteral("Tillora does supply GOOGLE maps for the home "
+                                       "delivery drivers"),
+                        QStringLiteral("Please enter the COUNTRY your Business is located in"),
+                        QStringLiteral("Leave empty if not required")}),
+        QStringLiteral("Tillora"));
+    QString town = dialogs::inputBox(
+        dialogs::lines({QStringLiteral("TILLORA ONCE OFF CITY REQUEST"), rule,
+                        QStringLiteral("Tillora does supply google maps for the home "
+                                       "delivery drivers"),
+                        QStringLiteral("Please enter the TOWNSHIP or CITY your Business is "
+                                       "located in"),
+                        QStringLiteral("Leave empty if not required")}),
+        QStringLiteral("Tillora"));
+    if (country.trimmed().isEmpty()) country = QStringLiteral("NA");
+    if (town.trimmed().isEmpty()) town = QStringLiteral("NA");
+    return {country, town};
+}
+
+void enterceipt::readserviceandlunch() {
     statement([&] {
         const db::Recordset s = db::Recordset::table(sharedDatabase(), QStringLiteral("setup"));
         servint->setText(s.text(QStringLiteral("serviceinterval")));
         lunchstarttime = s.text(QStringLiteral("lunchstart"));
     });
+}
 
-    // 11. Table buttons.
+void enterceipt::placetablebuttons() {
     statement([&] { fillTableButtons(); });
     showTableButtons();
     QFont quick = Command1[48]->font();
     quick.setPointSize(10);
     Command1[48]->setFont(quick);
+}
 
-    // 12. This workstation in the station list, when it has a cash drawer.
-    if (cashdrawer) {
-        statement([&] {
-            db::Database shared = sharedDatabase();
-            const db::Recordset found = db::Recordset::where(
-                shared, QStringLiteral("nodes"), QStringLiteral("worksation = ?"), {pcid->text()});
-            if (found.isEmpty())
-                shared.execute(
-                    QStringLiteral("INSERT INTO nodes (worksation, donezread) VALUES (?, 0)"),
-                    {computer});
-        });
-    }
+void enterceipt::liststation(const QString& computer) {
+    statement([&] {
+        db::Database shared = sharedDatabase();
+        const db::Recordset found = db::Recordset::where(
+            shared, QStringLiteral("nodes"), QStringLiteral("worksation = ?"), {pcid->text()});
+        if (found.isEmpty())
+            shared.execute(
+                QStringLiteral("INSERT INTO nodes (worksation, donezread) VALUES (?, 0)"),
+                {computer});
+    });
+}
 
-    // 13. An empty, hidden bill area.
+void enterceipt::emptybillarea() {
     table->setText(QString());
     service->setText(QString());
     billno->setText(QString());
@@ -280,58 +350,27 @@ void enterceipt::formLoad() {
     bill[0]->setRowsWithHeader(1);
     bill[0]->clearGrid();
     Frame2->setStyleSheet(QStringLiteral("QFrame#Frame2 { background-color: rgb(0, 128, 0); }"));
+}
 
-    // 14. Departments of menu A.
-    statement([&] { retrievecat(); });
-
-    // 15. The drawer lock: an opening that still waits for its reason sends the member to the
-    // preferences, where the system is unlocked. An unreadable lock counts as locked.
-    bool locked = true;
-    QString when, at, who;
-    bool complete = false;
-    statement([&] {
-        // The drawer is this workstation's: its lock is in the local database.
-        const db::Recordset security =
-            db::Recordset::table(localDatabase(), QStringLiteral("security"));
-        locked = security.isNull(QStringLiteral("sec")) ||
-                 format::val(security.text(QStringLiteral("sec"))) == 1;
-        complete = !security.isNull(QStringLiteral("drawopendate")) &&
-                   !security.isNull(QStringLiteral("drawopentime")) &&
-                   !security.isNull(QStringLiteral("drawopenstaff"));
-        if (complete) {
-            const QDateTime date =
-                QDateTime::fromString(security.text(QStringLiteral("drawopendate")),
-                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            const QDateTime time =
-                QDateTime::fromString(security.text(QStringLiteral("drawopentime")),
-                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            when = date.isValid() ? locale::shortDate(date.date())
-                                  : security.text(QStringLiteral("drawopendate"));
-            at = time.isValid() ? locale::timeText(time.time())
-                                : security.text(QStringLiteral("drawopentime"));
-            who = security.text(QStringLiteral("drawopenstaff"));
-        }
-    });
-    if (locked) {
-        if (complete)
-            dialogs::msgBox(
-                QStringLiteral("On the:") + when + QStringLiteral(" at:") + at + QLatin1Char(' ') +
-                    who + QStringLiteral(" did not record a reason for open the drawer") +
-                    QStringLiteral("\r\r") +
-                    QStringLiteral("Tillora suggests to inspect the CASH DRAWER LOG in "
-                                   "the REPORT SECTION after visiting SETUP AND "
-                                   "PREFERENCES to UNLOCK THE SYSTEM"),
-                dialogs::Icon::Information, dialogs::Buttons::Ok, QStringLiteral("Tillora"));
+void enterceipt::checkdrawerlock() {
+    const DrawerLock lock = readDrawerLock();
+    if (lock.locked) {
+        if (lock.complete)
+            dialogs::msgBox(QStringLiteral("On the:") + lock.when + QStringLiteral(" at:") +
+                                lock.at + QLatin1Char(' ') + lock.who +
+                                QStringLiteral(" did not record a reason for open the drawer") +
+                                QStringLiteral("\r\r") +
+                                QStringLiteral("Tillora suggests to inspect the CASH DRAWER LOG in "
+                                               "the REPORT SECTION after visiting SETUP AND "
+                                               "PREFERENCES to UNLOCK THE SYSTEM"),
+                            dialogs::Icon::Information, dialogs::Buttons::Ok,
+                            QStringLiteral("Tillora"));
         forms::instance<preferences::setupform>().show();
     } else {
         hide();
         forms::loaded<startup::splash>().show();
         forms::instance<drawer::drawform>().unload();
     }
-
-    // 16. The idle look.
-    clrall();
-    timerhold = false;
 }
 
 }  // namespace tillora::orderentry

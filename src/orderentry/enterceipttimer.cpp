@@ -251,70 +251,87 @@ void enterceipt::Timer1_Timer() {
         ~PassEnd() { ticking = boxShown = false; }
     } end{ticking, timerBoxOpen};
 
-    // 1. Guards.
-    if (forms::instance<payment::cashform>().isVisible()) return;
-    if (forms::instance<startup::welcomeform>().isVisible()) {
-        hide();
-        return;
-    }
-    if (timerhold) return;
+    if (!passallowed()) return;
     // A procedure in the middle of a unit of work owns the database and its print document
     // until it ends: only the clock moves on.
     const bool working = db::unitOfWorkOpen();
-    const auto report = [this](const QString& description) { timerError(description); };
-
-    if (!working) {
-        // 2 to 6, and 9.
-        if (!tableButtonsPass()) return;
-        // 7. Roll-over, and what a printing step left open is sent.
-        if (!attempt([this] { datechange(); }, report)) return;
-        attempt([] { devices::printers().endDoc(); }, report);
-    }
-
-    // 8. Clock and date.
-    const QTime now = clock::time();
-    const QString time = locale::timeText(now);
-    if (lbltime->text() != time) lbltime->setText(time);
-    const QString date = locale::shortDate(clock::today());
-    if (lbldate->text() != date) lbldate->setText(date);
+    if (!working && !(tableButtonsPass() && rolloverpass())) return;
+    const QTime now = showclock();
     if (working) return;
-
-    // 10. Function check.
     if (functionCheckDue(*ftext, lunchstarttime, now)) {
         // The function check that places today's functions on their tables runs here.
     }
 }
 
-bool enterceipt::tableButtonsPass() {
+bool enterceipt::passallowed() {
+    if (forms::instance<payment::cashform>().isVisible()) return false;
+    if (forms::instance<startup::welcomeform>().isVisible()) {
+        hide();
+        return false;
+    }
+    return !timerhold;
+}
+
+bool enterceipt::rolloverpass() {
     const auto report = [this](const QString& description) { timerError(description); };
+    if (!attempt([this] { datechange(); }, report)) return false;
+    // What a printing step left open is sent.
+    attempt([] { devices::printers().endDoc(); }, report);
+    return true;
+}
+
+QTime enterceipt::showclock() {
+    const QTime now = clock::time();
+    const QString time = locale::timeText(now);
+    if (lbltime->text() != time) lbltime->setText(time);
+    const QString date = locale::shortDate(clock::today());
+    if (lbldate->text() != date) lbldate->setText(date);
+    return now;
+}
+
+// What a pass reads of the open bills before any button changes.
+struct TablesSeen {
+    QHash<QString, CustomerLine> customers;
+    std::optional<Bills> bills;  // none when the shared database cannot be read
+    QSet<QString> overdue;
+};
+
+bool enterceipt::tableButtonsPass() {
     const double interval = format::val(servint->text());
     const int now = minutesOf(clock::time());
+    TablesSeen seen;
+    if (!readtables(seen, interval, now)) return false;
+    showcustomernames(seen);
+    painttables(seen, interval, now);
+    painttakeaways(seen);
+    return true;
+}
 
+bool enterceipt::readtables(TablesSeen& seen, double interval, int now) {
     // Everything is read before a button changes, so that a busy database leaves the buttons
     // as the last pass left them, and each button is written once with its final look. The
     // served tables are read with the bills, so the overdue red is painted with the other
     // colours instead of after the roll-over. A database that cannot be read leaves the
     // buttons white.
+    const auto report = [this](const QString& description) { timerError(description); };
     std::optional<db::Database> shared;
-    QHash<QString, CustomerLine> customers;
-    std::optional<Bills> bills;
-    QSet<QString> overdue;
     if (!attempt([&] { shared = sharedDatabase(); }, report)) return false;
-    if (shared) {
-        if (!attempt([&] { customers = readCustomerLines(*shared); }, report)) return false;
-        if (!attempt([&] { bills = readBills(*shared); }, report)) return false;
-        if (!attempt([&] { overdue = readOverdue(*shared, interval, now); }, report)) return false;
-    }
+    if (!shared) return true;
+    if (!attempt([&] { seen.customers = readCustomerLines(*shared); }, report)) return false;
+    if (!attempt([&] { seen.bills = readBills(*shared); }, report)) return false;
+    return attempt([&] { seen.overdue = readOverdue(*shared, interval, now); }, report);
+}
 
-    // 2. Customer names. The plain caption comes back when the screen is next shown.
+void enterceipt::showcustomernames(const TablesSeen& seen) {
+    // The plain caption comes back when the screen is next shown.
     for (int i = 0; i < kTableButtons; ++i) {
         QPushButton* b = Command1[i];
         setFontIf(b, [](QFont& f) { f.setUnderline(false); });
         const QString tag = b->property("tag").toString();
-        const auto line = customers.constFind(tag);
-        const QString tooltip = line == customers.constEnd() ? QString() : line->itemname;
+        const auto line = seen.customers.constFind(tag);
+        const QString tooltip = line == seen.customers.constEnd() ? QString() : line->itemname;
         if (b->toolTip() != tooltip) b->setToolTip(tooltip);
-        if (line == customers.constEnd()) continue;
+        if (line == seen.customers.constEnd()) continue;
         const QString caption = tag + QStringLiteral("  ") + line->name;
         if (b->text() != caption) b->setText(caption);
         setFontIf(b, [](QFont& f) {
@@ -322,22 +339,23 @@ bool enterceipt::tableButtonsPass() {
             f.setBold(false);
         });
     }
+}
 
-    // 3. Reset: every button white without a picture, unless step 4 finds more.
+void enterceipt::painttables(const TablesSeen& seen, double interval, int now) {
+    // Every button white without a picture, unless its bill says more.
     struct Look {
         QColor colour = kWhite;
         bool picture = false;
     };
     std::array<Look, kTableButtons> looks{};
 
-    // 4. Bill states, and 5. the server filter. A button the filter hides stays hidden until
-    // the screen is next shown.
+    // A button the server filter hides stays hidden until the screen is next shown.
     const QString allowed = serverallowed->text().trimmed();
-    for (int i = 0; bills && i < kTableButtons; ++i) {
+    for (int i = 0; seen.bills && i < kTableButtons; ++i) {
         QPushButton* b = Command1[i];
         if (b->isHidden()) continue;
         const QString tag = b->property("tag").toString();
-        const Bill* bill = bills->find(tag.trimmed());
+        const Bill* bill = seen.bills->find(tag.trimmed());
         if (!bill) continue;
         const QString server = bill->server.trimmed();
         if (tag == tag.trimmed()) {
@@ -358,9 +376,10 @@ bool enterceipt::tableButtonsPass() {
             b->setVisible(false);
     }
 
-    // 9. Service overdue: only a served table (cyan) turns red.
+    // Service overdue: only a served table (cyan) turns red.
     for (int i = 0; i < kTableButtons; ++i)
-        if (looks[i].colour == kCyan && overdue.contains(Command1[i]->property("tag").toString()))
+        if (looks[i].colour == kCyan &&
+            seen.overdue.contains(Command1[i]->property("tag").toString()))
             looks[i].colour = kRed;
 
     ServeMe serveme;
@@ -368,19 +387,19 @@ bool enterceipt::tableButtonsPass() {
         setBackColor(Command1[i], looks[i].colour);
         setPicture(Command1[i], looks[i].picture, serveme);
     }
+}
 
-    // 6. Take-away and delivery buttons: printed yellow, paid green; a bill gone keeps its
-    // colour.
+void enterceipt::painttakeaways(const TablesSeen& seen) {
+    // Printed yellow, paid green; a bill gone keeps its colour.
     for (const QPointer<QPushButton>& b : takebutt) {
-        if (!bills || b->isHidden()) continue;
-        const Bill* bill = bills->find(b->property("tag").toString());
+        if (!seen.bills || b->isHidden()) continue;
+        const Bill* bill = seen.bills->find(b->property("tag").toString());
         if (!bill) continue;
         if (bill->paid)
             setBackColor(b, kGreen);
         else if (bill->printed)
             setBackColor(b, kYellow);
     }
-    return true;
 }
 
 void enterceipt::timerError(const QString& description) {

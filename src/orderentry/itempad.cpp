@@ -166,14 +166,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
         db::Database shared = db::Database::open(startup::glopath());
         const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
         if (setup.isEmpty()) throw Unusable{};
-        if (setup.flag(QStringLiteral("stockcontrolactive")))
-            stocklabel->setText(QStringLiteral("Stockcontrol is ON"));
-        else if (setup.flag(QStringLiteral("stockcontroldrink")))
-            stocklabel->setText(QStringLiteral("Stockcontrol is Drink"));
-        else if (setup.flag(QStringLiteral("stockcontrolspecials")))
-            stocklabel->setText(QStringLiteral("Stockcontrol is Specials"));
-        else
-            stocklabel->setText(QStringLiteral("Stockcontrol is OFF"));
+        showstockcontrol(setup);
 
         Pricing pricing;
         pricing.order = orderOf(table->text());

@@ -274,6 +274,22 @@ class setupform : public forms::Form {
     void fill(const SettingsRow& intranet, const QStringList& departments,
               const SettingsRow& shared, const SettingsRow& local, const SettingsRow& security,
               bool repairHere);
+    // The steps of fill, in the order that lets each control's own handler run as the values
+    // arrive. One unit of the local currency, the repair button, the options row and the
+    // department lists.
+    void loadscreenframe(const SettingsRow& intranet, const QStringList& departments,
+                         bool repairHere);
+    // The business's settings row (`s`), first the bill options: the denominations shown, the
+    // pizza halves, the surcharges and where each is charged, tips, clocking, the table plan.
+    void loadbillsandsurcharges(const SettingsRow& s);
+    // The two currencies, and the price check with its department and menu.
+    void loadmoneyandpricecheck(const SettingsRow& s);
+    // The drawer's mode, rounding, lunch start, ordering and bill printing, stock control,
+    // staff sales, vouchers, loyalty, the percent key and the service interval.
+    void loadserviceandstock(const SettingsRow& s);
+    void loadnetworkandclocking(const SettingsRow& s);  // table service and clocking
+    void loadpaths(const SettingsRow& local);           // this workstation's backup and data
+    void loaddrawer(const SettingsRow& security);       // this workstation's drawer
     // The values of the controls, record by record; an empty refusal when every typed number
     // is one its field takes.
     QString collect(PreferenceValues& values);

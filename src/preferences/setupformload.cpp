@@ -74,20 +74,30 @@ bool setupform::loadrecords() {
 void setupform::fill(const SettingsRow& intranet, const QStringList& departments,
                      const SettingsRow& s, const SettingsRow& l, const SettingsRow& security,
                      bool repairHere) {
-    // 1. One unit of the local currency, beside the exchange rate.
+    loadscreenframe(intranet, departments, repairHere);
+    loadbillsandsurcharges(s);
+    loadmoneyandpricecheck(s);
+    loadserviceandstock(s);
+    loadnetworkandclocking(s);
+    loadpaths(l);
+    loaddrawer(security);
+}
+
+void setupform::loadscreenframe(const SettingsRow& intranet, const QStringList& departments,
+                                bool repairHere) {
+    // One unit of the local currency, beside the exchange rate.
     currlabel->setText(QStringLiteral("1"));
-    // 2. Repair and compact only where the shared database is this workstation's file, and the
+    // Repair and compact only where the shared database is this workstation's file, and the
     // business reset, which clears the business's records, only there too.
     Command10->setEnabled(repairHere);
     Command5->setEnabled(repairHere);
-    // 3. The options row.
     delaccess->setText(intranet.text(QStringLiteral("Text")));
     tipcheck->setChecked(intranet.flag(QStringLiteral("mailread")));
-    // 4. The departments.
     fillList(spcombo, departments);
     fillList(catprice, departments);
+}
 
-    // 5. The business settings, first group.
+void setupform::loadbillsandsurcharges(const SettingsRow& s) {
     clearcheck->setChecked(s.flag(QStringLiteral("clearcheck")));
     if (!s.isNull(QStringLiteral("domistring"))) {
         const QString mask = s.text(QStringLiteral("domistring"));
@@ -115,6 +125,9 @@ void setupform::fill(const SettingsRow& intranet, const QStringList& departments
     autoclock->setChecked(s.flag(QStringLiteral("autoclock")));
     csreceipt->setChecked(s.flag(QStringLiteral("csreceipt")));
     tablecheck->setChecked(s.flag(QStringLiteral("tableplan")));
+}
+
+void setupform::loadmoneyandpricecheck(const SettingsRow& s) {
     currsymbol->setText(s.text(QStringLiteral("currsymbol")));
     xrate->setText(s.text(QStringLiteral("xrate")));
     xsymbol->setText(s.text(QStringLiteral("xsymbol")));
@@ -133,8 +146,9 @@ void setupform::fill(const SettingsRow& intranet, const QStringList& departments
         menuprice->setEditText(menu == QLatin1String("-") ? QStringLiteral("One Complete Menu")
                                                           : menu);
     }
+}
 
-    // 6. Second group.
+void setupform::loadserviceandstock(const SettingsRow& s) {
     loadPair(bcc, wcc, s.flag(QStringLiteral("bcc")));
     round->setText(s.text(QStringLiteral("rounding")));
     lunchstart->setText(s.text(QStringLiteral("lunchstart")));
@@ -162,17 +176,22 @@ void setupform::fill(const SettingsRow& intranet, const QStringList& departments
     percsett->setText(s.text(QStringLiteral("percentpreset")));
     perccode->setText(s.text(QStringLiteral("percentkey")));
     service->setText(s.text(QStringLiteral("serviceinterval")));
+}
 
-    // 7. Third group: a clocking setting that is not 0 (or not set) is off.
+void setupform::loadnetworkandclocking(const SettingsRow& s) {
+    // A clocking setting that is not 0 (or not set) is off.
     loadPair(Option13, Option14, s.flag(QStringLiteral("onnetwork")));
     loadPair(Option15[1], Option16[2],
              !s.isNull(QStringLiteral("Nodes")) && s.number(QStringLiteral("Nodes")) == 0);
+}
 
-    // 8. This workstation's paths.
-    btext->setText(l.text(QStringLiteral("backupstring")));
-    severdir->setText(l.text(QStringLiteral("datalocation")));
+void setupform::loadpaths(const SettingsRow& local) {
+    btext->setText(local.text(QStringLiteral("backupstring")));
+    severdir->setText(local.text(QStringLiteral("datalocation")));
+}
 
-    // 9. This workstation's drawer; a table without its row keeps the design.
+void setupform::loaddrawer(const SettingsRow& security) {
+    // A table without its row keeps the design.
     if (security.exists()) {
         loadPair(cashlive, cashsecure, security.flag(QStringLiteral("drawlive")));
         liveaccess->setText(security.text(QStringLiteral("drawinchargeaccess")));

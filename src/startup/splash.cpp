@@ -72,6 +72,16 @@ bool hasValue(const db::Recordset& rs, const QString& field) {
 splash::splash() : forms::Form(QStringLiteral("splash")) {}
 
 void splash::createControls(QWidget* w) {
+    createBanners(w);
+    createBoard(w);
+    createClock(w);
+    createPincodePad(w);
+    createMenu(w);
+    connectControls();
+    createTimer(w);
+}
+
+void splash::createBanners(QWidget* w) {
     traininglabel = label(w, "traininglabel",
                           QStringLiteral("Tillora is currently using the practice Database for "
                                          "Staff training purposes"),
@@ -89,7 +99,9 @@ void splash::createControls(QWidget* w) {
     Label2 = label(w, "Label2", QStringLiteral("STAFF CURRENTLY CLOCKED IN"),
                    {kPadLeft, 1500, kPadWidth, 540}, 13, true);
     Label2->setAlignment(Qt::AlignCenter);
+}
 
+void splash::createBoard(QWidget* w) {
     for (int i = 0; i < 36; ++i) {
         const int column = i % kBoardColumns;
         const int row = i / kBoardColumns;
@@ -102,14 +114,18 @@ void splash::createControls(QWidget* w) {
         Label3[i]->setMouseTracking(true);
         Label3[i]->installEventFilter(this);
     }
+}
 
+void splash::createClock(QWidget* w) {
     // The clock and the clock buttons under the board.
     lbltime = label(w, "lbltime", QString(), {kBoardLeft, 8400, 4560, 1080}, 17);
     lbldate = label(w, "lbldate", QString(), {kBoardLeft, 9720, kBoardWidth, 720}, 17);
     vers = label(w, "vers", QString(), {kBoardLeft, 10920, 4560, 420}, 9);
     Command3 = menuButton(w, "Command3", QStringLiteral("Clock in"), {4920, 8400, 2040, 1080});
     Command4 = menuButton(w, "Command4", QStringLiteral("Clock out"), {7200, 8400, 2040, 1080});
+}
 
+void splash::createPincodePad(QWidget* w) {
     // The pincode pad, hidden until a protected choice opens it over the middle of the board;
     // the outer columns stay in sight beside it.
     passframe = named(forms::placed(new QGroupBox(w), {kPadLeft, 720, kPadWidth, 7320}),
@@ -144,7 +160,9 @@ void splash::createControls(QWidget* w) {
     passframe->setVisible(false);
     destext = named(new QLabel(w), QStringLiteral("destext"));
     destext->setVisible(false);
+}
 
+void splash::createMenu(QWidget* w) {
     const auto menuRow = [](int row) -> forms::Twips {
         return {kMenuLeft, 240 + row * kMenuRow, kMenuWidth, kMenuButtonHigh};
     };
@@ -165,7 +183,9 @@ void splash::createControls(QWidget* w) {
     suppbutt = menuButton(w, "suppbutt", QStringLiteral("Support /Sales Info"), menuRow(8));
     endbutt = menuButton(w, "endbutt", QStringLiteral("EXIT"), menuRow(9));
     forms::setDesignFont(endbutt, QStringLiteral("Arial"), 14, true);
+}
 
+void splash::connectControls() {
     connect(passtext, &QLineEdit::returnPressed, this, &splash::distribute);
     connect(okbutt, &QPushButton::clicked, this, &splash::okbutt_Click);
     connect(cancomm, &QPushButton::clicked, this, &splash::cancomm_Click);
@@ -181,7 +201,9 @@ void splash::createControls(QWidget* w) {
     connect(shiftreport, &QPushButton::clicked, this, &splash::shiftreport_Click);
     connect(suppbutt, &QPushButton::clicked, this, &splash::suppbutt_Click);
     connect(endbutt, &QPushButton::clicked, this, &splash::endbutt_Click);
+}
 
+void splash::createTimer(QWidget* w) {
     Timer1 = new QTimer(w);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -236,90 +258,107 @@ void splash::prepare() {
         return isLoaded();
     };
 
-    const bool go = step([&] { sharedDatabase(); }) && step([&] {
-                        db::Database local = localDatabase();
-                        db::Recordset setup = db::Recordset::table(local, QStringLiteral("setup"));
-                        polefound = false;
-                        poleheader = setup.text(QStringLiteral("header1"));
-                        const QString computer = readcomputername();
-                        // A workstation id without a value counts as the same and is left alone.
-                        if (!setup.isNull(QStringLiteral("workstationid")) &&
-                            setup.text(QStringLiteral("workstationid")) != computer) {
-                            setup.edit();
-                            setup.setValue(QStringLiteral("workstationid"), computer);
-                            setup.update();
-                        }
-                        findPole(setup);
-                    }) &&
-                    step([&] {
-                        db::Database options = sharedDatabase();
-                        db::Recordset intranet =
-                            db::Recordset::table(options, QStringLiteral("intranet"));
-                        bool low = true;
-                        try {
-                            low = format::val(intranet.text(QStringLiteral("Text"))) < 1;
-                        } catch (const db::DbError&) {
-                            // An options row that cannot be read is written anew.
-                        }
-                        if (!low) return;
-                        if (intranet.isEmpty())
-                            intranet.addNew();
-                        else
-                            intranet.edit();
-                        intranet.setValue(QStringLiteral("Text"), QStringLiteral("1"));
-                        intranet.update();
-                    }) &&
-                    step([&] {
-                        traininglabel->setVisible(glopath() == QLatin1String(kPracticeDatabase));
-                        for (auto& place : Label3) place->setVisible(false);
-                    });
-    if (!go) return;
+    const std::function<void()> steps[] = {
+        [] { sharedDatabase(); },
+        [this] { readworkstationsetup(); },
+        [this] { checkoptionsrow(); },
+        [this] { clearboard(); },
+        [] { datechange(); },
+        [this] { showversion(); },
+        [] {
+            sharedDatabase();
+            sharedDatabase();
+        },
+        [this] { warnlongtimesheet(); },
+        [this] { setunitedstatesdefaults(); },
+        [this] { fillLocalPrinters(); },
+        [this] { choosebillprinter(); },
+        [this] { showClockButtons(); },
+        [this] { disclockin(); },
+        [] { forms::setHourglass(false); },
+    };
+    for (const std::function<void()>& work : steps)
+        if (!step(work)) return;
+}
 
-    step([&] { datechange(); }) && step([&] {
-        vers->setText(QStringLiteral(" %1. %2. %3")
-                          .arg(TILLORA_VERSION_MAJOR)
-                          .arg(TILLORA_VERSION_MINOR)
-                          .arg(TILLORA_VERSION_PATCH));
-    }) &&
-        step([&] {
-            sharedDatabase();
-            sharedDatabase();
-        }) &&
-        step([&] {
-            const int entries =
-                localDatabase()
-                    .scalar(QStringLiteral("SELECT COUNT(staffname) as loccount from timesheet"))
-                    .toInt();
-            if (entries > 500)
-                dialogs::msgBox(
-                    dialogs::lines(
-                        {QStringLiteral("WARNING!"),
-                         QStringLiteral("The Staff time sheet contains over 500 entries."),
-                         QStringLiteral("You must print a wage report and reset the timesheet"),
-                         QStringLiteral("Failing to do so, will result in slowing down the "
-                                        "Tillora software")}),
-                    dialogs::Icon::Critical);
-        }) &&
-        step([&] {
-            if (locale::lcid() != locale::kUnitedStates) return;
-            db::Recordset setup = db::Recordset::table(localDatabase(), QStringLiteral("setup"));
-            setup.edit();
-            setup.setValue(QStringLiteral("currsymbol"), locale::currencySymbol());
-            setup.setValue(QStringLiteral("incltax"), false);
-            setup.setValue(QStringLiteral("taxcasc"), false);
-            setup.setValue(QStringLiteral("csreceipt"), 1);
-            setup.setValue(QStringLiteral("domistring"), QStringLiteral("1011011111111100"));
-            setup.setValue(QStringLiteral("bcc"), false);
-            setup.setValue(QStringLiteral("wcc"), true);
-            setup.update();
-        }) &&
-        step([&] { fillLocalPrinters(); }) && step([&] {
-            const db::Recordset setup =
-                db::Recordset::table(localDatabase(), QStringLiteral("setup"));
-            devices::findprinter(setup.text(QStringLiteral("billprinter")), devices::Match::Exact);
-        }) &&
-        step([&] { showClockButtons(); }) && step([&] { disclockin(); }) &&
-        step([&] { forms::setHourglass(false); });
+void splash::readworkstationsetup() {
+    db::Database local = localDatabase();
+    db::Recordset setup = db::Recordset::table(local, QStringLiteral("setup"));
+    polefound = false;
+    poleheader = setup.text(QStringLiteral("header1"));
+    const QString computer = readcomputername();
+    // A workstation id without a value counts as the same and is left alone.
+    if (!setup.isNull(QStringLiteral("workstationid")) &&
+        setup.text(QStringLiteral("workstationid")) != computer) {
+        setup.edit();
+        setup.setValue(QStringLiteral("workstationid"), computer);
+        setup.update();
+    }
+    findPole(setup);
+}
+
+void splash::checkoptionsrow() {
+    db::Database options = sharedDatabase();
+    db::Recordset intranet = db::Recordset::table(options, QStringLiteral("intranet"));
+    bool low = true;
+    try {
+        low = format::val(intranet.text(QStringLiteral("Text"))) < 1;
+    } catch (const db::DbError&) {
+        // An options row that cannot be read is written anew.
+    }
+    if (!low) return;
+    if (intranet.isEmpty())
+        intranet.addNew();
+    else
+        intranet.edit();
+    intranet.setValue(QStringLiteral("Text"), QStringLiteral("1"));
+    intranet.update();
+}
+
+void splash::clearboard() {
+    traininglabel->setVisible(glopath() == QLatin1String(kPracticeDatabase));
+    for (auto& place : Label3) place->setVisible(false);
+}
+
+void splash::showversion() {
+    vers->setText(QStringLiteral(" %1. %2. %3")
+                      .arg(TILLORA_VERSION_MAJOR)
+                      .arg(TILLORA_VERSION_MINOR)
+                      .arg(TILLORA_VERSION_PATCH));
+}
+
+void splash::warnlongtimesheet() {
+    const int entries =
+        localDatabase()
+            .scalar(QStringLiteral("SELECT COUNT(staffname) as loccount from timesheet"))
+            .toInt();
+    if (entries > 500)
+        dialogs::msgBox(
+            dialogs::lines({QStringLiteral("WARNING!"),
+                            QStringLiteral("The Staff time sheet contains over 500 entries."),
+                            QStringLiteral("You must print a wage report and reset the timesheet"),
+                            QStringLiteral("Failing to do so, will result in slowing down the "
+                                           "Tillora software")}),
+            dialogs::Icon::Critical);
+}
+
+void splash::setunitedstatesdefaults() {
+    if (locale::lcid() != locale::kUnitedStates) return;
+    db::Recordset setup = db::Recordset::table(localDatabase(), QStringLiteral("setup"));
+    setup.edit();
+    setup.setValue(QStringLiteral("currsymbol"), locale::currencySymbol());
+    setup.setValue(QStringLiteral("incltax"), false);
+    setup.setValue(QStringLiteral("taxcasc"), false);
+    setup.setValue(QStringLiteral("csreceipt"), 1);
+    setup.setValue(QStringLiteral("domistring"), QStringLiteral("1011011111111100"));
+    setup.setValue(QStringLiteral("bcc"), false);
+    setup.setValue(QStringLiteral("wcc"), true);
+    setup.update();
+}
+
+void splash::choosebillprinter() {
+    const db::Recordset setup = db::Recordset::table(localDatabase(), QStringLiteral("setup"));
+    devices::findprinter(setup.text(QStringLiteral("billprinter")), devices::Match::Exact);
 }
 
 void splash::fillLocalPrinters() {

@@ -94,9 +94,38 @@ class splash : public forms::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The steps of createControls, in the order the controls are made: the practice banner,
+    // the product banner and the board's heading; the board's 36 places; the clock and the
+    // clock buttons under the board; the pincode pad; the menu column.
+    void createBanners(QWidget* w);
+    void createBoard(QWidget* w);
+    void createClock(QWidget* w);
+    void createPincodePad(QWidget* w);
+    void createMenu(QWidget* w);
+    void connectControls();        // every control to its handler, once all are made
+    void createTimer(QWidget* w);  // the clock's pass, once a second
+
     QString readcomputername();
     bool askToChangePath(const db::DbError& e);  // true: the load has handed over
     void prepare();                              // the load's steps
+    // The steps of prepare, in the order the load takes them.
+    // This workstation's setup row: the pole display's header and printer, and the workstation
+    // id kept as this computer's name.
+    void readworkstationsetup();
+    // The options row's Text holds at least 1; a row that cannot be read is written
+    // anew.
+    void checkoptionsrow();
+    // The practice database's banner while it is in use; the board empty until the clocked-in
+    // staff are shown.
+    void clearboard();
+    void showversion();
+    // A time sheet of over 500 entries slows the system down: the manager is told to print the
+    // wage report and reset it.
+    void warnlongtimesheet();
+    // A workstation set to the United States takes its settings: the currency symbol, taxes
+    // added on top and not cascaded, the receipt, the coins and notes, the secure drawer.
+    void setunitedstatesdefaults();
+    void choosebillprinter();  // the bill printer made the current printer
     void fillLocalPrinters();
     void protectedChoice(const QString& keyword);
     void showClockButtons();

@@ -71,10 +71,34 @@ void enterceipt::Command1_Click(int index) {
     const QString caption = touched->text();
     const QString tag = touched->property("tag").toString();
 
-    // 1. The department the member worked in last.
+    // The department the member worked in last.
     if (autodep->isChecked() && deptshown) forms::instance<productform>().show();
+    closetakeaway();
+    preparetotals();
+    setVisible({swait, qtyguest, messbutt[0]}, true);
+    // The quick sale of this workstation: its own bill, so two tills never share one.
+    if (quickSale) table->setText(quickSaleId(pcid->text()));
+    // Quick sales and take-outs are served without a lock.
+    if (!quickSale && !caption.startsWith(QLatin1String("Take Out")) && !taketable(tag)) return;
 
-    // 2. Take-away area and totals.
+    try {
+        Image3->setVisible(true);
+        if (!releaseprevious(index, tag)) return;
+        openworkingarea(*touched);
+        freshbill(quickSale, caption.toUpper() == QLatin1String("TAKE OUT (AWAY)"));
+        // The bill of the table.
+        table->setText(quickSale ? quickSaleId(pcid->text()) : tag);
+        readbill(table->text());
+        if (!commtext->text().isEmpty()) comframe->setVisible(true);
+        printcheck();
+        numberbill();
+        completeheader();
+    } catch (const db::DbError&) {
+        dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);
+    }
+}
+
+void enterceipt::closetakeaway() {
     setForeColor(table, kWhite);
     Image6->setVisible(true);
     setVisible({hdframe, Image8}, false);
@@ -86,8 +110,9 @@ void enterceipt::Command1_Click(int index) {
     takeframe->setVisible(false);
     setFontSize(table, 28);
     modbutt->setVisible(false);
+}
 
-    // 3. The totals area by tax mode.
+void enterceipt::preparetotals() {
     if (!taxincl) {
         setZero({subtotal1, subtax, subtax1, subtotal, tax4});
         Label2->setText(QStringLiteral("Sub"));
@@ -113,127 +138,107 @@ void enterceipt::Command1_Click(int index) {
                    false);
         Label27->setVisible(true);
     }
-
-    // 4.
     Label19->setVisible(globxrate != 0);
-    setVisible({swait, qtyguest, messbutt[0]}, true);
+}
 
-    // 5. The quick sale of this workstation: its own bill, so two tills never share one.
-    if (quickSale) table->setText(quickSaleId(pcid->text()));
-
-    // 6. The table is taken for this workstation, or refused; quick sales and take-outs are
-    // served without a lock.
-    if (!quickSale && !caption.startsWith(QLatin1String("Take Out"))) {
-        const tables::LockCheck check = tables::openingCheck(sharedFolder(), tag, pcid->text());
-        switch (check.result) {
-            case tables::LockResult::Taken:
-            case tables::LockResult::AlreadyMine:
-                break;
-            case tables::LockResult::HeldElsewhere:
-                dialogs::msgBox(tables::heldMessage(check.holder), dialogs::Icon::Exclamation);
-                clrall();
-                return;
-            case tables::LockResult::BadId:
-                dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);
-                return;
-            case tables::LockResult::FileError:
-                dialogs::unableToComplete(check.error);
-                return;
-        }
+bool enterceipt::taketable(const QString& tag) {
+    const tables::LockCheck check = tables::openingCheck(sharedFolder(), tag, pcid->text());
+    switch (check.result) {
+        case tables::LockResult::Taken:
+        case tables::LockResult::AlreadyMine:
+            return true;
+        case tables::LockResult::HeldElsewhere:
+            dialogs::msgBox(tables::heldMessage(check.holder), dialogs::Icon::Exclamation);
+            clrall();
+            return false;
+        case tables::LockResult::BadId:
+            dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);
+            return false;
+        case tables::LockResult::FileError:
+            dialogs::unableToComplete(check.error);
+            return false;
     }
+    return true;
+}
 
-    try {
-        // 7.
-        Image3->setVisible(true);
+bool enterceipt::releaseprevious(int index, const QString& tag) {
+    const QString before = prevtable;
+    if (swapmode && !changetable(index)) return false;
+    prevtable = tag;
+    if (!before.isEmpty() && !sameTable(before, tag)) unlocktable(before);
+    return true;
+}
 
-        // 8, 9. The table touched before is released once a move waiting for this table has
-        // been made, so the bill being moved stays held until it is under its new id.
-        const QString before = prevtable;
-        if (swapmode && !changetable(index)) return;
-        prevtable = tag;
-        if (!before.isEmpty() && !sameTable(before, tag)) unlocktable(before);
+void enterceipt::openworkingarea(const QPushButton& touched) {
+    vouchbutt->setEnabled(true);
+    passframe->setVisible(false);
+    custno->setVisible(true);
+    custno->setText(QString());
+    splitbutt->setVisible(touched.palette().color(QPalette::Button) != kGreen);
+    custbal->setVisible(true);
+    custbal->setText(QString());
+    starttime->setVisible(true);
+    starttime->setText(QString());
+    billno->setText(QString());
+    setVisible({Line8, Shape11, Shape4, Label8, Label3, Label10, rounded}, true);
+    loyalr->setText(QString());
+    perpeop->setText(QString());
+    setVisible({disc, Label7}, false);
+    disc->setText(QString());
+    ncbutt->setEnabled(false);
+    setBackColor(table, kRed);
+    drcount->setText(QString());
+    forms::Grid& grid = *bill[0];
+    grid.clearGrid();
+    grid.setRowsWithHeader(1);
+    setFontSize(&grid, 11);
+    grid.setFormatString(QString::fromLatin1(kBillFormat));
+}
 
-        // 10. The working area.
-        vouchbutt->setEnabled(true);
-        passframe->setVisible(false);
-        custno->setVisible(true);
-        custno->setText(QString());
-        splitbutt->setVisible(touched->palette().color(QPalette::Button) != kGreen);
-        custbal->setVisible(true);
-        custbal->setText(QString());
-        starttime->setVisible(true);
-        starttime->setText(QString());
-        billno->setText(QString());
-        setVisible({Line8, Shape11, Shape4, Label8, Label3, Label10, rounded}, true);
-        loyalr->setText(QString());
-        perpeop->setText(QString());
-        setVisible({disc, Label7}, false);
-        disc->setText(QString());
-        ncbutt->setEnabled(false);
-        setBackColor(table, kRed);
-        drcount->setText(QString());
-        forms::Grid& grid = *bill[0];
-        grid.clearGrid();
-        grid.setRowsWithHeader(1);
-        setFontSize(&grid, 11);
-        grid.setFormatString(QString::fromLatin1(kBillFormat));
-
-        // 11. A fresh bill.
-        rowdiv->setText(QStringLiteral("1"));
-        printedtext->setText(QStringLiteral("false"));
-        percent->setText(QString());
-        userperc->setText(QString());
-        paidtext->setText(QString());
-        service->setText(QString());
-        people->setText(QString());
-        if (quickSale) {
-            people->setText(QStringLiteral("1"));
-            table->setText(quickSaleId(pcid->text()));
-        }
-        drinktotal->setText(QString());
-        setVisible({bill[0], service, table, people, drinktotal, Labeltotal[1], billtotal, Shape22,
-                    Label16, Shape20},
-                   true);
-        billno->setVisible(false);
-
-        // 12. Take out.
-        if (caption.toUpper() == QLatin1String("TAKE OUT (AWAY)")) {
-            setFontSize(table, 14);
-            people->setText(QStringLiteral("1"));
-            // The open take-away bills are listed as buttons by their own procedure.
-        }
-
-        // 13, 14. The bill of the table.
-        table->setText(quickSale ? quickSaleId(pcid->text()) : tag);
-        readbill(table->text());
-
-        // 15.
-        if (!commtext->text().isEmpty()) comframe->setVisible(true);
-        printcheck();
-
-        // 16. A bill without lines gets the next number of the shared counter.
-        if (bill[0]->rowsWithHeader() == 1)
-            billno->setText(
-                QString::number(tables::nextBillNumber(db::Database::open(startup::glopath()))));
-        if (format::val(billno->text()) == 0) billno->setText(QStringLiteral("1"));
-
-        // 17. A quick-sale bill.
-        if (table->text().startsWith(QLatin1String("CS"))) {
-            service->setText(QStringLiteral("Cash Sale"));
-            printedtext->setText(QStringLiteral("true"));
-            people->setText(QStringLiteral("1"));
-        }
-
-        // 18, 19.
-        if (starttime->text().isEmpty()) starttime->setText(locale::timeText(clock::time()));
-        setBackColor(table, format::val(percent->text()) > 0 ? kBlue : kRed);
-
-        // 20. The member who entered the screen serves every bill opened.
-        if (serverallowed->text().trimmed() != QLatin1String("all"))
-            service->setText(serverallowed->text());
-    } catch (const db::DbError&) {
-        dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);
+void enterceipt::freshbill(bool quickSale, bool takeOut) {
+    rowdiv->setText(QStringLiteral("1"));
+    printedtext->setText(QStringLiteral("false"));
+    percent->setText(QString());
+    userperc->setText(QString());
+    paidtext->setText(QString());
+    service->setText(QString());
+    people->setText(QString());
+    if (quickSale) {
+        people->setText(QStringLiteral("1"));
+        table->setText(quickSaleId(pcid->text()));
     }
+    drinktotal->setText(QString());
+    setVisible({bill[0], service, table, people, drinktotal, Labeltotal[1], billtotal, Shape22,
+                Label16, Shape20},
+               true);
+    billno->setVisible(false);
+    if (takeOut) {
+        setFontSize(table, 14);
+        people->setText(QStringLiteral("1"));
+        // The open take-away bills are listed as buttons by their own procedure.
+    }
+}
+
+void enterceipt::numberbill() {
+    if (bill[0]->rowsWithHeader() == 1)
+        billno->setText(
+            QString::number(tables::nextBillNumber(db::Database::open(startup::glopath()))));
+    if (format::val(billno->text()) == 0) billno->setText(QStringLiteral("1"));
+}
+
+void enterceipt::completeheader() {
+    // A quick-sale bill is a cash sale for one, counted as printed.
+    if (table->text().startsWith(QLatin1String("CS"))) {
+        service->setText(QStringLiteral("Cash Sale"));
+        printedtext->setText(QStringLiteral("true"));
+        people->setText(QStringLiteral("1"));
+    }
+    if (starttime->text().isEmpty()) starttime->setText(locale::timeText(clock::time()));
+    // A discounted bill shows its table in blue.
+    setBackColor(table, format::val(percent->text()) > 0 ? kBlue : kRed);
+    // The member who entered the screen serves every bill opened.
+    if (serverallowed->text().trimmed() != QLatin1String("all"))
+        service->setText(serverallowed->text());
 }
 
 void enterceipt::unlocktable(const QString& loctable) {
