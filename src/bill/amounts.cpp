@@ -71,8 +71,8 @@ std::array<Money, 2> splitLineTaxes(Money total, const std::array<double, 2>& ra
     return {values[0].value_or(Money()), values[1].value_or(Money())};
 }
 
-Money lessPercent(Money total, double percent) {
-    return total.scaledToCents(100 - percent, 100);
+Money lessDiscount(Money total, Money discounted, double percent) {
+    return (total - discounted.scaled(percent, 100)).roundedToCents();
 }
 
 }  // namespace tillora::bill

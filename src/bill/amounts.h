@@ -59,8 +59,10 @@ Money inSecondCurrency(Money total, double rate);
 std::array<Money, 2> splitLineTaxes(Money total, const std::array<double, 2>& rates, TaxMode mode,
                                     bool dualtax);
 
-// A split bill's total less the bill's discount of `percent`, to the cent: taken from the
-// total its coin gave, and not rounded to a coin again.
-Money lessPercent(Money total, double percent);
+// A split bill's `total` less the bill's discount of `percent` on `discounted`, the part of the
+// total the discount is given on, to the cent: taken from the total its coin gave, and not
+// rounded to a coin again. As on the bill itself, the discount is given on the prices, never
+// on the taxes added to them, so that the parts of a bill add up to what the bill asks.
+Money lessDiscount(Money total, Money discounted, double percent);
 
 }  // namespace tillora::bill

@@ -166,7 +166,9 @@ SplitTotals SplitBill::totals(const SplitSettings& s) const {
     }
     total = total.roundedToCoin(s.roundingCents < 1 ? 1 : s.roundingCents);
     if (total.isNegative()) total = Money();
-    if (s.percent > 0) total = lessPercent(total, s.percent);
+    // Where prices include tax the whole total is discounted; elsewhere its prices.
+    if (s.percent > 0)
+        total = lessDiscount(total, s.mode == TaxMode::Inclusive ? total : toCents(sub), s.percent);
     t.total = total.isNegative() ? Money() : toCents(total);
     t.shown = total.isNegative() ? twoDecimals(Money()) : t.total.format(QStringLiteral("###.00"));
     return t;

@@ -233,7 +233,8 @@ TEST_F(SplitBillTest, TheTotalTakesTheTaxTheCoinAndThenTheDiscount) {
         {"coin 1", I, 0, 0, {{12.47, 0, 0}}, "12.47", std::nullopt, std::nullopt},
         {"discount", I, 1, 10, {{20, 1.82, 0}}, "18.00", std::nullopt, std::nullopt},
         {"discount after the coin", I, 5, 10, {{12.48, 0, 0}}, "11.25", std::nullopt, std::nullopt},
-        {"discount on the tax too", P, 1, 10, {{20, 2, 1}}, "20.70", "20.00", "3.00"},
+        {"no discount on the tax", P, 1, 10, {{20, 2, 1}}, "21.00", "20.00", "3.00"},
+        {"half a cent", I, 1, 10, {{12.45, 0, 0}}, "11.21", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         settings = SplitSettings{c.mode, true, c.coin, c.percent};
@@ -255,7 +256,7 @@ TEST_F(SplitBillTest, TheTotalTakesTheTaxTheCoinAndThenTheDiscount) {
         "INSERT INTO sbcontent (billno, sbname, itemname, itemqty, sbtotal) VALUES "
         "('12:1', 'Ann', '', 1, 5), ('12:1', 'Ann', 'y', 1, 7)");
     settings = SplitSettings{};
-    EXPECT_EQ(SplitBill::open(shared(), "T1", "12:1", "Ann").totals(settings).shown, "23.00");
+    EXPECT_EQ(SplitBill::open(shared(), "T1", "12:1", "Ann").totals(settings).shown, "12.45");
 }
 
 TEST_F(SplitBillTest, SavingReplacesTheStoredLinesAndKeepsTheHeaderOfNumberAndName) {
@@ -311,7 +312,7 @@ TEST_F(SplitBillTest, AUnitTakenBackKeepsItsLineInStepWithTheMainBill) {
     EXPECT_EQ(splitpaid(4), 2);
     EXPECT_EQ(shared().scalar("SELECT sbbilltotal FROM sbtables").toDouble(), 5.75);
 
-    // The main bill's count never falls below none.
+    // The bill's count never falls below none.
     shared().execute("UPDATE tablecontent SET splitpaid = 0");
     EXPECT_TRUE(a.takeUnitBack(*db, 0, settings));
     EXPECT_EQ(splitpaid(4), 0);
