@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "benchapp.h"
 #include "common/clock/clock.h"
 #include "common/db/transaction.h"
 #include "common/devices/printers.h"
@@ -39,23 +40,10 @@ QString tableId(int i) {
 
 // The product folder, the host's share and the screen, built once; the folders of the other
 // benchmarks are put back after each run.
-struct Workplace {
-    QTemporaryDir dir;
-    QString product, net;
-    dialogs::DialogDouble dialogs;
-    shell::ShellDouble shell;
+struct Workplace : bench::Workstation {
     orderentry::enterceipt* screen = nullptr;
 
     Workplace() {
-        product = dir.path() + "/product";
-        net = dir.path() + "/net";
-        const QString share = net + "/HOST/Tillora";
-        QDir().mkpath(product);
-        QDir().mkpath(share);
-        startup::buildDatabase(product + "/kel.db");
-        startup::buildDatabase(share + "/kel.db");
-        db::closeAll();
-        devices::installSpoolPrinters(product);
         QFile gif(product + "/serveme.GIF");
         gif.open(QIODevice::WriteOnly);
         gif.write(
@@ -121,30 +109,13 @@ Workplace& workplace() {
 }
 
 void TimerPass(benchmark::State& state) {
-    // The screens need an application, on the offscreen platform, whose notices are no part of
-    // the measure.
-    if (!QApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "tillora_bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        new QApplication(argc, argv);
-    }
-    const QString product = paths::productFolder(), net = paths::networkRoot();
-    clock::set(QDateTime(QDate(2026, 12, 15), QTime(19, 15)));
-    devices::setBackend(
-        std::make_shared<devices::SystemBackend>(devices::SystemBackend::Sources::Spool));
+    bench::ensureApplication();
+    bench::Surroundings around(QDateTime(QDate(2026, 12, 15), QTime(19, 15)));
     Workplace& w = workplace();
-    paths::setProductFolder(w.product);
-    paths::setNetworkRoot(w.net);
+    around.enter(w.product, w.net);
     w.screen->Timer1_Timer();  // the first pass paints every button
     for (auto _ : state) w.screen->Timer1_Timer();
     if (!w.dialogs.shown().isEmpty()) state.SkipWithError("the pass showed a box");
-    paths::setProductFolder(product);
-    paths::setNetworkRoot(net);
-    devices::setBackend(nullptr);
-    clock::reset();
 }
 
 }  // namespace

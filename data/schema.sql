@@ -159,6 +159,13 @@ CREATE TABLE security (
     drawercleaned TEXT
 );
 
+-- This workstation's printers whose names a CUPS queue cannot hold (blanks, "/"), each with
+-- where it is: a CUPS queue, a device file ("/dev/usb/lp0") or a network raw port ("host:9100").
+CREATE TABLE printeralias (
+    devicename TEXT COLLATE NOCASE,
+    target TEXT COLLATE NOCASE
+);
+
 -- Drawer kick codes per printer model; 5000 marks a code byte that is not sent.
 CREATE TABLE printerlist (
     printername TEXT COLLATE NOCASE,
@@ -240,6 +247,13 @@ CREATE TABLE tips (
     ldate TEXT,
     staff TEXT COLLATE NOCASE,
     cardtip REAL
+);
+
+-- One bill item a staff member deleted, listed by the end-of-shift report.
+CREATE TABLE staffdel (
+    staffname TEXT COLLATE NOCASE,
+    deltime TEXT,
+    delitem TEXT COLLATE NOCASE
 );
 
 ------------------------------------------------------------------------------------------------
@@ -442,6 +456,22 @@ CREATE TABLE tablecontent (
     lastid REAL
 );
 
+-- One row for each line of each order ticket sent to a department's first printer; the rows of
+-- one ticket share its number, a whole number held as text.
+CREATE TABLE shiftorders (
+    orderid TEXT COLLATE NOCASE,
+    odate TEXT,
+    otime TEXT,
+    TableId TEXT COLLATE NOCASE,
+    billno TEXT COLLATE NOCASE,
+    targetprinter TEXT COLLATE NOCASE,
+    stafforder TEXT COLLATE NOCASE,
+    people REAL,
+    specialname TEXT COLLATE NOCASE,              -- the "####name####" line, "-" when none
+    server TEXT COLLATE NOCASE,
+    detailline TEXT COLLATE NOCASE
+);
+
 -- One split bill. The upgrade can add id only as a plain INTEGER; here it is the key.
 CREATE TABLE sbtables (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -539,6 +569,16 @@ CREATE TABLE dailytrans (
     depcashpaid REAL,
     depgiftpaid REAL,
     functionvalue REAL
+);
+
+-- The shift's running totals of the three gift-voucher tenders, in one row.
+CREATE TABLE vouchershifttotals (
+    avouchername TEXT COLLATE NOCASE,
+    avouchertotal REAL,
+    bvouchername TEXT COLLATE NOCASE,
+    bvouchertotal REAL,
+    cvouchername TEXT COLLATE NOCASE,
+    cvouchertotal REAL
 );
 
 -- The takings of all workstations: the fields of dailytrans without id.
@@ -814,15 +854,49 @@ CREATE TABLE vendorcards (
 -- End of shift
 ------------------------------------------------------------------------------------------------
 
--- The day's figures; a day may have several rows.
+-- The day's figures; a day may have several rows. A shift's gross sales are one row, found
+-- again by the workstation and the start of its shift (the last Z-read before it), so that a
+-- reprint of its end-of-shift report changes that row instead of adding another.
 CREATE TABLE profitloss (
     ldate TEXT,
     totalsales REAL,
     expensespaid REAL,
-    wagespaid REAL
+    wagespaid REAL,
+    stationid TEXT COLLATE NOCASE,
+    shiftstart TEXT
+);
+
+-- One row a completed shift of a workstation: its takings and its count.
+CREATE TABLE zread (
+    ldate TEXT,
+    timedone TEXT,
+    staffdone TEXT COLLATE NOCASE,
+    cashpaid REAL,
+    cardpaid REAL,
+    chequepaid REAL,
+    voucheraname TEXT COLLATE NOCASE,
+    voucherapaid REAL,
+    voucherbname TEXT COLLATE NOCASE,
+    voucherbpaid REAL,
+    vouchercname TEXT COLLATE NOCASE,
+    vouchercpaid REAL,
+    totalsales REAL,
+    balance REAL,
+    totalguests INTEGER,
+    workstationid TEXT COLLATE NOCASE,
+    cashadded REAL,
+    cashexpense REAL
+);
+
+-- One row: when this workstation last completed a shift, the start of the shift now running.
+CREATE TABLE zreadtimes (
+    lastzreaddate TEXT,
+    lastzreadtime TEXT
 );
 
 -- One open bill a table id, compared without regard to case as every lookup compares it.
 CREATE UNIQUE INDEX tables_TableId ON tables (TableId COLLATE NOCASE);
 -- One row a served table.
 CREATE UNIQUE INDEX active_table ON active ("table" COLLATE NOCASE);
+-- A shift's row of the day's figures, found again at each print of its report.
+CREATE INDEX profitloss_shift ON profitloss (stationid, shiftstart);

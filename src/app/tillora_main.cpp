@@ -1,11 +1,13 @@
 #include <cstdio>
 
 #include "common/db/dberror.h"
-#include "common/dialogs/application.h"
 #include "common/db/errorlog.h"
+#include "common/devices/printeraliases.h"
+#include "common/dialogs/application.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
 #include "common/forms/style.h"
+#include "printing/aliaslist.h"
 #include "startup/getid.h"
 #include "startup/install.h"
 #include "startup/splash.h"
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     forms::applyStyle(app);
     forms::setHomeScreen(&startup::showHomeScreen);
     db::setErrorLogging(true);
+    devices::setAliasSource(&printing::workstationAliases);
     try {
         startup::installProductFolder();
     } catch (const db::DbError& e) {

@@ -11,6 +11,7 @@
 #include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"
 #include "orderentry/productform.h"
+#include "printing/orderscreen.h"
 #include "printing/standins.h"
 #include "recording/standins.h"
 #include "startup/splash.h"
@@ -58,7 +59,7 @@ QString helpText() {
 }  // namespace
 
 void enterceipt::ordercheck() {
-    // Prints the unsent quantities on the kitchen and bar tickets; written with the tickets.
+    printing::ordercheck(*this, {foodprinter, foodcopies, drinkprinter, drinkcopies});
 }
 
 void enterceipt::sendorder() {

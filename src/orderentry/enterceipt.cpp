@@ -538,6 +538,8 @@ void enterceipt::createControls(QWidget* w) {
     // Bill lines and surcharges.
     connect(divbutt, &QPushButton::clicked, this, &enterceipt::divbutt_Click);
 
+    createTicketControls(w);
+
     Timer1 = new QTimer(w);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);

@@ -414,6 +414,13 @@ class enterceipt : public forms::Form {
   public:
     // <<< line removal, quantity keypad, no-charge, discounts, line selection, pincode actions
 
+    // >>> order tickets
+    //   orderentry/ticketcontrols.cpp  the controls; printing/ the tickets and the bill colours
+    QPointer<QPushButton> relbutt;  // "Table away"
+    QString billcustname;           // the customer of the take-away or delivery bill on screen
+    void relbutt_Click();
+    // <<< order tickets
+
   protected:
     void createControls(QWidget* window) override;
     void formLoad() override;
@@ -436,6 +443,7 @@ class enterceipt : public forms::Form {
     void showlinetotals(const bill::BillTotals& totals);
     void showtotals(const bill::BillTotals& totals);
 
+    void createTicketControls(QWidget* window);
     QString readcomputername();
     void fillTableButtons();
     void showPricingBanner();

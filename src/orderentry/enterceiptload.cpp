@@ -15,8 +15,8 @@ namespace tillora::orderentry {
 
 namespace {
 
-using startup::sharedDatabase;
 using startup::localDatabase;
+using startup::sharedDatabase;
 // From the first read of the settings on, a failing statement is skipped and the load goes
 // on; only an error the screen does not know how to show is put on screen.
 template <class F>

@@ -1,11 +1,11 @@
-// The order entry screen back to its idle look, and the procedures of the bill that later work
-// fills in.
+// The order entry screen back to its idle look, and the bill's state colours.
 #include "bill/columns.h"
 #include "common/clock/clock.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/rawport.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
+#include "printing/orderscreen.h"
 #include "tables/standins.h"
 
 namespace tillora::orderentry {
@@ -66,8 +66,8 @@ void enterceipt::tempclr() {
     vouchbutt->setEnabled(false);
 }
 
-// Filled in with the bill lines and the bill printing; until then they do what the screen's
-// own steps need of them.
-void enterceipt::printcheck() {}
+void enterceipt::printcheck() {
+    printing::printcheck(*this);
+}
 
 }  // namespace tillora::orderentry

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "common/forms/standin.h"
+#include "printing/messform.h"  // the message pad, for the screens that open it
 
 namespace tillora::printing {
 
@@ -13,7 +14,5 @@ class reprintickets : public forms::StandinForm {
     reprintickets() : forms::StandinForm(QStringLiteral("reprintickets")) {}
     QString globtable;  // the bill number
 };
-
-using messform = forms::Standin<"messform">;  // messages to kitchen and bar
 
 }  // namespace tillora::printing

@@ -8,7 +8,6 @@
 #include "menusetup/standins.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
-#include "preferences/setupform.h"
 #include "preferences/standins.h"
 #include "startup/splash.h"
 #include "tables/standins.h"

@@ -6,7 +6,6 @@
 #include "endofshift/standins.h"
 #include "orderentry/enterceipt.h"
 #include "payment/standins.h"
-#include "startup/splash.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 
@@ -121,16 +120,20 @@ TEST_F(PinActionsTest, FinishShiftWaitsForEveryTableAndThenHandsOverToTheCount) 
     EXPECT_TRUE(s.isLoaded());
 
     s.Command1[5]->setProperty("backcolor", QColor(0, 255, 0));
+    dialogs_.type("");
     confirm("Finish Shift", "3333");
+    // The count's opening asks its float while the order screen is still shown.
+    EXPECT_EQ(boxes(),
+              QStringList{"Please enter the amount of Float you will leave in the drawer"});
     endofshift::countform& count = forms::instance<endofshift::countform>();
     EXPECT_TRUE(count.isVisible());
     EXPECT_EQ(count.usertext->text(), "Ann");
     EXPECT_FALSE(forms::instance<enterceipt>().isLoaded());
 
-    // Leaving the count never leaves the display empty: the start screen comes back.
-    count.exbutt->click();
+    // Leaving the count never leaves the display empty: the order screen comes back.
+    count.Command3->click();
     EXPECT_FALSE(count.isLoaded());
-    EXPECT_TRUE(forms::instance<startup::splash>().isVisible());
+    EXPECT_TRUE(forms::instance<enterceipt>().isVisible());
 }
 
 }  // namespace

@@ -77,8 +77,11 @@ TEST_F(QtyKeypadTest, KeyedUnitsAreAddedToTheSelectedLineOnly) {
     EXPECT_EQ(line(3.1), (QVariantList{2., 1., 0., 0.45, 0.45}));
     EXPECT_FALSE(pad().isVisible());
     EXPECT_TRUE(screen().window()->isEnabled());
+    // The bill's colours leave the last line current: the edited line is found by its number.
     const forms::Grid& grid = *screen().bill[0];
-    const int r = grid.currentRow() + 1;
+    int r = 1;
+    while (r < grid.rowsWithHeader() && format::val(grid.textMatrix(r, 13)) != 3) ++r;
+    ASSERT_LT(r, grid.rowsWithHeader());
     EXPECT_EQ(grid.textMatrix(r, 3), "12");
     EXPECT_EQ(grid.textMatrix(r, 4), "30.00");
 }

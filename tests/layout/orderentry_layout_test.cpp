@@ -344,7 +344,7 @@ TEST_F(OrderEntryLayoutTest, ItemPadOfAFullDepartmentOpensAtTheLeftEdgeWithItsCe
 }
 
 TEST_F(OrderEntryLayoutTest, ModifiersPadOpensBesideTheBillInsideTheDisplay) {
-    enterceipt& s = withLines(3);
+    withLines(3);
 
     extraform& mods = forms::loaded<extraform>();
     mods.productext->setText("Line 1");

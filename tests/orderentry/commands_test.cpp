@@ -63,6 +63,8 @@ TEST_F(CommandsTest, PrintTicketsAsksThePincodeOnlyInTheOpenModeWithStaffSalesAn
         ASSERT_TRUE(locked("T1"));
         s.serverallowed->setText(c.serverallowed);
         s.stafflabel->setText(c.stafflabel);
+        s.people->setText("2");  // a whole order: sent at once, nothing to tell
+        s.service->setText("Sam");
         s.passtext->setText("99");
         s.Command2[1]->click();
         EXPECT_EQ(padOpenFor(s, "printorder"), c.asks) << c.serverallowed << c.stafflabel;

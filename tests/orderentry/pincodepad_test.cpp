@@ -41,6 +41,14 @@ class PincodePadTest : public test::OrderEntryTest {
         s.passtext->setText(pincode);
         s.okbutt->click();
     }
+    // A table with its guests and server on screen, whose order has nothing left to send: the
+    // action "printorder" then prints nothing and says nothing.
+    static void tableWithNothingToSend() {
+        enterceipt& s = screen();
+        s.table->setText("T1");
+        s.people->setText("2");
+        s.service->setText("Ann");
+    }
     static bool padClosed() {
         enterceipt& s = screen();
         return !shown(s.passframe) && !shown(s.okbutt) && !shown(s.passtext);
@@ -147,6 +155,7 @@ TEST_F(PincodePadTest, EachKeywordRefusesAMemberBelowItsLevel) {
     };
     // Allowed, the other keywords run their actions; those are tested with the actions. Here the
     // refusals, and "printorder", whose action prints nothing while no order waits.
+    tableWithNothingToSend();
     for (const Case& c : cases) {
         const QString what = QString("%1 with %2").arg(c.keyword, c.access.toString());
         shared().execute("DELETE FROM stafflist");
@@ -277,6 +286,7 @@ TEST_F(PincodePadTest, BlanksAroundAPincodeFindTheMemberAndTheFirstOfTwoMembersA
 
 TEST_F(PincodePadTest, OnlyTheMemberWorkingTheScreenMayActUnlessItIsOpenToAll) {
     addStaff("Sam ", 1234, "3");
+    tableWithNothingToSend();
     struct Case {
         const char* serverallowed;
         const char* pincode;
@@ -303,6 +313,7 @@ TEST_F(PincodePadTest, OnlyTheMemberWorkingTheScreenMayActUnlessItIsOpenToAll) {
 
 TEST_F(PincodePadTest, TheKeywordConfirmedIsTheOneThePadHoldsThen) {
     addStaff("Sam", 1234, "3");
+    tableWithNothingToSend();
     enterceipt& s = screen();
     s.destext->setText("void");
     s.passcheck();

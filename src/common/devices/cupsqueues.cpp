@@ -70,23 +70,36 @@ CupsQueues readCupsQueues() {
     return out;
 }
 
-bool sendRawJob(const QString& queue, const QByteArray& bytes) {
+namespace {
+bool sendJob(const QString& queue, const QByteArray& bytes, const char* format) {
     const Cups& lib = cups();
     if (!lib.loaded()) return false;
     const QByteArray name = queue.toUtf8();
-    const auto fail = [] { return false; };
     const int job = lib.createJob(CUPS_HTTP_DEFAULT, name.constData(), "Tillora", 0, nullptr);
-    if (job == 0) return fail();
-    if (lib.startDocument(CUPS_HTTP_DEFAULT, name.constData(), job, "Tillora", CUPS_FORMAT_RAW,
-                          1) != HTTP_STATUS_CONTINUE)
-        return fail();
+    if (job == 0) return false;
+    if (lib.startDocument(CUPS_HTTP_DEFAULT, name.constData(), job, "Tillora", format, 1) !=
+        HTTP_STATUS_CONTINUE)
+        return false;
     if (lib.writeRequestData(CUPS_HTTP_DEFAULT, bytes.constData(),
                              static_cast<size_t>(bytes.size())) != HTTP_STATUS_CONTINUE) {
         lib.finishDocument(CUPS_HTTP_DEFAULT, name.constData());
-        return fail();
+        return false;
     }
-    if (lib.finishDocument(CUPS_HTTP_DEFAULT, name.constData()) != IPP_STATUS_OK) return fail();
-    return true;
+    return lib.finishDocument(CUPS_HTTP_DEFAULT, name.constData()) == IPP_STATUS_OK;
+}
+}  // namespace
+
+bool sendRawJob(const QString& queue, const QByteArray& bytes) {
+    return sendJob(queue, bytes, CUPS_FORMAT_RAW);
+}
+
+bool sendTextJob(const QString& queue, const QByteArray& text) {
+    return sendJob(queue, text, CUPS_FORMAT_TEXT);
+}
+
+bool isRawQueue(const PrinterInfo& queue) {
+    return queue.driverName.isEmpty() ||
+           queue.driverName.compare(QLatin1String("Local Raw Printer"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace tillora::devices

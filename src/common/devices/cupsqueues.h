@@ -20,4 +20,11 @@ CupsQueues readCupsQueues();
 // Sends the bytes as one raw job to a queue; false when the server refuses it.
 bool sendRawJob(const QString& queue, const QByteArray& bytes);
 
+// Sends UTF-8 text as one plain-text job, which the queue's driver lays out on its paper.
+bool sendTextJob(const QString& queue, const QByteArray& text);
+
+// A queue without a driver of its own ("Local Raw Printer"): a receipt printer that is sent
+// its ESC/POS bytes as they are.
+bool isRawQueue(const PrinterInfo& queue);
+
 }  // namespace tillora::devices

@@ -1,8 +1,12 @@
 #include "common/devices/systembackend.h"
 
 #include <QDir>
+#include <algorithm>
 
 #include "common/devices/deviceerror.h"
+#include "common/devices/escpos.h"
+#include "common/devices/networkport.h"
+#include "common/devices/printeraliases.h"
 #include "common/devices/rawport.h"
 #include "common/devices/spoolfiles.h"
 #include "common/devices/spoolprinters.h"
@@ -10,27 +14,63 @@
 
 namespace tillora::devices {
 
+namespace {
+// A document for a queue whose driver lays out the page: its lines, each copy after the other.
+QByteArray plainText(const Document& document) {
+    QByteArray once;
+    for (const PrintedLine& line : document.lines) once += line.text.toUtf8() + '\n';
+    QByteArray out;
+    for (int i = 0; i < std::max(1, document.copies); ++i) out += once;
+    return out;
+}
+
+// A port written directly: a network printer's raw port or an absolute device path.
+bool isDirectPort(const QString& port) {
+    return isNetworkPort(port) || QDir::isAbsolutePath(port);
+}
+}  // namespace
+
 SystemBackend::SystemBackend(Sources sources) : sources_(sources) {}
 
-const CupsQueues& SystemBackend::cups() {
-    if (!cups_) cups_ = sources_ == Sources::SpoolAndCups ? readCupsQueues() : CupsQueues{};
-    return *cups_;
+const SystemBackend::Machine& SystemBackend::machine() {
+    if (machine_) return *machine_;
+    Machine m;
+    if (sources_ == Sources::SpoolAndCups) m.cups = readCupsQueues();
+    for (const PrinterInfo& q : m.cups.queues) m.queue.insert(q.deviceName, q.deviceName);
+    for (const PrinterAlias& a : printerAliases()) {
+        if (a.deviceName.isEmpty() || m.queue.contains(a.deviceName)) continue;
+        const auto q = std::find_if(m.cups.queues.begin(), m.cups.queues.end(),
+                                    [&](const PrinterInfo& p) { return p.deviceName == a.target; });
+        if (q != m.cups.queues.end()) {
+            m.aliased.append(PrinterInfo{a.deviceName, q->driverName, q->port});
+            m.queue.insert(a.deviceName, q->deviceName);
+        } else if (isDirectPort(a.target)) {
+            m.aliased.append(
+                PrinterInfo{a.deviceName, QString::fromLatin1(kRawPortDriver), a.target});
+        }
+        // An alias naming no queue and no port names no printer.
+    }
+    machine_ = std::move(m);
+    return *machine_;
 }
 
 QList<PrinterInfo> SystemBackend::installed() {
-    return spoolPrinters() + cups().queues;
+    return spoolPrinters() + machine().cups.queues + machine().aliased;
 }
 
 bool SystemBackend::walk(const std::function<bool(const PrinterInfo&)>& stop) {
+    // The spool printers first: a lookup that finds one reads neither CUPS nor the aliases.
     for (const PrinterInfo& p : spoolPrinters())
         if (stop(p)) return true;
-    for (const PrinterInfo& q : cups().queues)
+    for (const PrinterInfo& q : machine().cups.queues)
         if (stop(q)) return true;
+    for (const PrinterInfo& a : machine().aliased)
+        if (stop(a)) return true;
     return false;
 }
 
 QString SystemBackend::systemDefault() {
-    return cups().defaultQueue;
+    return machine().cups.defaultQueue;
 }
 
 void SystemBackend::endDoc(const PrinterInfo& printer, const Document& document) {
@@ -39,13 +79,19 @@ void SystemBackend::endDoc(const PrinterInfo& printer, const Document& document)
         spoolDocument(folder, printer.deviceName, document);
         return;
     }
-    for (const PrinterInfo& q : cups().queues) {
-        if (q.deviceName != printer.deviceName) continue;
-        QByteArray text;
-        for (const PrintedLine& line : document.lines) text += latin1Bytes(line.text) + "\r\n";
-        QByteArray job;
-        for (int i = 0; i < document.copies; ++i) job += text;
-        if (!sendRawJob(q.deviceName, job)) throw DeviceError::printerError();
+    const QString queue = machine().queue.value(printer.deviceName);
+    if (!queue.isEmpty()) {
+        if (!(isRawQueue(printer) ? sendRawJob(queue, escposDocument(document))
+                                  : sendTextJob(queue, plainText(document))))
+            throw DeviceError::printerError();
+        return;
+    }
+    if (isDirectPort(printer.port)) {
+        try {
+            write(printer.port, escposDocument(document));
+        } catch (const DeviceError&) {
+            throw DeviceError::printerError();  // the document did not print
+        }
         return;
     }
     throw DeviceError::printerError();
@@ -54,7 +100,7 @@ void SystemBackend::endDoc(const PrinterInfo& printer, const Document& document)
 void SystemBackend::write(const QString& port, const QByteArray& bytes) {
     if (port.isEmpty()) throw DeviceError::portUnavailable();
     // A queue's device port goes through the queue, so it lands after its documents.
-    for (const PrinterInfo& q : cups().queues) {
+    for (const PrinterInfo& q : machine().cups.queues) {
         if (q.port != port) continue;
         if (!sendRawJob(q.deviceName, bytes)) throw DeviceError::portUnavailable();
         return;
@@ -62,6 +108,10 @@ void SystemBackend::write(const QString& port, const QByteArray& bytes) {
     const QString folder = spoolFolderOf(port);
     if (!folder.isEmpty()) {
         spoolRaw(folder, bytes);
+        return;
+    }
+    if (isNetworkPort(port)) {
+        writeNetworkPort(port, bytes);
         return;
     }
     const QString local = paths::toLocal(port);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <optional>
 
 #include "common/devices/cupsqueues.h"
@@ -8,12 +9,15 @@
 namespace tillora::devices {
 
 // The printers of this machine: the spool printers of the product folder (read afresh at
-// every listing, so a new product folder shows its own), then the CUPS queues (read once).
-// The system default is the CUPS default queue, else the first printer.
+// every listing, so a new product folder shows its own), then the CUPS queues, then the
+// printers of the alias list (both read once). The system default is the CUPS default queue,
+// else the first printer.
 //
-// A spool printer's document becomes the next numbered file of its folder; a CUPS queue's
-// document goes as one raw text job: the lines in Latin-1 with CR LF, repeated for each
-// copy.
+// A spool printer's document becomes the next numbered file of its folder. A CUPS queue
+// without a driver, and a device file or network port an alias names, is a receipt printer:
+// its document goes as ESC/POS bytes, one raw job on the queue (so the bytes reach the device
+// unchanged, and a cut sent after it follows it) or written straight to the port. A queue with
+// a driver of its own gets its document as plain text for the driver to lay out.
 class SystemBackend : public PrinterBackend {
   public:
     enum class Sources { Spool, SpoolAndCups };
@@ -26,11 +30,19 @@ class SystemBackend : public PrinterBackend {
     void endDoc(const PrinterInfo& printer, const Document& document) override;
     void write(const QString& port, const QByteArray& bytes) override;
 
+    // The driver name of a printer an alias places on a device file or network port.
+    static constexpr const char* kRawPortDriver = "Raw port";
+
   private:
-    const CupsQueues& cups();
+    struct Machine {
+        CupsQueues cups;
+        QList<PrinterInfo> aliased;     // the alias list's printers, in its order
+        QHash<QString, QString> queue;  // device name -> CUPS queue, aliases included
+    };
+    const Machine& machine();
 
     Sources sources_;
-    std::optional<CupsQueues> cups_;
+    std::optional<Machine> machine_;
 };
 
 }  // namespace tillora::devices

@@ -86,6 +86,7 @@ bool openWebPage(const QString& address, Window window) {
 
 void endProgram(int code) {
     current()->endProgram(code);
+    std::abort();  // no backend comes back from the program's end
 }
 
 void setBackend(Backend* backend) {

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "common/clock/clock.h"
+#include "common/db/database.h"
+#include "common/devices/printers.h"
+#include "common/devices/spoolprinters.h"
+#include "common/devices/systembackend.h"
+#include "common/dialogs/dialogdouble.h"
+#include "common/paths/paths.h"
+#include "common/shell/shelldouble.h"
+#include "startup/install.h"
+
+namespace tillora::bench {
+
+// The screens need an application, on the offscreen platform, whose notices are no part of the
+// measure.
+inline void ensureApplication() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "tillora_bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    new QApplication(argc, argv);
+}
+
+// A benchmark's own product folder and network root, its clock and the spool printers, for as
+// long as it runs; the folders of the other benchmarks are put back after it.
+class Surroundings {
+  public:
+    explicit Surroundings(const QDateTime& moment)
+        : product_(paths::productFolder()), net_(paths::networkRoot()) {
+        clock::set(moment);
+        devices::setBackend(
+            std::make_shared<devices::SystemBackend>(devices::SystemBackend::Sources::Spool));
+    }
+    void enter(const QString& product, const QString& net) {
+        paths::setProductFolder(product);
+        paths::setNetworkRoot(net);
+    }
+    ~Surroundings() {
+        paths::setProductFolder(product_);
+        paths::setNetworkRoot(net_);
+        devices::setBackend(nullptr);
+        clock::reset();
+    }
+
+  private:
+    QString product_, net_;
+};
+
+// A workstation of its own: a product folder with a new local database and the spool printers,
+// the host's share with a new shared database, and the doubles of the boxes and programs.
+struct Workstation {
+    QTemporaryDir dir;
+    QString product = dir.path() + "/product";
+    QString net = dir.path() + "/net";
+    dialogs::DialogDouble dialogs;
+    shell::ShellDouble shell;
+
+    Workstation() {
+        const QString share = net + "/HOST/Tillora";
+        QDir().mkpath(product);
+        QDir().mkpath(share);
+        startup::buildDatabase(product + "/kel.db");
+        startup::buildDatabase(share + "/kel.db");
+        db::closeAll();
+        devices::installSpoolPrinters(product);
+    }
+};
+
+}  // namespace tillora::bench

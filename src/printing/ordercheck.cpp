@@ -1,0 +1,65 @@
+// Sending the order from the order entry screen.
+#include "common/db/dberror.h"
+#include "common/dialogs/dialogs.h"
+#include "common/forms/form.h"
+#include "orderentry/enterceipt.h"
+#include "printing/orderscreen.h"
+#include "printing/ordertickets.h"
+#include "printing/printerrors.h"
+
+namespace tillora::printing {
+
+namespace {
+// The bill grid's columns a row.
+constexpr int kColumns = 23;
+
+struct Hourglass {
+    Hourglass() { forms::setHourglass(true); }
+    ~Hourglass() { forms::setHourglass(false); }
+};
+}  // namespace
+
+void ordercheck(orderentry::enterceipt& s, const TicketPrinters& printers) {
+    s.ncbutt->setEnabled(false);
+    if (s.table->text().isEmpty() || s.people->text().isEmpty() || s.service->text().isEmpty()) {
+        dialogs::msgBox(noTableMessage(), dialogs::Icon::Exclamation);
+        s.clrall();
+        return;
+    }
+    s.rowcount = (s.bill[0]->rowsWithHeader() - 1) * kColumns;
+
+    OrderRun run;
+    run.table = s.table->text();
+    run.people = s.people->text();
+    run.service = s.service->text();
+    run.billno = s.billno->text();
+    run.orderedby = s.frmstaffname->text().isEmpty() ? s.service->text() : s.frmstaffname->text();
+    // A single waiter logged in is credited with the table; else whoever ordered.
+    run.creditedto = s.serverallowed->text().trimmed() != QLatin1String("all") ? s.service->text()
+                                                                               : run.orderedby;
+    run.staffsales = s.stafflabel->text() == QLatin1String("ST-Sales is ON");
+    run.foodprinter = printers.foodprinter;
+    run.foodcopies = printers.foodcopies;
+    run.drinkprinter = printers.drinkprinter;
+    run.drinkcopies = printers.drinkcopies;
+
+    OrderResult result;
+    {
+        Hourglass busy;
+        result = printorders(run);
+    }
+    if (result.billcustname) s.billcustname = *result.billcustname;
+    for (const QString& message : result.messages)
+        dialogs::msgBox(message, dialogs::Icon::Critical);
+    try {
+        if (!result.ended) {
+            s.readbill(run.table);
+            s.printcheck();
+        }
+        s.resact();
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(errorOccured(e.description(), e.number()), dialogs::Icon::Critical);
+    }
+}
+
+}  // namespace tillora::printing

@@ -1,0 +1,222 @@
+// The paper cut, the dotted leader, the ESC/POS form of a document and the printers an alias
+// places on a network port or a device file.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/devices/deviceerror.h"
+#include "common/devices/escpos.h"
+#include "common/devices/networkport.h"
+#include "common/devices/printeraliases.h"
+#include "common/devices/rawport.h"
+#include "common/devices/receiptprint.h"
+#include "common/devices/spoolfiles.h"
+#include "common/devices/spoolprinters.h"
+#include "common/devices/systembackend.h"
+#include "common/paths/paths.h"
+#include "devices/recordingfixture.h"
+#include "support/fixture.h"
+#include "support/rawlistener.h"
+
+namespace tillora::devices {
+namespace {
+
+using test::RecordingTest;
+
+TEST_F(RecordingTest, TheCutIsPartialWhenAskedFullOtherwiseAndNothingWithoutAFlag) {
+    struct Case {
+        bool partcut, fullcut;
+        const char* hex;  // nullptr: the port is not opened
+    } cases[] = {
+        {true, false, "1B400D0A1B6D0D0A"},
+        {false, true, "1B400D0A1B690D0A"},
+        {true, true, "1B400D0A1B6D0D0A"},
+        {false, false, nullptr},
+    };
+    rec->refusePort("NOPORT");
+    for (const Case& c : cases) {
+        rec->clearLog();
+        cutreceipt("USB001", c.partcut, c.fullcut);
+        EXPECT_NO_THROW(cutreceipt("NOPORT", false, false));  // never even opened
+        if (c.hex) {
+            EXPECT_EQ(rec->trace(),
+                      QStringList{"raw USB001 " + QByteArray::fromHex(c.hex).toHex(' ').toUpper()});
+        } else {
+            EXPECT_TRUE(rec->trace().isEmpty());
+        }
+    }
+    EXPECT_THROW(cutreceipt("NOPORT", true, false), DeviceError);
+}
+
+TEST_F(RecordingTest, TheCutFollowsTheDocumentItEnds) {
+    findprinter("Bill Printer", Match::Exact);
+    p().print({"THANK YOU"});
+    p().endDoc();
+    cutreceipt("USB001", false, true);
+    const QStringList t = rec->trace();
+    ASSERT_GE(t.size(), 2);
+    EXPECT_EQ(t[t.size() - 2], "end Bill Printer copies 1 lines 1");
+    EXPECT_EQ(t.last(), "raw USB001 1B 40 0D 0A 1B 69 0D 0A");
+}
+
+TEST_F(RecordingTest, TheDottedLeaderFillsColumns21To39AndLeavesTheLineOpen) {
+    struct Case {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"Add Tips-thank you", {"Add Tips-thank you  " + QString(19, '.') + "10"}},
+        {QString(20, 'a'), {QString(20, 'a') + QString(19, '.') + "10"}},
+        {QString(25, 'a'), {QString(25, 'a'), QString(20, ' ') + QString(19, '.') + "10"}},
+    };
+    for (const Case& c : cases) {
+        p().print({c.text}, true);
+        dotline();
+        EXPECT_TRUE(p().documentOpen());
+        p().print({"10"});
+        p().endDoc();
+        EXPECT_EQ(rec->documents("Bill Printer").last().texts(), c.lines) << c.text.toStdString();
+    }
+}
+
+TEST_F(RecordingTest, TheBillFontIsFonta10AtTen) {
+    p().setFontSize(48);
+    p().setBold(true);
+    setBillFont();
+    EXPECT_EQ(p().font(), (Font{"fonta10", 10, true, false}));
+}
+
+TEST(EscPos, TextIsInCodePage437WithNoControlByteGettingThrough) {
+    struct Case {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {"Steak 2 x", "Steak 2 x"},
+        {QString::fromUtf8("Caf\u00e9 cr\u00e8me \u00a35 \u00bd"),
+         "Caf\x82 cr\x8A"
+         "me \x9C"
+         "5 \xAB"},
+        {QString::fromUtf8("\u20ac 10 \u2603"), "? 10 ?"},  // no euro in PC437
+        {QString::fromUtf8("\xF0\x9F\x8D\x95"), "?"},       // one character, one "?"
+        {QString("a\x1B"
+                 "b\x1D!c\td\x7F"),
+         "a?b?!c?d?"},
+        {"line\r", "line"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pc437Bytes(c.text).toHex(' '), c.bytes.toHex(' ')) << c.text.toStdString();
+}
+
+TEST(EscPos, ADocumentPrintsItsFontsAsCharacterSizesAndRepeatsForEachCopy) {
+    Document d;
+    const Font small{"fonta10", 12};
+    const Font big{"fonta12", 48};
+    const Font bold{"fonta10", 10, true};
+    d.lines = {PrintedLine{"Order", {TextRun{1, "Order", small}}}, PrintedLine{"", {}},
+               PrintedLine{"T1", {TextRun{1, "T1", big}}},
+               PrintedLine{"Total 5", {TextRun{1, "Total ", small}, TextRun{7, "5", bold}}}};
+    d.copies = 2;
+    const QByteArray once = QByteArray("Order\n\n") + "\x1d!\x33T1\n" + "\x1d!" +
+                            QByteArray(1, '\0') +
+                            "Total \x1b"
+                            "E\x01"
+                            "5\n" +
+                            "\x1b"
+                            "E" +
+                            QByteArray(1, '\0');
+    const QByteArray expected = QByteArray("\x1b@\x1bt") + QByteArray(1, '\0') + once + once;
+    EXPECT_EQ(escposDocument(d).toHex(' '), expected.toHex(' '));
+    for (const auto& [points, times] :
+         {std::pair{10.0, 1}, {12.0, 1}, {17.0, 1}, {20.0, 2}, {38.0, 3}, {48.0, 4}, {200.0, 8}})
+        EXPECT_EQ(escposMagnification(points), times) << points;
+}
+
+TEST(NetworkPort, OnlyAHostAndAPortNumberAreANetworkPort) {
+    for (const char* yes :
+         {"127.0.0.1:9100", "kitchen-printer:9100", "printer.local:1", "[::1]:9100"})
+        EXPECT_TRUE(isNetworkPort(yes)) << yes;
+    for (const char* no :
+         {"LPT1:", "USB001", "c:\\tillora\\printers\\bill", "/dev/usb/lp0", "host:0", "host:65536",
+          "host:91a0", ":9100", "a b:9100", "host:9100;rm", "-x:9100"})
+        EXPECT_FALSE(isNetworkPort(no)) << no;
+}
+
+// The system's printers in a temporary product folder with an alias list.
+class AliasTest : public tillora::test::ProductFolderTest {
+  protected:
+    void SetUp() override {
+        ProductFolderTest::SetUp();
+        ASSERT_TRUE(installSpoolPrinters(paths::productFolder()));
+    }
+    void TearDown() override {
+        setAliasSource(nullptr);
+        setBackend(nullptr);
+        ProductFolderTest::TearDown();
+    }
+    void aliases(QList<PrinterAlias> list) {
+        setAliasSource([list] { return list; });
+        setBackend(std::make_shared<SystemBackend>(SystemBackend::Sources::Spool));
+    }
+};
+
+TEST_F(AliasTest, ANetworkPrinterGetsItsDocumentsAsEscPosAndItsCutAfterThem) {
+    tillora::test::RawListener printer;
+    const QString port = QString("127.0.0.1:%1").arg(printer.port());
+    aliases({{"Generic / Text Only", port}, {"Nowhere", "no-such-queue"}, {"", port}});
+    QStringList names;
+    for (const PrinterInfo& i : printers().installed()) names << i.deviceName;
+    EXPECT_EQ(names,
+              (QStringList{"bar", "bill", "kitchen", "pole", "report", "Generic / Text Only"}));
+
+    const Found f = findprinter("Generic / Text Only", Match::Exact);
+    ASSERT_TRUE(f.found);
+    EXPECT_EQ(f.port, port);
+    EXPECT_EQ(f.driverName, SystemBackend::kRawPortDriver);
+    printers().setFontName("fonta10");
+    printers().setFontSize(12);
+    printers().print({QString::fromUtf8("Cr\u00eape")});
+    printers().endDoc();
+    cutreceipt(f.port, true, false);
+    const QList<QByteArray> got = printer.received(2);
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got[0], QByteArray("\x1b@\x1bt") + QByteArray(1, '\0') + "Cr\x88pe\n");
+    EXPECT_EQ(got[1].toHex(' '), QByteArray("1b 40 0d 0a 1b 6d 0d 0a"));
+}
+
+TEST_F(AliasTest, APrinterThatDoesNotAnswerIsAPrinterError) {
+    int closed = 0;
+    {
+        tillora::test::RawListener gone;
+        closed = gone.port();
+    }
+    aliases({{"Bar printer", QString("127.0.0.1:%1").arg(closed)}});
+    ASSERT_TRUE(findprinter("Bar printer", Match::Exact).found);
+    printers().print({"x"});
+    try {
+        printers().endDoc();
+        FAIL() << "printed to nothing";
+    } catch (const DeviceError& e) {
+        EXPECT_EQ(e.number(), DeviceError::kPrinterError);
+    }
+    EXPECT_THROW(write(QString("127.0.0.1:%1").arg(closed), "x"), DeviceError);
+}
+
+TEST_F(AliasTest, ADeviceFilePrinterIsWrittenDirectly) {
+    const QString fifo = path("lp0");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const int reader = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    aliases({{"Kitchen / USB", fifo}});
+    ASSERT_TRUE(findprinter("Kitchen / USB", Match::Exact).found);
+    printers().print({"Soup"});
+    printers().endDoc();
+    char buf[256];
+    const ssize_t n = ::read(reader, buf, sizeof buf);
+    ::close(reader);
+    EXPECT_EQ(QByteArray(buf, n > 0 ? n : 0),
+              QByteArray("\x1b@\x1bt") + QByteArray(1, '\0') + "Soup\n");
+}
+
+}  // namespace
+}  // namespace tillora::devices
