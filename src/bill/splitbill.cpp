@@ -41,6 +41,17 @@ SplitLine lineOf(const db::Recordset& rs) {
     return l;
 }
 
+// A text whose characters 2 to 10 hold a "#" begins with a count of units paid for: the sum of
+// the digits after its first character up to that "#". None for any other text.
+std::optional<int> paidForCount(const QString& text) {
+    const int mark = text.indexOf(QLatin1Char('#'), 1);
+    if (mark < 1 || mark > 9) return std::nullopt;
+    int sum = 0;
+    for (int i = 1; i < mark; ++i)
+        if (text[i].isDigit()) sum += text[i].digitValue();
+    return sum;
+}
+
 // A line's total and taxes for the units it holds.
 void price(SplitLine& l, const SplitSettings& s) {
     l.total = toCents(lineTotal(l.price, l.qty));
@@ -221,8 +232,10 @@ MoveResult SplitBill::moveUnit(db::Database& shared, const OpenBill& main, int i
     // Marker lines (the table's name, surcharges, payments, vouchers) and dividers stay on the
     // main bill, as do lines of nothing.
     if (text.startsWith(QLatin1Char('#')) || text.startsWith(QLatin1String("--")) ||
-        line->quantity() == 0 || text.startsWith(QLatin1String("Payment")) || text.isEmpty())
+        line->quantity() == 0)
         return MoveResult::Ignored;
+    if (paidForCount(text) == line->quantity()) return MoveResult::PaidFor;
+    if (text.startsWith(QLatin1String("Payment")) || text.isEmpty()) return MoveResult::Ignored;
     if (!line->recordid) return MoveResult::NotFound;
 
     db::Transaction unit(shared);

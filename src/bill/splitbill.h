@@ -90,6 +90,7 @@ enum class MoveResult {
     Moved,
     Ignored,   // a marker line, a divider, a line of nothing or a payment: no word
     Paid,      // the split bill is paid and cannot change
+    PaidFor,   // the line's text counts every unit of it paid for already
     AllSplit,  // every unit of the line stands on split bills already
     NotFound,  // the line is no longer stored as the bill shows it
     Exceeds,   // the split bill would cost more than the main bill: the unit stays off it

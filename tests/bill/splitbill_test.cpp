@@ -136,6 +136,33 @@ TEST_F(SplitBillTest, TheSameItemOnTwoLinesOfTheMainBillGivesTwoLines) {
     EXPECT_EQ(a.lines().last().itemname, "Combo #2");
 }
 
+// A "#" among the second to the tenth character ends a count of units paid for: the digits
+// before it, each by its face value. A line whose count is its quantity is not moved.
+TEST_F(SplitBillTest, ALineWhoseTextCountsEveryUnitPaidForIsNotMoved) {
+    struct Case {
+        QString text;
+        double qty;
+        MoveResult result;
+    };
+    const Case cases[] = {
+        {"A2#Soup", 2, MoveResult::PaidFor},    {"A2#Soup", 3, MoveResult::Moved},
+        {"211#Soup", 2, MoveResult::PaidFor},   {"3x#Tea", 3, MoveResult::Moved},
+        {"Combo #2", 1, MoveResult::Moved},     {"Sou# 0", 1, MoveResult::Moved},
+        {"Xmas Cake #1", 1, MoveResult::Moved},  // the "#" beyond the tenth character
+        {"Bo#", 1, MoveResult::Moved},
+    };
+    double recordid = 0;
+    for (const Case& c : cases) {
+        addLine(++recordid, c.text, c.qty, 2);
+        SplitBill a("T1", "12:1", "Ann");
+        EXPECT_EQ(move(a, recordid), c.result) << c.text.toStdString() << " " << c.qty;
+        EXPECT_EQ(splitpaid(recordid), c.result == MoveResult::Moved ? 1 : 0)
+            << c.text.toStdString();
+        shared().execute("DELETE FROM sbcontent");
+        shared().execute("DELETE FROM sbtables");
+    }
+}
+
 TEST_F(SplitBillTest, MarkerLinesDividersAndLinesOfNothingStayOnTheMainBill) {
     addLine(1, "####ANN SMITH####", 1, 0);
     addLine(2, "#Dine In Surcharge#", 1, 2);
