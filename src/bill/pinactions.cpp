@@ -111,7 +111,11 @@ void enterceipt::givediscount(const QString&, qlonglong) {
 }
 
 void enterceipt::handovertopay(const QString& staffname, qlonglong) {
-    forms::instance<payment::cashform>().show();
+    // A split bill open is paid on its own.
+    if (format::val(splitbilltotal->text()) != 0)
+        handoversplit(staffname);
+    else
+        forms::instance<payment::cashform>().show();
     takeDrawer(staffname);
     colourtablebutton();
 }

@@ -239,11 +239,6 @@ void enterceipt::createControls(QWidget* w) {
     Label19 = label(f2, QStringLiteral("Label19"), inBill({9360, 7650, 1260, 450}),
                     QStringLiteral("Click to Convert"));
     font(Label19, 8);
-    // The split bill open, over the bill it is split from.
-    tbframe = frame(f2, QStringLiteral("tbframe"), QStringLiteral("Bill splitting"),
-                    inBill({kMiddleLeft, 1440, kMiddleWidth, 6660}));
-    panel(tbframe);
-
     // --- The tools under the bill.
     struct Tool {
         QPointer<QPushButton>* slot;
@@ -280,6 +275,13 @@ void enterceipt::createControls(QWidget* w) {
         }
     voidbutt->setVisible(false);  // shown by the totals for a bill that can be voided
     font(infobutt, 16, true);
+
+    // The split bill open, over the lower part of the bill it is split from and the tools
+    // beneath: the bill's lines stay in view above it, to be touched onto the split bill.
+    tbframe = frame(w, QStringLiteral("tbframe"), QStringLiteral("Bill splitting"),
+                    {kMiddleLeft, 5340, kMiddleWidth, 6120});
+    panel(tbframe);
+    filltbframe();
 
     // --- The left: the table buttons, six across, the quick sale and take out beneath.
     for (int i = 0; i < 50; ++i) {
@@ -355,8 +357,6 @@ void enterceipt::createControls(QWidget* w) {
         {&frmstaffname, "frmstaffname"}};
     for (const auto& [slot, name] : screenBoxes) *slot = hidden(QString::fromLatin1(name));
     globcat->setText(QStringLiteral("0"));
-    splitbilltotal = named(new QLabel(w), QStringLiteral("splitbilltotal"));
-    splitbilltotal->setVisible(false);
 
     // --- Panels over the screen, each over the part it serves.
     // The waiter list, under the waiter's name, over the bill.
@@ -476,6 +476,7 @@ void enterceipt::createControls(QWidget* w) {
     sbframe =
         frame(w, QStringLiteral("sbframe"), QStringLiteral("SPLIT BILLS "), {60, 60, 4800, 11400});
     panel(sbframe);
+    fillsbframe();
 
     connect(table, &forms::Label::changed, this, &enterceipt::table_Change);
     table->installEventFilter(this);  // a touch on the table label puts the table away
@@ -539,6 +540,8 @@ void enterceipt::createControls(QWidget* w) {
     connect(divbutt, &QPushButton::clicked, this, &enterceipt::divbutt_Click);
 
     createTicketControls(w);
+    // "Table away" is one of the tools beneath the bill, which the split bill open covers.
+    relbutt->stackUnder(tbframe);
 
     Timer1 = new QTimer(w);
     Timer1->setObjectName(QStringLiteral("Timer1"));
