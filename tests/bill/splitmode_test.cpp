@@ -1,6 +1,7 @@
 // Split bills on the order entry screen, driven as a waiter does: the table touched, "Split
 // Bill", a split bill made and its lines touched over from the bill, opened from its button,
 // deleted, paid and handed back paid.
+#include <QRegularExpression>
 #include <QTest>
 
 #include "bill/amounts.h"
@@ -516,6 +517,48 @@ TEST_F(SplitModeTest, PayHandsTheSplitBillToThePaymentScreen) {
     EXPECT_EQ(s.printedtext->text(), "false");
     EXPECT_TRUE(s.tbframe->isVisible());  // the split bill stays open behind the payment
     EXPECT_FALSE(s.ncbutt->isEnabled());
+}
+
+TEST_F(SplitModeTest, ASplitBillThatCannotBeStoredIsNeitherChangedNorPaid) {
+    addLine(1, "Soup", 3, 4.5);
+    enterceipt& s = open();
+    split();
+    create("Ann");
+    touchLine(1);
+    ASSERT_EQ(splitRows(), QStringList{"Soup 1 4.50 4.50"});
+    for (const char* when : {"INSERT", "UPDATE", "DELETE"})
+        shared().execute(QString("CREATE TRIGGER full%1 BEFORE %1 ON sbcontent "
+                                 "BEGIN SELECT RAISE(ABORT, 'The disk is full.'); END")
+                             .arg(when));
+
+    touchLine(1);  // the unit is not counted when its split bill is not stored
+    const QStringList moved = boxes();
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_TRUE(moved[0].startsWith("Tillora was unable to complete the task"));
+    EXPECT_EQ(splitpaid(1), 1);
+    EXPECT_EQ(splitRows(), QStringList{"Soup 1 4.50 4.50"});
+
+    touch(s.splitbill, 1);  // nor given back
+    const Box back = lastBox();
+    EXPECT_TRUE(back.first.startsWith("Tillora has encountered the following error: "))
+        << back.first.toStdString();
+    EXPECT_EQ(back.second, Icon::Critical);
+    EXPECT_EQ(splitpaid(1), 1);
+    EXPECT_EQ(splitRows(), QStringList{"Soup 1 4.50 4.50"});
+
+    s.temppay->click();  // nor paid
+    const auto shown = dialogs_.take();
+    ASSERT_EQ(shown.size(), 1);
+    // The error's number after a blank, a blank and its description.
+    EXPECT_TRUE(QRegularExpression("^Tillora has encountered the following Error:\\r -?\\d+ \\S")
+                    .match(shown[0].box.text)
+                    .hasMatch())
+        << shown[0].box.text.toStdString();
+    EXPECT_EQ(shown[0].box.icon, Icon::Critical);
+    EXPECT_FALSE(forms::instance<payment::cashform>().isVisible());
+    EXPECT_TRUE(s.tbframe->isVisible());
+    EXPECT_EQ(count("SELECT count(*) FROM sbcontent WHERE itemqty = 1 AND sbtotal = 4.5"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM sbtables WHERE sbbilltotal = 4.5"), 1);
 }
 
 TEST_F(SplitModeTest, PayAsksThePincodeWhenNobodyHasTheDrawer) {
