@@ -63,4 +63,16 @@ Money inSecondCurrency(Money total, double rate) {
     return total.scaledToCents(rate, 1);
 }
 
+std::array<Money, 2> splitLineTaxes(Money total, const std::array<double, 2>& rates, TaxMode mode,
+                                    bool dualtax) {
+    const double second = mode == TaxMode::Inclusive || dualtax ? rates[1] : 0;
+    const std::array<std::optional<Money>, 4> values =
+        lineTaxes(total, {rates[0], second, 0, 0}, mode);
+    return {values[0].value_or(Money()), values[1].value_or(Money())};
+}
+
+Money lessDiscount(Money total, Money discounted, double percent) {
+    return (total - discounted.scaled(percent, 100)).roundedToCents();
+}
+
 }  // namespace tillora::bill

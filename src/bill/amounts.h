@@ -52,4 +52,17 @@ Money discount(Money charged, double percent, double perpeop, double people);
 // A total in the second currency at `rate`, to the cent.
 Money inSecondCurrency(Money total, double rate);
 
+// The two taxes a split bill carries for a line of `total` with the first two `rates` of its
+// line: each taxed as the main bill taxes its lines, except that on prices without tax the
+// second tax is charged only where the business charges one (`dualtax`). A tax without a rate
+// above 0 is 0.
+std::array<Money, 2> splitLineTaxes(Money total, const std::array<double, 2>& rates, TaxMode mode,
+                                    bool dualtax);
+
+// A split bill's `total` less the bill's discount of `percent` on `discounted`, the part of the
+// total the discount is given on, to the cent: taken from the total its coin gave, and not
+// rounded to a coin again. As on the bill itself, the discount is given on the prices, never
+// on the taxes added to them, so that the parts of a bill add up to what the bill asks.
+Money lessDiscount(Money total, Money discounted, double percent);
+
 }  // namespace tillora::bill

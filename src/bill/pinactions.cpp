@@ -108,8 +108,13 @@ void enterceipt::givediscount(const QString&, qlonglong) {
 }
 
 void enterceipt::handovertopay(const QString& staffname, qlonglong) {
-    fillcashform(staffname);
-    forms::instance<payment::cashform>().show();
+    // A split bill open is paid on its own.
+    if (format::val(splitbilltotal->text()) != 0) {
+        handoversplit(staffname);
+    } else {
+        fillcashform(staffname);
+        forms::instance<payment::cashform>().show();
+    }
     takeDrawer(staffname);
     colourtablebutton();
 }

@@ -21,12 +21,14 @@ void enterceipt::bill_Click(int) {
     itemtodelete->setText(line);
     if (line != QLatin1String("Description") && !line.startsWith(QLatin1Char('[')))
         modbutt->setVisible(true);
+    splitbill->setFormatString(QString::fromLatin1(bill::kSplitFormat));
     ncbutt->setEnabled(true);
     splitbutt->setVisible(false);
     forms::instance<productform>().hide();
     bill[0]->setVisible(true);
-    // While a split bill is open a touch moves units onto it; that belongs to split mode.
+    // While a split bill is open a touch moves a unit of the line onto it.
     if (!tbframe->isHidden()) {
+        addtosplitbill();
         printcheck();
         return;
     }

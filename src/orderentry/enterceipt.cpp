@@ -147,8 +147,8 @@ void enterceipt::createControls(QWidget* w) {
     // The middle: the bill, its totals and the split bill over it, the tools beneath.
     createBill(w);
     createTotals();
-    createSplitPanel();
     createTools(w);
+    createSplitPanel(w);
     createTableButtons(w);
     createMenusAndDepartments(w);
     createHiddenBoxes(w);
@@ -163,6 +163,11 @@ void enterceipt::createControls(QWidget* w) {
     connectControls();
     createTicketControls(w);
     createBillCommands(w);
+    // "Table away" is one of the tools beneath the bill, which the split bill open covers; the
+    // bill's commands under the table buttons lie under the split bills' list.
+    relbutt->stackUnder(tbframe);
+    cleartablecomm->stackUnder(sbframe);
+    resbill->stackUnder(sbframe);
     createTimer(w);
 }
 
@@ -279,14 +284,6 @@ void enterceipt::createTotals() {
     font(Label19, 8);
 }
 
-void enterceipt::createSplitPanel() {
-    QWidget* f2 = Frame2;
-    // The split bill open, over the bill it is split from.
-    tbframe = frame(f2, QStringLiteral("tbframe"), QStringLiteral("Bill splitting"),
-                    inBill({kMiddleLeft, 1440, kMiddleWidth, 6660}));
-    panel(tbframe);
-}
-
 void enterceipt::createTools(QWidget* w) {
     // The tools under the bill.
     struct Tool {
@@ -324,6 +321,15 @@ void enterceipt::createTools(QWidget* w) {
         }
     voidbutt->setVisible(false);  // shown by the totals for a bill that can be voided
     font(infobutt, 16, true);
+}
+
+void enterceipt::createSplitPanel(QWidget* w) {
+    // The split bill open, over the lower part of the bill it is split from and the tools
+    // beneath: the bill's lines stay in view above it, to be touched onto the split bill.
+    tbframe = frame(w, QStringLiteral("tbframe"), QStringLiteral("Bill splitting"),
+                    {kMiddleLeft, 5340, kMiddleWidth, 6120});
+    panel(tbframe);
+    filltbframe();
 }
 
 void enterceipt::createTableButtons(QWidget* w) {
@@ -405,8 +411,6 @@ void enterceipt::createHiddenBoxes(QWidget* w) {
         {&frmstaffname, "frmstaffname"}};
     for (const auto& [slot, name] : screenBoxes) *slot = hidden(w, QString::fromLatin1(name));
     globcat->setText(QStringLiteral("0"));
-    splitbilltotal = named(new QLabel(w), QStringLiteral("splitbilltotal"));
-    splitbilltotal->setVisible(false);
 }
 
 void enterceipt::createStaffList(QWidget* w) {
@@ -539,6 +543,7 @@ void enterceipt::createSplitBillsPanel(QWidget* w) {
     sbframe =
         frame(w, QStringLiteral("sbframe"), QStringLiteral("SPLIT BILLS "), {60, 60, 4800, 11400});
     panel(sbframe);
+    fillsbframe();
 }
 
 void enterceipt::connectControls() {

@@ -14,6 +14,7 @@
 
 #include "bill/columns.h"
 #include "bill/openbill.h"
+#include "bill/splitbill.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 
@@ -333,7 +334,7 @@ class enterceipt : public forms::Form {
     //   bill/surcharge.cpp       writesurcharge (declared above)
     //   bill/deliveryheader.cpp  a new home-delivery bill
     QPointer<QPushButton> divbutt;    // " Customer or Course seperator"
-    QPointer<QLabel> splitbilltotal;  // the total of the split bill paid last
+    QPointer<QLabel> splitbilltotal;  // the total of the split bill open (split bills block)
     QString vouchval;                 // the value of the voucher being sold
     void divbutt_Click();
     void findlastrowdivider();
@@ -444,6 +445,82 @@ class enterceipt : public forms::Form {
     bool voidtable();
     // <<< moving, paying, clearing and voiding the bill
 
+    // >>> split bills
+    //   orderentry/splitframes.cpp  the two split frames on the canvas
+    //   bill/splitmode.cpp          split mode, the list, a new split bill, one opened or deleted
+    //   bill/splitlines.cpp         units moved on and taken back, the total, storing it
+    //   bill/splitpay.cpp           paying the split bill open, and its payment recorded
+    // The split bills of the bill, in sbframe ("SPLIT BILLS "): caption = name, tag = number.
+    std::array<QPointer<QPushButton>, 22> sbbl;
+    std::array<QPointer<QLineEdit>, 22> splitsum;  // each one's total less its discount
+    QPointer<QPushButton> createsplitt;            // "Create new Split Bill"
+    QPointer<QPushButton> delbutt;                 // "Remove/Delete one Splitbill"
+    QPointer<QPushButton> Command18;               // "Hide"
+    QPointer<QPushButton> moreinfosplit;           // "More Infomation"
+    QPointer<QLabel> Label25;                      // " = Bill Paid", green
+    QPointer<QLabel> Label22;                      // "= Bill printed", yellow
+    QPointer<QLabel> Label21;                      // "= occupied"
+    // The split bill open, in tbframe ("Bill splitting"); its total is splitbilltotal.
+    QPointer<forms::Grid> splitbill;
+    QPointer<QLabel> Label12;  // "SPLIT BILL"
+    QPointer<QLabel> sbname;
+    QPointer<QLineEdit> sbillno;
+    QPointer<QLineEdit> sbpaid;     // hidden: "true" once paid
+    QPointer<QLineEdit> sbprinted;  // hidden: "true" once printed
+    QPointer<QLabel> Label9;        // "Total"
+    QPointer<QLabel> Label15;       // "Sub"
+    QPointer<QLabel> Label17;       // "Tax"
+    QPointer<QLineEdit> subtext;
+    QPointer<QLineEdit> taxtext;
+    QPointer<QPushButton> temppay;     // "Pay": hidden while the split bill open is paid
+    QPointer<QPushButton> splitprint;  // "Print Bill"
+    QPointer<QPushButton> Command3;    // "Exit"
+    QPointer<QLineEdit> splitlocpos;   // hidden: the first cell of the bill row being moved
+    bool sbdelarmed = false;           // the next split bill touched is deleted
+    // The split bill open as its model holds it; the split grid shows its lines, row r being
+    // line r - 1.
+    const bill::SplitBill& opensplit() const { return currentsplit; }
+
+    void splitbutt_Click();
+    void readsplit();
+    void disable();  // the screen locked while split mode lasts
+    void enable();
+    void createsplitt_Click();
+    void delbutt_Click();
+    void Command3_Click();
+    void Command18_Click();
+    void splitreset();
+    void moreinfosplit_Click();
+    void addtosplitbill();
+    void splitotal();
+    // Stores the split bill open; false when it could not be stored (the message shown).
+    bool savesplitbill();
+    void sbbl_Click(int index);
+    void temppay_Click();
+    void splitbill_Click();
+    void splitdisplay();
+    // The order entry screen once the payment screen has recorded the payment of the split
+    // bill open: the split bill marked paid, the payment line on the bill, split mode ended, and
+    // the bill marked paid and its split bills removed when it has nothing left to pay.
+    void splitpartpaid();
+
+  private:
+    void filltbframe();
+    void fillsbframe();
+    // The split bill open has a name: the one it was given, or one asked for now, or the time.
+    void namesplit();
+    bill::SplitSettings splitsettings() const;
+    // The split grid from the split bill open, under the format string given.
+    void showsplit(const char* format);
+    // The split bill's subtotal and tax are shown where prices do not include tax.
+    void showsplitboxes();
+    // The payment screen takes the split bill open, paid for by `staffname`.
+    void handoversplit(const QString& staffname);
+    bill::SplitBill currentsplit;
+
+  public:
+    // <<< split bills
+
   protected:
     void createControls(QWidget* window) override;
     void formLoad() override;
@@ -472,9 +549,9 @@ class enterceipt : public forms::Form {
     // The bill's frame: the table, service and guests over the bill, its number, the boxes it
     // keeps out of sight, the note typed above it and the grid.
     void createBill(QWidget* w);
-    void createTotals();           // the bill's captions and figures, and its total beneath them
-    void createSplitPanel();       // the split bill open, over the bill it is split from
-    void createTools(QWidget* w);  // under the bill, five across in four rows
+    void createTotals();  // the bill's captions and figures, and its total beneath them
+    void createSplitPanel(QWidget* w);  // the split bill open, over the bill it is split from
+    void createTools(QWidget* w);       // under the bill, five across in four rows
     // The table buttons, the quick sale and take out beneath, the table plan's button.
     void createTableButtons(QWidget* w);
     // The clock and this workstation, the menus and departments, the pricing and state labels,

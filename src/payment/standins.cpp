@@ -18,6 +18,11 @@ void cashform::createControls(QWidget* w) {
     cardtext2 = carry(new QLineEdit, "cardtext2");
     cardtext3 = carry(new QLineEdit, "cardtext3");
     cardtext4 = carry(new QLineEdit, "cardtext4");
+    // >>> the hand-over of a split bill
+    gifttext[0] = carry(new QLineEdit, "gifttext_0");
+    partpay = carry(new QLineEdit, "partpay");
+    cname = carry(new QLabel, "cname");
+    // <<< the hand-over of a split bill
 }
 
 }  // namespace tillora::payment

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QString>
+#include <array>
 
 #include "common/forms/standin.h"
 
@@ -15,7 +17,7 @@ class cashform : public forms::StandinForm {
   public:
     cashform();
 
-    QPointer<QLineEdit> bill;         // the bill number
+    QPointer<QLineEdit> bill;         // the bill number (of the main bill for a split bill)
     QPointer<QLabel> usertext;        // the member taking the payment
     QPointer<QLabel> tabelno;         // the table id
     QPointer<QLineEdit> balancetext;  // still to pay, starting at the bill total
@@ -28,6 +30,13 @@ class cashform : public forms::StandinForm {
     QPointer<QLineEdit> cardtext2;
     QPointer<QLineEdit> cardtext3;
     QPointer<QLineEdit> cardtext4;
+
+    // >>> the hand-over of a split bill ("Pay" of the split bill open, or the pincode pad)
+    std::array<QPointer<QLineEdit>, 1> gifttext;
+    QString sbbill;               // the number of the split bill being paid
+    QPointer<QLineEdit> partpay;  // "true": a split bill is being paid
+    QPointer<QLabel> cname;       // the name the payer goes by: the split bill's
+                                  // <<< the hand-over of a split bill
 
   protected:
     void createControls(QWidget* window) override;

@@ -1,0 +1,205 @@
+// The lines of the split bill open: a touch on a line of the bill moves one unit onto it, a
+// touch on one of its own lines gives a unit back; its total, and its storing; and the marks
+// on the bill once it is paid.
+#include <QBrush>
+#include <QColor>
+
+#include "bill/columns.h"
+#include "bill/splitbill.h"
+#include "common/clock/clock.h"
+#include "common/db/dberror.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "common/locale/locale.h"
+#include "orderentry/enterceipt.h"
+#include "startup/stforrm.h"
+
+namespace tillora::orderentry {
+
+namespace {
+
+using dialogs::Icon;
+
+bool readsTrue(const QString& text) {
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+// A notice: its heading, a rule of `rule` "=" and its text.
+void notice(int rule, const QString& text, const QString& title = QString()) {
+    dialogs::msgBox(
+        dialogs::lines({QStringLiteral("INFORMATION"), QString(rule, QLatin1Char('=')), text}),
+        Icon::Information, dialogs::Buttons::Ok, title);
+}
+
+void paidAlready() {
+    notice(27, QStringLiteral("This Split has been paid, no items can be added to it"));
+}
+
+}  // namespace
+
+bill::SplitSettings enterceipt::splitsettings() const {
+    bill::SplitSettings s;
+    s.mode = bill::taxMode(taxincl, globtaxcasc);
+    s.dualtax = globdualtax;
+    s.roundingCents = int(format::val(rounded->text()));
+    s.percent = format::val(percent->text());
+    return s;
+}
+
+void enterceipt::showsplit(const char* format) {
+    forms::Grid& grid = *splitbill;
+    grid.clearGrid();
+    grid.setRowsWithHeader(1);
+    grid.setFormatString(QString::fromLatin1(format));
+    for (const bill::SplitLine& line : currentsplit.lines()) grid.addRow(bill::splitCells(line));
+}
+
+void enterceipt::showsplitboxes() {
+    const bool shown = !taxincl;
+    for (QWidget* c :
+         {static_cast<QWidget*>(Label15.data()), static_cast<QWidget*>(Label17.data()),
+          static_cast<QWidget*>(subtext.data()), static_cast<QWidget*>(taxtext.data())})
+        c->setVisible(shown);
+}
+
+void enterceipt::namesplit() {
+    QString name = sbname->text().trimmed();
+    if (name.isEmpty()) {
+        name = dialogs::inputBox(QStringLiteral("Please assign a Name this order, thank you"))
+                   .trimmed();
+        if (name.isEmpty()) name = locale::timeText(clock::time());
+    }
+    sbname->setText(name);
+    currentsplit.setName(name);
+}
+
+void enterceipt::addtosplitbill() {
+    if (temppay->isHidden()) {
+        paidAlready();
+        return;
+    }
+    const int r = billrowsel();
+    splitlocpos->setText(QString::number(r * bill::column::kCount));
+    namesplit();
+    try {
+        db::Database shared = startup::sharedDatabase();
+        syncheader();
+        const bill::MoveResult moved =
+            currentsplit.moveUnit(shared, currentbill, r - 1, splitsettings(),
+                                  Money::fromDouble(format::val(billtotal->text())));
+        switch (moved) {
+            case bill::MoveResult::Ignored:
+                return;
+            case bill::MoveResult::Paid:
+                paidAlready();
+                return;
+            case bill::MoveResult::PaidFor:
+                dialogs::msgBox(QStringLiteral("All of the selected items have been paid for, "
+                                               "this item will not be transfered"),
+                                Icon::Information, dialogs::Buttons::Ok,
+                                QStringLiteral("Tillora INFO"));
+                return;
+            case bill::MoveResult::AllSplit:
+                notice(32, QStringLiteral("All Quantities ordered from this Item have been "
+                                          "added to this or other split bills on this table"));
+                return;
+            case bill::MoveResult::NotFound:
+                // The bill changed since it was shown: it is shown again as it stands.
+                readbill(table->text());
+                return;
+            case bill::MoveResult::Exceeds:
+                // The unit stays on the bill: the split bill is as it was.
+                notice(35,
+                       QStringLiteral("This Bill has been completely split (on one ore more "
+                                      "split bills)"),
+                       QStringLiteral("Tillora INFO"));
+                break;
+            case bill::MoveResult::Moved:
+                break;
+        }
+        showsplitboxes();
+        if (taxincl) {
+            subtext->setText(QStringLiteral("0"));
+            subtax->setVisible(false);
+            subtax->setText(QStringLiteral("0"));
+        } else {
+            subtext->setText(QStringLiteral("0.00"));
+            taxtext->setText(QStringLiteral("0.00"));
+        }
+        showsplit(bill::kSplitFormat);
+        splitotal();
+        readbill(table->text());
+        readsplit();
+        bill[0]->setFormatString(QString::fromLatin1(kBillFormat));
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+void enterceipt::splitotal() {
+    const bill::SplitTotals t = currentsplit.totals(splitsettings());
+    if (t.subtext) subtext->setText(*t.subtext);
+    if (t.taxtext) taxtext->setText(*t.taxtext);
+    splitbilltotal->setText(t.shown);
+}
+
+bool enterceipt::savesplitbill() {
+    // A split bill is stored once it has something to pay.
+    if (format::val(splitbilltotal->text()) == 0) return true;
+    namesplit();
+    currentsplit.setPrinted(readsTrue(sbprinted->text()));
+    currentsplit.setPaid(readsTrue(sbpaid->text()));
+    try {
+        db::Database shared = startup::sharedDatabase();
+        currentsplit.save(shared, Money::fromDouble(format::val(splitbilltotal->text())));
+        return true;
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(QStringLiteral("Tillora has encountered the following Error:\r") +
+                            format::str(e.number()) + QLatin1Char(' ') + e.description(),
+                        Icon::Critical);
+        return false;
+    }
+}
+
+void enterceipt::splitbill_Click() {
+    if (temppay->isHidden()) {
+        dialogs::msgBox(QStringLiteral("This Splitbill cannot be altered, it has been paid"),
+                        Icon::Critical);
+        return;
+    }
+    const int index = splitbill->currentRow();
+    try {
+        db::Database shared = startup::sharedDatabase();
+        if (!currentsplit.takeUnitBack(shared, index, splitsettings())) return;
+        showsplit(bill::kSplitFormat);
+        splitotal();
+        readbill(table->text());
+        printcheck();
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(
+            QStringLiteral("Tillora has encountered the following error: ") + e.description(),
+            Icon::Critical);
+    }
+}
+
+void enterceipt::splitdisplay() {
+    forms::Grid& main = *bill[0];
+    for (int s = 1; s < splitbill->rowsWithHeader(); ++s) {
+        const QString text = splitbill->textMatrix(s, bill::splitcolumn::Descript);
+        const double qty = format::val(splitbill->textMatrix(s, bill::splitcolumn::Qty));
+        // The first line of the bill with that text, letter case counting, shows the units paid.
+        for (int r = 1; r < main.rowsWithHeader(); ++r) {
+            if (main.textMatrix(r, bill::column::Description) != text) continue;
+            main.setTextMatrix(
+                r, bill::column::Paid,
+                format::cstr(qty + format::val(main.textMatrix(r, bill::column::Paid))));
+            main.setTextMatrix(r, bill::column::Prn, main.textMatrix(r, bill::column::Prn));
+            if (QTableWidgetItem* cell = main.item(r - 1, bill::column::Prn))
+                cell->setBackground(QBrush(QColor(255, 255, 0)));
+            break;
+        }
+    }
+    savebill();
+}
+
+}  // namespace tillora::orderentry

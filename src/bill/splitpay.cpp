@@ -1,0 +1,122 @@
+// "Pay" hands the split bill open to the payment screen, and the payment screen hands it back
+// paid.
+#include "bill/columns.h"
+#include "bill/splitbill.h"
+#include "common/clock/clock.h"
+#include "common/db/dberror.h"
+#include "common/db/recordset.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "common/locale/locale.h"
+#include "orderentry/enterceipt.h"
+#include "payment/standins.h"
+#include "preferences/settings.h"
+#include "startup/stforrm.h"
+
+namespace tillora::orderentry {
+
+namespace {
+
+using dialogs::Icon;
+
+bool readsTrue(const QString& text) {
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+void enterceipt::temppay_Click() {
+    if (format::val(splitbilltotal->text()) == 0) {
+        dialogs::msgBox(QStringLiteral("There is nothing to pay, please try again later"),
+                        Icon::Critical);
+        return;
+    }
+    // A split bill that could not be stored is not paid.
+    if (!savesplitbill()) return;
+    try {
+        printedtext->setText(preferences::readSetting(QStringLiteral("printbill")).toBool()
+                                 ? QStringLiteral("true")
+                                 : QStringLiteral("false"));
+        if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
+            asktable();
+            return;
+        }
+        ncbutt->setEnabled(false);
+        passtext->clear();
+        if (format::val(splitbilltotal->text()) > 0) {
+            const db::Recordset security =
+                db::Recordset::table(startup::localDatabase(), QStringLiteral("security"));
+            const bool live = security.flag(QStringLiteral("drawlive"));
+            const QString incharge = security.text(QStringLiteral("drawincharge"));
+            if (!live || !incharge.isEmpty()) {
+                // A bill paid already is never paid again in parts.
+                if (readsTrue(paidtext->text())) {
+                    dialogs::msgBox(QStringLiteral("The Bill has been paid already"),
+                                    Icon::Information);
+                    return;
+                }
+                if (live) {
+                    // The member in charge of the drawer takes the payment.
+                    handoversplit(incharge);
+                    return;
+                }
+                destext->setText(QStringLiteral("cashform"));
+                passcheck();
+            }
+        }
+        sbframe->setVisible(true);
+        readsplit();
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+void enterceipt::handoversplit(const QString& staffname) {
+    payment::cashform& pay = forms::loaded<payment::cashform>();
+    pay.gifttext[0]->clear();
+    pay.chequetext->clear();
+    pay.sbbill = sbillno->text();
+    pay.usertext->setText(staffname);
+    pay.tabelno->setText(table->text());
+    pay.balancetext->setText(splitbilltotal->text());
+    pay.total->setText(splitbilltotal->text());
+    for (QLineEdit* tender :
+         {pay.cashtext.data(), pay.cashreceivedtext.data(), pay.cardtext1.data(),
+          pay.cardtext2.data(), pay.cardtext3.data(), pay.cardtext4.data()})
+        tender->clear();
+    pay.partpay->setText(QStringLiteral("true"));
+    pay.cname->setText(sbname->text());
+    pay.bill->setText(billno->text());
+    pay.show();
+}
+
+void enterceipt::splitpartpaid() {
+    try {
+        const Money part = Money::fromDouble(format::val(splitbilltotal->text()));
+        // The part that pays what is left of the bill pays the bill.
+        if (bill::toCents(Money::fromDouble(format::val(billtotal->text()))) == bill::toCents(part))
+            paidtext->setText(QStringLiteral("true"));
+        sbpaid->setText(QStringLiteral("true"));
+        savesplitbill();
+        enable();
+        splitdisplay();
+        billupdate(QStringLiteral("#Payment:#") + locale::timeText(clock::time()),
+                   QStringLiteral("SB"), 0);
+        db::Database shared = startup::sharedDatabase();
+        const int unpaid = bill::SplitBill::unpaidCount(shared, billno->text());
+        sbframe->setVisible(false);
+        splitreset();
+        // Nothing left to pay and no part left unpaid: the bill is paid, its parts are done.
+        if (unpaid == 0 &&
+            !(bill::toCents(Money::fromDouble(format::val(billtotal->text()))) > Money())) {
+            paidtext->setText(QStringLiteral("true"));
+            bill::SplitBill::removeAll(shared, billno->text());
+            savebill();
+        }
+        unlocktable(table->text());
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+}  // namespace tillora::orderentry
