@@ -506,6 +506,21 @@ CREATE TABLE sbcontent (
     itemloc REAL
 );
 
+-- One home-delivery order, found by its customer's name; billno is the number of its bill, and
+-- driver stays empty until the delivery log assigns one.
+CREATE TABLE deliveries (
+    cname TEXT COLLATE NOCASE,
+    Address TEXT COLLATE NOCASE,
+    suburb TEXT COLLATE NOCASE,
+    phone TEXT COLLATE NOCASE,
+    payment TEXT COLLATE NOCASE,
+    custid INTEGER,
+    comment TEXT COLLATE NOCASE,
+    otime TEXT,
+    billno INTEGER,
+    driver TEXT COLLATE NOCASE
+);
+
 -- The station list: one row per workstation with a cash drawer (the field is spelled so).
 CREATE TABLE nodes (
     worksation TEXT COLLATE NOCASE,
