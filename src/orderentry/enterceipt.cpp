@@ -539,6 +539,7 @@ void enterceipt::createControls(QWidget* w) {
     connect(divbutt, &QPushButton::clicked, this, &enterceipt::divbutt_Click);
 
     createTicketControls(w);
+    createTakeawayControls(w);
 
     Timer1 = new QTimer(w);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -280,9 +280,7 @@ void enterceipt::Timer1_Timer() {
     if (working) return;
 
     // 10. Function check.
-    if (functionCheckDue(*ftext, lunchstarttime, now)) {
-        // The function check that places today's functions on their tables runs here.
-    }
+    if (functionCheckDue(*ftext, lunchstarttime, now)) attempt([this] { funccheck(); }, report);
 }
 
 bool enterceipt::tableButtonsPass() {

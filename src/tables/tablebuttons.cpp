@@ -203,7 +203,7 @@ void enterceipt::Command1_Click(int index) {
         if (caption.toUpper() == QLatin1String("TAKE OUT (AWAY)")) {
             setFontSize(table, 14);
             people->setText(QStringLiteral("1"));
-            // The open take-away bills are listed as buttons by their own procedure.
+            viewopenbills();
         }
 
         // 13, 14. The bill of the table.
