@@ -319,6 +319,60 @@ TEST_F(TakeAwayTest, AnOrderOpensFromItsButtonUnlessAnotherWorkstationHoldsIt) {
     EXPECT_FALSE(shown(s.bill[0]));
 }
 
+TEST_F(TakeAwayTest, TheListShowsEveryNameLineOfItsKindUpToItsButtons) {
+    for (int i = 0; i < 52; ++i)
+        shared().execute("INSERT INTO tablecontent (TableId, itemname) VALUES (?, ?)",
+                         {QString("Take Out-%1").arg(100 + i), QString("####C%1####").arg(i)});
+    shared().execute(
+        "INSERT INTO tablecontent (TableId, itemname) VALUES ('Take Out-1', 'Chips'), "
+        "('Delivery9', '####D####'), ('Take Out-100', '########')");
+    enterceipt& s = screen();
+    s.Command1_Click(49);
+    const QStringList listed = captions();
+    ASSERT_EQ(listed.size(), 51);
+    EXPECT_EQ(listed.first(), "C0@Take Out-100");
+    EXPECT_EQ(listed.last(), "C50@Take Out-150");
+    EXPECT_FALSE(shown(s.driverbutt));
+
+    // With fewer orders the buttons left over are hidden; an order with a second name line,
+    // even an empty one, has two buttons.
+    shared().execute("DELETE FROM tablecontent WHERE TableId > 'Take Out-101'");
+    s.Command1_Click(49);
+    EXPECT_EQ(captions(), QStringList({"C0@Take Out-100", "C1@Take Out-101", "@Take Out-100"}));
+    s.Command8->click();
+    EXPECT_EQ(captions(), QStringList({"D@Delivery9"}));
+    EXPECT_TRUE(shown(s.driverbutt));
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(TakeAwayTest, LeavingTheCallerIdBoxFillsThePanelOrAsksAndKeepsTheNumber) {
+    enterceipt& s = screen();
+    s.Command8->click();
+    s.Command10->click();
+    struct Case {
+        const char* typed;
+        std::optional<dialogs::Answer> answer;
+        const char* kept;  // the caller-id box after
+        const char* name;
+        bool listShown;
+    } cases[] = {{"0412", {}, "0412", "Smith", true},
+                 {"4242", dialogs::Answer::Yes, "4242", "", false},
+                 {"4242", dialogs::Answer::No, "4242", "", true},
+                 {"abc", {}, "", "", true}};
+    for (const Case& c : cases) {
+        s.taname->setText("Someone");
+        s.custcombo->setVisible(true);
+        s.tacustid->setText(c.typed);
+        if (c.answer) dialogs_.answer(*c.answer);
+        s.tacustid_LostFocus();
+        EXPECT_EQ(boxes(), c.answer ? QStringList({kNotFound}) : QStringList()) << c.typed;
+        EXPECT_EQ(s.tacustid->text(), c.kept) << c.typed;
+        if (QString(c.typed) != "abc") EXPECT_EQ(s.taname->text(), c.name) << c.typed;
+        EXPECT_EQ(shown(s.custcombo), c.listShown) << c.typed;
+        EXPECT_EQ(s.addcustomer, c.answer == dialogs::Answer::Yes) << c.typed;
+    }
+}
+
 class CustomerOnBillTest : public TakeAwayTest {
   protected:
     // Table T1 open with its waiter and guests.
@@ -495,6 +549,25 @@ TEST_F(FunctionCheckTest, ACancelledQuestionLeavesTheFunctionAndIsNotAskedAgainI
     forms::loaded<customers::funcform>().doingdeposit->setText("");
     s.funccheck();
     EXPECT_EQ(rows("SELECT TableId FROM tables"), QStringList({"T2"}));
+}
+
+TEST_F(FunctionCheckTest, TheScreensTimerPlacesTheDaysFunctionsOnceInTheirMeal) {
+    enterceipt& s = screen();
+    s.lunchstarttime = "11";
+    function("T1", "Party A");
+    function("T2", "Lunch Party", "Lunch");
+    clock::set(QDateTime(QDate(2026, 12, 15), QTime(16, 59, 0)));
+    s.ftext->setText(QString());
+    s.Timer1_Timer();
+    EXPECT_EQ(rows("SELECT TableId FROM tables"), QStringList({"T2"}));
+    clock::set(QDateTime(QDate(2026, 12, 15), QTime(17, 0, 0)));
+    s.Timer1_Timer();
+    EXPECT_EQ(rows("SELECT TableId FROM tables"), QStringList({"T2"}));
+    clock::set(QDateTime(QDate(2026, 12, 15), QTime(17, 1, 0)));
+    s.Timer1_Timer();
+    EXPECT_EQ(rows("SELECT TableId FROM tables ORDER BY rowid"), QStringList({"T2", "T1"}));
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM functions").toInt(), 0);
+    EXPECT_TRUE(boxes().isEmpty());
 }
 
 TEST_F(FunctionCheckTest, AFunctionIsPlacedOnceWhileAnotherWorkstationsCheckRuns) {
