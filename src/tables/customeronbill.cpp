@@ -87,6 +87,8 @@ void enterceipt::retrievecust() {
             return;
         }
 
+        // The member's lines go onto a bill only: a screen without a table id writes nothing.
+        if (!takesorders()) return;
         commtext->setText(found->comment.value_or(QString()));
         const QDate born = tables::storedDate(found->birthdate);
         const bool birthday = born.isValid() && born == clock::today();

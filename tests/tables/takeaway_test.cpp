@@ -463,6 +463,22 @@ TEST_F(CustomerOnBillTest, AMemberIsGreetedOnTheDayAndAPaidBillStaysPaid) {
                                     QString(46, ' ') + "THANK YOU"}));
 }
 
+TEST_F(CustomerOnBillTest, AMemberGoesOnNoBillOnceTheScreenHoldsNoTableId) {
+    enterceipt& s = screen();
+    openT1();
+    dialogs_.type("4242");
+    dialogs_.answer(dialogs::Answer::No);
+    s.custno_Click();
+    ASSERT_EQ(s.table->text(), "");
+    boxes();
+    dialogs_.type("7");
+    s.custno_Click();
+    EXPECT_EQ(boxes().mid(1), QStringList({"PLEASE ENSURE THE SELECTED TABLE CONTAINS THE AMOUNT "
+                                           "OF PEOPLE AND THE SERVERS NAME"}));
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM tablecontent").toInt(), 0);
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM tables").toInt(), 0);
+}
+
 TEST_F(CustomerOnBillTest, TheBalanceShowsAgainstTheLimit) {
     struct Case {
         const char* total;
