@@ -443,7 +443,8 @@ CREATE TABLE active (
     lastserviced TEXT
 );
 
--- One home-delivery or take-away order with its customer, found by the bill number it has.
+-- One home-delivery or take-away order with its customer, found by the bill number it has;
+-- driver stays empty until the delivery log assigns one.
 CREATE TABLE deliveries (
     cname TEXT COLLATE NOCASE,
     Address TEXT COLLATE NOCASE,

@@ -27,6 +27,8 @@ void enterceipt::billupdate(const QString& productIn, const QString& idIn, int l
     if (product == QLatin1String("Cash Sale") && !miscamount(locindex)) return;
     const std::optional<bill::NewLine> line = lineofslot(locindex);
     if (!line) return;
+    // The member on the bill sees the balance the account would have with this item.
+    if (format::val(custno->text()) >= 1 || !tempcustname.isEmpty()) checkcustbal(line->price);
     storeline(*line);
     readbill(table->text());
     printcheck();

@@ -9,6 +9,7 @@
 #include "orderentry/enterceipt.h"
 #include "startup/stforrm.h"
 #include "tables/billnumber.h"
+#include "tables/orders.h"
 
 namespace tillora::orderentry {
 
@@ -20,22 +21,9 @@ void setVisible(std::initializer_list<QWidget*> controls, bool visible) {
     for (QWidget* c : controls) c->setVisible(visible);
 }
 
-// A birthdate as stored, as the workstation writes dates, or not a date at all.
-QDate readDate(const QString& text) {
-    const QString t = text.trimmed();
-    for (const QString& form : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd"),
-                                locale::shortDateFormat()}) {
-        const QDateTime d = QDateTime::fromString(t, form);
-        if (d.isValid()) return d.date();
-        const QDate day = QDate::fromString(t, form);
-        if (day.isValid()) return day;
-    }
-    return {};
-}
-
 }  // namespace
 
-qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate) {
+qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate, qlonglong drawn) {
     db::Database shared = db::Database::open(startup::glopath());
     const QString before = table->text().trimmed();
     if (!before.isEmpty()) {
@@ -50,7 +38,7 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
     people->setText(QStringLiteral("1"));
     takeframe->setVisible(false);
 
-    const qlonglong number = tables::nextBillNumber(shared);
+    const qlonglong number = drawn > 0 ? drawn : tables::nextBillNumber(shared);
     billno->setText(QString::number(number));
     const QString id = QStringLiteral("Delivery") + billno->text();
     table->setText(id);
@@ -83,7 +71,7 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
     billtotal->setText(QStringLiteral("0.00"));
     setVisible({bill[0], service, table, people, drinktotal, Labeltotal[1], billtotal}, true);
 
-    const QDate born = readDate(birthdate);
+    const QDate born = tables::storedDate(birthdate);
     const QDate today = clock::today();
     const bool birthday =
         born.isValid() && born.day() == today.day() && born.month() == today.month();

@@ -323,9 +323,18 @@ bool OpenBill::addSurcharge(db::Database& shared, const QString& marker, Money a
 
 void OpenBill::addDeliveryHeader(db::Database& shared, const QString& customer, bool birthday) {
     // Numbered -4 to -1 with the customer's line, so that they stand above every other line.
-    QList<QPair<double, QString>> header{
-        {-4, QString(19, QLatin1Char('~'))},
-        {-3, QStringLiteral("####") + customer.toUpper() + QStringLiteral("####")}};
+    addHeaderLines(shared, QStringLiteral("####") + customer.toUpper() + QStringLiteral("####"),
+                   birthday, true);
+}
+
+void OpenBill::addCustomerHeader(db::Database& shared, const QString& cname, bool birthday) {
+    addHeaderLines(shared, QStringLiteral("####") + cname + QStringLiteral("####"), birthday,
+                   false);
+}
+
+void OpenBill::addHeaderLines(db::Database& shared, const QString& nameline, bool birthday,
+                              bool numbered) {
+    QList<QPair<double, QString>> header{{-4, QString(19, QLatin1Char('~'))}, {-3, nameline}};
     if (birthday) header.append({-2, QStringLiteral("!!! Happy Birthday !!!")});
     header.append({-1, QStringLiteral("Welcome")});
     db::Transaction unit(shared);
@@ -334,7 +343,7 @@ void OpenBill::addDeliveryHeader(db::Database& shared, const QString& customer, 
             QStringLiteral("INSERT INTO tablecontent (TableId, recordid, itemname, origin, "
                            "itemtaxname, itemtaxperc, itemtaxvalue, printername, printerfont, "
                            "modified) VALUES (?, ?, ?, ?, 'na', 0, 0, 'dontprint', 'na', 0)"),
-            {tableId(), recordid, text, origin::kCustomer});
+            {tableId(), numbered ? QVariant(recordid) : QVariant(), text, origin::kCustomer});
     unit.commit();
 }
 

@@ -119,6 +119,9 @@ class OpenBill {
     // a line of tildes, the name in capitals between "####" marks, the birthday greeting when
     // it is the customer's day, and "Welcome".
     void addDeliveryHeader(db::Database& shared, const QString& customer, bool birthday);
+    // The same lines for a loyalty member put on the bill, the name as the member's record
+    // spells it; they carry no line number, which puts them first among the bill's lines.
+    void addCustomerHeader(db::Database& shared, const QString& cname, bool birthday);
     // The last divider's line number (1 when the bill has none) becomes the bill's rowdiv,
     // kept in its header row.
     double markLastDivider(db::Database& shared);
@@ -172,6 +175,9 @@ class OpenBill {
     BillTotals totals(const TotalsSettings& settings) const;
 
   private:
+    // The header lines above a customer's name line; `numbered` gives them -4 to -1.
+    void addHeaderLines(db::Database& shared, const QString& nameline, bool birthday,
+                        bool numbered);
     // The number of a new line: a whole number after the highest.
     double nextLineNumber(const db::Database& shared) const;
     // Puts the beverages header numbered `recordid` on a bill without drinks; true when it did.

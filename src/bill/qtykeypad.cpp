@@ -151,6 +151,7 @@ bool enterceipt::setkeyedqty(const QString& tableid, double recordid, const QStr
     totalbill();
     printcheck();
     savebill();
+    checkcustbal();  // the member's would-be balance with the new quantity
     return true;
 }
 

@@ -162,12 +162,14 @@ void enterceipt::createControls(QWidget* w) {
     createSplitBillsPanel(w);
     connectControls();
     createTicketControls(w);
+    createTakeawayControls(w);
     createBillCommands(w);
     // "Table away" is one of the tools beneath the bill, which the split bill open covers; the
     // bill's commands under the table buttons lie under the split bills' list.
     relbutt->stackUnder(tbframe);
-    cleartablecomm->stackUnder(sbframe);
-    resbill->stackUnder(sbframe);
+    for (QWidget* under : {static_cast<QWidget*>(cleartablecomm), static_cast<QWidget*>(resbill),
+                           static_cast<QWidget*>(Command8)})
+        under->stackUnder(sbframe);
     createTimer(w);
 }
 

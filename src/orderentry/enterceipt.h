@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
 #include <QTime>
 #include <QTimer>
 #include <array>
@@ -17,6 +21,7 @@
 #include "bill/splitbill.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
+#include "tables/orders.h"
 
 namespace tillora::db {
 class Database;
@@ -340,8 +345,9 @@ class enterceipt : public forms::Form {
     void findlastrowdivider();
     // Opens a new home-delivery bill for `customer` under the next bill number, greeting a
     // customer whose `birthdate` is today; the bill shown before is saved and released first.
-    // Returns the bill number the bill took.
-    qlonglong showbill(const QString& customer, const QString& birthdate);
+    // Returns the bill number the bill took: `drawn`, the number drawn with its delivery
+    // order, or the next number when that is 0.
+    qlonglong showbill(const QString& customer, const QString& birthdate, qlonglong drawn = 0);
 
   private:
     // The steps of billupdate (bill/billupdate.cpp): the table takes orders (or the message);
@@ -520,6 +526,87 @@ class enterceipt : public forms::Form {
 
   public:
     // <<< split bills
+
+    // >>> take-away and delivery orders, the delivery customer panel, the customer on the bill,
+    // functions placed on tables
+    //   tables/takeawaycontrols.cpp  the controls of the take-away frame and of the panel
+    //   tables/takeaway.cpp          the open orders' buttons and new take-away orders
+    //   tables/deliverypanel.cpp     the delivery customer panel and new delivery orders
+    //   tables/customeronbill.cpp    the customer box and the customer's balance
+    //   tables/funccheck.cpp         the day's functions placed on their tables
+    //   tables/orders.h, functions.h the rules below them
+    QPointer<QPushButton> Command8;    // "Home Delivery"
+    QPointer<QPushButton> Command10;   // "Create New Order"
+    QPointer<QPushButton> Command9;    // "HIDE"
+    QPointer<QPushButton> driverbutt;  // "View Orders/Google Map"
+    QPointer<QPushButton> addrebutt;   // a notice on the printed address; does nothing
+    QPointer<QComboBox> drivelist;     // "Select a Driver": never filled
+    // The delivery customer panel, inside hdframe.
+    QPointer<QLineEdit> tacustid;   // the caller's phone number or a member's number
+    QPointer<QComboBox> custcombo;  // every member's name
+    QPointer<QLineEdit> taname;
+    QPointer<QPlainTextEdit> tastreet;  // at most 200 characters
+    QPointer<QLineEdit> tasuburb;
+    QPointer<QLineEdit> taphone;
+    QPointer<QPlainTextEdit> tacomment;  // at most 200 characters
+    QPointer<QRadioButton> tacash;       // "Cash-Driver collects"
+    QPointer<QRadioButton> tacard;       // "Other - Payment over Phone"
+    QPointer<QPushButton> savebutt;      // "Save Customer info"
+    QPointer<QPushButton> orderbutt;     // "Create Order"
+    QPointer<QPushButton> hidbutt;       // "Cancel"
+    // The delivery order being taken: the member asked for the customer to be added, and the
+    // birthdate of the member last found for it.
+    bool addcustomer = false;
+    QString custbirthdate;
+
+    // The open orders of the kind the heading names, as buttons.
+    void viewopenbills();
+    void Command8_Click();
+    void Command10_Click();
+    void takebutt_Click(int index);
+    void Command9_Click();
+    void driverbutt_Click();
+    // The panel: 1 when name, street, suburb and phone are filled, else 0 after its message.
+    int checkform();
+    // Adds the panel's customer to the members: the number the member was given, or nothing
+    // after the message that says why not.
+    std::optional<qlonglong> savecustinfo();
+    void orderbutt_Click();
+    void savebutt_Click();
+    void hidbutt_Click();
+    void tacustid_Enter();  // the Enter key in the caller-id box
+    void tacustid_LostFocus();
+    void custcombo_Click();
+    void taname_Change();
+    // The customer box: its prompt, the lookup of what was typed, and the would-be balance of
+    // the member on the bill after it and `itemprice` (an item about to be added).
+    void custno_Click();
+    void retrievecust();
+    void checkcustbal(Money itemprice = Money());
+    // Places the day's functions that are due on their tables.
+    void funccheck();
+
+  private:
+    void createTakeawayControls(QWidget* window);
+    // The heading names the delivery orders.
+    bool deliveryshown() const;
+    // The bill area of a new take-away or delivery bill.
+    void newbillsettings();
+    // The order `id` held for this workstation, the table held before it released; false after
+    // the refusal's message.
+    bool takeorder(const QString& id);
+    // A take-away order from the customer typed at the prompt; false when it asks again.
+    bool createtakeaway(const QString& answer);
+    void getcust(const std::optional<tables::Member>& found);
+    void emptypanel();  // the name, street, suburb, phone and comment boxes
+    // The function check: a run is under way (a second one waits); the functions whose table
+    // question was cancelled, with the meal they were due for, are not asked again in it.
+    bool funcchecking = false;
+    QSet<QString> declinedfunctions;
+
+  public:
+    // <<< take-away and delivery orders, the delivery customer panel, the customer on the bill,
+    // functions placed on tables
 
   protected:
     void createControls(QWidget* window) override;

@@ -258,9 +258,9 @@ void enterceipt::Timer1_Timer() {
     if (!working && !(tableButtonsPass() && rolloverpass())) return;
     const QTime now = showclock();
     if (working) return;
-    if (functionCheckDue(*ftext, lunchstarttime, now)) {
-        // The function check that places today's functions on their tables runs here.
-    }
+    if (functionCheckDue(*ftext, lunchstarttime, now))
+        attempt([this] { funccheck(); },
+                [this](const QString& description) { timerError(description); });
 }
 
 bool enterceipt::passallowed() {

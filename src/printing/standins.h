@@ -15,4 +15,8 @@ class reprintickets : public forms::StandinForm {
     QString globtable;  // the bill number
 };
 
+// >>> the delivery log, shown by the take-away frame's "View Orders/Google Map"
+using deliverylog = forms::Standin<"deliverylog">;
+// <<< the delivery log
+
 }  // namespace tillora::printing

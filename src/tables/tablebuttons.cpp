@@ -215,7 +215,7 @@ void enterceipt::freshbill(bool quickSale, bool takeOut) {
     if (takeOut) {
         setFontSize(table, 14);
         people->setText(QStringLiteral("1"));
-        // The open take-away bills are listed as buttons by their own procedure.
+        viewopenbills();
     }
 }
 

@@ -1,0 +1,141 @@
+// The customer on the bill: a touch on the customer box puts a loyalty member (found by
+// number or phone) or a plain name on the bill, and the member's would-be balance after the
+// bill is shown against the member's credit limit.
+#include "common/clock/clock.h"
+#include "common/db/database.h"
+#include "common/db/transaction.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "common/locale/locale.h"
+#include "orderentry/enterceipt.h"
+#include "orderentry/itemslots.h"
+#include "startup/stforrm.h"
+#include "tables/orders.h"
+
+namespace tillora::orderentry {
+
+namespace {
+
+void setColours(QLabel* label, const QColor& back, const QColor& text) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::WindowText, text);
+    label->setPalette(p);
+    label->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+void enterceipt::custno_Click() {
+    if (tables::readNumber(people->text()) < 1 || service->text().trimmed().isEmpty()) {
+        dialogs::msgBox(QStringLiteral("Please enter the name of the server and the amount of "
+                                       "guests sitting on the table\r\r") +
+                            QString(46, QLatin1Char(' ')) + QStringLiteral("THANK YOU"),
+                        dialogs::Icon::Information);
+        return;
+    }
+    if (tables::readNumber(custno->text()) > 0) return;
+    tempcustname.clear();
+    const QString answer = dialogs::inputBox(
+        QStringLiteral("Please Enter the Loyalty customer's ID, the Loyalty Customor's Phone "
+                       "Number\rOr the Customers Name"));
+    if (answer.isEmpty()) return;
+    custno->setText(answer);
+    tempcustname = answer;
+    retrievecust();
+}
+
+void enterceipt::retrievecust() {
+    if (tempcustname.trimmed().isEmpty()) return;
+    const auto nameline = [this] {
+        billupdate(QStringLiteral("####") + tempcustname + QStringLiteral("####"),
+                   QStringLiteral("tempcust"), ItemSlots::kSpecial);
+    };
+    const auto refused = [this] {
+        dialogs::msgBox(dialogs::lines({QStringLiteral("Please do not use Spaces when "
+                                                       "personalising the Bill"),
+                                        QStringLiteral("If you have used SPACES in Customer's "
+                                                       "phone number, then please remove them")}),
+                        dialogs::Icon::Critical);
+        custno->setText(QStringLiteral("Peronalise Bill"));
+    };
+    try {
+        if (tables::readNumber(custno->text()) == 0) {
+            nameline();
+            return;
+        }
+        const QString key = custno->text().trimmed();
+        if (key.contains(QLatin1Char(' '))) {
+            refused();
+            return;
+        }
+        const std::optional<tables::Member> found =
+            tables::findMember(startup::sharedDatabase(), key);
+        if (!found) {
+            const dialogs::Answer use = dialogs::msgBox(
+                QStringLiteral("Sorry, But a Customer, with the this ID or Phone Number could not "
+                               "be lcoated,would you like to use it as a Name on this Bill ?"),
+                dialogs::Icon::Question, dialogs::Buttons::YesNo);
+            if (use == dialogs::Answer::Yes) {
+                // The number typed is a name here, never the bill's customer.
+                custno->setText(QStringLiteral("Personalise Bill"));
+                nameline();
+            } else {
+                table->setText(QString());
+                custno->setText(QStringLiteral("Personalise Bill"));
+            }
+            return;
+        }
+
+        // The member's lines go onto a bill only: a screen without a table id writes nothing.
+        if (!takesorders()) return;
+        commtext->setText(found->comment.value_or(QString()));
+        const QDate born = tables::storedDate(found->birthdate);
+        const bool birthday = born.isValid() && born == clock::today();
+        if (birthday)
+            dialogs::msgBox(QStringLiteral("ATTENTION STAFF!!!!!!!!!! ITS THE CUSTOMERS BIRTHDAY "
+                                           "TODAY!!!!!!!!!!!"),
+                            dialogs::Icon::Critical);
+        percent->setText(format::cstr(found->percentdiscount));
+        perpeop->setText(people->text());
+        starttime->setText(locale::timeText(clock::time()));
+        custno->setText(QString::number(found->id));
+        // A paid bill stays paid: the customer is put on it, and it is not to be paid again.
+        if (!tables::readsTrue(paidtext->text())) {
+            paidtext->setText(QStringLiteral("false"));
+            printedtext->setText(QStringLiteral("false"));
+        }
+        db::Database shared = startup::sharedDatabase();
+        {
+            db::Transaction unit(shared);
+            savebill();
+            currentbill.addCustomerHeader(shared, found->cname, birthday);
+            unit.commit();
+        }
+        readbill(table->text());
+    } catch (const db::DbError&) {
+        refused();
+    }
+}
+
+void enterceipt::checkcustbal(Money itemprice) {
+    std::optional<tables::Member> member;
+    try {
+        member = tables::memberNumbered(startup::sharedDatabase(),
+                                        qlonglong(tables::readNumber(custno->text())));
+    } catch (const db::DbError&) {
+        return;  // the balance shown stays; the failure is in the error log
+    }
+    if (!member) return;
+    // The total as shown, its thousands separators left out.
+    const QString total = billtotal->text().remove(QLatin1Char(','));
+    const Money after =
+        member->balance - (Money::fromDouble(tables::readNumber(total)) + itemprice);
+    custbal->setText(after.format(QStringLiteral("###0.00")));
+    if (Money::fromDouble(tables::readNumber(custbal->text())) < -member->limit)
+        setColours(custbal, QColor(255, 0, 0), QColor(255, 255, 255));
+    else
+        setColours(custbal, QColor(0, 255, 0), QColor(0, 0, 0));
+}
+
+}  // namespace tillora::orderentry

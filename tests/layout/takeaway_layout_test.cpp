@@ -1,0 +1,81 @@
+// The take-away frame with its open orders and the delivery customer panel, opened by their
+// buttons as a member opens them: inside the display, finger-sized, nothing overlapping, the
+// drivers' button where it has always been.
+#include <gtest/gtest.h>
+
+#include "common/forms/canvas.h"
+#include "common/forms/form.h"
+#include "orderentry/enterceipt.h"
+#include "support/layoutcheck.h"
+#include "support/workstation.h"
+
+namespace tillora::test {
+namespace {
+
+using forms::Twips;
+using orderentry::enterceipt;
+
+std::string problems() {
+    QStringList ours;
+    for (const QString& problem : layoutProblems())
+        if (problem.startsWith(QLatin1String("enterceipt"))) ours << problem;
+    return ours.join(QLatin1Char('\n')).toStdString();
+}
+
+QRect onWindow(const QWidget* control) {
+    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+}
+
+class TakeAwayLayoutTest : public OrderEntryTest {
+  protected:
+    void SetUp() override {
+        OrderEntryTest::SetUp();
+        local().execute("UPDATE security SET cldate = ?", {QDate(2026, 12, 1)});
+        for (int i = 0; i < 51; ++i)
+            for (const char* kind : {"Take Out-", "Delivery"})
+                shared().execute("INSERT INTO tablecontent (TableId, itemname) VALUES (?, ?)",
+                                 {QString::fromLatin1(kind) + QString::number(100 + i),
+                                  QStringLiteral("####CUSTOMER WITH A LONG NAME %1####").arg(i)});
+        shared().execute("INSERT INTO loyalty (cname) VALUES ('Smith'), ('Brown')");
+    }
+};
+
+TEST_F(TakeAwayLayoutTest, TheOrdersAndTheDeliveryPanelFitTheirFrame) {
+    enterceipt& s = forms::loaded<enterceipt>();
+    s.serverallowed->setText("all");
+    s.show();
+
+    s.Command1[49]->click();
+    ASSERT_TRUE(s.takeframe->isVisible());
+    EXPECT_TRUE(s.takebutt[50]->isVisible());
+    EXPECT_FALSE(s.driverbutt->isVisible());
+    keepScreenshot("enterceipt-takeaway-orders");
+    EXPECT_EQ(problems(), "");
+
+    s.Command8->click();
+    EXPECT_TRUE(s.driverbutt->isVisible());
+    keepScreenshot("enterceipt-delivery-orders");
+    EXPECT_EQ(problems(), "");
+    const Twips frame = *forms::placeOf(s.takeframe);
+    EXPECT_EQ(s.driverbutt->geometry(),
+              expectedRect(s.driverbutt->window(), {1800, 10920, 1815, 615}, frame));
+
+    s.Command10->click();
+    ASSERT_TRUE(s.hdframe->isVisible());
+    keepScreenshot("enterceipt-delivery-panel");
+    EXPECT_EQ(problems(), "");
+    const QRect panel = onWindow(s.hdframe);
+    QWidget* top = s.window()->childAt(panel.center());
+    EXPECT_TRUE(top == s.hdframe || s.hdframe->isAncestorOf(top));
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             s.tacustid, s.custcombo, s.taname, s.tastreet, s.tasuburb, s.taphone, s.tacomment,
+             s.tacash, s.tacard, s.savebutt, s.orderbutt, s.hidbutt, s.Command7})
+        EXPECT_TRUE(panel.contains(onWindow(c))) << c->objectName().toStdString();
+    s.hidbutt->click();
+    EXPECT_FALSE(s.hdframe->isVisible());
+    EXPECT_TRUE(s.takeframe->isVisible());
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+}  // namespace
+}  // namespace tillora::test
