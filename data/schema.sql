@@ -425,6 +425,19 @@ CREATE TABLE active (
     lastserviced TEXT
 );
 
+-- One home-delivery order, known by its customer's name (no two orders share one); the driver
+-- stays empty until the delivery log assigns one.
+CREATE TABLE deliveries (
+    cname TEXT COLLATE NOCASE,
+    Address TEXT COLLATE NOCASE,
+    suburb TEXT COLLATE NOCASE,
+    phone TEXT COLLATE NOCASE,
+    comment TEXT COLLATE NOCASE,
+    payment TEXT COLLATE NOCASE,                  -- "Paid by card" or "Had to collect cash"
+    otime TEXT,                                   -- when the order was taken
+    driver TEXT COLLATE NOCASE
+);
+
 -- One bill line. No key on (TableId, recordid): surcharge and marker lines have no recordid.
 CREATE TABLE tablecontent (
     TableId TEXT COLLATE NOCASE,

@@ -414,12 +414,19 @@ class enterceipt : public forms::Form {
   public:
     // <<< line removal, quantity keypad, no-charge, discounts, line selection, pincode actions
 
-    // >>> order tickets
+    // >>> order tickets and bills
     //   orderentry/ticketcontrols.cpp  the controls; printing/ the tickets and the bill colours
-    QPointer<QPushButton> relbutt;  // "Table away"
-    QString billcustname;           // the customer of the take-away or delivery bill on screen
+    //   printing/printbill.cpp         "Print Bill/Check"
+    //   printing/printsplit.cpp        the invoice of a split bill
+    QPointer<QPushButton> relbutt;   // "Table away"
+    QPointer<QPushButton> Command4;  // "Print Bill/Check"
+    QString billcustname;            // the customer of the take-away or delivery bill on screen
     void relbutt_Click();
-    // <<< order tickets
+    void Command4_Click();
+    // Prints the bill of the table on screen, `intable`, cuts the paper, saves the bill as
+    // printed, lets go of the table and returns the screen to idle.
+    void printbill(const QString& intable);
+    // <<< order tickets and bills
 
   protected:
     void createControls(QWidget* window) override;
