@@ -1,18 +1,5 @@
 #pragma once
 
-#include <QString>
-
-#include "common/forms/standin.h"
-#include "printing/messform.h"  // the message pad, for the screens that open it
-
-namespace tillora::printing {
-
-// The order history: its caller names the bill whose printed tickets it offers again.
-class reprintickets : public forms::StandinForm {
-    Q_OBJECT
-  public:
-    reprintickets() : forms::StandinForm(QStringLiteral("reprintickets")) {}
-    QString globtable;  // the bill number
-};
-
-}  // namespace tillora::printing
+#include "printing/deliverylog.h"    // the delivery log, for the screens that open it
+#include "printing/messform.h"       // the message pad, for the screens that open it
+#include "printing/reprintickets.h"  // the order history, for the screens that open it

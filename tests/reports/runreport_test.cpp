@@ -14,24 +14,13 @@
 #include "common/devices/spoolfiles.h"
 #include "reports/catalogue.h"
 #include "reports/runreport.h"
+#include "support/pdftext.h"
 #include "support/workstation.h"
 
 namespace tillora {
 namespace {
 
 using reports::Outcome;
-
-// The text of a PDF file as pdftotext reads it, the page layout kept.
-QString pdfText(const QByteArray& pdf) {
-    QTemporaryFile file;
-    EXPECT_TRUE(file.open());
-    file.write(pdf);
-    file.close();
-    QProcess p;
-    p.start("pdftotext", {"-layout", file.fileName(), "-"});
-    EXPECT_TRUE(p.waitForFinished(-1));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class ReportTest : public test::WorkstationTest {
   protected:
@@ -69,7 +58,7 @@ TEST_F(ReportTest, APrintedReportCarriesItsHeadingItsSelectedRowsInGroupsAndItsP
     const QList<devices::SpoolEntry> spool = spooled("report");
     ASSERT_EQ(spool.size(), 1);
     ASSERT_EQ(spool[0].kind, devices::SpoolEntry::Kind::Pdf);
-    const QString text = pdfText(spool[0].bytes);
+    const QString text = test::pdfText(spool[0].bytes);
     for (const char* expected :
          {"CAFE ROMA", "Printed Tickets", "Bill 1045", "Printed 12/15/2026 9:30:00 AM", "Order 8",
           "Order 7", "2 x Pasta", "1 x Wine Glass", "1 x Tiramisu", "9:05:00 AM", "12/15/2026",
@@ -192,7 +181,7 @@ TEST_F(ReportTest, GroupAndGrandTotalsAChartOverTheDaysAndPagesNumberedOfTheirCo
     const reports::Laid laid = reports::read(d, shared(), reports::Selection::all());
     ASSERT_EQ(laid.series.size(), 3);
     EXPECT_EQ(laid.series[0], qMakePair(QDate(2026, 12, 1), 205.0));
-    const QString text = pdfText(reports::pdf(laid));
+    const QString text = test::pdfText(reports::pdf(laid));
     for (const char* expected : {"Total Ann", "307.50", "Total Sam", "Grand total", "615.00",
                                  "Sales a day", "Page 1 of 3", "Page 2 of 3", "Page 3 of 3"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
@@ -212,7 +201,7 @@ TEST_F(ReportTest, ThePreviewFillsTheDisplayWithLargeButtonsAndItsPrintGoesToThe
     EXPECT_GE(print->height(), 48);
     print->click();
     ASSERT_EQ(spooled("report").size(), 1);
-    EXPECT_TRUE(pdfText(spooled("report")[0].bytes).contains("1 x Tiramisu"));
+    EXPECT_TRUE(test::pdfText(spooled("report")[0].bytes).contains("1 x Tiramisu"));
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watch.isNull());
