@@ -417,7 +417,7 @@ class enterceipt : public forms::Form {
     // >>> order tickets and bills
     //   orderentry/ticketcontrols.cpp  the controls; printing/ the tickets and the bill colours
     //   printing/printbill.cpp         "Print Bill/Check"
-    //   printing/printsplit.cpp        the invoice of a split bill
+    //   printing/printsplit.cpp        the invoice of a split bill (printing/splitinvoice.h)
     QPointer<QPushButton> relbutt;   // "Table away"
     QPointer<QPushButton> Command4;  // "Print Bill/Check"
     QString billcustname;            // the customer of the take-away or delivery bill on screen
@@ -426,6 +426,9 @@ class enterceipt : public forms::Form {
     // Prints the bill of the table on screen, `intable`, cuts the paper, saves the bill as
     // printed, lets go of the table and returns the screen to idle.
     void printbill(const QString& intable);
+    // Prints the invoice of the split bill `sbbillno` of the table on screen and stores it as
+    // printed; inside the paid receipt the receipt ends the page and cuts.
+    void printsplit(const QString& sbbillno, bool insideReceipt = false);
     // <<< order tickets and bills
 
   protected:
