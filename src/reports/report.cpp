@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -26,9 +27,18 @@ namespace {
 
 QDateTime storedMoment(const QVariant& value) {
     const QString text = value.toString();
-    QDateTime at = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!at.isValid()) at = QDateTime(QDate::fromString(text.left(10), Qt::ISODate), QTime(0, 0));
-    return at;
+    // The stored form, "yyyy-MM-dd HH:mm:ss" or its date alone, read without a format parser.
+    if ((text.size() == 19 || text.size() == 10) && text.at(4) == QLatin1Char('-') &&
+        text.at(7) == QLatin1Char('-')) {
+        const QDate day(QStringView(text).mid(0, 4).toInt(), QStringView(text).mid(5, 2).toInt(),
+                        QStringView(text).mid(8, 2).toInt());
+        const QTime time = text.size() == 19 ? QTime(QStringView(text).mid(11, 2).toInt(),
+                                                     QStringView(text).mid(14, 2).toInt(),
+                                                     QStringView(text).mid(17, 2).toInt())
+                                             : QTime(0, 0);
+        if (day.isValid() && time.isValid()) return QDateTime(day, time);
+    }
+    return QDateTime();
 }
 
 QString cell(const QVariant& value, Column::Kind kind) {
@@ -134,6 +144,8 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
 
     const db::Recordset rs = db::Recordset::select(shared, sql, values);
     const qsizetype n = d.columns.size();
+    // Dates and times repeat from row to row: each stored text is written out once.
+    std::vector<QHash<QString, QString>> written(n);
     std::vector<double> group(n, 0), grand(n, 0);
     const bool totals =
         std::any_of(d.columns.begin(), d.columns.end(), [](const Column& c) { return c.total; });
@@ -164,7 +176,16 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
         row.cells.reserve(n);
         for (qsizetype i = 0; i < n; ++i) {
             const QVariant v = r.value(d.columns[i].field);
-            row.cells << cell(v, d.columns[i].kind);
+            const Column::Kind kind = d.columns[i].kind;
+            if (kind == Column::Kind::Date || kind == Column::Kind::Time ||
+                kind == Column::Kind::DateTime) {
+                const QString stored = v.toString();
+                auto it = written[i].constFind(stored);
+                if (it == written[i].cend()) it = written[i].insert(stored, cell(v, kind));
+                row.cells << *it;
+            } else {
+                row.cells << cell(v, kind);
+            }
             if (d.columns[i].total) {
                 group[i] += v.toDouble();
                 grand[i] += v.toDouble();
@@ -196,20 +217,34 @@ bool rightAligned(Column::Kind kind) {
 
 void drawChart(QPainter& painter, const Laid& report, const QRectF& area) {
     auto* series = new QLineSeries;
-    for (const auto& [day, sum] : report.series)
+    double highest = 0;
+    for (const auto& [day, sum] : report.series) {
         series->append(double(QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch()), sum);
+        highest = std::max(highest, sum);
+    }
+    QPen pen(Qt::black);
+    pen.setWidthF(2);
+    series->setPen(pen);
+    series->setPointsVisible(true);
     QChart chart;
     chart.addSeries(series);
     chart.legend()->hide();
     chart.setTitle(report.definition->chart->title);
+    chart.setAnimationOptions(QChart::NoAnimation);
+    // The axes span the days and the amounts drawn, set here: nothing lays the chart out later.
     auto* x = new QDateTimeAxis;
     x->setFormat(locale::shortDateFormat());
+    const QDate first = report.series.front().first;
+    const QDate last = report.series.back().first;
+    x->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(0, 0)));
+    x->setTickCount(int(std::clamp<qint64>(first.daysTo(last) + 1, 2, 10)));
     chart.addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = new QValueAxis;
+    y->setRange(0, highest > 0 ? highest * 1.1 : 1);
+    y->setLabelFormat(QStringLiteral("%.2f"));
     chart.addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
-    chart.setAnimationOptions(QChart::NoAnimation);
     QGraphicsScene scene;
     scene.addItem(&chart);
     const QSizeF size(900, 900 * area.height() / area.width());
@@ -232,7 +267,10 @@ bool paint(const Laid& report, QPagedPaintDevice& device) {
     bold.setBold(true);
     QFont title = bold;
     title.setPointSizeF(14);
-    const double line = QFontMetricsF(body, &device).lineSpacing() * 1.2;
+    const QFontMetricsF bodyMetrics(body, &device);
+    const QFontMetricsF boldMetrics(bold, &device);
+    const double widest = boldMetrics.maxWidth();
+    const double line = bodyMetrics.lineSpacing() * 1.2;
     const double titleLine = QFontMetricsF(title, &device).lineSpacing() * 1.2;
     const double top = titleLine * 2 + line * 3;  // the heading and the column headings
     const double bottom = page.height() - line * 2;
@@ -297,15 +335,24 @@ bool paint(const Laid& report, QPagedPaintDevice& device) {
             }
             if (row.kind != Laid::Row::Kind::Detail)
                 painter.drawLine(QPointF(0, y), QPointF(page.width(), y));
+            const QFontMetricsF& fm = strong ? boldMetrics : bodyMetrics;
+            const double baseline = y + (line + fm.ascent() - fm.descent()) / 2;
             for (qsizetype i = 0; i < row.cells.size() && i < columns.size(); ++i) {
-                if (row.cells[i].isEmpty()) continue;
-                const bool right = rightAligned(d.columns[i].kind) && !(strong && i == 0);
-                painter.drawText(columns[i].translated(0, y),
-                                 (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                                 strong && i == 0 ? row.cells[i]
-                                                  : QFontMetricsF(body, &device)
-                                                        .elidedText(row.cells[i], Qt::ElideRight,
-                                                                    columns[i].width()));
+                const QString& text = row.cells[i];
+                if (text.isEmpty()) continue;
+                const QRectF& c = columns[i];
+                if (strong && i == 0) {
+                    painter.drawText(QPointF(c.left(), baseline), text);
+                    continue;
+                }
+                // Only a text that may be too wide for its column is measured.
+                const bool mayOverflow = double(text.size()) * widest > c.width();
+                const QString shown =
+                    mayOverflow ? fm.elidedText(text, Qt::ElideRight, c.width()) : text;
+                const double x = rightAligned(d.columns[i].kind)
+                                     ? c.right() - fm.horizontalAdvance(shown)
+                                     : c.left();
+                painter.drawText(QPointF(x, baseline), shown);
             }
         }
     }
