@@ -450,10 +450,10 @@ CREATE TABLE deliveries (
     Address TEXT COLLATE NOCASE,
     suburb TEXT COLLATE NOCASE,
     phone TEXT COLLATE NOCASE,
-    payment TEXT COLLATE NOCASE,
+    payment TEXT COLLATE NOCASE,                  -- "Paid by card" or "Had to collect cash"
     custid INTEGER,
     comment TEXT COLLATE NOCASE,
-    otime TEXT,
+    otime TEXT,                                   -- when the order was taken
     billno INTEGER,
     driver TEXT COLLATE NOCASE
 );

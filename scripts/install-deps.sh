@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need, when missing.
 set -euo pipefail
-packages=(cmake g++ ninja-build qt6-base-dev libsqlite3-dev libcups2-dev cups cups-client onboard
-          fonts-liberation clang-format
+packages=(cmake g++ ninja-build qt6-base-dev qt6-charts-dev libsqlite3-dev libcups2-dev cups cups-client onboard
+          fonts-liberation clang-format poppler-utils
           libgtest-dev libgmock-dev libbenchmark-dev sqlite3)
 missing=()
 for p in "${packages[@]}"; do

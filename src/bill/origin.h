@@ -18,6 +18,7 @@ inline const QString kMisc = QStringLiteral("m");      // misc sales, vouchers, 
 inline const QString kCustomer = QStringLiteral("a");  // the customer's name, delivery header
 inline const QString kSurcharge = QStringLiteral("ab");  // the "On Bill" surcharges
 inline const QString kSpecial = QStringLiteral("s");     // the special department's items
+inline const QString kDeposit = QStringLiteral("y");     // the deposit paid on a function
 
 // Non-alcoholic, wine, beer or liquor: the lines of the drinks total and of the beverages
 // header.

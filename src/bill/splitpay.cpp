@@ -25,6 +25,15 @@ bool readsTrue(const QString& text) {
 
 }  // namespace
 
+void enterceipt::splitprint_Click() {
+    // The invoice is printed from the stored split bill, so what is on screen is stored first;
+    // once printed, the header is stored again with its printed mark.
+    if (!savesplitbill()) return;
+    if (!printsplit(sbillno->text())) return;
+    sbprinted->setText(QStringLiteral("true"));
+    savesplitbill();
+}
+
 void enterceipt::temppay_Click() {
     if (format::val(splitbilltotal->text()) == 0) {
         dialogs::msgBox(QStringLiteral("There is nothing to pay, please try again later"),

@@ -168,7 +168,7 @@ void enterceipt::createControls(QWidget* w) {
     // bill's commands under the table buttons lie under the split bills' list.
     relbutt->stackUnder(tbframe);
     for (QWidget* under : {static_cast<QWidget*>(cleartablecomm), static_cast<QWidget*>(resbill),
-                           static_cast<QWidget*>(Command8)})
+                           static_cast<QWidget*>(Command8), static_cast<QWidget*>(Command4)})
         under->stackUnder(sbframe);
     createTimer(w);
 }

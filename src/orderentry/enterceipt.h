@@ -423,12 +423,23 @@ class enterceipt : public forms::Form {
   public:
     // <<< line removal, quantity keypad, no-charge, discounts, line selection, pincode actions
 
-    // >>> order tickets
+    // >>> order tickets and bills
     //   orderentry/ticketcontrols.cpp  the controls; printing/ the tickets and the bill colours
-    QPointer<QPushButton> relbutt;  // "Table away"
-    QString billcustname;           // the customer of the take-away or delivery bill on screen
+    //   printing/printbill.cpp         "Print Bill/Check"
+    //   printing/printsplit.cpp        the invoice of a split bill (printing/splitinvoice.h)
+    QPointer<QPushButton> relbutt;   // "Table away"
+    QPointer<QPushButton> Command4;  // "Print Bill/Check"
+    QString billcustname;            // the customer of the take-away or delivery bill on screen
     void relbutt_Click();
-    // <<< order tickets
+    void Command4_Click();
+    // Prints the bill of the table on screen, `intable`, cuts the paper, saves the bill as
+    // printed, lets go of the table and returns the screen to idle.
+    void printbill(const QString& intable);
+    // Prints the invoice of the split bill `sbbillno` of the table on screen and stores it as
+    // printed; inside the paid receipt the receipt ends the page and cuts. False when it did not
+    // print (its message shown).
+    bool printsplit(const QString& sbbillno, bool insideReceipt = false);
+    // <<< order tickets and bills
 
     // >>> moving, paying, clearing and voiding the bill
     //   tables/changetable.cpp  "SWAP Table" and the move onto the table touched next
@@ -503,6 +514,7 @@ class enterceipt : public forms::Form {
     bool savesplitbill();
     void sbbl_Click(int index);
     void temppay_Click();
+    void splitprint_Click();  // "Print Bill": the invoice of the split bill open
     void splitbill_Click();
     void splitdisplay();
     // The order entry screen once the payment screen has recorded the payment of the split

@@ -97,6 +97,7 @@ void enterceipt::filltbframe() {
 
     connect(splitbill, &QTableWidget::cellClicked, this, &enterceipt::splitbill_Click);
     connect(temppay, &QPushButton::clicked, this, &enterceipt::temppay_Click);
+    connect(splitprint, &QPushButton::clicked, this, &enterceipt::splitprint_Click);
     connect(Command3, &QPushButton::clicked, this, &enterceipt::Command3_Click);
 }
 

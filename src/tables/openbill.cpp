@@ -25,18 +25,6 @@ QString yesNo(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-// A stored date or time as the screen has always shown it: a time alone (on the base day) in
-// the time format, a date alone in the short date form, a moment as both.
-QString shownAsStored(const QVariant& value) {
-    if (value.isNull()) return QString();
-    const QString text = value.toString();
-    const QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!moment.isValid()) return text;
-    if (moment.date() == QDate(1899, 12, 30)) return locale::timeText(moment.time());
-    if (moment.time() == QTime(0, 0)) return locale::shortDate(moment.date());
-    return locale::dateTimeText(moment);
-}
-
 }  // namespace
 
 bill::Header enterceipt::headershown() const {
@@ -70,8 +58,8 @@ void enterceipt::savebill() {
 // Each assignment that changes a caption or box runs its change handler at once, in this order.
 void enterceipt::showheader(const bill::Header& h) {
     rowcount = bill::column::kCount;
-    starttime->setText(shownAsStored(h.time));
-    datetext->setText(shownAsStored(h.date));
+    starttime->setText(locale::storedText(h.time));
+    datetext->setText(locale::storedText(h.date));
     table->setText(h.tableId);
     people->setText(format::cstr(h.guests));
     service->setText(h.server);

@@ -1,6 +1,7 @@
 // Split bills on the order entry screen, driven as a waiter does: the table touched, "Split
 // Bill", a split bill made and its lines touched over from the bill, opened from its button,
 // deleted, paid and handed back paid.
+#include <QDir>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -9,6 +10,8 @@
 #include "bill/splitbill.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
+#include "common/devices/spoolfiles.h"
+#include "common/devices/spoolprinters.h"
 #include "common/format/number.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
@@ -285,6 +288,33 @@ TEST_F(SplitModeTest, TouchedLinesMoveOneUnitAtATimeOntoTheSplitBillOpen) {
     s.Command3->click();  // "Exit": back to the list
     EXPECT_TRUE(s.tbframe->isHidden());
     EXPECT_EQ(listed(), QStringList{"Ann 12:1 13.50 white"});
+}
+
+TEST_F(SplitModeTest, PrintBillPrintsTheSplitBillOpenAsShownAndListsItPrinted) {
+    local().execute("UPDATE setup SET billprinter = 'bill'");
+    QDir(devices::spoolFolder("bill")).removeRecursively();
+    QDir().mkpath(devices::spoolFolder("bill"));
+    addLine(1, "Soup", 3, 4.5);
+    enterceipt& s = open();
+    split();
+    create("Ann");
+    touchLine(1);
+    touchLine(1);
+
+    s.splitprint->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    const QList<devices::SpoolEntry> spool = devices::readSpool("bill");
+    ASSERT_FALSE(spool.isEmpty());
+    const QString invoice = spool[0].document.texts().join('\n');
+    EXPECT_TRUE(invoice.contains("Soup")) << invoice.toStdString();
+    EXPECT_TRUE(invoice.contains("9.00")) << invoice.toStdString();
+    EXPECT_EQ(s.sbprinted->text(), "true");
+    EXPECT_EQ(count("SELECT count(*) FROM sbtables WHERE sbbillno = '12:1' AND billprinted = 1 "
+                    "AND sbbilltotal = 9"),
+              1);
+
+    s.Command3->click();
+    EXPECT_EQ(listed(), QStringList{"Ann 12:1 9.00 yellow"});
 }
 
 TEST_F(SplitModeTest, ALineWhoseTextCountsItsUnitsPaidForStaysOnTheBill) {

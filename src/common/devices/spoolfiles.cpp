@@ -17,7 +17,7 @@ namespace tillora::devices {
 namespace {
 
 const QRegularExpression& entryName() {
-    static const QRegularExpression re(QStringLiteral("^(\\d{6,})\\.(txt|json|raw)$"));
+    static const QRegularExpression re(QStringLiteral("^(\\d{6,})\\.(txt|json|raw|pdf)$"));
     return re;
 }
 
@@ -123,6 +123,13 @@ void spoolRaw(const QString& folder, const QByteArray& bytes) {
     if (!writeAll(file, bytes)) throw DeviceError::portIoError();
 }
 
+void spoolPdf(const QString& folder, const QByteArray& bytes) {
+    QFile file;
+    int number = 0;
+    if (!createNext(folder, "pdf", file, number) || !writeAll(file, bytes))
+        throw DeviceError::printerError();
+}
+
 QList<SpoolEntry> readSpoolFolder(const QString& folder) {
     QMap<int, SpoolEntry> entries;
     for (const QString& name : QDir(folder).entryList(QDir::Files)) {
@@ -133,6 +140,8 @@ QList<SpoolEntry> readSpoolFolder(const QString& folder) {
         const QString path = folder + QLatin1Char('/') + name;
         if (ext == QLatin1String("raw")) {
             entries[number] = SpoolEntry{number, SpoolEntry::Kind::Raw, {}, readAll(path)};
+        } else if (ext == QLatin1String("pdf")) {
+            entries[number] = SpoolEntry{number, SpoolEntry::Kind::Pdf, {}, readAll(path)};
         } else if (ext == QLatin1String("txt")) {
             const QString side = numbered(folder, number, "json");
             Document doc;

@@ -18,6 +18,7 @@ namespace tillora::devices {
 //                "text": "Order to Printer:", "font": "fonta10", "size": 12, "bold": false,
 //                "italic": false}]}]}   An empty line has no runs.
 //   000002.raw   a raw port write: exactly the bytes written.
+//   000003.pdf   a page printer's document (a report) as a PDF file.
 //
 // Numbers have six digits or more and are never reused while the folder holds files.
 
@@ -27,12 +28,15 @@ void spoolDocument(const QString& folder, const QString& printer, const Document
 // Writes raw bytes as the next numbered file of `folder`; throws the port errors.
 void spoolRaw(const QString& folder, const QByteArray& bytes);
 
+// Writes a PDF file's bytes as the next numbered file of `folder`; throws 482.
+void spoolPdf(const QString& folder, const QByteArray& bytes);
+
 struct SpoolEntry {
-    enum class Kind { Document, Raw };
+    enum class Kind { Document, Raw, Pdf };
     int number = 0;
     Kind kind = Kind::Document;
     Document document;  // a document
-    QByteArray bytes;   // a raw write
+    QByteArray bytes;   // a raw write, a PDF file
 };
 
 // The entries of a spool folder in order.

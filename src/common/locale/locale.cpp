@@ -100,4 +100,14 @@ QString dateTimeText(const QDateTime& moment) {
     return shortDate(moment.date()) + QLatin1Char(' ') + timeText(moment.time());
 }
 
+QString storedText(const QVariant& value) {
+    if (value.isNull()) return QString();
+    const QString text = value.toString();
+    const QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!moment.isValid()) return text;
+    if (moment.date() == QDate(1899, 12, 30)) return timeText(moment.time());
+    if (moment.time() == QTime(0, 0)) return shortDate(moment.date());
+    return dateTimeText(moment);
+}
+
 }  // namespace tillora::locale

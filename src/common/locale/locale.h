@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 // The workstation's locale as the system reads it: the locale id, the currency
 // symbol and the short date, long date and time formats, the formats written in
@@ -59,5 +60,10 @@ QString longDate(const QDate& date);
 QString timeText(const QTime& time);
 // The short date, a blank, the time: how the workstation writes a moment.
 QString dateTimeText(const QDateTime& moment);
+
+// A stored date or time (db::storedDateTime) as the workstation shows it: a time alone (on the
+// base day) in the time form, a date alone in the short date form, a moment as both. Text that
+// is no stored moment shows as it stands; no value shows nothing.
+QString storedText(const QVariant& value);
 
 }  // namespace tillora::locale

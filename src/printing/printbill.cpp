@@ -1,0 +1,222 @@
+// "Print Bill/Check" of the order entry screen: the bill of the table on screen.
+#include <algorithm>
+#include <cmath>
+
+#include "bill/columns.h"
+#include "bill/origin.h"
+#include "common/clock/clock.h"
+#include "common/db/dberror.h"
+#include "common/devices/deviceerror.h"
+#include "common/devices/printers.h"
+#include "common/devices/receiptprint.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "orderentry/enterceipt.h"
+#include "preferences/settings.h"
+#include "printing/billlayout.h"
+#include "printing/printerrors.h"
+#include "printing/ticketlayout.h"
+#include "startup/stforrm.h"
+
+namespace tillora::orderentry {
+
+namespace {
+
+// What the bill takes from the settings. The cutter and the footer are the shared row's, as
+// the host sets them for every workstation; the printer is this workstation's own.
+struct BillSettings {
+    std::array<QString, 5> headers;
+    std::array<QString, 3> comments;
+    double tips = 0;
+    bool partcut = false;
+    bool fullcut = false;
+    bool mustorder = false;
+    double avhead = 0;
+    double diviateperc = 0;
+    QString billprinter;
+    bool mailread = false;
+};
+
+BillSettings readSettings() {
+    BillSettings s;
+    const db::Database shared = startup::sharedDatabase();
+    const preferences::SettingsRow setup = preferences::SettingsRow::read(shared);
+    if (setup.exists()) {
+        for (int i = 0; i < 5; ++i)
+            s.headers[i] = setup.text(QStringLiteral("header%1").arg(i + 1));
+        for (int i = 0; i < 3; ++i)
+            s.comments[i] = setup.text(QStringLiteral("comment%1").arg(i + 1));
+        s.tips = setup.number(QStringLiteral("Tips"));
+        s.partcut = setup.flag(QStringLiteral("partcut"));
+        s.fullcut = setup.flag(QStringLiteral("fullcut"));
+        s.mustorder = setup.flag(QStringLiteral("mustorder"));
+        s.avhead = setup.number(QStringLiteral("avhead"));
+        s.diviateperc = std::max(0.0, setup.number(QStringLiteral("diviateperc")));
+        s.billprinter = preferences::SettingsRow::read(startup::localDatabase())
+                            .text(QStringLiteral("billprinter"));
+    }
+    s.mailread = preferences::SettingsRow::read(shared, QStringLiteral("intranet"))
+                     .flag(QStringLiteral("mailread"));
+    return s;
+}
+
+// The bill holds a line that has not gone to kitchen or bar in full.
+bool unsentLines(const bill::OpenBill& bill) {
+    for (const bill::Line& line : bill.lines())
+        if (!line.isMarker() && line.unsent() > 0) return true;
+    return false;
+}
+
+// The deposit already paid on a function: the guests spent it too.
+double depositPaid(const bill::OpenBill& bill) {
+    double deposit = 0;
+    for (const bill::Line& line : bill.lines())
+        if (line.origin == bill::origin::kDeposit && line.total)
+            deposit += std::abs(line.total->toDouble());
+    return deposit;
+}
+
+void showAll(std::initializer_list<QWidget*> controls, bool visible) {
+    for (QWidget* c : controls) c->setVisible(visible);
+}
+
+struct Hold {
+    bool& flag;
+    ~Hold() { flag = false; }
+};
+
+}  // namespace
+
+void enterceipt::Command4_Click() {
+    printbill(table->text());
+}
+
+void enterceipt::printbill(const QString& intable) {
+    timerhold = true;
+    const Hold hold{timerhold};
+    showAll({disc, Label7}, false);
+
+    BillSettings settings;
+    try {
+        settings = readSettings();
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(printing::errorOccured(e.description(), e.number()),
+                        dialogs::Icon::Critical);
+        return;
+    }
+    if (service->text().isEmpty() || people->text().isEmpty() || intable.isEmpty()) {
+        dialogs::msgBox(QStringLiteral("You must select a intable Number, Fill in the amount of "
+                                       "people and who is servicing the intable"),
+                        dialogs::Icon::Exclamation);
+        return;
+    }
+    if (currentbill.lines().isEmpty()) {
+        dialogs::msgBox(QStringLiteral("The Bill is empty, there is nothing to print"),
+                        dialogs::Icon::Information);
+        return;
+    }
+    if (settings.mustorder && !intable.startsWith(QLatin1String("CS")) &&
+        unsentLines(currentbill)) {
+        dialogs::msgBox(QStringLiteral("Some items have not been ordered, you must order them "
+                                       "before printing the Bill"),
+                        dialogs::Icon::Information);
+        return;
+    }
+
+    // A bill shows at least one guest, so that an average can always be taken.
+    if (format::val(people->text()) == 0) people->setText(QStringLiteral("1"));
+    const double average =
+        (format::val(billtotal->text()) + depositPaid(currentbill)) / format::val(people->text());
+    if (settings.avhead - average > average / 23 * settings.diviateperc &&
+        dialogs::msgBox(QStringLiteral("WARNING !! - The average per head is too low please "
+                                       "double check the bill\rWould you like to continue ?"),
+                        dialogs::Icon::Exclamation,
+                        dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
+        return;
+
+    // Everything the bill prints is read before its first line, so that a database that fails
+    // leaves nothing half printed.
+    printing::BillPrint print;
+    try {
+        if (intable.startsWith(QLatin1String("Delivery")))
+            print.delivery = printing::findDelivery(startup::sharedDatabase(), billcustname);
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(printing::errorOccured(e.description(), e.number()),
+                        dialogs::Icon::Critical);
+        return;
+    }
+
+    ncbutt->setEnabled(false);
+    devices::Printers& p = devices::printers();
+    const devices::Found printer =
+        p.findprinter(settings.billprinter, devices::Match::Caseless, true);
+    if (billprinter != QLatin1String("false")) {
+        printing::quietly([] { devices::setBillFont(); });
+        printedtext->setText(QStringLiteral("true"));
+    }
+    showAll({bill[0], billno, service, table, people, drinktotal, Labeltotal[1], billtotal}, false);
+
+    print.headers = settings.headers;
+    print.table = intable;
+    print.station = pcid->text();
+    print.server = service->text();
+    print.billno = billno->text();
+    print.locale = globlocale;
+    print.mode = bill::taxMode(taxincl, globtaxcasc);
+    print.lines = currentbill.lines();
+    print.billtotal = billtotal->text();
+    print.subtotal1 = subtotal1->text();
+    print.percent = percent->text();
+    print.perpeop = perpeop->text();
+    print.disc = disc->text();
+    print.xrate = globxrate;
+    print.xsymbol = globxsymbol;
+    print.comments = settings.comments;
+    print.tips = settings.tips;
+    print.mailread = settings.mailread;
+    print.printed = clock::now();
+    rowcount = (bill[0]->rowsWithHeader() - 1) * bill::column::kCount;
+
+    try {
+        printing::printBillLayout(print);
+        window()->setEnabled(false);
+        p.print();
+        p.endDoc();
+        if (printer.found) devices::cutreceipt(printer.port, settings.partcut, settings.fullcut);
+        window()->setEnabled(true);
+    } catch (const devices::DeviceError&) {
+        p.abandonDoc();
+        window()->setEnabled(true);
+        dialogs::msgBox(QStringLiteral("The Specified Printer ") + settings.billprinter +
+                            QStringLiteral(" can not be printed to, the process could not be "
+                                           "completed successfully"),
+                        dialogs::Icon::Critical);
+        clrall();
+        return;
+    }
+
+    // The printed mark is stored while this workstation still holds the table, so that no
+    // other workstation's work on the bill is written over.
+    try {
+        if (intable.startsWith(QLatin1String("CS"))) {
+            savebill();
+            resact();
+        } else {
+            printedtext->setText(QStringLiteral("True"));
+            savebill();
+        }
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(printing::errorOccured(e.description(), e.number()),
+                        dialogs::Icon::Critical);
+        clrall();
+        return;
+    }
+    try {
+        unlocktable(intable);
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+    clrall();
+}
+
+}  // namespace tillora::orderentry

@@ -1,0 +1,34 @@
+// The invoice of a split bill from the order entry screen.
+#include "common/dialogs/dialogs.h"
+#include "orderentry/enterceipt.h"
+#include "printing/splitinvoice.h"
+
+namespace tillora::orderentry {
+
+bool enterceipt::printsplit(const QString& sbbillno, bool insideReceipt) {
+    // No input while the invoice prints.
+    window()->setEnabled(false);
+    ncbutt->setEnabled(false);
+    const printing::SplitHeading heading{billno->text(),  table->text(),   pcid->text(),
+                                         service->text(), percent->text(), globlocale,
+                                         taxincl};
+    const printing::SplitPrinted done =
+        printing::printSplitInvoice(sbbillno, heading, insideReceipt);
+    window()->setEnabled(true);
+    switch (done.kind) {
+        case printing::SplitPrinted::Kind::NoBillPrinter:
+            dialogs::msgBox(done.message);
+            return false;
+        case printing::SplitPrinted::Kind::Failed:
+            dialogs::msgBox(done.message, dialogs::Icon::Critical);
+            return false;
+        case printing::SplitPrinted::Kind::Printed:
+            break;
+    }
+    printedtext->setText(QStringLiteral("true"));
+    billno->setVisible(false);
+    Timer1->start();
+    return true;
+}
+
+}  // namespace tillora::orderentry

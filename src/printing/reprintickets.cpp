@@ -1,0 +1,122 @@
+#include "printing/reprintickets.h"
+
+#include "common/db/dberror.h"
+#include "common/devices/deviceerror.h"
+#include "common/devices/printers.h"
+#include "common/dialogs/dialogs.h"
+#include "common/forms/canvas.h"
+#include "printing/printerrors.h"
+#include "printing/reprint.h"
+#include "printing/screenparts.h"
+#include "reports/runreport.h"
+#include "startup/stforrm.h"
+
+namespace tillora::printing {
+
+using parts::button;
+using parts::label;
+using parts::named;
+
+const QString reprintickets::kHeader = QStringLiteral(
+    "Order ID        |Date         |Time       |Table          |Order Detail                    "
+    "                          |Ordered by     ");
+
+reprintickets::reprintickets() : forms::Form(QStringLiteral("reprintickets")) {}
+
+void reprintickets::createControls(QWidget* w) {
+    Label1[0] = label(w, QStringLiteral("Reprint Tickets"), QStringLiteral("Label1_0"),
+                      {240, 120, 14880, 720}, 20, true);
+    Label1[1] = label(w, QStringLiteral("Click or Touch the order you wish to reprint"),
+                      QStringLiteral("Label1_1"), {240, 840, 14880, 480}, 12);
+
+    ordergrid = parts::list(w, {240, 1440, 14880, 8280}, kHeader,
+                            [this](int row) { ordergrid_Click(row); });
+
+    reorder = button(w, QStringLiteral("Reprint Order"), QStringLiteral("reorder"),
+                     {240, 9960, 4200, 1200}, 14);
+    Command2 = button(w, QStringLiteral("Createl A4 Report for this Table"),
+                      QStringLiteral("Command2"), {4680, 9960, 5280, 1200}, 14);
+    Command1 = button(w, QStringLiteral("EXIT"), QStringLiteral("Command1"),
+                      {10920, 9960, 4200, 1200}, 14);
+    connect(reorder, &QPushButton::clicked, this, &reprintickets::reorder_Click);
+    connect(Command2, &QPushButton::clicked, this, &reprintickets::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &reprintickets::Command1_Click);
+}
+
+void reprintickets::formActivate() {
+    fillList();
+}
+
+void reprintickets::fillList() {
+    ordergrid->setRowsWithHeader(1);
+    try {
+        for (const StoredLine& l : storedLines(startup::sharedDatabase(), globtable))
+            ordergrid->addRow({l.orderid, l.odate, l.otime, l.table, l.detail, l.stafforder});
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+    ordergrid->setFormatString(kHeader);
+}
+
+void reprintickets::ordergrid_Click(int row) {
+    if (row == 0) return;
+    const QString orderid = ordergrid->textMatrix(row, 0);
+    if (dialogs::msgBox(QStringLiteral("Are you sure you want to reprint order ") + orderid,
+                        dialogs::Icon::Question, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
+        return;
+    if (orderid.isEmpty()) {
+        dialogs::msgBox(QStringLiteral("Sorry, but there is nothin to print"),
+                        dialogs::Icon::Information);
+        return;
+    }
+    QList<StoredTicket> tickets;
+    try {
+        const db::Database shared = startup::sharedDatabase();
+        tickets = storedTickets(shared, orderid, globtable, devices::printers().installed());
+        // The name printed under "ORDER FOR:" is the one the bill open on the table has now.
+        for (StoredTicket& t : tickets) {
+            const QString open = openNamedLine(shared, t.table);
+            if (!open.isEmpty()) t.named = open;
+        }
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(errorOccured(e.description(), e.number()), dialogs::Icon::Critical);
+        return;
+    }
+    try {
+        for (const StoredTicket& t : tickets) reprintTicket(t);
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(e.number() == db::err::kNoCurrentRecord
+                            ? noRecordMessage()
+                            : errorOccured(e.description(), e.number()),
+                        dialogs::Icon::Critical);
+    } catch (const devices::DeviceError& e) {
+        dialogs::msgBox(e.number() == devices::DeviceError::kPrinterError
+                            ? printerErrorMessage(e.description(), e.number())
+                            : errorOccured(e.description(), e.number()),
+                        dialogs::Icon::Critical);
+    }
+}
+
+void reprintickets::reorder_Click() {
+    dialogs::msgBox(QStringLiteral("IMPORTANT\r========================\rTo reprint an order, "
+                                   "simple click on any part of the order within the spreadsheet"),
+                    dialogs::Icon::Information);
+}
+
+void reprintickets::Command2_Click() {
+    const reports::Result r = reports::runreport(
+        {QStringLiteral("reprinticket.rpt"),
+         reports::Selection::equal(QStringLiteral("billno"), globtable,
+                                   QStringLiteral("Bill ") + globtable),
+         QStringLiteral("Are you sure you want to print of all Printed tickets for this shift")});
+    if (r.outcome == reports::Outcome::Failed)
+        dialogs::msgBox(QStringLiteral("There is Nothing to print or a temporarily Error has "
+                                       "occured, Please try again"),
+                        dialogs::Icon::Information);
+}
+
+void reprintickets::Command1_Click() {
+    unload();
+}
+
+}  // namespace tillora::printing

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <array>
+
+#include "common/forms/controls.h"
+#include "common/forms/form.h"
+
+namespace tillora::printing {
+
+// The order history of one bill: every ticket line printed for it, a touch on a line printing
+// its whole order again on the printers it went to, and the bill's tickets as an A4 report.
+class reprintickets : public forms::Form {
+    Q_OBJECT
+  public:
+    reprintickets();
+
+    QString globtable;  // the bill number, set by the caller before the screen shows
+
+    QPointer<forms::Grid> ordergrid;
+    QPointer<QPushButton> reorder;   // "Reprint Order"
+    QPointer<QPushButton> Command2;  // "Createl A4 Report for this Table"
+    QPointer<QPushButton> Command1;  // "EXIT"
+    std::array<QPointer<QLabel>, 2> Label1;
+
+    // The grid's header, which also sets its columns' widths.
+    static const QString kHeader;
+
+    void ordergrid_Click(int row);  // row 0 is the header
+    void reorder_Click();
+    void Command2_Click();
+    void Command1_Click();
+
+  protected:
+    void createControls(QWidget* window) override;
+    void formActivate() override;
+
+  private:
+    void fillList();
+};
+
+}  // namespace tillora::printing

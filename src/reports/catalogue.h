@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+
+#include "reports/report.h"
+
+// Every report the system prints, by the report file name its callers run. Each subsystem
+// keeps its reports' definitions in a function of its own, listed in catalogue.cpp.
+namespace tillora::reports {
+
+const QList<Definition>& catalogue();
+
+// Order tickets and bill printing.
+Definition reprinticket();  // "reprinticket.rpt": the tickets printed for one bill
+Definition delivery();      // "delivery.rpt": the home-delivery log
+
+}  // namespace tillora::reports

@@ -1,0 +1,378 @@
+#include "reports/report.h"
+
+#include <QBuffer>
+#include <QGraphicsScene>
+#include <QHash>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QtCharts/QChart>
+#include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "common/clock/clock.h"
+#include "common/db/dberror.h"
+#include "common/db/recordset.h"
+#include "common/format/format.h"
+#include "common/locale/locale.h"
+
+namespace tillora::reports {
+
+namespace {
+
+QDateTime storedMoment(const QVariant& value) {
+    const QString text = value.toString();
+    // The stored form, "yyyy-MM-dd HH:mm:ss" or its date alone, read without a format parser.
+    if ((text.size() == 19 || text.size() == 10) && text.at(4) == QLatin1Char('-') &&
+        text.at(7) == QLatin1Char('-')) {
+        const QDate day(QStringView(text).mid(0, 4).toInt(), QStringView(text).mid(5, 2).toInt(),
+                        QStringView(text).mid(8, 2).toInt());
+        const QTime time = text.size() == 19 ? QTime(QStringView(text).mid(11, 2).toInt(),
+                                                     QStringView(text).mid(14, 2).toInt(),
+                                                     QStringView(text).mid(17, 2).toInt())
+                                             : QTime(0, 0);
+        if (day.isValid() && time.isValid()) return QDateTime(day, time);
+    }
+    return QDateTime();
+}
+
+QString cell(const QVariant& value, Column::Kind kind) {
+    if (value.isNull()) return QString();
+    switch (kind) {
+        case Column::Kind::Text:
+            return value.toString();
+        case Column::Kind::Number:
+            return format::format(value.toDouble(), QStringLiteral("###0.##"));
+        case Column::Kind::Money:
+            return format::format(value.toDouble(), QStringLiteral("###0.00"));
+        case Column::Kind::Date: {
+            const QDateTime at = storedMoment(value);
+            return at.isValid() ? locale::shortDate(at.date()) : value.toString();
+        }
+        case Column::Kind::Time: {
+            const QDateTime at = storedMoment(value);
+            return at.isValid() ? locale::timeText(at.time()) : value.toString();
+        }
+        case Column::Kind::DateTime:
+            return locale::storedText(value);
+    }
+    return value.toString();
+}
+
+QString sumText(double sum, Column::Kind kind) {
+    return format::format(
+        sum, kind == Column::Kind::Money ? QStringLiteral("###0.00") : QStringLiteral("###0.##"));
+}
+
+// The fields a selection may name: the definition's own, so that no selection reaches beyond it.
+bool selectable(const Definition& d, const QString& field) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(field).hasMatch()) return false;
+    auto same = [&](const QString& f) { return f.compare(field, Qt::CaseInsensitive) == 0; };
+    if (std::any_of(d.columns.begin(), d.columns.end(),
+                    [&](const Column& c) { return same(c.field); }))
+        return true;
+    if (d.chart && (same(d.chart->dateField) || same(d.chart->valueField))) return true;
+    return same(d.groupField) || std::any_of(d.selectable.begin(), d.selectable.end(), same);
+}
+
+QString condition(const Condition& c, QVariantList& values) {
+    const QString f = QLatin1Char('"') + c.field + QLatin1Char('"');
+    // Texts compare as the grids show them, without letter case.
+    const QString nocase =
+        c.value.typeId() == QMetaType::QString ? QStringLiteral(" COLLATE NOCASE") : QString();
+    values << c.value;
+    switch (c.op) {
+        case Condition::Op::Equal:
+            return f + QStringLiteral(" = ?") + nocase;
+        case Condition::Op::NotEqual:
+            return f + QStringLiteral(" <> ?") + nocase;
+        case Condition::Op::Less:
+            return f + QStringLiteral(" < ?");
+        case Condition::Op::LessOrEqual:
+            return f + QStringLiteral(" <= ?");
+        case Condition::Op::Greater:
+            return f + QStringLiteral(" > ?");
+        case Condition::Op::GreaterOrEqual:
+            return f + QStringLiteral(" >= ?");
+        case Condition::Op::DayRange:
+            values << c.last;
+            return QStringLiteral("date(") + f + QStringLiteral(") BETWEEN date(?) AND date(?)");
+    }
+    return QString();
+}
+
+}  // namespace
+
+Selection Selection::equal(const QString& field, const QVariant& value, const QString& caption) {
+    return Selection{{Condition{field, Condition::Op::Equal, value, {}}}, caption};
+}
+
+Selection Selection::days(const QString& field, QDate first, QDate last) {
+    return Selection{{Condition{field, Condition::Op::DayRange, first.toString(Qt::ISODate),
+                                last.toString(Qt::ISODate)}},
+                     locale::shortDate(first) + QStringLiteral(" to ") + locale::shortDate(last)};
+}
+
+Laid read(const Definition& d, const db::Database& shared, const Selection& selection) {
+    QString sql = QStringLiteral("SELECT * FROM (") + d.query + QStringLiteral(")");
+    QVariantList values;
+    QStringList where;
+    for (const Condition& c : selection.conditions) {
+        if (!selectable(d, c.field))
+            throw db::DbError(db::err::kPunctuation, QStringLiteral("No column ") + c.field +
+                                                         QStringLiteral(" in the report ") +
+                                                         d.file);
+        where << condition(c, values);
+    }
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    if (!d.order.isEmpty()) sql += QStringLiteral(" ORDER BY ") + d.order;
+
+    Laid out;
+    out.definition = &d;
+    out.caption = selection.caption;
+    out.printed = locale::dateTimeText(clock::now());
+    const db::Recordset heading =
+        db::Recordset::select(shared, QStringLiteral("SELECT header1 FROM setup LIMIT 1"));
+    if (!heading.isEmpty() && heading.text("header1") != QLatin1String("0"))
+        out.business = heading.text("header1");
+
+    const db::Recordset rs = db::Recordset::select(shared, sql, values);
+    const qsizetype n = d.columns.size();
+    // Dates and times repeat from row to row: each stored text is written out once.
+    std::vector<QHash<QString, QString>> written(n);
+    std::vector<double> group(n, 0), grand(n, 0);
+    const bool totals =
+        std::any_of(d.columns.begin(), d.columns.end(), [](const Column& c) { return c.total; });
+    std::map<QDate, double> days;
+    QString current;
+    bool inGroup = false;
+    auto closeGroup = [&] {
+        if (!inGroup || !totals) return;
+        Laid::Row t{Laid::Row::Kind::GroupTotal, QStringList(n)};
+        t.cells[0] = QStringLiteral("Total ") + d.groupLabel + current;
+        for (qsizetype i = 0; i < n; ++i)
+            if (d.columns[i].total) t.cells[i] = sumText(group[i], d.columns[i].kind);
+        out.rows << t;
+    };
+    out.rows.reserve(rs.recordCount() + 2);
+    for (db::Recordset r = rs; !r.eof(); r.moveNext()) {
+        if (!d.groupField.isEmpty()) {
+            const QString key = r.text(d.groupField);
+            if (!inGroup || key != current) {
+                closeGroup();
+                current = key;
+                inGroup = true;
+                std::fill(group.begin(), group.end(), 0);
+                out.rows << Laid::Row{Laid::Row::Kind::Group, {d.groupLabel + key}};
+            }
+        }
+        Laid::Row row{Laid::Row::Kind::Detail, {}};
+        row.cells.reserve(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            const QVariant v = r.value(d.columns[i].field);
+            const Column::Kind kind = d.columns[i].kind;
+            if (kind == Column::Kind::Date || kind == Column::Kind::Time ||
+                kind == Column::Kind::DateTime) {
+                const QString stored = v.toString();
+                auto it = written[i].constFind(stored);
+                if (it == written[i].cend()) it = written[i].insert(stored, cell(v, kind));
+                row.cells << *it;
+            } else {
+                row.cells << cell(v, kind);
+            }
+            if (d.columns[i].total) {
+                group[i] += v.toDouble();
+                grand[i] += v.toDouble();
+            }
+        }
+        out.rows << std::move(row);
+        if (d.chart) {
+            const QDateTime at = storedMoment(r.value(d.chart->dateField));
+            if (at.isValid()) days[at.date()] += r.number(d.chart->valueField);
+        }
+    }
+    closeGroup();
+    if (totals && !rs.isEmpty()) {
+        Laid::Row t{Laid::Row::Kind::GrandTotal, QStringList(n)};
+        t.cells[0] = QStringLiteral("Grand total");
+        for (qsizetype i = 0; i < n; ++i)
+            if (d.columns[i].total) t.cells[i] = sumText(grand[i], d.columns[i].kind);
+        out.rows << t;
+    }
+    for (const auto& [day, sum] : days) out.series.append({day, sum});
+    return out;
+}
+
+namespace {
+
+bool rightAligned(Column::Kind kind) {
+    return kind == Column::Kind::Number || kind == Column::Kind::Money;
+}
+
+void drawChart(QPainter& painter, const Laid& report, const QRectF& area) {
+    auto* series = new QLineSeries;
+    double highest = 0;
+    for (const auto& [day, sum] : report.series) {
+        series->append(double(QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch()), sum);
+        highest = std::max(highest, sum);
+    }
+    QPen pen(Qt::black);
+    pen.setWidthF(2);
+    series->setPen(pen);
+    series->setPointsVisible(true);
+    QChart chart;
+    chart.addSeries(series);
+    chart.legend()->hide();
+    chart.setTitle(report.definition->chart->title);
+    chart.setAnimationOptions(QChart::NoAnimation);
+    // The axes span the days and the amounts drawn, set here: nothing lays the chart out later.
+    auto* x = new QDateTimeAxis;
+    x->setFormat(locale::shortDateFormat());
+    const QDate first = report.series.front().first;
+    const QDate last = report.series.back().first;
+    x->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(0, 0)));
+    x->setTickCount(int(std::clamp<qint64>(first.daysTo(last) + 1, 2, 10)));
+    chart.addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setRange(0, highest > 0 ? highest * 1.1 : 1);
+    y->setLabelFormat(QStringLiteral("%.2f"));
+    chart.addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+    QGraphicsScene scene;
+    scene.addItem(&chart);
+    const QSizeF size(900, 900 * area.height() / area.width());
+    chart.resize(size);
+    scene.setSceneRect(QRectF(QPointF(0, 0), size));
+    scene.render(&painter, area, scene.sceneRect());
+    scene.removeItem(&chart);
+}
+
+}  // namespace
+
+bool paint(const Laid& report, QPagedPaintDevice& device) {
+    const Definition& d = *report.definition;
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const QRectF page(QPointF(0, 0), QSizeF(device.width(), device.height()));
+    QFont body(QStringLiteral("Arial"));
+    body.setPointSizeF(9);
+    QFont bold = body;
+    bold.setBold(true);
+    QFont title = bold;
+    title.setPointSizeF(14);
+    const QFontMetricsF bodyMetrics(body, &device);
+    const QFontMetricsF boldMetrics(bold, &device);
+    const double widest = boldMetrics.maxWidth();
+    const double line = bodyMetrics.lineSpacing() * 1.2;
+    const double titleLine = QFontMetricsF(title, &device).lineSpacing() * 1.2;
+    const double top = titleLine * 2 + line * 3;  // the heading and the column headings
+    const double bottom = page.height() - line * 2;
+    const int perPage = std::max(1, int((bottom - top) / line));
+    const bool chart = d.chart && !report.series.isEmpty();
+    const int rowPages = std::max(1, int((report.rows.size() + perPage - 1) / perPage));
+    const int pages = rowPages + (chart ? 1 : 0);
+
+    int total = 0;
+    for (const Column& c : d.columns) total += c.width;
+    QList<QRectF> columns;
+    double x = 0;
+    for (const Column& c : d.columns) {
+        const double w = page.width() * c.width / std::max(1, total);
+        columns << QRectF(x, 0, w - line * 0.3, line);
+        x += w;
+    }
+    auto heading = [&](int number) {
+        painter.setFont(title);
+        painter.drawText(QRectF(0, 0, page.width(), titleLine), Qt::AlignLeft | Qt::AlignVCenter,
+                         report.business);
+        painter.drawText(QRectF(0, titleLine, page.width(), titleLine),
+                         Qt::AlignLeft | Qt::AlignVCenter, d.title);
+        painter.setFont(body);
+        painter.drawText(QRectF(0, titleLine * 2, page.width(), line),
+                         Qt::AlignLeft | Qt::AlignVCenter, report.caption);
+        painter.drawText(QRectF(0, titleLine * 2, page.width(), line),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("Printed ") + report.printed);
+        painter.drawText(QRectF(0, page.height() - line, page.width(), line),
+                         Qt::AlignHCenter | Qt::AlignVCenter,
+                         QStringLiteral("Page %1 of %2").arg(number).arg(pages));
+    };
+    int number = 1;
+    if (chart) {
+        heading(number++);
+        drawChart(painter, report, QRectF(0, top, page.width(), (bottom - top) * 0.6));
+        if (!device.newPage()) return false;
+    }
+    for (int p = 0; p < rowPages; ++p, ++number) {
+        if (p > 0 && !device.newPage()) return false;
+        heading(number);
+        painter.setFont(bold);
+        const double y0 = titleLine * 2 + line * 1.5;
+        for (qsizetype i = 0; i < d.columns.size(); ++i)
+            painter.drawText(columns[i].translated(0, y0),
+                             (rightAligned(d.columns[i].kind) ? Qt::AlignRight : Qt::AlignLeft) |
+                                 Qt::AlignVCenter,
+                             d.columns[i].heading);
+        painter.drawLine(QPointF(0, y0 + line), QPointF(page.width(), y0 + line));
+        const qsizetype first = qsizetype(p) * perPage;
+        const qsizetype last = std::min<qsizetype>(report.rows.size(), first + perPage);
+        for (qsizetype r = first; r < last; ++r) {
+            const Laid::Row& row = report.rows[r];
+            const double y = top + double(r - first) * line;
+            const bool strong = row.kind != Laid::Row::Kind::Detail;
+            painter.setFont(strong ? bold : body);
+            if (row.kind == Laid::Row::Kind::Group) {
+                painter.drawText(QRectF(0, y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                                 row.cells.value(0));
+                continue;
+            }
+            if (row.kind != Laid::Row::Kind::Detail)
+                painter.drawLine(QPointF(0, y), QPointF(page.width(), y));
+            const QFontMetricsF& fm = strong ? boldMetrics : bodyMetrics;
+            const double baseline = y + (line + fm.ascent() - fm.descent()) / 2;
+            for (qsizetype i = 0; i < row.cells.size() && i < columns.size(); ++i) {
+                const QString& text = row.cells[i];
+                if (text.isEmpty()) continue;
+                const QRectF& c = columns[i];
+                if (strong && i == 0) {
+                    painter.drawText(QPointF(c.left(), baseline), text);
+                    continue;
+                }
+                // Only a text that may be too wide for its column is measured.
+                const bool mayOverflow = double(text.size()) * widest > c.width();
+                const QString shown =
+                    mayOverflow ? fm.elidedText(text, Qt::ElideRight, c.width()) : text;
+                const double x = rightAligned(d.columns[i].kind)
+                                     ? c.right() - fm.horizontalAdvance(shown)
+                                     : c.left();
+                painter.drawText(QPointF(x, baseline), shown);
+            }
+        }
+    }
+    return painter.end();
+}
+
+QByteArray pdf(const Laid& report) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), report.definition->orientation,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        writer.setResolution(300);
+        writer.setTitle(report.definition->title);
+        writer.setCreator(QStringLiteral("Tillora"));
+        if (!paint(report, writer)) return QByteArray();
+    }
+    return bytes;
+}
+
+}  // namespace tillora::reports

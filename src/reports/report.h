@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+class QPagedPaintDevice;
+
+namespace tillora::db {
+class Database;
+}
+
+// A report of the system: a definition in code (its title, its query, its columns, groups and
+// totals), the rows a selection picks from the shared database, laid out as pages with the
+// business name, the period, the column headings, group and grand totals and page numbers.
+namespace tillora::reports {
+
+struct Column {
+    enum class Kind { Text, Number, Money, Date, Time, DateTime };
+    QString heading;
+    QString field;  // a column of the definition's query
+    Kind kind = Kind::Text;
+    int width = 10;      // a share of the page's width
+    bool total = false;  // summed under each group and at the end
+};
+
+// A series over dates drawn above the rows: one point a day, the sum of `valueField`.
+struct Chart {
+    QString dateField;
+    QString valueField;
+    QString title;
+};
+
+struct Definition {
+    QString file;   // the report file name its callers run, e.g. "delivery.rpt"
+    QString title;  // printed under the business name
+    // The rows: a SELECT whose result columns the columns, groups and selections name; the
+    // order is the definition's own.
+    QString query;
+    QString order;  // ORDER BY terms over the query's columns
+    QList<Column> columns;
+    QString groupField;      // empty: no groups
+    QString groupLabel;      // printed before a group's value
+    QStringList selectable;  // columns of the query a selection may name besides the printed ones
+    std::optional<Chart> chart;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+// One condition of a selection: a column of the definition's query compared with a value the
+// query takes bound, never as text of the query.
+struct Condition {
+    enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, DayRange };
+    QString field;
+    Op op = Op::Equal;
+    QVariant value;
+    QVariant last;  // DayRange: the last day (whole days, both included)
+};
+
+// The conditions a run adds to its definition, all of them to hold, and how the heading names
+// the selection ("Bill 1045", or the period of a date range).
+struct Selection {
+    QList<Condition> conditions;
+    QString caption;
+
+    static Selection all() { return {}; }
+    static Selection equal(const QString& field, const QVariant& value, const QString& caption);
+    static Selection days(const QString& field, QDate first, QDate last);
+};
+
+// A report read and laid out: every printed line, already formatted.
+struct Laid {
+    struct Row {
+        enum class Kind { Group, Detail, GroupTotal, GrandTotal };
+        Kind kind = Kind::Detail;
+        QStringList cells;
+    };
+    const Definition* definition = nullptr;
+    QString business;  // the shared heading's business name
+    QString caption;   // the selection
+    QString printed;   // when it was printed, as the workstation writes it
+    QList<Row> rows;
+    QList<QPair<QDate, double>> series;  // the chart's points, by day
+};
+
+// Throws db::DbError, and DbError 3077 for a selection naming no column of the definition.
+Laid read(const Definition& definition, const db::Database& shared, const Selection& selection);
+
+// The report on the device's pages; false when the device refused a page.
+bool paint(const Laid& report, QPagedPaintDevice& device);
+
+// The report as a PDF file's bytes (A4, the definition's orientation); empty on failure.
+QByteArray pdf(const Laid& report);
+
+}  // namespace tillora::reports

@@ -1,0 +1,218 @@
+// The report layer: a report read from the shared database with its selection bound, laid out
+// as pages and checked by the text of its PDF, printed on the report printer's spool, previewed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryFile>
+
+#include "common/db/dberror.h"
+#include "common/devices/spoolfiles.h"
+#include "reports/catalogue.h"
+#include "reports/runreport.h"
+#include "support/pdftext.h"
+#include "support/workstation.h"
+
+namespace tillora {
+namespace {
+
+using reports::Outcome;
+
+class ReportTest : public test::WorkstationTest {
+  protected:
+    void SetUp() override {
+        test::WorkstationTest::SetUp();
+        shared().execute("UPDATE setup SET header1 = 'CAFE ROMA'");
+        // The tickets of two bills; bill 1045 had two orders, the second to two printers.
+        ticket("7", "2026-12-15 00:00:00", "1899-12-30 09:05:00", "T1", "1045", "kitchen",
+               " 2 x Pasta");
+        ticket("8", "2026-12-15 00:00:00", "1899-12-30 09:20:00", "T1", "1045", "bar",
+               " 1 x Wine Glass");
+        ticket("8", "2026-12-15 00:00:00", "1899-12-30 09:20:00", "T1", "1045", "kitchen",
+               " 1 x Tiramisu");
+        ticket("9", "2026-12-15 00:00:00", "1899-12-30 09:25:00", "T4", "1046", "kitchen",
+               " 3 x Soup");
+    }
+    void ticket(const QString& id, const QString& day, const QString& time, const QString& table,
+                const QString& bill, const QString& printer, const QString& detail) {
+        shared().execute(
+            "INSERT INTO shiftorders (orderid, odate, otime, TableId, billno, targetprinter, "
+            "stafforder, people, detailline) VALUES (?, ?, ?, ?, ?, ?, 'Sam', 2, ?)",
+            {id, day, time, table, bill, printer, detail});
+    }
+    QList<devices::SpoolEntry> spooled(const QString& printer) {
+        return devices::readSpool(printer);
+    }
+    static reports::Request ticketsOf(const QString& bill) {
+        return {"reprinticket.rpt", reports::Selection::equal("billno", bill, "Bill " + bill), {}};
+    }
+};
+
+TEST_F(ReportTest, APrintedReportCarriesItsHeadingItsSelectedRowsInGroupsAndItsPageNumbers) {
+    const reports::Result r = reports::runreport(ticketsOf("1045"));
+    EXPECT_EQ(r.outcome, Outcome::Printed) << r.description.toStdString();
+    const QList<devices::SpoolEntry> spool = spooled("report");
+    ASSERT_EQ(spool.size(), 1);
+    ASSERT_EQ(spool[0].kind, devices::SpoolEntry::Kind::Pdf);
+    const QString text = test::pdfText(spool[0].bytes);
+    for (const char* expected :
+         {"CAFE ROMA", "Printed Tickets", "Bill 1045", "Printed 12/15/2026 9:30:00 AM", "Order 8",
+          "Order 7", "2 x Pasta", "1 x Wine Glass", "1 x Tiramisu", "9:05:00 AM", "12/15/2026",
+          "Page 1 of 1"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("Soup"));
+    // The newest order first, the lines of one order together.
+    EXPECT_LT(text.indexOf("Order 8"), text.indexOf("Wine Glass"));
+    EXPECT_LT(text.indexOf("Tiramisu"), text.indexOf("Order 7"));
+    // Nothing went to the receipt printer.
+    EXPECT_TRUE(spooled("bill").isEmpty());
+}
+
+TEST_F(ReportTest, RunsThatPrintNothingSayWhy) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        reports::Request request;
+        std::optional<dialogs::Answer> answer;
+        Outcome outcome;
+        QString description;
+    } cases[] = {
+        {"the question answered No",
+         [] {},
+         {"reprinticket.rpt", {}, "Are you sure you want to print a report"},
+         dialogs::Answer::No,
+         Outcome::Declined,
+         ""},
+        {"no report printer installed by that name (letter case counts)",
+         [this] { local().execute("UPDATE setup SET reportprinter = 'Report'"); },
+         ticketsOf("1045"),
+         {},
+         Outcome::Failed,
+         "The report printer Report is not installed"},
+        {"no report printer set",
+         [this] { local().execute("UPDATE setup SET reportprinter = NULL"); },
+         ticketsOf("1045"),
+         {},
+         Outcome::Failed,
+         "The report printer  is not installed"},
+        {"a report the system does not have",
+         [] {},
+         {"nosuch.rpt", {}, {}},
+         {},
+         Outcome::Failed,
+         "No report nosuch.rpt"},
+        {"a selection on a column the report does not have",
+         [] {},
+         {"reprinticket.rpt", reports::Selection::equal("people) OR (1", 1, ""), {}},
+         {},
+         Outcome::Failed,
+         "No column people) OR (1 in the report reprinticket.rpt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        local().execute("UPDATE setup SET reportprinter = 'report'");
+        c.arrange();
+        if (c.answer) dialogs_.answer(*c.answer);
+        const reports::Result r = reports::runreport(c.request);
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_EQ(r.description, c.description);
+        if (c.answer) {
+            const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown[0].box.text, c.request.question);
+            EXPECT_EQ(shown[0].box.icon, dialogs::Icon::Question);
+        }
+        EXPECT_TRUE(spooled("report").isEmpty());
+        EXPECT_TRUE(spooled("bill").isEmpty());
+    }
+}
+
+TEST_F(ReportTest, SelectionsAreValuesAndEveryRunStandsAlone) {
+    const reports::Definition& d = *reports::definition("reprinticket.rpt");
+    struct Case {
+        const char* what;
+        reports::Selection selection;
+        int details;
+    } cases[] = {
+        {"one bill", reports::Selection::equal("billno", "1045", ""), 3},
+        {"a quote in the value selects what it says",
+         reports::Selection::equal("billno", "1045' OR '1'='1", ""), 0},
+        {"text without letter case", reports::Selection::equal("targetprinter", "KITCHEN", ""), 3},
+        {"no selection: every row, after a filtered run", reports::Selection::all(), 4},
+        {"whole days, both ends included",
+         reports::Selection::days("odate", QDate(2026, 12, 15), QDate(2026, 12, 15)), 4},
+        {"a range of other days",
+         reports::Selection::days("odate", QDate(2026, 12, 16), QDate(2026, 12, 31)), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int details = 0;
+        for (const reports::Laid::Row& row : reports::read(d, shared(), c.selection).rows)
+            details += row.kind == reports::Laid::Row::Kind::Detail;
+        EXPECT_EQ(details, c.details);
+    }
+    // The report's file named with either separator, in the shared folder.
+    EXPECT_EQ(reports::definition("\\\\HOST\\Tillora\\reprinticket.rpt"), &d);
+    EXPECT_EQ(reports::definition("c:/tillora/DELIVERY.rpt")->file, "delivery.rpt");
+}
+
+// A report of the day's sales by waiter: its groups, totals, a chart over the days, and a
+// second page of rows when the first is full.
+TEST_F(ReportTest, GroupAndGrandTotalsAChartOverTheDaysAndPagesNumberedOfTheirCount) {
+    shared().execute("CREATE TABLE sold (waiter TEXT, ldate TEXT, amount REAL)");
+    for (int i = 0; i < 60; ++i)
+        shared().execute("INSERT INTO sold VALUES (?, ?, ?)",
+                         {i % 2 ? "Ann" : "Sam",
+                          QString("2026-12-%1 12:00:00").arg(1 + i % 3, 2, 10, QChar('0')), 10.25});
+    reports::Definition d;
+    d.file = "sold.rpt";
+    d.title = "Sales by waiter";
+    d.query = "SELECT waiter, ldate, amount FROM sold";
+    d.order = "waiter, ldate";
+    d.groupField = "waiter";
+    d.columns = {{"Waiter", "waiter", reports::Column::Kind::Text, 10},
+                 {"Day", "ldate", reports::Column::Kind::Date, 10},
+                 {"Amount", "amount", reports::Column::Kind::Money, 10, true}};
+    d.chart = reports::Chart{"ldate", "amount", "Sales a day"};
+    const reports::Laid laid = reports::read(d, shared(), reports::Selection::all());
+    ASSERT_EQ(laid.series.size(), 3);
+    EXPECT_EQ(laid.series[0], qMakePair(QDate(2026, 12, 1), 205.0));
+    const QString text = test::pdfText(reports::pdf(laid));
+    for (const char* expected : {"Total Ann", "307.50", "Total Sam", "Grand total", "615.00",
+                                 "Sales a day", "Page 1 of 3", "Page 2 of 3", "Page 3 of 3"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+    EXPECT_LT(text.indexOf("Total Ann"), text.indexOf("Total Sam"));
+}
+
+TEST_F(ReportTest, ThePreviewFillsTheDisplayWithLargeButtonsAndItsPrintGoesToTheReportPrinter) {
+    QPrintPreviewDialog* dialog = reports::preview(ticketsOf("1045"));
+    ASSERT_NE(dialog, nullptr);
+    QPointer<QPrintPreviewDialog> watch(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(display.contains(dialog->frameGeometry())) << dialog->frameGeometry().width();
+    auto* print = dialog->findChild<QPushButton*>("printbutt");
+    auto* close = dialog->findChild<QPushButton*>("closebutt");
+    ASSERT_TRUE(print && close);
+    EXPECT_GE(print->height(), 48);
+    print->click();
+    ASSERT_EQ(spooled("report").size(), 1);
+    EXPECT_TRUE(test::pdfText(spooled("report")[0].bytes).contains("1 x Tiramisu"));
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+
+    QPointer<QPrintPreviewDialog> second(reports::preview(ticketsOf("1046")));
+    ASSERT_FALSE(second.isNull());
+    second->findChild<QPushButton*>("closebutt")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+    EXPECT_EQ(spooled("report").size(), 1);
+}
+
+}  // namespace
+}  // namespace tillora
