@@ -21,6 +21,7 @@ namespace tillora::endofshift {
 //   countform.cpp        the controls and the count
 //   countformload.cpp    the opening, the drawer, the float, CANCEL and the small buttons
 //   countformreport.cpp  the end-of-shift report
+//   countformbatch.cpp   the card batch close
 class countform : public forms::Form {
     Q_OBJECT
   public:
@@ -79,9 +80,10 @@ class countform : public forms::Form {
     bool settle();
 
     void Command2_Click();
-    // Completing the shift and closing the card batch: not built yet, these buttons do nothing.
+    // Completing the shift: not built yet, this button does nothing.
     void Command1_Click() {}
-    void closebatch_Click() {}
+    // Closes the card gateway's open batch and prints what it settled on the bill printer.
+    void closebatch_Click();
     void Command4_Click();
     void keybutt_Click();
     void Command3_Click();
