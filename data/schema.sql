@@ -425,6 +425,20 @@ CREATE TABLE active (
     lastserviced TEXT
 );
 
+-- One home-delivery or take-away order with its customer, found by the bill number it has.
+CREATE TABLE deliveries (
+    cname TEXT COLLATE NOCASE,
+    Address TEXT COLLATE NOCASE,
+    suburb TEXT COLLATE NOCASE,
+    phone TEXT COLLATE NOCASE,
+    payment TEXT COLLATE NOCASE,
+    custid INTEGER,
+    comment TEXT COLLATE NOCASE,
+    otime TEXT,
+    billno INTEGER,
+    driver TEXT COLLATE NOCASE
+);
+
 -- One bill line. No key on (TableId, recordid): surcharge and marker lines have no recordid.
 CREATE TABLE tablecontent (
     TableId TEXT COLLATE NOCASE,
