@@ -175,6 +175,14 @@ CREATE TABLE printerlist (
     Chr4 INTEGER
 );
 
+-- One row for each business reset, never read: the log of resets.
+CREATE TABLE resetdatabase (
+    ldate TEXT,
+    ltime TEXT,
+    company TEXT COLLATE NOCASE,                  -- the business name before the reset
+    staff TEXT COLLATE NOCASE                     -- the manager who authorised it
+);
+
 ------------------------------------------------------------------------------------------------
 -- Staff and time clock
 ------------------------------------------------------------------------------------------------
@@ -254,6 +262,16 @@ CREATE TABLE staffdel (
     staffname TEXT COLLATE NOCASE,
     deltime TEXT,
     delitem TEXT COLLATE NOCASE
+);
+
+-- Wages paid from the time sheet: one day-total row a date (ldate, amountpaid), written before
+-- the member rows of that date (ldate, staffname, staffhours, staffpaid).
+CREATE TABLE wagesjournal (
+    ldate TEXT,
+    staffname TEXT COLLATE NOCASE,
+    staffhours REAL,
+    staffpaid REAL,
+    amountpaid REAL
 );
 
 ------------------------------------------------------------------------------------------------

@@ -4,10 +4,10 @@
 
 -- The settings row. On a new install the shared database is the product folder's own file, so
 -- local and shared are one row. Secure mode with clocking on; the bill-number counter starts at
--- 0 so that the first bill gets 1. The printers are the spool printers
--- a new install has; the pole display is off until one is chosen. The waiter
--- of a table is chosen from the staff list. The three menus carry the names their buttons
--- are known by until the owner names them.
+-- 0 so that the first bill gets 1. The printers are the spool printers a new install has; the
+-- pole display is off, and no cash drawer or paper cut is set up, until they are chosen. The
+-- waiter of a table is chosen from the staff list. The three menus carry the names their
+-- buttons are known by until the owner names them.
 INSERT INTO setup (
     datalocation,
     foodcopies, drinkcopies,
@@ -19,6 +19,7 @@ INSERT INTO setup (
     domistring,
     billno,
     billprinter, reportprinter, foodprinter, drinkprinter, poleprinter,
+    cashdrawer, partcut, fullcut,
     onnetwork,
     maname, mbname, mcname
 ) VALUES (
@@ -32,6 +33,7 @@ INSERT INTO setup (
     '1111111111111111',
     0,
     'bill', 'report', 'kitchen', 'bar', 'na',
+    0, 0, 0,
     1,
     'MENU A', 'MENU B', 'MENU C'
 );
@@ -45,3 +47,16 @@ INSERT INTO intranet (Text) VALUES ('1');
 
 -- The one manager a new business starts with, the same member a business reset creates.
 INSERT INTO stafflist (staffname, pincode, accesscode) VALUES ('Manager', 8605, '4');
+
+-- The printer models the devices screen offers for the cash drawer, with the code bytes sent after
+-- ESC: "p", the drawer, the pulse on and off times on ESC/POS printers; BEL, the pulse times and
+-- BEL again in the line mode of Star printers.
+INSERT INTO printerlist (printername, chr1, chr2, Chr3, Chr4) VALUES
+    ('Bixolon SRP-350', 112, 0, 25, 250),
+    ('Citizen CT-S310', 112, 0, 25, 250),
+    ('Epson TM-T20', 112, 0, 25, 250),
+    ('Epson TM-T88', 112, 0, 25, 250),
+    ('Epson TM-T88 (second drawer)', 112, 1, 25, 250),
+    ('Epson TM-U220', 112, 0, 25, 250),
+    ('Generic ESC/POS', 112, 0, 25, 250),
+    ('Star TSP100 (line mode)', 7, 11, 55, 7);

@@ -9,7 +9,7 @@
 #include "drawer/drawform.h"
 #include "drawer/movements.h"
 #include "orderentry/enterceipt.h"
-#include "preferences/standins.h"
+#include "preferences/printsel.h"
 #include "startup/stforrm.h"
 #include "stock/standins.h"
 

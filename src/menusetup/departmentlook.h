@@ -45,4 +45,9 @@ struct LookError {
 // ("Type mismatch").
 double storedNumber(const QString& text);
 
+// Shows a `categories` row on its department button: caption, picture (one that cannot be read
+// is left off, without a word), back colour, font name and size where the row stores them,
+// bold and italic. Returns the look as stored; a look that cannot be shown is a LookError.
+ButtonLook showDepartmentRow(QPushButton* button, const db::Recordset& row);
+
 }  // namespace tillora::menusetup

@@ -2,20 +2,14 @@
 
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
+#include "common/format/format.h"
 #include "common/format/number.h"
 
 namespace tillora::menusetup {
 
 namespace {
 
-// Blanks off both ends, as names are compared.
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' ')) ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
-    return text.mid(first, last - first);
-}
+using format::trimBlanks;
 
 // A department of the menu already carries the name, blanks and case aside; `except` is the
 // department being changed.

@@ -11,7 +11,7 @@
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "menusetup/screenparts.h"
-#include "menusetup/standins.h"
+#include "menusetup/stocksetupform.h"
 #include "menusetup/taxcodes.h"
 #include "startup/stforrm.h"
 

@@ -2,11 +2,10 @@
 
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
-#include "common/format/number.h"
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "menusetup/recipes.h"
-#include "menusetup/standins.h"
+#include "menusetup/stocksetupform.h"
 #include "startup/stforrm.h"
 
 namespace tillora::menusetup {
@@ -86,7 +85,7 @@ void recipe::formActivate() {
     id->setText(items.itemidd->text());
     try {
         const std::optional<Recipe> stored =
-            recipeOf(db::Database::open(startup::glopath()), format::val(id->text()));
+            recipeOf(db::Database::open(startup::glopath()), id->text().toLongLong());
         if (!stored) return;
         tt->setText(QStringLiteral("found"));
         option1->setChecked(stored->printed);
@@ -114,8 +113,8 @@ void recipe::recbutt_Click() {
     try {
         db::Database shared = db::Database::open(startup::glopath());
         if (!update)
-            addRecipe(shared, format::val(id->text()), itemname->text(), typed);
-        else if (!updateRecipe(shared, format::val(items.itemidd->text()), typed))
+            addRecipe(shared, id->text().toLongLong(), itemname->text(), typed);
+        else if (!updateRecipe(shared, items.itemidd->text().toLongLong(), typed))
             return;  // gone since it was shown: nothing is stored
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());

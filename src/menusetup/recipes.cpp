@@ -10,7 +10,7 @@ QString flagText(bool printed) {
 }
 }  // namespace
 
-std::optional<Recipe> recipeOf(const db::Database& shared, double productId) {
+std::optional<Recipe> recipeOf(const db::Database& shared, qint64 productId) {
     const db::Recordset row = db::Recordset::where(shared, QStringLiteral("recipie"),
                                                    QStringLiteral("id = ?"), {productId});
     if (row.isEmpty()) return std::nullopt;
@@ -18,14 +18,14 @@ std::optional<Recipe> recipeOf(const db::Database& shared, double productId) {
                   row.text(QStringLiteral("printwo")) == QLatin1String("yes")};
 }
 
-void addRecipe(db::Database shared, double productId, const QString& itemName,
+void addRecipe(db::Database shared, qint64 productId, const QString& itemName,
                const Recipe& recipe) {
     shared.execute(
         QStringLiteral("INSERT INTO recipie (id, itemname, rectext, printwo) VALUES (?, ?, ?, ?)"),
         {productId, itemName, recipe.text, flagText(recipe.printed)});
 }
 
-bool updateRecipe(db::Database shared, double productId, const Recipe& recipe) {
+bool updateRecipe(db::Database shared, qint64 productId, const Recipe& recipe) {
     db::Recordset row = db::Recordset::where(shared, QStringLiteral("recipie"),
                                              QStringLiteral("id = ?"), {productId});
     if (row.isEmpty()) return false;

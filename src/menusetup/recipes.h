@@ -20,11 +20,11 @@ struct Recipe {
 // The most characters a recipe holds.
 inline constexpr int kRecipeLength = 250;
 
-std::optional<Recipe> recipeOf(const db::Database& shared, double productId);
-void addRecipe(db::Database shared, double productId, const QString& itemName,
+std::optional<Recipe> recipeOf(const db::Database& shared, qint64 productId);
+void addRecipe(db::Database shared, qint64 productId, const QString& itemName,
                const Recipe& recipe);
 // Changes the text and the flag only; false when the item has no recipe (any more).
-bool updateRecipe(db::Database shared, double productId, const Recipe& recipe);
+bool updateRecipe(db::Database shared, qint64 productId, const Recipe& recipe);
 
 // A recipe holds more than blanks (a recipe of line breaks is one).
 bool hasRecipeText(const QString& text);

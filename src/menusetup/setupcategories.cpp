@@ -371,36 +371,7 @@ void setupcategories::catload() {
                                     : rs.integer(QStringLiteral("buttindex"));
             if (p < 0 || p >= kDepartmentButtons)
                 throw LookError{QStringLiteral("Control array element '%1' doesn't exist").arg(p)};
-            QPushButton* b = catbutt[p];
-            ButtonLook& look = butlook[p];
-            look.caption = rs.text(QStringLiteral("catname"));
-            b->setText(look.caption);
-            const QString picture = rs.text(QStringLiteral("cpicture"));
-            if (!picture.isEmpty() && picture != QLatin1String("0")) {
-                // A picture that cannot be read is left off, without a word.
-                const QPixmap pixmap = departmentPicture(picture);
-                if (!pixmap.isNull()) b->setIcon(QIcon(pixmap));
-                look.picture = picture;
-            }
-            const QString colour = rs.text(QStringLiteral("ccolour"));
-            if (!colour.isEmpty()) {
-                setButtonColour(b, numberColour(qint64(storedNumber(colour))));
-                look.colour = colour;
-            }
-            QFont font = forms::designFont(b);
-            look.fontName = rs.text(QStringLiteral("cfontname"));
-            if (!look.fontName.isEmpty()) font.setFamily(look.fontName);
-            look.fontSize = rs.text(QStringLiteral("cfontsize"));
-            if (!look.fontSize.isEmpty()) {
-                const double points = storedNumber(look.fontSize);
-                if (points <= 0) throw LookError{QStringLiteral("Invalid property value")};
-                font.setPointSizeF(points);
-            }
-            look.bold = rs.flag(QStringLiteral("cfontbold"));
-            look.italic = rs.flag(QStringLiteral("cfontitalic"));
-            font.setBold(look.bold);
-            font.setItalic(look.italic);
-            forms::setDesignFont(b, font);
+            butlook[p] = showDepartmentRow(catbutt[p], rs);
         }
         enableButtons(true);
         const PrinterRow row = printerRow(*localdb, cname->text(), menutext->text());

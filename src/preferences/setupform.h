@@ -170,7 +170,7 @@ class setupform : public forms::Form {
     QPointer<QPushButton>
         Command10;  // repair and compact: only where the shared file is the local one
     QPointer<QPushButton> unlockbutt;
-    QPointer<QPushButton> Command5;
+    QPointer<QPushButton> Command5;  // the business reset: only where the shared file is local
 
     // --- the other set-up screens
     std::array<QPointer<QPushButton>, 1> Command2;  // "Menu Departments"
@@ -207,6 +207,13 @@ class setupform : public forms::Form {
     void Command28_Click();
     void Command11_Click();
     void keyonoff_Click();
+
+    // This workstation's data: the backup folder, restore, repair, unlock and the reset.
+    void browsbutt_Click();
+    void restorebutt_Click();
+    void Command10_Click();
+    void unlockbutt_Click();
+    void Command5_Click();
     // False, with its message, while a table holds an unpaid bill.
     bool checktables();
 

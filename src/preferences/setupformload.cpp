@@ -76,8 +76,10 @@ void setupform::fill(const SettingsRow& intranet, const QStringList& departments
                      bool repairHere) {
     // 1. One unit of the local currency, beside the exchange rate.
     currlabel->setText(QStringLiteral("1"));
-    // 2. Repair and compact only where the shared database is this workstation's file.
+    // 2. Repair and compact only where the shared database is this workstation's file, and the
+    // business reset, which clears the business's records, only there too.
     Command10->setEnabled(repairHere);
+    Command5->setEnabled(repairHere);
     // 3. The options row.
     delaccess->setText(intranet.text(QStringLiteral("Text")));
     tipcheck->setChecked(intranet.flag(QStringLiteral("mailread")));

@@ -8,7 +8,10 @@
 #include "menusetup/editmenues.h"
 #include "menusetup/setupcategories.h"
 #include "menusetup/setuptax.h"
-#include "menusetup/standins.h"
+#include "menusetup/stocksetupform.h"
+#include "preferences/billhead.h"
+#include "preferences/commentform.h"
+#include "preferences/printsel.h"
 #include "preferences/setupform.h"
 #include "preferences/standins.h"
 #include "staff/standins.h"
@@ -58,6 +61,11 @@ void setupform::connectHandlers() {
     onClick(Command11.data(), this, &setupform::Command11_Click);
     onClick(keyonoff.data(), this, &setupform::keyonoff_Click);
     onClick(Command3.data(), this, &setupform::Command3_Click);
+    onClick(browsbutt.data(), this, &setupform::browsbutt_Click);
+    onClick(restorebutt.data(), this, &setupform::restorebutt_Click);
+    onClick(Command10.data(), this, &setupform::Command10_Click);
+    onClick(unlockbutt.data(), this, &setupform::unlockbutt_Click);
+    onClick(Command5.data(), this, &setupform::Command5_Click);
 
     onClick(Command29.data(), this, &setupform::Command29_Click);
     onClick(okbutt.data(), this, &setupform::okbutt_Click);

@@ -4,9 +4,6 @@
 
 namespace tillora::preferences {
 
-using printsel = forms::Standin<"printsel">;            // this workstation's printer set-up
-using billhead = forms::Standin<"billhead">;            // the bill heading
-using commentform = forms::Standin<"commentform">;      // the comment lines of the bill
 using credirservice = forms::Standin<"credirservice">;  // the card gateway settings
 
 }  // namespace tillora::preferences

@@ -5,10 +5,10 @@
 #include "common/shell/shell.h"
 #include "menusetup/editmenues.h"
 #include "menusetup/setupcategories.h"
-#include "menusetup/standins.h"
+#include "menusetup/stocksetupform.h"
 #include "orderentry/enterceipt.h"
+#include "preferences/printsel.h"
 #include "preferences/setupform.h"
-#include "preferences/standins.h"
 #include "startup/splash.h"
 #include "tables/standins.h"
 

@@ -2,7 +2,7 @@
 
 #include "drawertest.h"
 #include "payment/standins.h"
-#include "preferences/standins.h"
+#include "preferences/printsel.h"
 #include "stock/standins.h"
 
 namespace tillora {

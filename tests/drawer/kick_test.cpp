@@ -42,6 +42,8 @@ TEST_F(KickTest, EachPrinterModelsKickStringReachesThePortAsEscItsCodesAndCrLf) 
     // The spool printers of a new install: the drawer hangs on "bill".
     devices::setBackend(
         std::make_shared<devices::SystemBackend>(devices::SystemBackend::Sources::Spool));
+    // The models a new database ships with, and four more.
+    const int shipped = local().scalar("SELECT count(*) FROM printerlist").toInt();
     for (db::Database db : {local(), shared()})
         db.execute(
             "INSERT INTO printerlist (printername, chr1, chr2, Chr3, Chr4) VALUES "
@@ -70,7 +72,7 @@ TEST_F(KickTest, EachPrinterModelsKickStringReachesThePortAsEscItsCodesAndCrLf) 
             << rs.text("printername").toStdString();
         ++models;
     }
-    EXPECT_EQ(models, 4);
+    EXPECT_EQ(models, shipped + 4);
     EXPECT_EQ(drawer::kickcommand(test::DrawerTest::kickstring({112, 0})),
               QByteArray::fromHex("1B70000D0A"));
     EXPECT_EQ(drawer::kickcommand(test::DrawerTest::kickstring({112, 0, 25, 250})), kickBytes());

@@ -3,7 +3,7 @@
 
 #include "common/forms/form.h"
 #include "menusetup/recipe.h"
-#include "menusetup/standins.h"
+#include "menusetup/stocksetupform.h"
 #include "support/layoutcheck.h"
 #include "support/workstation.h"
 

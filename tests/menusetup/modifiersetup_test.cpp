@@ -7,7 +7,7 @@
 
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
-#include "menusetup/standins.h"
+#include "menusetup/stocksetupform.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "support/fixture.h"

@@ -6,7 +6,7 @@
 #include "common/db/recordset.h"
 #include "common/forms/canvas.h"
 #include "common/forms/form.h"
-#include "menusetup/standins.h"
+#include "menusetup/stocksetupform.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
 #include "support/fixture.h"

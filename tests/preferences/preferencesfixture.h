@@ -71,6 +71,13 @@ class PreferencesTest : public WorkstationTest {
         }
         return out;
     }
+    // The one box a step showed, with its icon; taken, so that the next step's boxes follow.
+    std::pair<QString, dialogs::Icon> onebox() {
+        const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+        EXPECT_EQ(shown.size(), 1);
+        return shown.isEmpty() ? std::pair{QString(), dialogs::Icon::None}
+                               : std::pair{shown[0].box.text, shown[0].box.icon};
+    }
     void department(const QString& name, const QString& menu = "A", const QString& type = "c",
                     int index = 0) {
         shared().execute(

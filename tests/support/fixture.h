@@ -15,6 +15,9 @@ class ProductFolderTest : public ::testing::Test {
     QTemporaryDir dir_;
 };
 
+// The bytes of a file as they stand; empty for a file that cannot be read.
+QByteArray fileBytes(const QString& path);
+
 }  // namespace tillora::test
 
 #include <QString>

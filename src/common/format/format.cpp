@@ -122,4 +122,12 @@ QString date(const QDate& day) {
         .arg(day.year(), 4, 10, QLatin1Char('0'));
 }
 
+QString trimBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' ')) ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+
 }  // namespace tillora::format

@@ -21,6 +21,10 @@ struct Decimal;
 QString format(double value, const QString& pattern);
 QString format(const Decimal& value, const QString& pattern);
 
+// The text without the blanks at both ends, as the system trims: only blanks, so tabs, line
+// breaks and other codes stay (a drawer kick string may begin with any code).
+QString trimBlanks(const QString& text);
+
 // A date as the system shows it, "d mmm yyyy": "5 Mar 2024" (English month
 // abbreviations). An invalid date gives "".
 QString date(const QDate& day);

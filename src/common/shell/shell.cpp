@@ -65,6 +65,8 @@ QString programPath(Program program) {
             return QStringLiteral("onboard");
         case Program::Paint:
             return QStringLiteral("pinta");
+        case Program::PrinterDrivers:
+            return QString();
     }
     return QString();
 }

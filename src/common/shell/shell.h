@@ -6,8 +6,9 @@
 namespace tillora::shell {
 
 // The programs the system starts. Their paths are settings: by default the two programs of
-// the system stand beside the running one.
-enum class Program { Tillora, Dorvane, OnScreenKeyboard, Paint };
+// the system stand beside the running one. The receipt printer maker's driver installer has no
+// path until one is set: the system ships none for this platform.
+enum class Program { Tillora, Dorvane, OnScreenKeyboard, Paint, PrinterDrivers };
 QString programPath(Program program);
 void setProgramPath(Program program, const QString& path);
 

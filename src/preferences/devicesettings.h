@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tillora::db {
+class Database;
+}
+
+// This workstation's devices as the devices screen keeps them in the local settings row, and
+// the printer models whose drawer kick codes the system ships in `printerlist`.
+namespace tillora::preferences {
+
+// A printer model: the code bytes of its drawer kick, sent after ESC. The first two are always
+// sent; the third and the fourth only while they hold a code, not kUnusedCode, and the fourth
+// only after a third.
+inline constexpr int kUnusedCode = 5000;
+struct PrinterModel {
+    QString name;
+    int chr1 = 0;
+    int chr2 = 0;
+    int chr3 = kUnusedCode;
+    int chr4 = kUnusedCode;
+};
+
+// The model names, in ascending order, as the model list offers them.
+QStringList printermodels(const db::Database& shared);
+// The first model whose name is exactly the text without its blanks at both ends, letter case
+// included; none for any other text (the list's prompt, a name typed that is no model).
+std::optional<PrinterModel> printermodel(const db::Database& local, const QString& text);
+// The kick string kept in `cdstring`: one character a code byte sent.
+QString kickstring(const PrinterModel& model);
+// A kick string worth storing: one holding more than blanks.
+bool storedkick(const QString& kickstring);
+
+// What a copies box shows after its correction: a text whose leading number is not above 0
+// becomes "1", one whose number is above 10 becomes "10"; any other text stays as typed.
+QString correctedcopies(const QString& text);
+
+// The pole display setting for the text of the pole list: "na" (none) for a text of blanks
+// only, else the text as it stands.
+QString polesetting(const QString& text);
+
+}  // namespace tillora::preferences

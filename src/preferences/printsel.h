@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "common/forms/form.h"
+
+namespace tillora::preferences {
+
+// The devices screen of this workstation: its bill, report, kitchen and bar printers with the
+// copies of each ticket, the printer that drives the cash drawer with the drawer's printer model
+// and kick code, the pole display and the paper cut, all kept in the local settings row. It
+// saves in two ways: "Save and Exit" stores every choice as it stands, after finding the bill
+// printer and testing the drawer on it; leaving for another screen of the program stores the
+// printers picked from their lists, the copies and the drawer, without a test.
+class printsel : public forms::Form {
+    Q_OBJECT
+  public:
+    printsel();
+
+    QPointer<QComboBox> billnamelist;   // billprinter
+    QPointer<QComboBox> repnamelist;    // reportprinter
+    QPointer<QComboBox> foodcombo;      // foodprinter
+    QPointer<QComboBox> drinkcombo;     // drinkprinter
+    QPointer<QLineEdit> kitchencopies;  // foodcopies
+    QPointer<QLineEdit> barcopies;      // drinkcopies
+    QPointer<QPushButton> Command4;     // kitchen "+"
+    QPointer<QPushButton> Command5;     // kitchen "-"
+    QPointer<QPushButton> Command6;     // bar "+"
+    QPointer<QPushButton> Command7;     // bar "-"
+    QPointer<QComboBox> drawselcombo;   // drawprinter
+    QPointer<QCheckBox> drawer;         // cashdrawer
+    QPointer<QLabel> prsellabel;
+    QPointer<QComboBox> prselcombo;  // cdprinter: the model, shown while a drawer is attached
+    QPointer<QComboBox> polecombo;   // poleprinter
+    QPointer<QPushButton> polbutt;   // "No Display Pole"
+    QPointer<QCheckBox> partcut;
+    QPointer<QCheckBox> fullcut;
+    QPointer<QPushButton> Command1;  // "Save and Exit"
+    QPointer<QPushButton> Command2;  // "Click here to continue": the departments' printers
+    QPointer<QPushButton> Command8;  // "Printer installation Info"
+    QPointer<QPushButton> Command3;  // "Install  Epson Drivers"
+
+    void kitchencopies_Change();
+    void barcopies_Change();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void drawer_Click();
+    void partcut_Click();
+    void fullcut_Click();
+    void polbutt_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command8_Click();
+    void Command3_Click();
+
+  protected:
+    void createControls(QWidget* window) override;
+    void formLoad() override;
+    void formActivate() override;
+    void formDeactivate() override;
+
+  private:
+    void createPrinters(QWidget* w);
+    void createDrawer(QWidget* w);
+    void createPoleAndCut(QWidget* w);
+    void fillprinterlists();
+    // Leaves for the preferences screen, or for the welcome screen when that one is showing.
+    void backtosetup(bool welcomeToo);
+
+    // The device names as activation found them stored, replaced on leaving only by an entry
+    // picked from its list.
+    QString billname_;
+    QString reportname_;
+    QString foodname_;
+    QString drinkname_;
+    QString drawname_;
+};
+
+// The printer set-up help: advice on installing receipt, bill and report printers and the cash
+// drawer, over the whole display; "CLOSE" leaves it.
+class printerhelp : public forms::Form {
+    Q_OBJECT
+  public:
+    printerhelp();
+
+    QPointer<QPushButton> Command1;  // "CLOSE"
+
+  protected:
+    void createControls(QWidget* window) override;
+};
+
+}  // namespace tillora::preferences
