@@ -86,7 +86,8 @@ class countform : public forms::Form {
     void Command1_Click();
     // Closes the card gateway's open batch and prints what it settled on the bill printer.
     void closebatch_Click();
-    // Copies this workstation's database into the backup folder of its settings and says so.
+    // Copies this workstation's database into the backup folder of its settings, as the set-up's
+    // backup does, and says so.
     void bkupdata();
     void Command4_Click();
     void keybutt_Click();
@@ -112,8 +113,6 @@ class countform : public forms::Form {
     ZreadRow zreadrow(const QDateTime& now) const;
     // The screen emptied after the shift has been completed.
     void emptyscreen();
-    // This workstation's database, as it stands, copied into `file` (db::DbError).
-    void copylocaldatabase(const QString& file);
 
     std::array<QPointer<QLabel>, kCountRows> covers_;  // blank over a row the mask hides
     std::array<QString, kCountRows> counted_;          // each box's last count taken

@@ -3,22 +3,15 @@
 #include "common/clock/clock.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "common/paths/paths.h"
 #include "endofshift/completion.h"
 #include "endofshift/countform.h"
 #include "endofshift/shiftfigures.h"
 #include "endofshift/timedatecheck.h"
+#include "preferences/backupfolder.h"
 #include "preferences/settings.h"
 #include "startup/stforrm.h"
 
 namespace tillora::endofshift {
-
-namespace {
-
-// The name the backup copy has always had: the restore looks for it.
-const QString kBackupFile = QStringLiteral("kel.mdb");
-
-}  // namespace
 
 void countform::Command1_Click() {
     if (format::val(prtext->text()) == 0) {
@@ -61,33 +54,35 @@ ZreadRow countform::zreadrow(const QDateTime& now) const {
 }
 
 void countform::emptyscreen() {
-    for (QWidget* box : std::initializer_list<QWidget*>{balance,
-                                                        cardtext,
-                                                        cashdockets,
-                                                        cashtotake,
-                                                        cashtotal,
-                                                        chequetext,
-                                                        depcardtext,
-                                                        depcashtext,
-                                                        depchequetext,
-                                                        depgifttext,
-                                                        fcoin,
-                                                        ficoin,
-                                                        fivenote,
-                                                        floatleft,
-                                                        floattext,
-                                                        fn,
-                                                        functext,
-                                                        gifttext,
-                                                        hn,
-                                                        ocoin,
-                                                        prtext,
-                                                        shouldtotaltext,
-                                                        tcoin,
-                                                        tecoin,
-                                                        tennote,
-                                                        tn,
-                                                        twcoin}) {
+    // In this order: each count box emptied counts the drawer again.
+    QWidget* const order[] = {balance,
+                              cardtext,
+                              cashdockets,
+                              cashtotake,
+                              cashtotal,
+                              chequetext,
+                              depcardtext,
+                              depcashtext,
+                              depchequetext,
+                              depgifttext,
+                              fcoin,
+                              ficoin,
+                              fivenote,
+                              floatleft,
+                              floattext,
+                              fn,
+                              functext,
+                              gifttext,
+                              hn,
+                              ocoin,
+                              prtext,
+                              shouldtotaltext,
+                              tcoin,
+                              tecoin,
+                              tennote,
+                              tn,
+                              twcoin};
+    for (QWidget* box : order) {
         if (auto* e = qobject_cast<QLineEdit*>(box))
             e->clear();
         else if (auto* l = qobject_cast<QLabel*>(box))
@@ -106,20 +101,10 @@ void countform::bkupdata() {
     } catch (const db::DbError&) {
         return;
     }
-    QString failure;
-    if (folder.trimmed().isEmpty()) {
-        failure = QStringLiteral("No Backup location is set.");
-    } else {
-        QString target = paths::toLocal(folder);
-        if (!target.endsWith(QLatin1Char('/'))) target += QLatin1Char('/');
-        try {
-            copylocaldatabase(target + kBackupFile);
-        } catch (const db::DbError& e) {
-            failure = e.description();
-        }
-    }
-    if (!failure.isEmpty()) {
-        dialogs::msgBox(failure + QStringLiteral(" Error occured during Backup."),
+    try {
+        preferences::backuplocal(folder);
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(e.description() + QStringLiteral(" Error occured during Backup."),
                         dialogs::Icon::Critical);
         return;
     }
@@ -141,11 +126,6 @@ void countform::bkupdata() {
                                        "power failure"),
                         QString(), QStringLiteral("It is YOUR responsibily to protect YOUR data")}),
         dialogs::Icon::Information);
-}
-
-void countform::copylocaldatabase(const QString& file) {
-    // The copy itself comes with the set-up's backup of the local database.
-    Q_UNUSED(file);
 }
 
 }  // namespace tillora::endofshift

@@ -1,5 +1,6 @@
 // Completing the shift from the count screen, as a member does it after printing the report.
 #include <QDir>
+#include <QFile>
 
 #include "common/db/recordset.h"
 #include "common/paths/paths.h"
@@ -232,6 +233,33 @@ TEST_F(CompletionTest, AShiftWithoutTakingsIsCompletedWithNoughtsAndNoVoucherNam
                                     "0|0|0||null|null"});
 }
 
+TEST_F(CompletionTest, TheBackupFolderHoldsACopyOfTheCompletedShiftThatOpens) {
+    // The folder as set up with or without its closing separator, and an older copy there.
+    for (const QString& folder : {backupFolder(), backupFolder() + "/"}) {
+        SCOPED_TRACE(folder.toStdString());
+        QFile old(backupFolder() + "/kel.mdb");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older copy");
+        old.close();
+        local().execute("UPDATE setup SET backupstring = ?", {folder});
+        countform& c = printed();
+        boxes();
+        c.Command1->click();
+        EXPECT_EQ(boxes(), (QStringList{kBackupDone.arg(folder), kUps}));
+        EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files), QStringList{"kel.mdb"});
+        {
+            db::Database copy = db::Database::open(backupFolder() + "/kel.mdb");
+            EXPECT_EQ(shiftRows(copy), emptyTables());
+            EXPECT_EQ(copy.scalar("SELECT item FROM valuestocksales").toString(), "Here");
+            EXPECT_EQ(copy.scalar("SELECT lastzreadtime FROM zreadtimes").toString(),
+                      "1899-12-30 23:40:00");
+            EXPECT_EQ(copy.scalar("SELECT count(*) FROM zread").toInt(), 0);
+        }
+        db::closeAll();
+        forms::destroyAll();
+    }
+}
+
 TEST_F(CompletionTest, WithoutABackupFolderTheBackupFailsAloudAndTheClockCheckStillOpens) {
     local().execute("UPDATE setup SET backupstring = NULL");
     countform& c = printed();
@@ -239,7 +267,8 @@ TEST_F(CompletionTest, WithoutABackupFolderTheBackupFailsAloudAndTheClockCheckSt
     c.Command1->click();
     ASSERT_EQ(dialogs_.shown().size(), 1);
     EXPECT_EQ(dialogs_.shown()[0].box.icon, dialogs::Icon::Critical);
-    EXPECT_EQ(boxes(), QStringList{"No Backup location is set. Error occured during Backup."});
+    EXPECT_EQ(boxes(),
+              QStringList{"No backup folder has been set up. Error occured during Backup."});
     EXPECT_EQ(zreads().size(), 1);
     EXPECT_TRUE(forms::instance<timedatecheck>().isVisible());
 }
