@@ -54,7 +54,7 @@ TEST_F(BatchCloseTest, TheSettledBatchIsPrintedOnTheBillPrinterLineForLine) {
     EXPECT_EQ(boxes(), QStringList());
     EXPECT_EQ(printed("bill"), QList<QStringList>{printout()});
     EXPECT_EQ(devices::printers().current().deviceName, "bill");
-    // One gateway object, configured with the five pieces joined, the empty ones left out.
+    // One gateway object, configured with the five settings fields joined, the empty ones left out.
     const QList<testprocessor::Call> calls = testprocessor::calls();
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].operation, "batchclose");
