@@ -614,6 +614,13 @@ CREATE TABLE vouchershifttotals (
     cvouchertotal REAL
 );
 
+-- The spend per guest of every bill ever paid, in one row; the end of a shift leaves it.
+CREATE TABLE averageperhead (
+    peoplevisited INTEGER,
+    totalspend REAL,
+    aveperhead REAL
+);
+
 -- The takings of all workstations: the fields of dailytrans without id.
 CREATE TABLE ALLdailytrans (
     cashpaid REAL,

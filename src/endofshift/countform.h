@@ -10,6 +10,7 @@
 #include "common/forms/form.h"
 #include "common/money/money.h"
 #include "endofshift/count.h"
+#include "endofshift/zreadrecords.h"
 
 namespace tillora::endofshift {
 
@@ -18,9 +19,11 @@ namespace tillora::endofshift {
 // figures into hidden boxes; every change of a count shows the cash counted, the cash that
 // should be there, the difference and the cash to take to the bank. It prints the
 // end-of-shift report, and the shift is completed from it. Its procedures are split:
-//   countform.cpp        the controls and the count
-//   countformload.cpp    the opening, the drawer, the float, CANCEL and the small buttons
-//   countformreport.cpp  the end-of-shift report
+//   countform.cpp          the controls and the count
+//   countformload.cpp      the opening, the drawer, the float, CANCEL and the small buttons
+//   countformreport.cpp    the end-of-shift report
+//   countformcomplete.cpp  completing the shift and the backup of this workstation's database
+//   countformbatch.cpp     the card batch close
 class countform : public forms::Form {
     Q_OBJECT
   public:
@@ -79,9 +82,13 @@ class countform : public forms::Form {
     bool settle();
 
     void Command2_Click();
-    // Completing the shift and closing the card batch: not built yet, these buttons do nothing.
-    void Command1_Click() {}
-    void closebatch_Click() {}
+    // Completes the shift once its report has been printed, then opens the date and time check.
+    void Command1_Click();
+    // Closes the card gateway's open batch and prints what it settled on the bill printer.
+    void closebatch_Click();
+    // Copies this workstation's database into the backup folder of its settings, as the set-up's
+    // backup does, and says so.
+    void bkupdata();
     void Command4_Click();
     void keybutt_Click();
     void Command3_Click();
@@ -102,6 +109,10 @@ class countform : public forms::Form {
     bool opendrawer(const CountSettings& settings);
     bool drawerfallback(const CountSettings& settings);
     void askfloat();
+    // The Z-read row of the shift from the screen as the last print of the report left it.
+    ZreadRow zreadrow(const QDateTime& now) const;
+    // The screen emptied after the shift has been completed.
+    void emptyscreen();
 
     std::array<QPointer<QLabel>, kCountRows> covers_;  // blank over a row the mask hides
     std::array<QString, kCountRows> counted_;          // each box's last count taken

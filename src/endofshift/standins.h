@@ -1,10 +1,6 @@
 #pragma once
 
-#include "common/forms/standin.h"
+// The end of shift has no stand-in left: its screens, for the callers that name them here.
+
 #include "endofshift/countform.h"
-
-namespace tillora::endofshift {
-
-using runincome = forms::Standin<"runincome">;  // the running income of the shift
-
-}  // namespace tillora::endofshift
+#include "endofshift/runincome.h"

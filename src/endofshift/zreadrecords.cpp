@@ -95,6 +95,10 @@ void addzread(db::Database& shared, const ZreadRow& row) {
 }
 
 void keepitemsales(db::Database& local) {
+    // A database of a version before the table gains it here.
+    local.execute(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS valuestocksales (id REAL, item TEXT COLLATE NOCASE, qty REAL, "
+        "unit TEXT COLLATE NOCASE, ori TEXT COLLATE NOCASE, sval REAL, ldate TEXT)"));
     local.execute(QStringLiteral(
         "INSERT INTO valuestocksales (id, item, qty, unit, ori, sval, ldate) SELECT id, item, "
         "qty, unit, ori, sval, ldate FROM shiftstocksales ORDER BY rowid"));

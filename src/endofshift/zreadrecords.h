@@ -65,7 +65,8 @@ struct ZreadRow {
 void addzread(db::Database& shared, const ZreadRow& row);
 
 // The shift's item sales kept with those of every shift before: each row of shiftstocksales
-// appended to valuestocksales, field by field, in table order.
+// appended to valuestocksales, field by field, in table order. A database without valuestocksales
+// gains the table first.
 void keepitemsales(db::Database& local);
 
 }  // namespace tillora::endofshift

@@ -17,6 +17,7 @@ struct ProcessorState {
     QList<testprocessor::Call> calls;
     QQueue<Answer> answers;
     int approvals = 0;
+    gatewaybatch openBatch;
 };
 
 ProcessorState& state() {
@@ -28,7 +29,10 @@ constexpr const char* kTestCard = "4111111111111111";
 
 class TestProcessor : public cardgateway {
   public:
-    bool configure(const QString&) override { return true; }
+    bool configure(const QString& settings) override {
+        settings_ = settings;
+        return true;
+    }
     void reset() override {
         request_ = {};
         response_ = {};
@@ -38,13 +42,21 @@ class TestProcessor : public cardgateway {
     GatewayOutcome creditrefund() override { return run(QStringLiteral("creditrefund")); }
     GatewayOutcome debitrefund() override { return run(QStringLiteral("debitrefund")); }
     GatewayOutcome tipadjust() override { return run(QStringLiteral("tipadjust")); }
+    bool batchclose() override {
+        if (run(QStringLiteral("batchclose")) != GatewayOutcome::Approved) return false;
+        ProcessorState& s = state();
+        batch_ = s.openBatch;
+        s.openBatch = {};
+        return true;
+    }
+    const gatewaybatch& batchresult() const override { return batch_; }
     bool approved() const override { return approved_; }
     const GatewayResponse& response() const override { return response_; }
 
   private:
     GatewayOutcome run(const QString& operation) {
         ProcessorState& s = state();
-        s.calls.append({operation, request_});
+        s.calls.append({operation, request_, settings_});
         const Answer answer =
             s.answers.isEmpty() ? Answer{GatewayOutcome::Approved, QString()} : s.answers.dequeue();
         response_ = {};
@@ -72,9 +84,11 @@ class TestProcessor : public cardgateway {
         return answer.outcome;
     }
 
+    QString settings_;
     GatewayRequest request_;
     GatewayResponse response_;
     bool approved_ = false;
+    gatewaybatch batch_;
 };
 
 }  // namespace
@@ -111,6 +125,10 @@ void reset() {
 
 void answerNext(GatewayOutcome outcome, const QString& resultText) {
     state().answers.enqueue({outcome, resultText});
+}
+
+void setOpenBatch(const gatewaybatch& batch) {
+    state().openBatch = batch;
 }
 
 QList<Call> calls() {

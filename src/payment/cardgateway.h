@@ -34,6 +34,20 @@ struct GatewayResponse {
 
 enum class GatewayOutcome { Approved, Declined, Failed };
 
+// What the last batch close settled: the card service's two result texts (both empty when no
+// card transaction was in the batch), the number of credit and debit transactions and the
+// amounts submitted and settled of each.
+struct gatewaybatch {
+    QString batchtext1;
+    QString batchtext2;
+    int creditcount = 0;
+    int debitcount = 0;
+    Money creditsubmitted;
+    Money creditsettled;
+    Money debitsubmitted;
+    Money debitsettled;
+};
+
 // The card-payment component. Every operation runs the request as it stands and answers
 // approved, declined or failed; none throws. A failure (no connection, the processor's own
 // error) counts as not approved, with an empty response and the reason in the result text.
@@ -51,6 +65,11 @@ class cardgateway {
     virtual GatewayOutcome creditrefund() = 0;
     virtual GatewayOutcome debitrefund() = 0;
     virtual GatewayOutcome tipadjust() = 0;
+    // Closes the open batch of card transactions at the card service; false when it could not
+    // be closed (the reason is the response's result text).
+    virtual bool batchclose() = 0;
+    // The batch the last close settled; empty before the first close.
+    virtual const gatewaybatch& batchresult() const = 0;
 
     virtual bool approved() const = 0;
     virtual const GatewayResponse& response() const = 0;
@@ -74,14 +93,18 @@ QString maskedcardnumber(const QString& number);
 namespace testprocessor {
 
 struct Call {
-    QString operation;  // "creditrefund", "debitrefund", "tipadjust"
+    QString operation;  // "creditrefund", "debitrefund", "tipadjust", "batchclose"
     GatewayRequest request;
+    QString settings;  // the settings text the gateway object was configured with
 };
 
-// Forgets the calls and the answers told, and starts the numbers again.
+// Forgets the calls, the answers told and the open batch, and starts the numbers again.
 void reset();
-// The answer to the next operation not yet answered; each answer is given once, in order.
+// The answer to the next operation not yet answered; each answer is given once, in order. A
+// batch close answered Declined or Failed does not close the batch.
 void answerNext(GatewayOutcome outcome, const QString& resultText = QString());
+// What the next batch close settles; the open batch is empty after each close.
+void setOpenBatch(const gatewaybatch& batch);
 QList<Call> calls();
 
 }  // namespace testprocessor

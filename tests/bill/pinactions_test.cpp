@@ -62,7 +62,12 @@ TEST_F(PinActionsTest, TicketsRunningIncomeDeleteFrameAndPayment) {
     confirm("printorder", "3333");
     EXPECT_EQ(screen().frmstaffname->text(), "Ann");
     confirm("Running Income", "4444");
-    EXPECT_TRUE(forms::instance<endofshift::runincome>().isVisible());
+    endofshift::runincome& income = forms::instance<endofshift::runincome>();
+    EXPECT_TRUE(income.isVisible());
+    // The order screen waits behind it until CLOSE.
+    EXPECT_FALSE(screen().window()->isEnabled());
+    income.Command1->click();
+    EXPECT_TRUE(screen().window()->isEnabled());
     confirm("Delete Item", "3333");
     EXPECT_FALSE(screen().delframe->isHidden());
     EXPECT_TRUE(screen().passframe->isHidden());

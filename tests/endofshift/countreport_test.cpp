@@ -10,17 +10,7 @@ using endofshift::countform;
 
 class CountReportTest : public test::CountTest {
   protected:
-    // The fixture shift opened, with a float of 200 to leave, and counted at 1,380.00.
-    countform& counted() {
-        fixtureShift();
-        countform& c = open("200");
-        boxes();
-        type(c.fn, "20");
-        type(c.tn, "15");
-        type(c.tennote, "5");
-        type(c.fivenote, "6");
-        return c;
-    }
+    countform& counted() { return countedShift(); }
 };
 
 TEST_F(CountReportTest, TheCountedShiftPrintsItsReportLineForLineAndIsMarkedPrinted) {

@@ -35,6 +35,19 @@ class CountTest : public ShiftTest {
         return c;
     }
 
+    // The fixture shift opened with a float of 200 to leave, and counted at 1,380.00 against the
+    // 1,384 the drawer should hold.
+    endofshift::countform& countedShift() {
+        fixtureShift();
+        endofshift::countform& c = open("200");
+        boxes();
+        type(c.fn, "20");
+        type(c.tn, "15");
+        type(c.tennote, "5");
+        type(c.fivenote, "6");
+        return c;
+    }
+
     // Types a count into a box as a member does, a key at a time.
     static void type(QLineEdit* box, const QString& text) {
         box->clear();

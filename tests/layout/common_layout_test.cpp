@@ -8,7 +8,7 @@
 
 #include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
-#include "endofshift/standins.h"
+#include "common/forms/standin.h"
 #include "startup/reportform.h"
 #include "support/layoutcheck.h"
 #include "support/workstation.h"
@@ -29,7 +29,8 @@ TEST_F(CommonLayoutTest, ReportsMenuFitsTheDisplayWithExitOnIt) {
 }
 
 TEST_F(CommonLayoutTest, StandinShowsItsNameAndAFingerSizedExit) {
-    endofshift::runincome& standin = forms::loaded<endofshift::runincome>();
+    using sample = forms::Standin<"sample">;
+    sample& standin = forms::loaded<sample>();
     standin.show();
     keepScreenshot("standin");
     EXPECT_EQ(layoutProblems(), QStringList());

@@ -77,5 +77,42 @@ TEST_F(CardGatewayTest, SettingsAreTheFivePiecesJoinedAndCardNumbersShowOnlyThei
     EXPECT_EQ(payment::maskedcardnumber(""), "");
 }
 
+TEST_F(CardGatewayTest, TheTestProcessorClosesItsOpenBatchOnceAndKeepsItWhenTheCloseFails) {
+    payment::gatewaybatch open;
+    open.batchtext1 = "BATCH 12 CLOSED";
+    open.creditcount = 3;
+    open.creditsettled = Money::fromCents(12050);
+    testprocessor::setOpenBatch(open);
+    testprocessor::answerNext(GatewayOutcome::Failed, "No line to the bank");
+
+    struct Case {
+        bool closed;
+        const char* text;
+        int credits;
+        const char* result;
+    } cases[] = {
+        {false, "", 0, "No line to the bank"},  // the batch stays open
+        {true, "BATCH 12 CLOSED", 3, "APPROVED"},
+        {true, "", 0, "APPROVED"},  // nothing left to settle
+    };
+    for (const Case& c : cases) {
+        const auto gateway = payment::makecardgateway();
+        gateway->configure("merchant=1");
+        gateway->reset();
+        EXPECT_EQ(gateway->batchclose(), c.closed) << c.text;
+        EXPECT_EQ(gateway->response().resultText, c.result);
+        EXPECT_EQ(gateway->batchresult().batchtext1, c.text);
+        EXPECT_EQ(gateway->batchresult().creditcount, c.credits);
+        EXPECT_EQ(gateway->batchresult().creditsettled,
+                  c.credits ? Money::fromCents(12050) : Money());
+    }
+    const QList<testprocessor::Call> calls = testprocessor::calls();
+    ASSERT_EQ(calls.size(), 3);
+    for (const testprocessor::Call& call : calls) {
+        EXPECT_EQ(call.operation, "batchclose");
+        EXPECT_EQ(call.settings, "merchant=1");
+    }
+}
+
 }  // namespace
 }  // namespace tillora

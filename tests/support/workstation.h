@@ -8,6 +8,7 @@
 #include "common/db/database.h"
 #include "common/dialogs/dialogdouble.h"
 #include "common/shell/shelldouble.h"
+#include "support/systemclockdouble.h"
 
 namespace tillora::orderentry {
 class enterceipt;
@@ -20,7 +21,8 @@ namespace tillora::test {
 // (and training.db), the host's share <tmp>/net/HOST/Tillora holds the shared kel.db and
 // its training.db, and the local datalocation names "\\HOST\Tillora". Message boxes go to
 // a double that fails the test on an unanswered question, and every box shown must be
-// taken by the test; programs started and the program's end are recorded.
+// taken by the test; programs started, the program's end and the computer's clock set are
+// recorded.
 class WorkstationTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -40,6 +42,7 @@ class WorkstationTest : public ::testing::Test {
     QTemporaryDir dir_;
     dialogs::DialogDouble dialogs_;
     shell::ShellDouble shell_;
+    SystemClockDouble systemclock_;  // no test sets the clock of the machine running it
 };
 
 // A workstation named TILL1 (its computer name and the local workstation id agree) whose

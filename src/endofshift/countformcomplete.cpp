@@ -1,0 +1,131 @@
+// The count screen's completion of the shift: the Z-read and the shift's records, the screen
+// emptied, the backup of this workstation's database and the date and time check.
+#include "common/clock/clock.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "endofshift/completion.h"
+#include "endofshift/countform.h"
+#include "endofshift/shiftfigures.h"
+#include "endofshift/timedatecheck.h"
+#include "preferences/backupfolder.h"
+#include "preferences/settings.h"
+#include "startup/stforrm.h"
+
+namespace tillora::endofshift {
+
+void countform::Command1_Click() {
+    if (format::val(prtext->text()) == 0) {
+        dialogs::msgBox(usertext->text().toUpper() +
+                            QStringLiteral(" you may not exit until you print the end of shift "
+                                           "report"),
+                        dialogs::Icon::Exclamation);
+        return;
+    }
+    try {
+        db::Database local = startup::localDatabase();
+        db::Database shared = startup::sharedDatabase();
+        const QDateTime now = clock::now();
+        completeshift(local, shared, zreadrow(now), now);
+    } catch (const db::DbError& e) {
+        // Nothing of the completion has stood: the shift is still open and can be completed
+        // again.
+        dialogs::unableToComplete(e.description());
+        return;
+    }
+    emptyscreen();
+    bkupdata();
+    forms::instance<timedatecheck>().show();
+}
+
+ZreadRow countform::zreadrow(const QDateTime& now) const {
+    ZreadRow row;
+    row.ldate = now.date();
+    row.timedone = now.time();
+    row.staffdone = usertext->text();
+    row.cashpaid = boxamount(cashdockets->text());
+    row.cardpaid = boxamount(cardtext->text());
+    row.chequepaid = boxamount(chequetext->text());
+    row.vouchernames = vouchernames;
+    row.voucherpaid = vouchertotals;
+    row.balance = boxamount(balance->text());
+    row.totalguests = format::val(people->text());
+    row.workstationid = workstationid;
+    return row;
+}
+
+void countform::emptyscreen() {
+    // In this order: each count box emptied counts the drawer again.
+    QWidget* const order[] = {balance,
+                              cardtext,
+                              cashdockets,
+                              cashtotake,
+                              cashtotal,
+                              chequetext,
+                              depcardtext,
+                              depcashtext,
+                              depchequetext,
+                              depgifttext,
+                              fcoin,
+                              ficoin,
+                              fivenote,
+                              floatleft,
+                              floattext,
+                              fn,
+                              functext,
+                              gifttext,
+                              hn,
+                              ocoin,
+                              prtext,
+                              shouldtotaltext,
+                              tcoin,
+                              tecoin,
+                              tennote,
+                              tn,
+                              twcoin};
+    for (QWidget* box : order) {
+        if (auto* e = qobject_cast<QLineEdit*>(box))
+            e->clear();
+        else if (auto* l = qobject_cast<QLabel*>(box))
+            l->clear();
+    }
+}
+
+void countform::bkupdata() {
+    QString folder;
+    try {
+        const preferences::SettingsRow setup =
+            preferences::SettingsRow::read(startup::localDatabase());
+        // Without this workstation's settings there is no backup folder to copy to.
+        if (!setup.exists()) return;
+        folder = setup.text(QStringLiteral("backupstring"));
+    } catch (const db::DbError&) {
+        return;
+    }
+    try {
+        preferences::backuplocal(folder);
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(e.description() + QStringLiteral(" Error occured during Backup."),
+                        dialogs::Icon::Critical);
+        return;
+    }
+    dialogs::msgBox(
+        dialogs::lines({QStringLiteral("Backup to location: ") + folder +
+                            QStringLiteral(" has been Completed."),
+                        QStringLiteral("Ensure the Data is backed up at a location which is safe "
+                                       "from Fire and is hard to damage."),
+                        QStringLiteral("Otherwise you may loose valuable information, and have "
+                                       "to re-enter all data manually"),
+                        QStringLiteral("Set your Data Backup location in the TOOLBOX"), QString(),
+                        QStringLiteral("It is YOUR responsibily to protect YOUR data")}),
+        dialogs::Icon::Information);
+    dialogs::msgBox(
+        dialogs::lines({QStringLiteral("Please ensure that you UPS- Uninterrupted Power Supply is "
+                                       "in good working order"),
+                        QStringLiteral("If you are not using a UPS, then you are running the "
+                                       "risk, that your data could be damaged in the event of an "
+                                       "power failure"),
+                        QString(), QStringLiteral("It is YOUR responsibily to protect YOUR data")}),
+        dialogs::Icon::Information);
+}
+
+}  // namespace tillora::endofshift

@@ -1,0 +1,211 @@
+#include "endofshift/timedatecheck.h"
+
+#include <QPalette>
+#include <QToolButton>
+
+#include "common/clock/clock.h"
+#include "common/db/database.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "common/forms/canvas.h"
+#include "common/forms/wrapbutton.h"
+#include "common/locale/locale.h"
+#include "common/shell/shell.h"
+#include "endofshift/storeddate.h"
+#include "endofshift/systemclock.h"
+
+namespace tillora::endofshift {
+
+namespace {
+
+constexpr int kWide = 8400;
+constexpr int kHigh = 6720;
+constexpr int kStepTop = 2400;
+constexpr int kStep = 960;
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, forms::Twips rect,
+                    double points) {
+    auto* b = forms::placed(new forms::WrapButton(text, parent), rect);
+    b->setObjectName(QString::fromLatin1(name));
+    forms::setDesignFont(b, QStringLiteral("Arial"), points, true);
+    return b;
+}
+
+QLineEdit* clockbox(QWidget* parent, const char* name, forms::Twips rect) {
+    auto* e = forms::placed(new QLineEdit(parent), rect);
+    e->setObjectName(QString::fromLatin1(name));
+    forms::setDesignFont(e, QStringLiteral("Arial"), 28, true);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+// A box's whole number within [0, most]; none for anything else.
+std::optional<int> wholenumber(const QString& text, int most) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 2) return std::nullopt;
+    for (const QChar c : t)
+        if (!c.isDigit()) return std::nullopt;
+    const int n = t.toInt();
+    if (n > most) return std::nullopt;
+    return n;
+}
+
+int wrapped(int value, int size) {
+    return ((value % size) + size) % size;
+}
+
+}  // namespace
+
+timedatecheck::timedatecheck() : forms::Form(QStringLiteral("timedatecheck")) {}
+
+QSize timedatecheck::designSize() const {
+    return {kWide, kHigh};
+}
+
+void timedatecheck::createControls(QWidget* w) {
+    w->setWindowTitle(QStringLiteral("Tillora Check Time and Date"));
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 225));
+    p.setColor(QPalette::WindowText, Qt::black);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+
+    auto* heading = forms::placed(new QLabel(QStringLiteral("Please Check Time and Date"), w),
+                                  {240, 180, kWide - 480, 780});
+    heading->setObjectName(QStringLiteral("heading"));
+    forms::setDesignFont(heading, QStringLiteral("Arial"), 18, true);
+    heading->setAlignment(Qt::AlignCenter);
+
+    thours = clockbox(w, "thours", {480, 1140, 1920, 1080});
+    auto* colon = forms::placed(new QLabel(QStringLiteral(":"), w), {2400, 1140, 480, 1080});
+    forms::setDesignFont(colon, QStringLiteral("Arial"), 28, true);
+    colon->setAlignment(Qt::AlignCenter);
+    tminutes = clockbox(w, "tminutes", {2880, 1140, 1920, 1080});
+    Command1 = button(w, "Command1", QStringLiteral("+"), {480, kStepTop, 900, kStep}, 22);
+    Command2 = button(w, "Command2", QStringLiteral("-"), {1500, kStepTop, 900, kStep}, 22);
+    Command3 = button(w, "Command3", QStringLiteral("+"), {2880, kStepTop, 900, kStep}, 22);
+    Command4 = button(w, "Command4", QStringLiteral("-"), {3900, kStepTop, 900, kStep}, 22);
+
+    tdate = forms::placed(new QLabel(w), {5160, 1140, 2760, 1080});
+    tdate->setObjectName(QStringLiteral("tdate"));
+    forms::setDesignFont(tdate, QStringLiteral("Arial"), 16, true);
+    tdate->setAlignment(Qt::AlignCenter);
+    Command5 =
+        button(w, "Command5", QStringLiteral("Change Date"), {5160, kStepTop, 2760, kStep}, 13);
+
+    Command6 = button(w, "Command6", QStringLiteral("Save and OK"),
+                      {240, kHigh - 1380, kWide - 480, 1140}, 16);
+
+    // The picker opens over the clock and the date, above "Save and OK".
+    MonthView1 = forms::placed(new QCalendarWidget(w), {240, 1020, kWide - 480, 4200});
+    MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    forms::setDesignFont(MonthView1, QStringLiteral("Arial"), 13);
+    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthView1->setVisible(false);
+    // The picker's month steps are a finger's size too.
+    const int finger = forms::pixelsDown(720);
+    for (const char* step : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+        if (auto* b = MonthView1->findChild<QToolButton*>(QString::fromLatin1(step))) {
+            b->setMinimumSize(finger, finger);
+            b->setIconSize(QSize(finger * 2 / 3, finger * 2 / 3));
+        }
+    }
+
+    connect(Command1, &QPushButton::clicked, this, &timedatecheck::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &timedatecheck::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &timedatecheck::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &timedatecheck::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &timedatecheck::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &timedatecheck::Command6_Click);
+    connect(MonthView1, &QCalendarWidget::clicked, this, &timedatecheck::MonthView1_DateClick);
+}
+
+void timedatecheck::formLoad() {
+    const QDateTime now = clock::now();
+    thours->setText(QString::number(now.time().hour()));
+    tminutes->setText(QString::number(now.time().minute()));
+    tdate->setText(locale::shortDate(now.date()));
+    MonthView1->setSelectedDate(now.date());
+}
+
+void timedatecheck::stephours(int by) {
+    thours->setText(QString::number(wrapped(int(format::val(thours->text())) + by, 24)));
+}
+
+void timedatecheck::stepminutes(int by) {
+    const int minutes = wrapped(int(format::val(tminutes->text())) + by, 60);
+    tminutes->setText(QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0')));
+}
+
+void timedatecheck::Command1_Click() {
+    stephours(1);
+}
+
+void timedatecheck::Command2_Click() {
+    stephours(-1);
+}
+
+void timedatecheck::Command3_Click() {
+    stepminutes(1);
+}
+
+void timedatecheck::Command4_Click() {
+    stepminutes(-1);
+}
+
+void timedatecheck::Command5_Click() {
+    MonthView1->setVisible(true);
+    MonthView1->raise();
+}
+
+void timedatecheck::MonthView1_DateClick(const QDate& clicked) {
+    MonthView1->setSelectedDate(clock::today());
+    tdate->setText(locale::shortDate(clicked));
+    MonthView1->setVisible(false);
+}
+
+std::optional<QDateTime> timedatecheck::chosenmoment() {
+    const std::optional<int> hours = wholenumber(thours->text(), 23);
+    if (!hours) {
+        dialogs::msgBox(
+            QStringLiteral("The hours must be a whole number from 0 to 23, please try again"),
+            dialogs::Icon::Exclamation);
+        return std::nullopt;
+    }
+    const std::optional<int> minutes = wholenumber(tminutes->text(), 59);
+    if (!minutes) {
+        dialogs::msgBox(
+            QStringLiteral("The minutes must be a whole number from 0 to 59, please try again"),
+            dialogs::Icon::Exclamation);
+        return std::nullopt;
+    }
+    const std::optional<QDate> day = storeddate(tdate->text());
+    if (!day) {
+        dialogs::msgBox(QStringLiteral("The date is not a valid date, please choose it again"),
+                        dialogs::Icon::Exclamation);
+        return std::nullopt;
+    }
+    return QDateTime(*day, QTime(*hours, *minutes, 0));
+}
+
+void timedatecheck::Command6_Click() {
+    const std::optional<QDateTime> moment = chosenmoment();
+    if (!moment) return;
+    const systemclock::Result clockset = systemclock::set(*moment);
+    if (!clockset.set)
+        dialogs::msgBox(
+            dialogs::lines({QStringLiteral("Important"), QString(23, QLatin1Char('=')),
+                            QStringLiteral("Tillora could not set the Time and Date of this "
+                                           "computer:"),
+                            clockset.reason,
+                            QStringLiteral("Please set the Time and Date in the settings of "
+                                           "the computer")}),
+            dialogs::Icon::Critical);
+    if (!shell::startProgram(shell::Program::Dorvane, shell::Window::NormalFocus))
+        dialogs::unableToComplete(QStringLiteral("Dorvane could not be started"));
+    // The shift is complete: the maintenance tool takes the local database over from here.
+    db::closeAll();
+    shell::endProgram(0);
+}
+
+}  // namespace tillora::endofshift

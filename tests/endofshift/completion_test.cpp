@@ -1,0 +1,332 @@
+// Completing the shift from the count screen, as a member does it after printing the report.
+#include <QDir>
+#include <QFile>
+
+#include "common/db/recordset.h"
+#include "common/paths/paths.h"
+#include "counttest.h"
+#include "endofshift/completion.h"
+#include "endofshift/countform.h"
+#include "endofshift/timedatecheck.h"
+
+namespace tillora {
+namespace {
+
+using endofshift::countform;
+using endofshift::timedatecheck;
+
+const QString kBackupDone =
+    "Backup to location: %1 has been Completed.\rEnsure the Data is backed up at a location "
+    "which is safe from Fire and is hard to damage.\rOtherwise you may loose valuable "
+    "information, and have to re-enter all data manually\rSet your Data Backup location in the "
+    "TOOLBOX\r\rIt is YOUR responsibily to protect YOUR data";
+const QString kUps =
+    "Please ensure that you UPS- Uninterrupted Power Supply is in good working order\rIf you "
+    "are not using a UPS, then you are running the risk, that your data could be damaged in the "
+    "event of an power failure\r\rIt is YOUR responsibily to protect YOUR data";
+
+class CompletionTest : public test::CountTest {
+  protected:
+    void SetUp() override {
+        test::CountTest::SetUp();
+        QDir().mkpath(backupFolder());
+        local().execute("UPDATE setup SET backupstring = ?", {backupFolder()});
+        shared().execute("INSERT INTO active (\"table\", lastserviced) VALUES ('T1', '10:00')");
+        local().execute("INSERT INTO active (\"table\", lastserviced) VALUES ('L1', '10:00')");
+    }
+    QString backupFolder() const { return dir_.path() + "/backup"; }
+
+    // The fixture shift counted, its report printed.
+    countform& printed() {
+        countform& c = countedShift();
+        c.Command2->click();
+        EXPECT_EQ(c.prtext->text(), "1");
+        return c;
+    }
+
+    // Every row of every shift table of a database, a table a line: "name=rows".
+    static QStringList shiftRows(db::Database db) {
+        QStringList rows;
+        for (const char* table : endofshift::kShiftTables)
+            rows << QString(table) + "=" +
+                        db.scalar(QString("SELECT count(*) FROM ") + db::quoteName(table))
+                            .toString();
+        return rows;
+    }
+    static QStringList emptyTables() {
+        QStringList rows;
+        for (const char* table : endofshift::kShiftTables) rows << QString(table) + "=0";
+        return rows;
+    }
+
+    // The Z-read rows, a row a line, each field as stored.
+    QStringList zreads() {
+        QStringList rows;
+        for (db::Recordset rs = db::Recordset::table(shared(), "zread"); !rs.eof(); rs.moveNext()) {
+            QStringList fields;
+            for (const char* f :
+                 {"ldate", "timedone", "staffdone", "cashpaid", "cardpaid", "chequepaid",
+                  "voucheraname", "voucherapaid", "voucherbname", "voucherbpaid", "vouchercname",
+                  "vouchercpaid", "totalsales", "balance", "totalguests", "workstationid"})
+                fields << rs.text(f);
+            fields << (rs.value("cashadded").isNull() ? "null" : "set")
+                   << (rs.value("cashexpense").isNull() ? "null" : "set");
+            rows << fields.join('|');
+        }
+        return rows;
+    }
+
+    // What the completion may not have touched when it stopped.
+    QStringList everything() {
+        QStringList all = shiftRows(local());
+        all << shiftRows(shared());
+        all << local().scalar("SELECT cashindrawer FROM security").toString()
+            << local().scalar("SELECT lastzreaddate || lastzreadtime FROM zreadtimes").toString()
+            << local().scalar("SELECT count(*) FROM valuestocksales").toString()
+            << shared().scalar("SELECT count(*) FROM active").toString()
+            << shared().scalar("SELECT count(*) FROM zread").toString();
+        return all;
+    }
+
+    static QStringList screenBoxes(countform& c) {
+        return {c.balance->text(),    c.cardtext->text(),  c.cashdockets->text(),
+                c.cashtotake->text(), c.cashtotal->text(), c.floatleft->text(),
+                c.prtext->text(),     c.fn->text(),        c.tn->text(),
+                c.tennote->text(),    c.fivenote->text()};
+    }
+};
+
+TEST_F(CompletionTest, BeforeTheReportIsPrintedTheMemberIsToldAndNothingChanges) {
+    fixtureShift();
+    countform& c = open("200");
+    boxes();
+    const QStringList before = everything();
+    c.Command1->click();
+    ASSERT_EQ(dialogs_.shown().size(), 1);
+    EXPECT_EQ(dialogs_.shown()[0].box.icon, dialogs::Icon::Exclamation);
+    EXPECT_EQ(boxes(), QStringList{"ANN you may not exit until you print the end of shift report"});
+    EXPECT_EQ(everything(), before);
+    EXPECT_FALSE(forms::instance<timedatecheck>().isLoaded());
+}
+
+TEST_F(CompletionTest, ACompletedShiftLeavesItsRecordsEmptiesItsTablesAndOpensTheClockCheck) {
+    countform& c = printed();
+    boxes();
+    shared().execute("DELETE FROM profitloss");
+    const QStringList sharedBefore = shiftRows(shared());
+    clock::set(QDateTime(QDate(2026, 12, 15), QTime(23, 52, 30)));
+    c.Command1->click();
+
+    EXPECT_EQ(boxes(), (QStringList{kBackupDone.arg(backupFolder()), kUps}));
+    EXPECT_EQ(zreads(),
+              QStringList{"2026-12-15 00:00:00|1899-12-30 23:52:30|Ann|1234.5|2345.75|80|Gift "
+                          "Card|40|Hotel Voucher|20|Name me|0|3660.25|-4|42|TILL1|null|null"});
+    // This workstation's shift tables are empty; the shared ones are other workstations'.
+    EXPECT_EQ(shiftRows(local()), emptyTables());
+    EXPECT_EQ(shiftRows(shared()), sharedBefore);
+    EXPECT_EQ(local().scalar("SELECT cashindrawer FROM security").toDouble(), 0);
+    EXPECT_EQ(local()
+                  .scalar("SELECT lastzreaddate || '|' || lastzreadtime FROM zreadtimes "
+                          "WHERE rowid = (SELECT min(rowid) FROM zreadtimes)")
+                  .toString(),
+              "2026-12-15 00:00:00|1899-12-30 23:52:30");
+    EXPECT_EQ(local().scalar("SELECT count(*) FROM zreadtimes").toInt(), 1);
+    // The shift's item sales are kept; the tables' service times are gone everywhere they are
+    // shared, and the completion adds nothing to the day's figures.
+    EXPECT_EQ(
+        local()
+            .scalar("SELECT group_concat(item || ':' || printf('%g', sval)) FROM valuestocksales")
+            .toString(),
+        "Here:99");
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM active").toInt(), 0);
+    EXPECT_EQ(local().scalar("SELECT count(*) FROM active").toInt(), 1);
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM profitloss").toInt(), 0);
+
+    // The screen is emptied as far as it ever was, the figures counted again from the counts
+    // that stay.
+    EXPECT_EQ(screenBoxes(c),
+              (QStringList{"0.00", "", "", "0.00", "0.00", "", "", "", "", "", ""}));
+    EXPECT_EQ(c.people->text(), "42");
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_TRUE(forms::instance<timedatecheck>().isVisible());
+
+    // A second press only repeats the refusal.
+    c.Command1->click();
+    EXPECT_EQ(boxes(), QStringList{"ANN you may not exit until you print the end of shift report"});
+    EXPECT_EQ(zreads().size(), 1);
+}
+
+// A write of the completion that the database refuses, as a full disk would.
+struct StoreFault {
+    const char* what;
+    bool inShared;
+    const char* when;  // the write refused, as a trigger names it
+};
+void PrintTo(const StoreFault& f, std::ostream* os) {
+    *os << f.what;
+}
+
+class CompletionFaultTest : public CompletionTest,
+                            public ::testing::WithParamInterface<StoreFault> {};
+
+TEST_P(CompletionFaultTest, ACompletionThatCannotBeStoredLeavesEverythingAsItWasAndIsRetried) {
+    const StoreFault& f = GetParam();
+    countform& c = printed();
+    boxes();
+    const QStringList before = everything();
+    const QStringList shown = screenBoxes(c);
+    db::Database where = f.inShared ? shared() : local();
+    where.execute(QString("CREATE TRIGGER refused %1 BEGIN SELECT RAISE(ABORT, 'database or disk "
+                          "is full'); END")
+                      .arg(f.when));
+    c.Command1->click();
+    ASSERT_EQ(dialogs_.shown().size(), 1);
+    EXPECT_EQ(dialogs_.shown()[0].box.icon, dialogs::Icon::Critical);
+    const QStringList told = boxes();
+    EXPECT_TRUE(told[0].startsWith("Tillora was unable to complete the task"))
+        << told[0].toStdString();
+    where.execute("DROP TRIGGER refused");
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(screenBoxes(c), shown);
+    EXPECT_FALSE(forms::instance<timedatecheck>().isLoaded());
+
+    // Once the database takes it, the same press completes the shift.
+    c.Command1->click();
+    EXPECT_EQ(boxes().size(), 2);
+    EXPECT_EQ(zreads().size(), 1);
+    EXPECT_EQ(shiftRows(local()), emptyTables());
+    EXPECT_TRUE(forms::instance<timedatecheck>().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CompletionFaultTest,
+    ::testing::Values(StoreFault{"ZreadRow", true, "BEFORE INSERT ON zread"},
+                      StoreFault{"ServiceTimes", true, "BEFORE DELETE ON active"},
+                      StoreFault{"ZreadTime", false, "BEFORE UPDATE ON zreadtimes"},
+                      StoreFault{"ItemSalesKept", false, "BEFORE INSERT ON valuestocksales"},
+                      StoreFault{"LastShiftTable", false, "BEFORE DELETE ON shiftstocksales"},
+                      StoreFault{"DrawerExpected", false, "BEFORE UPDATE ON security"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(CompletionTest, ALocalDatabaseWithoutTheItemSalesHistoryGainsIt) {
+    local().execute("DROP TABLE valuestocksales");
+    countform& c = printed();
+    boxes();
+    c.Command1->click();
+    EXPECT_EQ(boxes().size(), 2);
+    EXPECT_EQ(
+        local().scalar("SELECT group_concat(item || ':' || ori) FROM valuestocksales").toString(),
+        "Here:MEALS SOLD");
+    EXPECT_EQ(local().scalar("SELECT count(*) FROM pragma_table_info('valuestocksales')").toInt(),
+              7);
+}
+
+TEST_F(CompletionTest, AShiftWithoutTakingsIsCompletedWithNoughtsAndNoVoucherNames) {
+    countform& c = open("");
+    boxes();
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{"There are no Transactions to print"});
+    type(c.hn, "5");
+    c.Command1->click();
+    EXPECT_EQ(boxes().size(), 2);
+    EXPECT_EQ(zreads(), QStringList{"2026-12-15 00:00:00|1899-12-30 09:30:00|Ann|0|0|0||0||0||0|"
+                                    "0|0|0||null|null"});
+}
+
+TEST_F(CompletionTest, TheBackupFolderHoldsACopyOfTheCompletedShiftThatOpens) {
+    // The folder as set up with or without its closing separator, and an older copy there.
+    for (const QString& folder : {backupFolder(), backupFolder() + "/"}) {
+        SCOPED_TRACE(folder.toStdString());
+        QFile old(backupFolder() + "/kel.mdb");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older copy");
+        old.close();
+        local().execute("UPDATE setup SET backupstring = ?", {folder});
+        countform& c = printed();
+        boxes();
+        c.Command1->click();
+        EXPECT_EQ(boxes(), (QStringList{kBackupDone.arg(folder), kUps}));
+        EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files), QStringList{"kel.mdb"});
+        {
+            db::Database copy = db::Database::open(backupFolder() + "/kel.mdb");
+            EXPECT_EQ(shiftRows(copy), emptyTables());
+            EXPECT_EQ(copy.scalar("SELECT item FROM valuestocksales").toString(), "Here");
+            EXPECT_EQ(copy.scalar("SELECT lastzreadtime FROM zreadtimes").toString(),
+                      "1899-12-30 23:40:00");
+            EXPECT_EQ(copy.scalar("SELECT count(*) FROM zread").toInt(), 0);
+        }
+        db::closeAll();
+        forms::destroyAll();
+    }
+}
+
+TEST_F(CompletionTest, WithoutABackupFolderTheBackupFailsAloudAndTheClockCheckStillOpens) {
+    local().execute("UPDATE setup SET backupstring = NULL");
+    countform& c = printed();
+    boxes();
+    c.Command1->click();
+    ASSERT_EQ(dialogs_.shown().size(), 1);
+    EXPECT_EQ(dialogs_.shown()[0].box.icon, dialogs::Icon::Critical);
+    EXPECT_EQ(boxes(),
+              QStringList{"No backup folder has been set up. Error occured during Backup."});
+    EXPECT_EQ(zreads().size(), 1);
+    EXPECT_TRUE(forms::instance<timedatecheck>().isVisible());
+}
+
+// On the host the local and the shared database are one file, which holds every
+// workstation's open bills.
+class HostCompletionTest : public CompletionTest {
+  protected:
+    void SetUp() override {
+        CompletionTest::SetUp();
+        local().execute("UPDATE setup SET datalocation = 'c:\\tillora'");
+    }
+};
+
+TEST_F(HostCompletionTest, TheHostsCompletionKeepsTheBillsOtherWorkstationsHaveOpen) {
+    db::Database host = local();
+    host.execute(
+        "INSERT INTO tables (TableId, billno, Billpaid) VALUES ('T1', '101', 1), ('T9', '109', "
+        "0), ('Delivery110', '110', 0)");
+    host.execute(
+        "INSERT INTO tablecontent (TableId, itemname) VALUES ('T1', 'Soup'), ('t9', 'Steak'), "
+        "('Delivery110', 'Pizza')");
+    host.execute(
+        "INSERT INTO modifierdetail (TableId, modname) VALUES ('T1', 'Salt'), ('T9', 'Rare')");
+    host.execute(
+        "INSERT INTO shiftorders (TableId, detailline) VALUES ('T1', 'Soup'), ('T9', 'Steak')");
+    host.execute(
+        "INSERT INTO deliveries (cname, billno) VALUES ('Ann', 101), ('Bob', 110), ('Cy', NULL)");
+    host.execute("INSERT INTO dailytrans (cashpaid, guests) VALUES (10, 1)");
+    countform& c = open("");
+    boxes();
+    c.Command2->click();
+    c.Command1->click();
+    EXPECT_EQ(boxes().size(), 2);
+    EXPECT_EQ(
+        host.scalar("SELECT group_concat(TableId) FROM (SELECT TableId FROM tables ORDER BY rowid)")
+            .toString(),
+        "T9,Delivery110");
+    EXPECT_EQ(host.scalar("SELECT group_concat(itemname) FROM (SELECT itemname FROM tablecontent "
+                          "ORDER BY rowid)")
+                  .toString(),
+              "Steak,Pizza");
+    EXPECT_EQ(host.scalar("SELECT group_concat(modname) FROM (SELECT modname FROM modifierdetail "
+                          "ORDER BY rowid)")
+                  .toString(),
+              "Rare");
+    EXPECT_EQ(host.scalar("SELECT group_concat(detailline) FROM (SELECT detailline FROM "
+                          "shiftorders ORDER BY rowid)")
+                  .toString(),
+              "Steak");
+    EXPECT_EQ(
+        host.scalar("SELECT group_concat(cname) FROM (SELECT cname FROM deliveries ORDER BY rowid)")
+            .toString(),
+        "Bob");
+    EXPECT_EQ(host.scalar("SELECT count(*) FROM dailytrans").toInt(), 0);
+    EXPECT_EQ(host.scalar("SELECT count(*) FROM zread").toInt(), 1);
+    EXPECT_EQ(host.scalar("SELECT count(*) FROM active").toInt(), 0);
+}
+
+}  // namespace
+}  // namespace tillora
