@@ -139,8 +139,9 @@ void enterceipt::voidbutt_Click() {
             passcheck();
             return;
         }
-        // The bill gone, No Charge waits for the next bill's line.
-        if (voidtable()) ncbutt->setEnabled(false);
+        // The bill gone, the split-bill view is reset with it: the screen's buttons enabled
+        // again, No Charge waiting for the next bill's line.
+        if (voidtable()) splitreset();
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }
