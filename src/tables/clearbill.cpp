@@ -9,6 +9,7 @@
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "startup/stforrm.h"
+#include "tables/lockrefusal.h"
 #include "tables/tablelock.h"
 
 namespace tillora::orderentry {
@@ -30,21 +31,7 @@ bool readsTrue(const QString& text) {
 bool holdsTable(const QString& id, const QString& me) {
     startup::glopath();
     const tables::LockCheck check = tables::openingCheck(startup::glopathsimple(), id, me);
-    switch (check.result) {
-        case tables::LockResult::Taken:
-        case tables::LockResult::AlreadyMine:
-            return true;
-        case tables::LockResult::HeldElsewhere:
-            dialogs::msgBox(tables::heldMessage(check.holder), dialogs::Icon::Exclamation);
-            return false;
-        case tables::LockResult::BadId:
-            dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);
-            return false;
-        case tables::LockResult::FileError:
-            dialogs::unableToComplete(check.error);
-            return false;
-    }
-    return false;
+    return tables::heldHere(check);
 }
 
 }  // namespace
