@@ -165,11 +165,12 @@ void enterceipt::createControls(QWidget* w) {
     createTakeawayControls(w);
     createBillCommands(w);
     // "Table away" is one of the tools beneath the bill, which the split bill open covers; the
-    // bill's commands under the table buttons lie under the split bills' list.
+    // bill's commands under the table buttons lie under the take-away frame and, above it, the
+    // split bills' list.
     relbutt->stackUnder(tbframe);
     for (QWidget* under : {static_cast<QWidget*>(cleartablecomm), static_cast<QWidget*>(resbill),
                            static_cast<QWidget*>(Command8), static_cast<QWidget*>(Command4)})
-        under->stackUnder(sbframe);
+        under->stackUnder(takeframe);
     createTimer(w);
 }
 

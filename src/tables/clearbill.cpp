@@ -9,6 +9,7 @@
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "startup/stforrm.h"
+#include "tables/lockrefusal.h"
 #include "tables/tablelock.h"
 
 namespace tillora::orderentry {
@@ -30,21 +31,7 @@ bool readsTrue(const QString& text) {
 bool holdsTable(const QString& id, const QString& me) {
     startup::glopath();
     const tables::LockCheck check = tables::openingCheck(startup::glopathsimple(), id, me);
-    switch (check.result) {
-        case tables::LockResult::Taken:
-        case tables::LockResult::AlreadyMine:
-            return true;
-        case tables::LockResult::HeldElsewhere:
-            dialogs::msgBox(tables::heldMessage(check.holder), dialogs::Icon::Exclamation);
-            return false;
-        case tables::LockResult::BadId:
-            dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);
-            return false;
-        case tables::LockResult::FileError:
-            dialogs::unableToComplete(check.error);
-            return false;
-    }
-    return false;
+    return tables::heldHere(check);
 }
 
 }  // namespace
@@ -139,8 +126,9 @@ void enterceipt::voidbutt_Click() {
             passcheck();
             return;
         }
-        // The bill gone, No Charge waits for the next bill's line.
-        if (voidtable()) ncbutt->setEnabled(false);
+        // The bill gone, the split-bill view is reset with it: the screen's buttons enabled
+        // again, No Charge waiting for the next bill's line.
+        if (voidtable()) splitreset();
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }

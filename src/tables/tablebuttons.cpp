@@ -11,6 +11,7 @@
 #include "orderentry/standins.h"
 #include "startup/stforrm.h"
 #include "tables/billnumber.h"
+#include "tables/lockrefusal.h"
 #include "tables/tablelock.h"
 
 namespace tillora::orderentry {
@@ -173,22 +174,9 @@ void enterceipt::preparetotals() {
 
 bool enterceipt::taketable(const QString& tag) {
     const tables::LockCheck check = tables::openingCheck(sharedFolder(), tag, pcid->text());
-    switch (check.result) {
-        case tables::LockResult::Taken:
-        case tables::LockResult::AlreadyMine:
-            return true;
-        case tables::LockResult::HeldElsewhere:
-            dialogs::msgBox(tables::heldMessage(check.holder), dialogs::Icon::Exclamation);
-            clrall();
-            return false;
-        case tables::LockResult::BadId:
-            dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);
-            return false;
-        case tables::LockResult::FileError:
-            dialogs::unableToComplete(check.error);
-            return false;
-    }
-    return true;
+    if (tables::heldHere(check)) return true;
+    if (check.result == tables::LockResult::HeldElsewhere) clrall();
+    return false;
 }
 
 bool enterceipt::releaseprevious(int index, const QString& tag) {

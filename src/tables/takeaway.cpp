@@ -13,6 +13,7 @@
 #include "printing/standins.h"
 #include "startup/stforrm.h"
 #include "tables/billnumber.h"
+#include "tables/lockrefusal.h"
 #include "tables/orders.h"
 #include "tables/tablelock.h"
 
@@ -106,20 +107,7 @@ bool enterceipt::takeorder(const QString& id) {
     startup::glopath();
     const QString folder = startup::glopathsimple();
     const tables::LockCheck check = tables::openingCheck(folder, id, pcid->text());
-    switch (check.result) {
-        case tables::LockResult::Taken:
-        case tables::LockResult::AlreadyMine:
-            break;
-        case tables::LockResult::HeldElsewhere:
-            dialogs::msgBox(tables::heldMessage(check.holder), dialogs::Icon::Exclamation);
-            return false;
-        case tables::LockResult::BadId:
-            dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);
-            return false;
-        case tables::LockResult::FileError:
-            dialogs::unableToComplete(check.error);
-            return false;
-    }
+    if (!tables::heldHere(check)) return false;
     const QString before = prevtable;
     prevtable = id;
     if (!before.trimmed().isEmpty() && !sameTable(before, id)) unlocktable(before);

@@ -19,16 +19,22 @@ constexpr int kMostNoteLength = 200;  // the street and the driver's note
 // The touch on the customer box, and the member leaving the caller-id box.
 class PanelEvents : public QObject {
   public:
-    PanelEvents(enterceipt& screen) : QObject(screen.window()), screen_(screen) {
-        screen_.custno->installEventFilter(this);
-        screen_.tacustid->installEventFilter(this);
+    PanelEvents(enterceipt& screen)
+        : QObject(screen.window()),
+          screen_(screen),
+          custno_(screen.custno),
+          tacustid_(screen.tacustid) {
+        custno_->installEventFilter(this);
+        tacustid_->installEventFilter(this);
     }
 
   protected:
+    // The boxes are told apart by address only: events reach the filter while a box is being
+    // destroyed, when it is no longer the box it was.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == screen_.custno && event->type() == QEvent::MouseButtonRelease)
+        if (watched == custno_ && event->type() == QEvent::MouseButtonRelease)
             screen_.custno_Click();
-        if (watched == screen_.tacustid && event->type() == QEvent::FocusOut) {
+        if (watched == tacustid_ && event->type() == QEvent::FocusOut) {
             // A box opening over the screen is no move elsewhere.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
@@ -39,6 +45,8 @@ class PanelEvents : public QObject {
 
   private:
     enterceipt& screen_;
+    QObject* custno_;
+    QObject* tacustid_;
 };
 
 template <class W>

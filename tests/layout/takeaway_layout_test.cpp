@@ -26,6 +26,19 @@ QRect onWindow(const QWidget* control) {
     return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
 }
 
+// Where the screen's own buttons reach into the open frame, the frame lies on top of them.
+void expectFrameOnTop(enterceipt& s) {
+    const QRect frame = onWindow(s.takeframe);
+    for (const QWidget* b : std::initializer_list<const QWidget*>{s.Command4, s.resbill,
+                                                                  s.cleartablecomm, s.Command8}) {
+        const QRect both = frame.intersected(onWindow(b));
+        if (both.isEmpty()) continue;
+        QWidget* top = s.window()->childAt(both.center());
+        EXPECT_TRUE(top == s.takeframe || s.takeframe->isAncestorOf(top))
+            << b->objectName().toStdString();
+    }
+}
+
 class TakeAwayLayoutTest : public OrderEntryTest {
   protected:
     void SetUp() override {
@@ -51,6 +64,7 @@ TEST_F(TakeAwayLayoutTest, TheOrdersAndTheDeliveryPanelFitTheirFrame) {
     EXPECT_FALSE(s.driverbutt->isVisible());
     keepScreenshot("enterceipt-takeaway-orders");
     EXPECT_EQ(problems(), "");
+    expectFrameOnTop(s);
 
     s.Command8->click();
     EXPECT_TRUE(s.driverbutt->isVisible());
@@ -64,6 +78,7 @@ TEST_F(TakeAwayLayoutTest, TheOrdersAndTheDeliveryPanelFitTheirFrame) {
     ASSERT_TRUE(s.hdframe->isVisible());
     keepScreenshot("enterceipt-delivery-panel");
     EXPECT_EQ(problems(), "");
+    expectFrameOnTop(s);
     const QRect panel = onWindow(s.hdframe);
     QWidget* top = s.window()->childAt(panel.center());
     EXPECT_TRUE(top == s.hdframe || s.hdframe->isAncestorOf(top));

@@ -25,6 +25,11 @@ struct CounterCase {
     qlonglong drawn;
 };
 
+// The case by the value stored, so that the test's name stays the same from run to run.
+void PrintTo(const CounterCase& c, std::ostream* os) {
+    *os << c.stored;
+}
+
 class CounterTest : public BillNumberTest, public ::testing::WithParamInterface<CounterCase> {};
 
 TEST_P(CounterTest, DrawsTheNextNumberAndKeepsIt) {

@@ -86,6 +86,13 @@ struct HeldCase {
     const char* holder;
 };
 
+// The case by its file's content, so that the test's name stays the same from run to run.
+void PrintTo(const HeldCase& c, std::ostream* os) {
+    *os << '"'
+        << QString::fromLatin1(c.content).replace("\r", "\\r").replace("\n", "\\n").toStdString()
+        << '"';
+}
+
 class HeldFileTest : public TableLockTest, public ::testing::WithParamInterface<HeldCase> {};
 
 // A file that exists is read, never changed: both forms, the first field only, and this
