@@ -20,7 +20,7 @@
 #include "common/locale/locale.h"
 #include "common/paths/paths.h"
 #include "orderentry/enterceipt.h"
-#include "payment/standins.h"
+#include "payment/cashform.h"
 #include "startup/stforrm.h"
 #include "startup/welcomeform.h"
 #include "tables/planrules.h"
