@@ -149,9 +149,12 @@ void cashform::createControls(QWidget* w) {
     label(Frame1, "Label8_0",
           QStringLiteral("Use Tab Payment if a Bill has to be added to a customer's Account."),
           {120, 240, kSectionWidth - 240, 480}, 9);
-    label(Frame1, "Label7", QStringLiteral("Amount"), captionAt(1));
-    tabtext = box(Frame1, "tabtext", boxAt(1));
-    cidlabel = label(Frame1, "cidlabel", QString(), {120, 300 + 780, 1200, kRowHigh}, 10, true);
+    // The amount row just under the note, so that the section keeps its height.
+    forms::Twips amountCaption = captionAt(1), amountBox = boxAt(1);
+    amountCaption.top = amountBox.top = 780;
+    label(Frame1, "Label7", QStringLiteral("Amount"), amountCaption);
+    tabtext = box(Frame1, "tabtext", amountBox);
+    cidlabel = label(Frame1, "cidlabel", QString(), {120, 780, 1200, kRowHigh}, 10, true);
     shape1 =
         button(w, "shape1", QStringLiteral("DONT PAY NOW- PUT ON CUSTOMER ACCOUNT/TAB"), kAccount);
 
