@@ -12,7 +12,7 @@
 #include "endofshift/standins.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
-#include "payment/standins.h"
+#include "payment/cashform.h"
 #include "startup/stforrm.h"
 #include "tables/standins.h"
 

@@ -9,7 +9,7 @@
 #include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "payment/standins.h"
+#include "payment/cashform.h"
 #include "preferences/settings.h"
 #include "startup/stforrm.h"
 

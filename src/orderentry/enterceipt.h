@@ -597,6 +597,11 @@ class enterceipt : public forms::Form {
     void checkcustbal(Money itemprice = Money());
     // Places the day's functions that are due on their tables.
     void funccheck();
+    // A table touched on the table plan, already held by this workstation: the bill area made
+    // ready, the bill of `tag` read and numbered, and the screen shown in front of the plan
+    // (tables/tablebuttons.cpp). `caption` is what the plan's button shows.
+    void openplantable(const QPushButton& touched, const QString& tag, const QString& caption,
+                       int planTables);
 
   private:
     void createTakeawayControls(QWidget* window);

@@ -20,9 +20,10 @@
 #include "common/locale/locale.h"
 #include "common/paths/paths.h"
 #include "orderentry/enterceipt.h"
-#include "payment/standins.h"
+#include "payment/cashform.h"
 #include "startup/stforrm.h"
 #include "startup/welcomeform.h"
+#include "tables/planrules.h"
 
 namespace tillora::orderentry {
 
@@ -61,72 +62,16 @@ int minutesOf(const QTime& t) {
     return t.hour() * 60 + t.minute();
 }
 
-// The time of day of a stored time or date and time ("1899-12-30 14:05:00", "14:05"); invalid
-// when the field holds none.
+// The time of day of a stored time or date and time; invalid when the field holds none.
 QTime timeOfDay(const QString& stored) {
-    const QStringView text = QStringView(stored).trimmed();
-    const QStringView part = text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1);
-    int fields[3] = {0, 0, 0};
-    int n = 0, digits = 0;
-    for (const QChar c : part) {
-        if (c == QLatin1Char(':') && digits > 0 && n < 2) {
-            ++n;
-            digits = 0;
-        } else if (c.isDigit() && digits < 2) {
-            fields[n] = fields[n] * 10 + c.digitValue();
-            ++digits;
-        } else {
-            return QTime();
-        }
-    }
-    if (n == 0 || digits == 0) return QTime();
-    return QTime(fields[0], fields[1], fields[2]);
+    return tables::storedTimeOfDay(stored);
 }
 
-// Case folded as the database folds it for its text keys (ASCII letters only), so a table id
-// finds the row the database would find.
-QString foldedId(const QString& id) {
-    QString out = id;
-    for (QChar& c : out)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
-    return out;
-}
-
-// One open bill, as the buttons show it.
-struct Bill {
-    QString server;
-    bool paid = false;
-    bool printed = false;
-    QTime saved;  // when the bill was last saved
-};
-
-// The `tables` rows, read once a pass and found by table id without regard to case.
-struct Bills {
-    QVector<Bill> rows;
-    QHash<QString, int> first;  // folded table id -> its first row
-
-    const Bill* find(const QString& id) const {
-        const auto it = first.constFind(foldedId(id));
-        return it == first.constEnd() ? nullptr : &rows[*it];
-    }
-};
-
+// The open bills, read once a pass (tables/planrules.h).
+using Bills = tables::PlanBills;
+using Bill = tables::PlanBills::Bill;
 Bills readBills(const db::Database& shared) {
-    Bills bills;
-    db::Recordset rs = db::Recordset::select(
-        shared, QStringLiteral("SELECT TableId, ServerName, Billpaid, Billprinted, \"Time\" "
-                               "FROM tables ORDER BY rowid"));
-    bills.rows.reserve(rs.recordCount());
-    for (; !rs.eof(); rs.moveNext()) {
-        if (rs.isNull(QStringLiteral("TableId"))) continue;
-        // The first row of an id decides, as a search from the top finds it.
-        const QString key = foldedId(rs.text(QStringLiteral("TableId")));
-        if (!bills.first.contains(key)) bills.first.insert(key, int(bills.rows.size()));
-        bills.rows.append(
-            {rs.text(QStringLiteral("ServerName")), rs.flag(QStringLiteral("Billpaid")),
-             rs.flag(QStringLiteral("Billprinted")), timeOfDay(rs.text(QStringLiteral("Time")))});
-    }
-    return bills;
+    return Bills::read(shared);
 }
 
 // The line of a customer put on a bill, and the name it holds.

@@ -7,7 +7,7 @@
 #include "common/format/number.h"
 #include "customers/standins.h"
 #include "orderentry/enterceipt.h"
-#include "payment/standins.h"
+#include "payment/cashform.h"
 #include "startup/stforrm.h"
 #include "tables/functions.h"
 

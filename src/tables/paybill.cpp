@@ -5,7 +5,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
-#include "payment/standins.h"
+#include "payment/cashform.h"
 #include "startup/stforrm.h"
 
 namespace tillora::orderentry {

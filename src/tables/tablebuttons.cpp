@@ -99,6 +99,36 @@ void enterceipt::Command1_Click(int index) {
     }
 }
 
+void enterceipt::openplantable(const QPushButton& touched, const QString& tag,
+                               const QString& caption, int planTables) {
+    const bool takeOut = tag.toUpper() == QLatin1String("TAKE OUT (AWAY)");
+    try {
+        closetakeaway();
+        preparetotals();
+        setVisible({swait, qtyguest, messbutt[0]}, true);
+        Image3->setVisible(true);
+        openworkingarea(touched);
+        freshbill(false, takeOut);
+        // The plan's quick sale is this workstation's own quick-sale bill; "TAKE AWAY" keeps
+        // the id the screen had.
+        if (caption == QLatin1String("Quick (Cash) Sale"))
+            table->setText(quickSaleId(pcid->text()));
+        else if (caption != QLatin1String("TAKE AWAY"))
+            table->setText(tag);
+        readbill(tag);
+        totalbill();
+        printcheck();
+        numberbill();
+        completeheader();
+        tabcount = planTables;
+        readbill(table->text());
+        printcheck();
+    } catch (const db::DbError&) {
+        dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);
+    }
+    show();
+}
+
 void enterceipt::closetakeaway() {
     setForeColor(table, kWhite);
     Image6->setVisible(true);

@@ -5,7 +5,7 @@
 #include "drawer/drawform.h"
 #include "endofshift/standins.h"
 #include "orderentry/enterceipt.h"
-#include "payment/standins.h"
+#include "payment/cashform.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 

@@ -15,7 +15,7 @@
 #include "common/format/number.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
-#include "payment/standins.h"
+#include "payment/cashform.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 

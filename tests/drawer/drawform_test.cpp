@@ -1,7 +1,7 @@
 #include <QDir>
 
 #include "drawertest.h"
-#include "payment/standins.h"
+#include "payment/cashform.h"
 #include "preferences/printsel.h"
 #include "stock/standins.h"
 

@@ -8,7 +8,7 @@
 #include "common/forms/form.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "payment/standins.h"
+#include "payment/cashform.h"
 #include "startup/welcomeform.h"
 #include "support/fixture.h"
 #include "support/workstation.h"

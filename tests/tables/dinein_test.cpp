@@ -2,7 +2,7 @@
 // another workstation (a second process on the same shared database and share) beside it.
 #include "bill/openbill.h"
 #include "orderentry/productform.h"
-#include "payment/standins.h"
+#include "payment/cashform.h"
 #include "tables/billnumber.h"
 #include "tables/otherworkstation.h"
 #include "tables/padform.h"

@@ -1,6 +1,6 @@
 // "PAY " on the order entry screen: the checks of the bill on screen and the hand-over to the
 // payment screen, straight to the member in charge of the drawer or after a pincode.
-#include "payment/standins.h"
+#include "payment/cashform.h"
 #include "tables/tablestest.h"
 
 namespace tillora {

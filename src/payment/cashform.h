@@ -1,0 +1,162 @@
+#pragma once
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <array>
+#include <map>
+
+#include "common/forms/form.h"
+#include "common/money/money.h"
+#include "payment/tender.h"
+
+namespace tillora::payment {
+
+// The payment screen. Who hands it a bill writes its hand-over fields, then shows it; writing
+// a field loads the screen without showing it. The tenders are spread over its boxes; every
+// change of a box recomputes the balance owing from all of them, and a box whose text is no
+// amount of money is refused and keeps its amount. Nothing is written to a database here:
+// OK records the payment.
+class cashform : public forms::Form {
+    Q_OBJECT
+  public:
+    cashform();
+
+    // --- The hand-over.
+    QPointer<QLineEdit> bill;              // the bill number (of the main bill for a split bill)
+    QPointer<QLabel> usertext;             // the member taking the payment
+    QPointer<QLabel> tabelno;              // the table id
+    QPointer<QLineEdit> balancetext;       // still to pay, starting at the bill total
+    QPointer<QLabel> total;                // to pay
+    QPointer<QLineEdit> cashtext;          // the cash part of the bill
+    QPointer<QLineEdit> cashreceivedtext;  // the cash the guest handed over
+    QPointer<QLineEdit> chequetext;
+    QPointer<QLineEdit> cardtext1;
+    QPointer<QLineEdit> cardtext2;
+    QPointer<QLineEdit> cardtext3;
+    QPointer<QLineEdit> cardtext4;
+    // The gift voucher's value and the two further voucher kinds.
+    std::array<QPointer<QLineEdit>, 3> gifttext;
+    QString sbbill;               // the number of the split bill being paid
+    QPointer<QLineEdit> partpay;  // "true": a split bill is being paid
+    QPointer<QLabel> cname;       // the name the payer goes by: the split bill's
+
+    // --- Hidden state boxes.
+    QPointer<QLineEdit> orgtext;      // the keypad target
+    QPointer<QLineEdit> printedtext;  // "y" once the payment was processed
+    QPointer<QLineEdit> done;         // "y" after the first grey key of a cash sale
+    QPointer<QLineEdit> csdone;       // "1" after the first note of a cash sale
+    QPointer<QLineEdit> vcid;         // the gift voucher being used
+    QPointer<QLineEdit> vred;         // the voucher id as typed, when it was found
+
+    // --- Amounts and balance.
+    QPointer<QLabel> symbol;
+    QPointer<QFrame> Shape4;  // the balance indicator: red while something is owed
+    QPointer<QLineEdit> tiptext;
+    QPointer<QLineEdit> changetext;
+    QPointer<QLabel> chtext;    // the change line
+    QPointer<QLabel> Label1_0;  // "Cash Part of Bill" / "Cash Part of Deposit"
+
+    // --- The keypads.
+    std::array<QPointer<QPushButton>, 13> Command3;  // 0-9, "enter", "CLEAR", "."
+    std::array<QPointer<QPushButton>, 16> fifbutt;   // the notes and coins, 0.01 to 500
+
+    // --- The sections and their buttons.
+    QPointer<QPushButton> shape1;  // "DONT PAY NOW- PUT ON CUSTOMER ACCOUNT/TAB"
+    QPointer<QGroupBox> Frame1;    // the account section
+    QPointer<QLineEdit> tabtext;
+    QPointer<QLabel> cidlabel;
+    QPointer<QPushButton> cardbutt;  // "CARD PAYMENTS"
+    QPointer<QGroupBox> Frame2;      // cards 1 to 4
+    QPointer<QGroupBox> Frame3;      // the card gateway's debit and credit amounts
+    QPointer<QLineEdit> debitpay;
+    QPointer<QLineEdit> creditpay;
+    QPointer<QPushButton> alldebit;
+    QPointer<QPushButton> allcredit;
+    QPointer<QPushButton> giftbutt;    // "CHECK (CHEQUE) AND GIFT CARD PAYMENTS"
+    QPointer<QPushButton> giftshield;  // "Enter Card/Voucher ID"
+    std::array<QPointer<QLabel>, 3> vouch;
+    QPointer<QPushButton> cashbutt;  // "CASH PAYMENTS"
+
+    // --- The discount panel.
+    QPointer<QPushButton> discbutt;  // "Discount"
+    QPointer<QGroupBox> discframe;   // "On the Spot Discount"
+    QPointer<QLineEdit> discper;
+    QPointer<QPushButton> mindisc;   // "+"
+    QPointer<QPushButton> plusdisc;  // "-"
+    QPointer<QGroupBox> Frame5;      // "Discount in " and the currency
+    QPointer<QLineEdit> currper;
+    QPointer<QLabel> balowe;
+    QPointer<QPushButton> okpercbutt;  // "Apply"
+    QPointer<QPushButton> canbutt;     // "Cancel"
+
+    // --- The actions.
+    QPointer<QPushButton> Command2;    // "OK /Process Payment"
+    QPointer<QPushButton> Command9;    // "Finished/Done"
+    QPointer<QPushButton> cancelbutt;  // "PAY LATER"
+    QPointer<QPushButton> resetbutt;   // "Reset"
+    QPointer<QPushButton> Command1;    // account payments at the drawer
+    QPointer<QPushButton> infobutt;    // "More Information"
+
+    // The bill's sums by drink group, for the paid-bill record.
+    struct DrinkTotals {
+        Money softdrinks, beer, mixed, wine;
+    };
+    DrinkTotals bevtotals;
+    QString accountcustomer;  // the id of the customer whose account takes tabtext
+    bool polefound = false;
+    QString poleport;
+    QString cardtransid;  // the gateway's transaction id stored on the bill
+
+    // The tenders as they stand in the boxes (boxes refused keep their last amount).
+    Tenders tenders() const;
+
+  protected:
+    void createControls(QWidget* window) override;
+    void formActivate() override;
+    void formUnload() override;
+
+  private:
+    void watch(QLineEdit* box);
+    void boxChanged(QLineEdit* box);
+    void cashChanged();
+    void recompute();
+    Money amountOf(const QLineEdit* box) const;
+    QLineEdit* target() const;
+    void keypad(int index);
+    void note(int index);
+    void shownum();
+    void aim(const QString& keyword, QLineEdit* box);
+    void calcbevtotals();
+    void custdisplay();
+    void clearpole();
+    void writepole(const QByteArray& bytes);
+    void leave(bool tableplan);
+
+    void cashbutt_Click();
+    void cardbutt_Click();
+    void giftshield_Click();
+    void Shape1_Click();
+    void discbutt_Click();
+    void stepdiscount(int step);
+    void currper_Change();
+    void okpercbutt_Click();
+    void resetbutt_Click();
+    void Command9_Click();
+    void cancelbutt_Click();
+    void Command1_Click();
+    void infobutt_Click();
+    void processpayment();
+
+    std::map<const QLineEdit*, QString> taken_;  // each box's last text taken as an amount
+    Money dueamount_;
+    QString localsymbol_;
+    bool usegateway_ = false;
+    bool tableplan_ = false;
+};
+
+}  // namespace tillora::payment

@@ -1,0 +1,123 @@
+// The payment screen's opening, the bill's sums by drink group and the pole display.
+#include "common/db/recordset.h"
+#include "common/devices/deviceerror.h"
+#include "common/devices/printers.h"
+#include "common/devices/rawport.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "orderentry/enterceipt.h"
+#include "payment/cashform.h"
+#include "startup/stforrm.h"
+
+namespace tillora::payment {
+
+void cashform::formActivate() {
+    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    const bool splitpart = partpay->text() == QLatin1String("true");
+    // Back from a screen shown over it (the drawer): the payment in hand stays as it is.
+    if (!splitpart && tabelno->text().trimmed() != QLatin1String("F") && order.billtotal &&
+        format::val(order.billtotal->text()) > format::val(balancetext->text()))
+        return;
+    accountcustomer.clear();
+    dueamount_ = Money::fromDouble(format::val(balancetext->text()));
+    orgtext->clear();
+    cashbutt->show();
+    tiptext->clear();
+    try {
+        db::Database shared = startup::sharedDatabase();
+        calcbevtotals();
+        const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
+        const QString mask = setup.text(QStringLiteral("domistring"));
+        for (int i = 0; i < 16; ++i) fifbutt[i]->setVisible(mask.mid(i, 1) == QLatin1String("1"));
+        tableplan_ = setup.flag(QStringLiteral("tableplan"));
+        localsymbol_ = setup.text(QStringLiteral("currsymbol"));
+        usegateway_ = setup.flag(QStringLiteral("usepaygetway"));
+        symbol->setText(localsymbol_);
+        vouch[1]->setText(setup.text(QStringLiteral("voucherb")));
+        vouch[2]->setText(setup.text(QStringLiteral("voucherc")));
+        done->clear();
+        csdone->setText(QStringLiteral("0"));
+        const bool deposit = tabelno->text().trimmed() == QLatin1String("F");
+        Label1_0->setText(deposit ? QStringLiteral("Cash Part of Deposit")
+                                  : QStringLiteral("Cash Part of Bill"));
+        chtext->clear();
+        printedtext->setText(QStringLiteral("n"));
+        giftbutt->show();
+        for (QLineEdit* b : {cardtext1.data(), cardtext2.data(), cardtext3.data(), cardtext4.data(),
+                             gifttext[0].data(), gifttext[1].data(), gifttext[2].data(),
+                             chequetext.data(), cashtext.data(), cashreceivedtext.data()})
+            b->clear();
+        recompute();
+        if (deposit) cashtext->setFocus();
+        if (tabelno->text().trimmed().startsWith(QLatin1String("CS"))) {
+            cashreceivedtext->setFocus();
+            cashreceivedtext->selectAll();
+            orgtext->setText(QStringLiteral("cashsale"));
+        }
+        custdisplay();
+
+        // The bill's card marks: a bill authorised for a card is not offered the card section.
+        const db::Recordset row =
+            splitpart ? db::Recordset::where(shared, QStringLiteral("sbtables"),
+                                             QStringLiteral("sbbillno = ?"), {sbbill})
+                      : db::Recordset::where(shared, QStringLiteral("tables"),
+                                             QStringLiteral("billno = ?"), {bill->text()});
+        if (row.isEmpty()) return;
+        if (!row.isNull(QStringLiteral("transid")))
+            cardtransid = row.text(QStringLiteral("transid"));
+        for (const char* mark : {"auth", "crauth", "dauth"})
+            if (row.flag(QLatin1String(mark))) cardbutt->hide();
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+void cashform::formUnload() {
+    taken_.clear();
+    polefound = false;
+}
+
+void cashform::calcbevtotals() {
+    db::Database shared = startup::sharedDatabase();
+    auto sum = [&](const char* origin) {
+        const db::Recordset r = db::Recordset::select(
+            shared,
+            QStringLiteral("SELECT SUM(linetotal) AS s FROM tablecontent WHERE TableId = ? AND "
+                           "origin = ?"),
+            {tabelno->text(), QString::fromLatin1(origin)});
+        return r.isEmpty() || r.isNull(QStringLiteral("s"))
+                   ? Money()
+                   : Money::fromDouble(r.number(QStringLiteral("s")));
+    };
+    bevtotals.softdrinks = sum("d");
+    bevtotals.beer = sum("r");
+    bevtotals.mixed = sum("x");
+    bevtotals.wine = sum("w");
+}
+
+void cashform::custdisplay() {
+    const db::Recordset setup =
+        db::Recordset::table(startup::localDatabase(), QStringLiteral("setup"));
+    if (setup.isEmpty() || setup.isNull(QStringLiteral("poleprinter"))) return;
+    const devices::Found pole =
+        devices::findprinter(setup.text(QStringLiteral("poleprinter")), devices::Match::Exact);
+    polefound = pole.found;
+    poleport = pole.port;
+    writepole(
+        pole::due(forms::instance<orderentry::enterceipt>().globcurrsymbol, balancetext->text()));
+}
+
+void cashform::clearpole() {
+    writepole(pole::blank());
+}
+
+void cashform::writepole(const QByteArray& bytes) {
+    if (!polefound) return;
+    try {
+        devices::write(poleport, bytes);
+    } catch (const devices::DeviceError&) {
+        // The pole display is the guest's view only: a port that fails loses no payment.
+    }
+}
+
+}  // namespace tillora::payment

@@ -1,0 +1,377 @@
+// The payment screen's work: its opening, the tender boxes and the balance, the keypads, the
+// sections, the discount, the account tender, the pole display and the ways out.
+#include <QSignalBlocker>
+
+#include "common/db/recordset.h"
+#include "common/devices/printers.h"
+#include "common/devices/rawport.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "drawer/drawform.h"
+#include "orderentry/enterceipt.h"
+#include "payment/cashform.h"
+#include "startup/stforrm.h"
+#include "tables/standins.h"
+
+namespace tillora::payment {
+
+using dialogs::Icon;
+
+namespace {
+const QString kShown = QStringLiteral("###0.00");
+}  // namespace
+
+// --- The tender boxes and the balance.
+
+void cashform::watch(QLineEdit* box) {
+    connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
+}
+
+Money cashform::amountOf(const QLineEdit* box) const {
+    const auto it = taken_.find(box);
+    return it == taken_.end() ? Money() : readtender(it->second).amount;
+}
+
+void cashform::boxChanged(QLineEdit* box) {
+    const TenderReading reading = readtender(box->text());
+    if (!reading.taken()) {
+        // The box keeps the amount it had: a typing slip never becomes another amount.
+        {
+            const QSignalBlocker quiet(box);
+            box->setText(taken_[box]);
+        }
+        dialogs::msgBox(reading.refusal, Icon::Exclamation);
+        return;
+    }
+    taken_[box] = box->text();
+    recompute();
+    if (box == cashtext || box == cashreceivedtext) cashChanged();
+}
+
+Tenders cashform::tenders() const {
+    Tenders t;
+    t.tab = amountOf(tabtext);
+    for (int i = 0; i < 3; ++i) t.vouchers[i] = amountOf(gifttext[i]);
+    t.tip = amountOf(tiptext);
+    t.cheque = amountOf(chequetext);
+    t.cards = {amountOf(cardtext1), amountOf(cardtext2), amountOf(cardtext3), amountOf(cardtext4)};
+    t.cash = amountOf(cashtext);
+    t.debit = amountOf(debitpay);
+    t.credit = amountOf(creditpay);
+    return t;
+}
+
+void cashform::recompute() {
+    const Money left = owing(Money::fromDouble(format::val(total->text())), tenders());
+    balancetext->setText(balanceshown(left));
+    QPalette p = Shape4->palette();
+    p.setColor(QPalette::Window, stillowed(left) ? QColor(255, 0, 0) : QColor(0, 255, 0));
+    Shape4->setPalette(p);
+}
+
+void cashform::cashChanged() {
+    const Money received = amountOf(cashreceivedtext);
+    const Money change = changedue(received, amountOf(cashtext));
+    changetext->setText(change.format(kShown));
+    const QString sym = forms::instance<orderentry::enterceipt>().globcurrsymbol;
+    chtext->setText(changeline(localsymbol_, sym, received, amountOf(cashtext)));
+    writepole(pole::change(sym, dueamount_, changetext->text()));
+}
+
+// --- The keypads.
+
+void cashform::aim(const QString& keyword, QLineEdit* emptied) {
+    orgtext->setText(keyword);
+    if (emptied) emptied->clear();
+    shownum();
+}
+
+void cashform::shownum() {
+    for (QPushButton* key : Command3) key->setVisible(true);
+}
+
+QLineEdit* cashform::target() const {
+    const QString t = orgtext->text();
+    if (t == QLatin1String("cash")) return cashtext;
+    if (t == QLatin1String("cashreceived") || t == QLatin1String("cashsale"))
+        return cashreceivedtext;
+    if (t == QLatin1String("chequetext")) return chequetext;
+    if (t == QLatin1String("debitpay")) return debitpay;
+    if (t == QLatin1String("creditpay")) return creditpay;
+    if (t == QLatin1String("tips")) return tiptext;
+    if (t == QLatin1String("tab")) return tabtext;
+    const std::array<QLineEdit*, 4> cards = {cardtext1, cardtext2, cardtext3, cardtext4};
+    for (int i = 0; i < 4; ++i)
+        if (t == QStringLiteral("card%1").arg(i + 1)) return cards[i];
+    for (int i = 0; i < 3; ++i)
+        if (t == QStringLiteral("gifttext %1").arg(i)) return gifttext[i];
+    return nullptr;
+}
+
+void cashform::keypad(int index) {
+    if (index == 10) return;  // "enter"
+    QLineEdit* box = target();
+    const bool cashsale = tabelno->text().trimmed().startsWith(QLatin1String("CS"));
+    if (index == 11) {  // "CLEAR"
+        if (box) box->clear();
+        if (orgtext->text() == QLatin1String("cash") && cashsale) csdone->setText("0");
+        return;
+    }
+    if (!box) return;
+    const QString key = index == 12 ? QStringLiteral(".") : QString::number(index);
+    if (orgtext->text() == QLatin1String("cashsale")) {
+        if (done->text() != QLatin1String("y")) box->clear();
+        done->setText(QStringLiteral("y"));
+    }
+    box->setText(box->text() + key);
+}
+
+void cashform::note(int index) {
+    static const qint64 kCents[16] = {1,   2,   5,    10,   20,   25,    50,    100,
+                                      200, 500, 1000, 2000, 5000, 10000, 20000, 50000};
+    QLineEdit* box = target();
+    if (orgtext->text() == QLatin1String("cashsale") &&
+        tabelno->text().trimmed().startsWith(QLatin1String("CS")) &&
+        csdone->text() == QLatin1String("0")) {
+        cashreceivedtext->clear();
+        csdone->setText(QStringLiteral("1"));
+    }
+    if (box) box->setText((amountOf(box) + Money::fromCents(kCents[index])).toString());
+    if (!cashreceivedtext->text().isEmpty())
+        cashreceivedtext->setText(amountOf(cashreceivedtext).format(QStringLiteral("####0.00")));
+}
+
+// --- The sections.
+
+void cashform::cashbutt_Click() {
+    cashbutt->hide();
+    if (tabelno->text().trimmed() == QLatin1String("F")) {
+        cashtext->setText(QStringLiteral("0"));
+        cashtext->setFocus();
+        orgtext->setText(QStringLiteral("cash"));
+        cashreceivedtext->setText(cashtext->text());
+        return;
+    }
+    cashtext->setText(balancetext->text());
+    cashreceivedtext->setFocus();
+    orgtext->setText(QStringLiteral("cashreceived"));
+}
+
+void cashform::cardbutt_Click() {
+    cardbutt->hide();
+    Frame3->setVisible(usegateway_);
+    Frame2->setVisible(!usegateway_);
+    (usegateway_ ? debitpay : cardtext1)->setFocus();
+    orgtext->setText(usegateway_ ? QStringLiteral("debitpay") : QStringLiteral("card1"));
+}
+
+void cashform::giftshield_Click() {
+    const QString typed = dialogs::inputBox(QStringLiteral("Please enter the Giftvoucher ID"));
+    if (typed.isEmpty()) return;
+    vcid->setText(typed);
+    try {
+        bool number = false;
+        const qlonglong id = typed.trimmed().toLongLong(&number);
+        const db::Recordset voucher =
+            db::Recordset::select(startup::sharedDatabase(),
+                                  QStringLiteral("SELECT voucherid, vouchervalue FROM unredvoucher "
+                                                 "WHERE voucherid = ? LIMIT 1"),
+                                  {id});
+        if (!number || voucher.isEmpty()) {
+            dialogs::msgBox(
+                QStringLiteral("And unredeemend Gift Voucher with this ID, can not be "
+                               "located,this Voucher might have been redeemend already"),
+                Icon::Exclamation);
+            return;
+        }
+        vred->setText(typed);
+        giftshield->hide();
+        gifttext[0]->setText(
+            Money::fromDouble(voucher.number(QStringLiteral("vouchervalue"))).toString());
+        vcid->setText(format::cstr(voucher.number(QStringLiteral("voucherid"))));
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+void cashform::Shape1_Click() {
+    const qlonglong id =
+        format::leadingDigits(dialogs::inputBox(QStringLiteral("Please enter the Customer's ID")));
+    if (id == 0) return;
+    try {
+        const db::Recordset customer = db::Recordset::select(
+            startup::sharedDatabase(),
+            QStringLiteral("SELECT cname, balance, \"limit\" FROM loyalty WHERE id = ? LIMIT 1"),
+            {id});
+        if (customer.isEmpty()) {
+            dialogs::msgBox(QStringLiteral("Sorry, but no Customer with this ID could be located, "
+                                           "please try again later"),
+                            Icon::Exclamation);
+            return;
+        }
+        tabtext->setText(balancetext->text());
+        auto stored = [&customer](const char* field) -> std::optional<Money> {
+            if (customer.isNull(QLatin1String(field))) return std::nullopt;
+            return Money::fromDouble(customer.number(QLatin1String(field)));
+        };
+        if (!withinlimit(stored("balance"), stored("limit"), amountOf(tabtext))) {
+            dialogs::msgBox(QStringLiteral("The Limit of Customer ") +
+                                customer.text(QStringLiteral("cname")).toUpper() +
+                                QStringLiteral(" has been reached"),
+                            Icon::Critical);
+            shape1->show();
+            tabtext->clear();
+            return;
+        }
+        accountcustomer = QString::number(id);
+        cidlabel->setText(accountcustomer);
+        orgtext->setText(QStringLiteral("tab"));
+        tabtext->setFocus();
+        shape1->hide();
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+// --- The discount.
+
+void cashform::discbutt_Click() {
+    if (discframe->isVisible()) return;
+    Frame5->setTitle(QStringLiteral("Discount in ") + symbol->text());
+    discframe->show();
+    discframe->raise();
+    balowe->setText(balancetext->text());
+    discper->setText(QStringLiteral("0.00"));
+    currper->setText(QStringLiteral("0.00"));
+}
+
+void cashform::stepdiscount(int step) {
+    const double percent = format::val(discper->text()) + step;
+    if (percent < 0) {
+        discper->setText(QStringLiteral("0.00"));
+        return;
+    }
+    const std::optional<Money> left =
+        discountedbypercent(Money::fromDouble(format::val(balancetext->text())), percent);
+    if (!left) {
+        dialogs::msgBox(QStringLiteral("The Discount can not be more than 100%"),
+                        Icon::Exclamation);
+        return;
+    }
+    discper->setText(format::cstr(percent));
+    balowe->setText(left->format(QStringLiteral("####0.00")));
+}
+
+void cashform::currper_Change() {
+    const TenderReading amount = readtender(currper->text());
+    if (!amount.taken()) {
+        currper->setText(QStringLiteral("0.00"));
+        return;
+    }
+    balowe->setText(
+        discountedbyamount(Money::fromDouble(format::val(balancetext->text())), amount.amount)
+            .format(QStringLiteral("####0.00")));
+}
+
+void cashform::okpercbutt_Click() {
+    // The discount comes off the amount to pay; the tenders already given stay given.
+    const Money discount = Money::fromDouble(format::val(balancetext->text())) -
+                           Money::fromDouble(format::val(balowe->text()));
+    total->setText((Money::fromDouble(format::val(total->text())) - discount).format(kShown));
+    recompute();
+    discframe->hide();
+}
+
+// --- Reset and the ways out.
+
+void cashform::resetbutt_Click() {
+    for (QWidget* b : {static_cast<QWidget*>(shape1), static_cast<QWidget*>(cardbutt),
+                       static_cast<QWidget*>(cashbutt), static_cast<QWidget*>(giftbutt),
+                       static_cast<QWidget*>(giftshield)})
+        b->show();
+    for (QLineEdit* b :
+         {tiptext.data(), tabtext.data(), chequetext.data(), gifttext[0].data(), cardtext1.data(),
+          cardtext2.data(), cardtext3.data(), cardtext4.data(), gifttext[1].data(),
+          gifttext[2].data(), cashtext.data(), debitpay.data(), creditpay.data()})
+        b->clear();
+    cidlabel->clear();
+    accountcustomer.clear();
+    // A voucher no longer tendered is never redeemed.
+    vcid->clear();
+    vred->clear();
+    cashreceivedtext->clear();
+    changetext->clear();
+    chtext->clear();
+    recompute();
+}
+
+void cashform::leave(bool tableplan) {
+    clearpole();
+    unload();
+    if (tableplan)
+        forms::instance<tables::seltable>().show();
+    else
+        forms::instance<orderentry::enterceipt>().show();
+}
+
+void cashform::Command9_Click() {
+    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    if (order.isLoaded()) order.clrall();
+    leave(tableplan_);
+}
+
+void cashform::cancelbutt_Click() {
+    const QString text = dialogs::lines(
+        {QStringLiteral("WARNING"), QString(33, '='),
+         QStringLiteral("If you want to record your transcation details (inc.Stock sold and "
+                        "Taxes), you must use the  GREEN OK BUTTON"),
+         QString(), QStringLiteral("Are you sure you want to cancel this transaction")});
+    if (dialogs::msgBox(text, Icon::Exclamation, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
+        return;
+    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    if (order.isLoaded() && !order.tbframe->isVisible()) order.clrall();
+    leave(false);
+}
+
+void cashform::Command1_Click() {
+    drawer::drawform& drawer = forms::loaded<drawer::drawform>();
+    drawer.usertext->setText(usertext->text());
+    drawer.show();
+}
+
+void cashform::infobutt_Click() {
+    dialogs::msgBox(dialogs::lines(
+        {QStringLiteral("RECEIVING TAB PAYMENTS"),
+         QStringLiteral("========================"),
+         QStringLiteral("The customer wants to put the total or part of the bill total on his/her "
+                        "account balance and pay for it later"),
+         QStringLiteral("Before you can use this option you have to go to the Welcome Screen and "
+                        "Customer to create a customer"),
+         QString(),
+         QStringLiteral("CARD PAYMENTS"),
+         QStringLiteral("======================="),
+         QStringLiteral("You can divide card payment between 4 differnt cards"),
+         QString(),
+         QStringLiteral("CHEQUE AND VOUCHER PAYMENTS"),
+         QStringLiteral("==========================="),
+         QStringLiteral("To receive payment via Cheques (Check) or Gift Cards/Gift Vouchers"),
+         QString(),
+         QStringLiteral("CASH PAYMENTS"),
+         QStringLiteral("=================="),
+         QStringLiteral("To receive Cash payments"),
+         QStringLiteral("GENERAL"),
+         QStringLiteral("=================="),
+         QStringLiteral("All Payment Methods can be mixed and matched as required"),
+         QString(),
+         QStringLiteral("KEYPAD INPUT"),
+         QStringLiteral("==================="),
+         QStringLiteral("Use the Gray keypad to enter the Amount or use the Coloured Notes and "
+                        "Coin keypad on the right hand side")}));
+}
+
+void cashform::processpayment() {
+    // Recording the payment, its receipt and the paid-bill archive is not built yet: OK leaves
+    // the payment on the screen as it stands.
+}
+
+}  // namespace tillora::payment

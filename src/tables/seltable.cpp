@@ -1,0 +1,409 @@
+// The table plan screen: its buttons built from the stored plan at every activation, the
+// 100 ms refresh, opening a table and the command bar.
+#include "tables/seltable.h"
+
+#include <QIcon>
+#include <QPalette>
+#include <QPixmap>
+
+#include "common/clock/clock.h"
+#include "common/db/recordset.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "common/forms/canvas.h"
+#include "common/forms/wrapbutton.h"
+#include "common/paths/paths.h"
+#include "orderentry/enterceipt.h"
+#include "startup/splash.h"
+#include "startup/stforrm.h"
+#include "tables/billmove.h"
+#include "tables/padform.h"
+#include "tables/planrules.h"
+#include "tables/standins.h"
+#include "tables/tablelock.h"
+
+namespace tillora::tables {
+
+namespace {
+
+using orderentry::enterceipt;
+
+constexpr QSize kDesign{15360, 11520};
+constexpr forms::Twips kTemplate{480, 8880, 855, 735};
+
+const QColor kWhite(255, 255, 255);
+const QColor kCyan(0, 255, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kGrey(128, 128, 128);
+
+const QString kAskMove =
+    QStringLiteral("Are you sure you want to move this customer  to another Table ?");
+
+enterceipt& orderscreen() {
+    return forms::loaded<enterceipt>();
+}
+
+QString sharedFolder() {
+    startup::glopath();
+    return startup::glopathsimple();
+}
+
+QColor backColor(const QWidget* b) {
+    return b->palette().color(QPalette::Button);
+}
+
+void setBackColor(QWidget* b, const QColor& colour) {
+    if (backColor(b) == colour && b->autoFillBackground()) return;
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, colour);
+    p.setColor(QPalette::Window, colour);
+    b->setPalette(p);
+    b->setAutoFillBackground(true);
+}
+
+// The service reminder picture; a file that is missing shows as no picture.
+void setReminder(QPushButton* b, bool wanted) {
+    if (b->property("picture").toBool() == wanted) return;
+    b->setIcon(wanted ? QIcon(QPixmap(paths::inProduct(QStringLiteral("serveme.GIF")))) : QIcon());
+    b->setProperty("picture", wanted);
+}
+
+QColor colourOf(BillState state) {
+    switch (state) {
+        case BillState::Open:
+            return kCyan;
+        case BillState::Printed:
+            return kYellow;
+        case BillState::Paid:
+            return kGreen;
+        case BillState::Free:
+        case BillState::Unserved:
+            break;
+    }
+    return kWhite;
+}
+
+QPushButton* commandButton(const QString& caption, QWidget* parent, forms::Twips place,
+                           const char* name) {
+    auto* b = forms::placedExact(new forms::WrapButton(caption, parent), place);
+    b->setObjectName(QString::fromLatin1(name));
+    setBackColor(b, kWhite);
+    forms::setDesignFont(b, QStringLiteral("Arial"), 9.75);
+    return b;
+}
+
+}  // namespace
+
+seltable::seltable() : forms::Form(QStringLiteral("seltable")) {}
+
+QSize seltable::designSize() const {
+    return kDesign;
+}
+
+void seltable::createControls(QWidget* w) {
+    forms::setDesignFont(w, QStringLiteral("Arial"), 8.25);
+    auto* templ = forms::placedExact(new QPushButton(w), kTemplate);
+    templ->setObjectName(QStringLiteral("Command2_0"));
+    templ->setVisible(false);
+    Command2 = {templ};
+
+    Frame1 = forms::placedExact(new QFrame(w), {1080, 9960, 14535, 1575});
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    setBackColor(Frame1, kGrey);
+    Command5 =
+        commandButton(QStringLiteral("Main POS Area"), w, {1080, 9960, 1695, 1575}, "Command5");
+    Command4 = commandButton(QStringLiteral("Swap/Switch Tables"), Frame1, {1680, 0, 1695, 1575},
+                             "Command4");
+    Command1 =
+        commandButton(QStringLiteral("Table Setup"), Frame1, {10680, 0, 1935, 1575}, "Command1");
+    Command3 = commandButton(QStringLiteral("EXIT"), Frame1, {12600, 0, 1935, 1575}, "Command3");
+    Label1 = forms::placedExact(
+        new QLabel(QStringLiteral("Select the required Table, which then will give you further "
+                                  "options for that table"),
+                   Frame1),
+        {4560, 120, 4335, 495});
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = forms::placedExact(new QLabel(Frame1), {3480, 720, 7095, 855});
+    Label2->setObjectName(QStringLiteral("Label2"));
+    for (QLabel* l : {Label1.data(), Label2.data()}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+    }
+    forms::setDesignFont(Label1, QStringLiteral("Arial"), 9.75);
+    Line1 = forms::placedExact(new QFrame(Frame1), {3480, 600, 6960, 15});
+    Line1->setObjectName(QStringLiteral("Line1"));
+    setBackColor(Line1, kWhite);
+    // The command at the left stands on the bar's place, in front of it.
+    Command5->raise();
+
+    connect(Command5, &QPushButton::clicked, this, &seltable::Command5_Click);
+    connect(Command4, &QPushButton::clicked, this, &seltable::Command4_Click);
+    connect(Command1, &QPushButton::clicked, this, &seltable::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &seltable::Command3_Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &seltable::Timer1_Timer);
+}
+
+void seltable::buildtables() {
+    QList<PlanTable> plan;
+    try {
+        plan = planTables(readTableNames(startup::sharedDatabase()));
+    } catch (const db::DbError&) {
+        plan.clear();
+    }
+    QWidget* w = window();
+    globcount = 0;
+    for (const PlanTable& t : plan) {
+        ++globcount;
+        if (int(Command2.size()) <= globcount) {
+            const int index = globcount;
+            auto* b = new QPushButton(w);
+            b->setObjectName(QStringLiteral("Command2_%1").arg(index));
+            connect(b, &QPushButton::clicked, this, [this, index] { Command2_Click(index); });
+            Command2.push_back(b);
+        }
+        QPushButton* b = Command2[globcount];
+        b->setProperty("tag", t.tag);
+        b->setText(t.caption);
+        forms::placeExact(b, {t.left, t.top, kTemplate.width, kTemplate.height});
+        forms::setDesignFont(b, QStringLiteral("Arial"), 8.25);
+        b->setVisible(true);
+        b->raise();
+    }
+    Frame1->raise();
+    Command5->raise();
+    // The floor's picture behind the buttons, from the top left at its own size.
+    try {
+        const db::Recordset s =
+            db::Recordset::table(startup::sharedDatabase(), QStringLiteral("setup"));
+        const QString image = s.text(QStringLiteral("layoutimage"));
+        serviceinterval = int(s.number(QStringLiteral("serviceinterval")));
+        const QPixmap picture(image.isEmpty() ? QString() : paths::toLocal(image));
+        if (!picture.isNull()) {
+            QPalette p = w->palette();
+            p.setBrush(QPalette::Window, QBrush(picture));
+            w->setPalette(p);
+            w->setAutoFillBackground(true);
+        }
+    } catch (const db::DbError&) {
+    }
+    orderscreen().tabcount = globcount;
+}
+
+void seltable::formLoad() {
+    Timer1->start();
+}
+
+void seltable::formUnload() {
+    Timer1->stop();
+}
+
+void seltable::formActivate() {
+    buildtables();
+    swapfrom = false;
+    swapto = false;
+    try {
+        db::Database shared = startup::sharedDatabase();
+        QList<PlanTable> plan;
+        for (int i = 1; i <= globcount; ++i) {
+            const forms::Twips at = *forms::placeOf(Command2[i]);
+            plan.append({Command2[i]->property("tag").toString(),
+                         Command2[i]->text(),
+                         {},
+                         false,
+                         at.left,
+                         at.top});
+        }
+        nameTables(plan, shared);
+        for (int i = 1; i <= globcount; ++i) {
+            if (!plan[i - 1].named) continue;
+            QPushButton* b = Command2[i];
+            b->setToolTip(plan[i - 1].tooltip);
+            b->setText(plan[i - 1].caption);
+            forms::setDesignFont(b, QStringLiteral("Arial"), 8);
+        }
+        // Places drawn for tables never placed stay from now on.
+        rewriteTableNames(shared, planRows(plan));
+    } catch (const db::DbError&) {
+    }
+}
+
+void seltable::Timer1_Timer() {
+    if (ticking_ || boxOpen_) return;  // a pass never runs inside another
+    ticking_ = true;
+    const bool frozen = swapfrom || swapto;
+    try {
+        if (!frozen)
+            for (int i = 1; i <= globcount; ++i) {
+                setBackColor(Command2[i], kWhite);
+                setReminder(Command2[i], false);
+            }
+        const PlanBills bills = PlanBills::read(startup::sharedDatabase());
+        enterceipt& s = orderscreen();
+        const QTime now = clock::time();
+        for (int i = 1; i <= globcount; ++i) {
+            QPushButton* b = Command2[i];
+            if (b->isHidden()) continue;
+            const TableLook look = lookOf(bills, b->property("tag").toString(), now,
+                                          serviceinterval, s.serverallowed->text());
+            setReminder(b, look.reminder);
+            if (!frozen) setBackColor(b, colourOf(look.state));
+            if (look.hide) b->setVisible(false);
+        }
+        if (functionsDue(now, int(format::val(s.lunchstarttime)))) s.funccheck();
+    } catch (const db::DbError& e) {
+        timerError(e.description());
+    }
+    ticking_ = false;
+}
+
+void seltable::timerError(const QString& description) {
+    // One box at a time: the passes wait while it is open, and the next one tries again.
+    boxOpen_ = true;
+    dialogs::msgBox(dialogs::lines({description.toUpper(),
+                                    QStringLiteral("An Error has occured, please check all "
+                                                   "Network connections, and try again")}),
+                    dialogs::Icon::Critical);
+    boxOpen_ = false;
+}
+
+void seltable::Command2_Click(int index) {
+    if (index < 1 || index > globcount) return;
+    QPushButton* touched = Command2[index];
+    const QString tag = touched->property("tag").toString();
+    const QString caption = touched->text();
+    enterceipt& s = orderscreen();
+    const QString me = s.pcid->text();
+    const QString folder = sharedFolder();
+    if (!tag.startsWith(QLatin1String("Take Out"))) {
+        const LockCheck check = openingCheck(folder, tag, me);
+        switch (check.result) {
+            case LockResult::Taken:
+            case LockResult::AlreadyMine:
+                break;
+            case LockResult::HeldElsewhere:
+                dialogs::msgBox(heldMessage(check.holder), dialogs::Icon::Exclamation);
+                return;
+            case LockResult::BadId:
+            case LockResult::FileError:
+                dialogs::msgBox(badIdMessage(), dialogs::Icon::Critical);
+                return;
+        }
+    }
+    const auto sameTable = [](const QString& a, const QString& b) {
+        return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    // "TAKE AWAY" works on the bill the order entry screen has: that table stays held.
+    if (caption == QLatin1String("TAKE AWAY") && !swapfrom && !swapto) {
+        if (!sameTable(tag, opentable)) releaseLockFile(folder, tag, me);
+        s.openplantable(*touched, tag, caption, globcount);
+        return;
+    }
+    if (swapfrom) {
+        // The mark follows the touch, so the table marked is the one that moves; it stays
+        // held while it waits for the move.
+        for (int i = 1; i <= globcount; ++i)
+            if (i != index && backColor(Command2[i]) == kRed) setBackColor(Command2[i], kWhite);
+        setBackColor(touched, kRed);
+        if (!opentable.isEmpty() && !sameTable(opentable, tag)) {
+            try {
+                unlocktable(startup::sharedDatabase(), folder, opentable, me);
+            } catch (const db::DbError&) {
+            }
+        }
+        opentable = tag;
+        return;
+    }
+    if (swapto) {
+        swapto = false;
+        // The bill to move stays held until it is under the target's id.
+        try {
+            const MoveOutcome outcome =
+                movebill(startup::sharedDatabase(), folder, fromtable, tag, me);
+            switch (outcome.result) {
+                case MoveResult::Moved:
+                    opentable = tag;
+                    break;
+                case MoveResult::TargetInUse:
+                    dialogs::msgBox(QStringLiteral("Sorry, this table is in use, to transfer "
+                                                   "items to this table you must add them "
+                                                   "manualy"),
+                                    dialogs::Icon::Exclamation);
+                    break;
+                case MoveResult::TargetHeld:
+                    dialogs::msgBox(heldMessage(outcome.holder), dialogs::Icon::Exclamation);
+                    break;
+                case MoveResult::BadId:
+                case MoveResult::FileError:
+                    dialogs::msgBox(badIdMessage(), dialogs::Icon::Critical);
+                    break;
+            }
+        } catch (const db::DbError&) {
+            dialogs::msgBox(badIdMessage(), dialogs::Icon::Critical);
+        }
+        return;
+    }
+    if (!opentable.isEmpty() && !sameTable(opentable, tag)) {
+        try {
+            unlocktable(startup::sharedDatabase(), folder, opentable, me);
+        } catch (const db::DbError&) {
+        }
+    }
+    opentable = tag;
+    s.openplantable(*touched, tag, caption, globcount);
+}
+
+void seltable::Command1_Click() {
+    padform& pad = forms::instance<padform>();
+    pad.ortext->setText(QStringLiteral("tables"));
+    pad.show();
+    window()->setEnabled(false);
+}
+
+void seltable::Command3_Click() {
+    // The member leaves the working area: the table opened last is let go.
+    if (!opentable.isEmpty()) {
+        try {
+            unlocktable(startup::sharedDatabase(), startup::glopathsimple(), opentable,
+                        orderscreen().pcid->text());
+        } catch (const db::DbError&) {
+        }
+    }
+    unload();
+    forms::instance<enterceipt>().hide();
+    forms::instance<startup::splash>().show();
+}
+
+void seltable::Command4_Click() {
+    if (dialogs::msgBox(kAskMove, dialogs::Icon::Exclamation, dialogs::Buttons::YesNo) !=
+        dialogs::Answer::Yes)
+        return;
+    if (swapfrom) {
+        dialogs::msgBox(QStringLiteral("SELECT <OK> AND SELECT YOUR NEW TABLE NUMBER"),
+                        dialogs::Icon::Exclamation);
+        swapfrom = false;
+        swapto = true;
+        fromtable = opentable;
+        return;
+    }
+    dialogs::msgBox(QStringLiteral("Please select the table you like to move the customers from "
+                                   "first and then select SWAP/SWITCH TABLE AGAIN"),
+                    dialogs::Icon::Information);
+    swapfrom = true;
+}
+
+void seltable::Command5_Click() {
+    enterceipt& s = orderscreen();
+    s.tempclr();
+    s.show();
+}
+
+}  // namespace tillora::tables

@@ -1,0 +1,55 @@
+// The payment screen on the display, at the display size the run is given: a bill handed over,
+// then each section opened by its button, every control inside the screen, finger-sized and
+// clear of the others.
+#include <gtest/gtest.h>
+
+#include "common/forms/canvas.h"
+#include "common/forms/form.h"
+#include "orderentry/enterceipt.h"
+#include "payment/cashform.h"
+#include "support/layoutcheck.h"
+#include "support/workstation.h"
+
+namespace tillora::test {
+namespace {
+
+using payment::cashform;
+
+class CashformLayoutTest : public WorkstationTest {
+  protected:
+    void SetUp() override {
+        WorkstationTest::SetUp();
+        shared().execute(
+            "UPDATE setup SET domistring = '1111111111111111', currsymbol = '$', "
+            "usepaygetway = 0");
+        forms::instance<orderentry::enterceipt>().globcurrsymbol = "$";
+    }
+    void expectFits(cashform& c, const char* state) {
+        SCOPED_TRACE(state);
+        keepScreenshot(QString::fromLatin1(state));
+        EXPECT_TRUE(forms::displayGeometry().contains(c.window()->geometry()));
+        EXPECT_EQ(layoutProblems().join(" | ").toStdString(), "");
+    }
+};
+
+TEST_F(CashformLayoutTest, EachSectionOpensInsideTheScreen) {
+    cashform& c = forms::loaded<cashform>();
+    c.bill->setText("77");
+    c.usertext->setText("Alexandra Bartholomew");
+    c.tabelno->setText("T12");
+    c.balancetext->setText("1234.50");
+    c.total->setText("1234.50");
+    c.partpay->setText("false");
+    c.show();
+    expectFits(c, "cashform");
+    c.cardbutt->click();
+    expectFits(c, "cashform-cards");
+    c.giftbutt->click();
+    expectFits(c, "cashform-cheque-voucher");
+    c.discbutt->click();
+    expectFits(c, "cashform-discount");
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+}  // namespace
+}  // namespace tillora::test
