@@ -48,15 +48,7 @@ Twips takeAwayButton(int n) {
 // The faults the layout check finds on the order entry screen and its pads, one a line; the
 // start screen that stays beneath them has its own test.
 std::string problems() {
-    QStringList ours;
-    for (const QString& problem : layoutProblems())
-        for (const char* window : {"enterceipt", "productform", "extraform", "numpadform"})
-            if (problem.startsWith(QLatin1String(window))) ours << problem;
-    return ours.join(QLatin1Char('\n')).toStdString();
-}
-
-QRect onWindow(const QWidget* control) {
-    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+    return problemsOf({"enterceipt", "productform", "extraform", "numpadform"});
 }
 
 // Every button of a window: where it stands on the window and whether it is shown.

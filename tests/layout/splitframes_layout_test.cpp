@@ -19,14 +19,7 @@ using forms::Twips;
 using orderentry::enterceipt;
 
 std::string problems() {
-    QStringList ours;
-    for (const QString& problem : layoutProblems())
-        if (problem.startsWith(QLatin1String("enterceipt"))) ours << problem;
-    return ours.join(QLatin1Char('\n')).toStdString();
-}
-
-QRect onWindow(const QWidget* control) {
-    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+    return problemsOf({"enterceipt"});
 }
 
 // The bill of table T1 (bill 12): 30 lines, 22 split bills of it, the first paid and the

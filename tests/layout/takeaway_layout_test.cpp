@@ -16,14 +16,7 @@ using forms::Twips;
 using orderentry::enterceipt;
 
 std::string problems() {
-    QStringList ours;
-    for (const QString& problem : layoutProblems())
-        if (problem.startsWith(QLatin1String("enterceipt"))) ours << problem;
-    return ours.join(QLatin1Char('\n')).toStdString();
-}
-
-QRect onWindow(const QWidget* control) {
-    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+    return problemsOf({"enterceipt"});
 }
 
 // Where the screen's own buttons reach into the open frame, the frame lies on top of them.

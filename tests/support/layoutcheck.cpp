@@ -146,6 +146,18 @@ QStringList layoutProblems() {
     return problems;
 }
 
+std::string problemsOf(std::initializer_list<const char*> windows) {
+    QStringList ours;
+    for (const QString& problem : layoutProblems())
+        for (const char* window : windows)
+            if (problem.startsWith(QLatin1String(window))) ours << problem;
+    return ours.join(QLatin1Char('\n')).toStdString();
+}
+
+QRect onWindow(const QWidget* control) {
+    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+}
+
 QRect expectedRect(const QWidget* window, forms::Twips rect, forms::Twips parent) {
     const QSize design = forms::canvasDesign(window);
     const double fx = double(window->width()) / design.width();

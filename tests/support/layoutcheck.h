@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <string>
 
 #include "common/forms/canvas.h"
 
@@ -17,6 +19,12 @@ namespace tillora::test {
 // the same panel, unless both keep the system's exact design rectangles; a visible button that
 // something else covers although no panel is open over it.
 QStringList layoutProblems();
+
+// The faults layoutProblems finds on the windows named, one a line.
+std::string problemsOf(std::initializer_list<const char*> windows);
+
+// Where a control stands on its window.
+QRect onWindow(const QWidget* control);
 
 // Captions that do not fit their label in `window`, one line each: a waiter would read half a
 // name.
