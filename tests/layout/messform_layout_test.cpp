@@ -11,10 +11,6 @@
 namespace tillora::test {
 namespace {
 
-QRect inWindow(const QWidget* control) {
-    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
-}
-
 class MessformLayoutTest : public WorkstationTest {};
 
 TEST_F(MessformLayoutTest, ThePadStandsAtItsPlaceWithItsControlsAtTheirRectangles) {
@@ -37,7 +33,7 @@ TEST_F(MessformLayoutTest, ThePadStandsAtItsPlaceWithItsControlsAtTheirRectangle
         {pad.Command10, {2400, 3600, 1335, 855}},  {pad.Command8, {3960, 3360, 1695, 1215}},
     };
     for (const auto& [control, rect] : given)
-        EXPECT_EQ(inWindow(control), expectedRect(w, rect)) << control->objectName().toStdString();
+        EXPECT_EQ(onWindow(control), expectedRect(w, rect)) << control->objectName().toStdString();
     EXPECT_EQ(pad.Command9[3]->text(), "Customer is waiting for the bill");
 }
 

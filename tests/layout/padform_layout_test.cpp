@@ -35,12 +35,7 @@ class PadformLayoutTest : public OrderEntryTest {
         s.swait->click();
         return forms::instance<padform>();
     }
-    static std::string problems(const char* window) {
-        QStringList ours;
-        for (const QString& problem : layoutProblems())
-            if (problem.startsWith(QLatin1String(window))) ours << problem;
-        return ours.join(QLatin1Char('\n')).toStdString();
-    }
+    static std::string problems(const char* window) { return problemsOf({window}); }
 };
 
 TEST_F(PadformLayoutTest, ThePadStandsWhereItHasAlwaysStoodWithFingerSizedKeys) {

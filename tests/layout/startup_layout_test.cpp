@@ -24,17 +24,12 @@ namespace {
 
 using startup::splash;
 
-// The control's rectangle in its window.
-QRect inWindow(const QWidget* control) {
-    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
-}
-
 // Where every control of the window stands, by name (array members have their own names).
 QMap<QString, QRect> places(QWidget* window) {
     QMap<QString, QRect> out;
     for (QWidget* w : window->findChildren<QWidget*>())
         if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
-            out[w->objectName()] = inWindow(w);
+            out[w->objectName()] = onWindow(w);
     return out;
 }
 
@@ -101,7 +96,7 @@ TEST_F(StartupLayoutTest, HostSelectionShowsTheNetworkInformationBesideTheHostFr
     for (QWidget* w :
          {static_cast<QWidget*>(s.Frame1.data()), static_cast<QWidget*>(s.Label4.data()),
           static_cast<QWidget*>(s.Command3.data()), static_cast<QWidget*>(s.Command2.data())})
-        EXPECT_FALSE(inWindow(s.Frame2).intersects(inWindow(w))) << w->objectName().toStdString();
+        EXPECT_FALSE(onWindow(s.Frame2).intersects(onWindow(w))) << w->objectName().toStdString();
     // Every line of the instructions can be read whole.
     const QFontMetrics metrics(s.Text2->font());
     for (const QString& line : s.Text2->toPlainText().split('\n'))
@@ -144,11 +139,11 @@ TEST_F(StartupLayoutTest, StartScreenHoldsThirtySixStaffEachReadableInItsOwnPlac
                                         "Evangeline", "Frederick", "Gwendolyn", "Humphrey"})[i % 8])
                       .arg(i + 1));
         for (int j = i + 1; j < 36; ++j)
-            EXPECT_FALSE(inWindow(s.Label3[i]).intersects(inWindow(s.Label3[j]))) << i << " " << j;
+            EXPECT_FALSE(onWindow(s.Label3[i]).intersects(onWindow(s.Label3[j]))) << i << " " << j;
         // The board stands clear of the menu and of the clock buttons.
         for (QPushButton* b : s.window()->findChildren<QPushButton*>())
             if (b->isVisibleTo(s.window()))
-                EXPECT_FALSE(inWindow(s.Label3[i]).intersects(inWindow(b)))
+                EXPECT_FALSE(onWindow(s.Label3[i]).intersects(onWindow(b)))
                     << i << " " << b->objectName().toStdString();
     }
 }
@@ -167,16 +162,16 @@ TEST_F(StartupLayoutTest, PincodePadOpensOverTheBoardAndMovesNothing) {
     for (const QString& name : before.keys())
         EXPECT_EQ(withPad.value(name), before.value(name)) << name.toStdString();
     // On top: a touch on any of its keys reaches that key.
-    const QRect pad = inWindow(s.passframe);
+    const QRect pad = onWindow(s.passframe);
     EXPECT_TRUE(s.window()->rect().contains(pad));
     for (QPushButton* key : s.passframe->findChildren<QPushButton*>()) {
-        const QPoint centre = inWindow(key).center();
+        const QPoint centre = onWindow(key).center();
         EXPECT_EQ(s.window()->childAt(centre), key) << key->text().toStdString();
     }
     // The menu stays in sight beside it, the clock buttons below it.
     for (QPushButton* b : {s.Command1.data(), s.Command6.data(), s.endbutt.data(),
                            s.Command3.data(), s.Command4.data()})
-        EXPECT_FALSE(pad.intersects(inWindow(b))) << b->objectName().toStdString();
+        EXPECT_FALSE(pad.intersects(onWindow(b))) << b->objectName().toStdString();
 
     s.cancomm->click();
     EXPECT_TRUE(s.passframe->isHidden());
@@ -195,8 +190,8 @@ TEST_F(StartupLayoutTest, MaintenanceWindowFillsTheDisplayWithItsButtonsWhereThe
     tool.show();
     expectFitsTheDisplay(tool, "form1");
     QWidget* window = tool.window();
-    EXPECT_EQ(inWindow(tool.Command1), expectedRect(window, {3840, 3960, 6375, 1095}));
-    EXPECT_EQ(inWindow(tool.Command2), expectedRect(window, {5160, 7080, 3255, 1335}));
+    EXPECT_EQ(onWindow(tool.Command1), expectedRect(window, {3840, 3960, 6375, 1095}));
+    EXPECT_EQ(onWindow(tool.Command2), expectedRect(window, {5160, 7080, 3255, 1335}));
 }
 
 }  // namespace
