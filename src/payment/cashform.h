@@ -112,6 +112,19 @@ class cashform : public forms::Form {
     QString poleport;
     QString cardtransid;  // the gateway's transaction id stored on the bill
 
+    // --- The card flow: the last approved sale, as the receipt prints it.
+    bool cardapproved = false;
+    QString cardapproval;
+    QString cardnumber;  // masked: only the last four digits are ever known here
+    QString cardtype;
+    bool cardflow = false;         // a card authorise or finalise step is under way
+    bool cardslipprinted = false;  // the receipt went out during this activation's card flow
+    bool tipprocessed = false;     // the tip panel's Process has run in this activation
+
+    // Prints the paid receipt (one copy, two with a card) on the bill printer. False when the
+    // bill printer could not be printed to; it shows nothing: the caller decides what follows.
+    bool printbill();
+
     // The tenders as they stand in the boxes (boxes refused keep their last amount).
     Tenders tenders() const;
 
