@@ -2,11 +2,11 @@
 
 #include "common/forms/standin.h"
 #include "tables/seltable.h"
+#include "tables/tables.h"
 
 namespace tillora::tables {
 
-// Screens of the table plan that are written later; each stands in under its own name.
-using tableform = forms::Standin<"tableform">;  // table names set-up
-using tables = forms::Standin<"tables">;        // the table plan designer
+// The table names set-up is written later; it stands in under its own name.
+using tableform = forms::Standin<"tableform">;
 
 }  // namespace tillora::tables
