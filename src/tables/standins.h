@@ -1,12 +1,6 @@
 #pragma once
 
-#include "common/forms/standin.h"
+// The screens of the table plan, for the screens that open them.
 #include "tables/seltable.h"
+#include "tables/tableform.h"
 #include "tables/tables.h"
-
-namespace tillora::tables {
-
-// The table names set-up is written later; it stands in under its own name.
-using tableform = forms::Standin<"tableform">;
-
-}  // namespace tillora::tables

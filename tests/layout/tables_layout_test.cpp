@@ -1,14 +1,16 @@
-// The table plan designer on the display, at the display size the
+// The table plan designer and the table names set-up on the display, at the display size the
 // run is given (1024 x 768 and 1920 x 1080): their buttons where they have always stood,
 // finger-sized, every caption readable, with tables on the floor and one following the pointer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "common/forms/canvas.h"
 #include "common/forms/form.h"
 #include "support/layoutcheck.h"
 #include "support/workstation.h"
+#include "tables/tableform.h"
 #include "tables/tables.h"
 
 namespace tillora::test {
@@ -69,6 +71,27 @@ TEST_F(PlanSetupLayoutTest, TheDesignerShowsTheFloorTheTablesAndItsPanel) {
     EXPECT_EQ(problemsOf({"tables"}), "");
     QPushButton* added = d.Command2[21];
     EXPECT_EQ(w->childAt(onWindow(added).center()), added);
+}
+
+TEST_F(PlanSetupLayoutTest, TheNamesSetupShowsItsGridAndItsButtons) {
+    tables::tableform& f = forms::instance<tables::tableform>();
+    f.show();
+    f.window()->activateWindow();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.Command1[13], Qt::LeftButton);
+    QTest::keyClicks(f.Command1[13], "PATIO CORNER 14");
+    keepScreenshot("tableform");
+    expectFits(f.window());
+    QWidget* w = f.window();
+    for (int i = 0; i < 48; ++i)
+        EXPECT_EQ(onWindow(f.Command1[std::size_t(i)]),
+                  expectedRect(w, {1080 + 1080 * (i % 4), 240 + 840 * (i / 4), 1095, 855}))
+            << i;
+    expectPlaces(w, {{f.Command4, {7560, 1920, 1935, 1335}},
+                     {f.Command2, {11760, 4560, 1695, 1215}},
+                     {f.Command3, {11760, 5880, 1695, 1215}},
+                     {f.Command5, {7200, 10080, 3255, 615}}});
+    EXPECT_EQ(f.Command1[13]->text(), "PATIO CORNER 14");
 }
 
 }  // namespace
