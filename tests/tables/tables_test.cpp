@@ -248,7 +248,11 @@ TEST_F(DesignerTest, SavingWithoutThePlanOnScreenReturnsToThePreferences) {
     touch(d, 3);
     d.Command1->click();
     touch(d, 4);
-    d.Command6->click();
+    {
+        test::StatementCounter begins(shared(), "BEGIN");
+        d.Command6->click();
+        EXPECT_EQ(begins.count(), 1);  // the plan and the picture's path in one unit of work
+    }
     EXPECT_EQ(shared()
                   .scalar("SELECT group_concat(TableId, ' ') FROM (SELECT TableId FROM "
                           "tablenames ORDER BY rowid)")
