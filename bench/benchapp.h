@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTime>
+#include <functional>
 
 #include "common/clock/clock.h"
 #include "common/db/database.h"
@@ -14,6 +16,7 @@
 #include "common/paths/paths.h"
 #include "common/shell/shelldouble.h"
 #include "startup/install.h"
+#include "tables/tablelock.h"
 
 namespace tillora::bench {
 
@@ -73,5 +76,32 @@ struct Workstation {
         devices::installSpoolPrinters(product);
     }
 };
+
+// The open bill of the i-th table `id` on a busy evening: its header with a waiter (every
+// sixth a cash sale), printed or paid now and then, a name line and `lines` lines of items.
+inline void addEveningBill(db::Database& shared, const QString& id, int i, int lines) {
+    static const QStringList servers = {"Anna", "Bob", "Carla", "Dev", "Eli", "Cash Sale"};
+    shared.execute(
+        "INSERT INTO tables (TableId, ServerName, Billprinted, Billpaid, \"Time\", Guests) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {id, servers[i % servers.size()], i % 5 == 0 ? 1 : 0, i % 7 == 0 ? 1 : 0,
+         QTime(17 + i % 3, (i * 7) % 60), 1 + i % 6});
+    shared.execute("INSERT INTO tablecontent (TableId, recordid, itemname) VALUES (?, ?, ?)",
+                   {id, -1, QString("####Guest %1####").arg(i + 1)});
+    for (int k = 0; k < lines; ++k)
+        shared.execute(
+            "INSERT INTO tablecontent (TableId, recordid, itemname, itemqty, itemsaleprice, "
+            "linetotal) VALUES (?, ?, ?, 1, 9.5, 9.5)",
+            {id, k + 1, QString("Item %1").arg(k + 1)});
+}
+
+// The lock files of `workstations` workstations WS1, WS2, ..., three tables each in table
+// order, on the host's share.
+inline void holdTables(int workstations, const std::function<QString(int)>& tableId) {
+    for (int w = 0; w < workstations; ++w)
+        for (int t = 0; t < 3; ++t)
+            tables::openingCheck("\\\\HOST\\Tillora", tableId(w * 3 + t),
+                                 QString("WS%1").arg(w + 1));
+}
 
 }  // namespace tillora::bench

@@ -32,8 +32,6 @@ constexpr int kLinesPerBill = 8;
 constexpr int kServed = 50;
 constexpr int kWorkstations = 8;
 
-const QStringList kServers = {"Anna", "Bob", "Carla", "Dev", "Eli", "Cash Sale"};
-
 QString tableId(int i) {
     return i < kDineIn ? QString("T%1").arg(i + 1) : QString("Take Out-%1").arg(i - kDineIn + 1);
 }
@@ -57,31 +55,13 @@ struct Workplace : bench::Workstation {
         db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
         shared.execute("UPDATE setup SET serviceinterval = 30, lunchstart = 11");
         db::Transaction unit(shared);
-        for (int i = 0; i < kDineIn + kTakeAway; ++i) {
-            const QString id = tableId(i);
-            shared.execute(
-                "INSERT INTO tables (TableId, ServerName, Billprinted, Billpaid, \"Time\", Guests) "
-                "VALUES (?, ?, ?, ?, ?, ?)",
-                {id, kServers[i % kServers.size()], i % 5 == 0 ? 1 : 0, i % 7 == 0 ? 1 : 0,
-                 QTime(17 + i % 3, (i * 7) % 60), 1 + i % 6});
-            shared.execute(
-                "INSERT INTO tablecontent (TableId, recordid, itemname) VALUES (?, ?, ?)",
-                {id, -1, QString("####Guest %1####").arg(i + 1)});
-            for (int k = 0; k < kLinesPerBill; ++k)
-                shared.execute(
-                    "INSERT INTO tablecontent (TableId, recordid, itemname, itemqty, "
-                    "itemsaleprice, "
-                    "linetotal) VALUES (?, ?, ?, 1, 9.5, 9.5)",
-                    {id, k + 1, QString("Item %1").arg(k + 1)});
-        }
+        for (int i = 0; i < kDineIn + kTakeAway; ++i)
+            bench::addEveningBill(shared, tableId(i), i, kLinesPerBill);
         for (int i = 0; i < kServed; ++i)
             shared.execute("INSERT INTO active (\"table\", lastserviced) VALUES (?, ?)",
                            {tableId(i), QDateTime(clock::today(), QTime(18, i % 60))});
         unit.commit();
-        for (int w = 0; w < kWorkstations; ++w)
-            for (int t = 0; t < 3; ++t)
-                tables::openingCheck("\\\\HOST\\Tillora", tableId(w * 3 + t),
-                                     QString("WS%1").arg(w + 1));
+        bench::holdTables(kWorkstations, tableId);
     }
 };
 

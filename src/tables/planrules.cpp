@@ -114,6 +114,7 @@ PlanBills PlanBills::read(db::Database shared) {
         shared, QStringLiteral("SELECT TableId, ServerName, Billpaid, Billprinted, \"Time\" "
                                "FROM tables ORDER BY rowid"));
     bills.rows_.reserve(rs.recordCount());
+    bills.first_.reserve(rs.recordCount());
     for (; !rs.eof(); rs.moveNext()) {
         if (rs.isNull(QStringLiteral("TableId"))) continue;
         // The first row of an id decides, as a search from the top finds it.

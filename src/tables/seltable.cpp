@@ -18,6 +18,7 @@
 #include "startup/stforrm.h"
 #include "tables/billmove.h"
 #include "tables/padform.h"
+#include "tables/planpicture.h"
 #include "tables/planrules.h"
 #include "tables/standins.h"
 #include "tables/tablelock.h"
@@ -63,11 +64,13 @@ void setBackColor(QWidget* b, const QColor& colour) {
     b->setAutoFillBackground(true);
 }
 
-// The service reminder picture; a file that is missing shows as no picture.
-void setReminder(QPushButton* b, bool wanted) {
-    if (b->property("picture").toBool() == wanted) return;
+// The service reminder picture; a file that is missing shows as no picture. `shown` keeps
+// whether the button has it, as its "picture" property says.
+void setReminder(QPushButton* b, bool wanted, char& shown) {
+    if (bool(shown) == wanted) return;
     b->setIcon(wanted ? QIcon(QPixmap(paths::inProduct(QStringLiteral("serveme.GIF")))) : QIcon());
     b->setProperty("picture", wanted);
+    shown = wanted;
 }
 
 QColor colourOf(BillState state) {
@@ -104,12 +107,17 @@ QSize seltable::designSize() const {
 
 void seltable::createControls(QWidget* w) {
     forms::setDesignFont(w, QStringLiteral("Arial"), 8.25);
+    floor_ = makeFloor(w);
     auto* templ = forms::placedExact(new QPushButton(w), kTemplate);
     templ->setObjectName(QStringLiteral("Command2_0"));
     templ->setVisible(false);
     Command2 = {templ};
+    tags_.clear();
+    reminded_.clear();
 
-    Frame1 = forms::placedExact(new QFrame(w), {1080, 9960, 14535, 1575});
+    // The bar ends at the display's edge, its two right-hand commands moved in by the 255 twips
+    // it reached past it, so EXIT is whole on the display.
+    Frame1 = forms::placedExact(new QFrame(w), {1080, 9960, 14280, 1575});
     Frame1->setObjectName(QStringLiteral("Frame1"));
     setBackColor(Frame1, kGrey);
     Command5 =
@@ -117,8 +125,8 @@ void seltable::createControls(QWidget* w) {
     Command4 = commandButton(QStringLiteral("Swap/Switch Tables"), Frame1, {1680, 0, 1695, 1575},
                              "Command4");
     Command1 =
-        commandButton(QStringLiteral("Table Setup"), Frame1, {10680, 0, 1935, 1575}, "Command1");
-    Command3 = commandButton(QStringLiteral("EXIT"), Frame1, {12600, 0, 1935, 1575}, "Command3");
+        commandButton(QStringLiteral("Table Setup"), Frame1, {10425, 0, 1935, 1575}, "Command1");
+    Command3 = commandButton(QStringLiteral("EXIT"), Frame1, {12345, 0, 1935, 1575}, "Command3");
     Label1 = forms::placedExact(
         new QLabel(QStringLiteral("Select the required Table, which then will give you further "
                                   "options for that table"),
@@ -165,13 +173,15 @@ void seltable::buildtables() {
         ++globcount;
         if (int(Command2.size()) <= globcount) {
             const int index = globcount;
-            auto* b = new QPushButton(w);
+            auto* b = new forms::WrapButton(w);
             b->setObjectName(QStringLiteral("Command2_%1").arg(index));
             connect(b, &QPushButton::clicked, this, [this, index] { Command2_Click(index); });
             Command2.push_back(b);
         }
         QPushButton* b = Command2[globcount];
         b->setProperty("tag", t.tag);
+        tags_.resize(Command2.size());
+        tags_[globcount] = t.tag;
         b->setText(t.caption);
         forms::placeExact(b, {t.left, t.top, kTemplate.width, kTemplate.height});
         forms::setDesignFont(b, QStringLiteral("Arial"), 8.25);
@@ -186,13 +196,8 @@ void seltable::buildtables() {
             db::Recordset::table(startup::sharedDatabase(), QStringLiteral("setup"));
         const QString image = s.text(QStringLiteral("layoutimage"));
         serviceinterval = int(s.number(QStringLiteral("serviceinterval")));
-        const QPixmap picture(image.isEmpty() ? QString() : paths::toLocal(image));
-        if (!picture.isNull()) {
-            QPalette p = w->palette();
-            p.setBrush(QPalette::Window, QBrush(picture));
-            w->setPalette(p);
-            w->setAutoFillBackground(true);
-        }
+        const QPixmap picture = floorPicture(image);
+        if (!picture.isNull()) setFloor(floor_, picture);
     } catch (const db::DbError&) {
     }
     orderscreen().tabcount = globcount;
@@ -240,26 +245,33 @@ void seltable::Timer1_Timer() {
     if (ticking_ || boxOpen_) return;  // a pass never runs inside another
     ticking_ = true;
     const bool frozen = swapfrom || swapto;
+    // Every table not shown otherwise is white without the reminder. Each button is painted
+    // once a pass, with its final look: painting it white first would repaint it twice.
+    reminded_.resize(Command2.size());
+    const auto clear = [&](int i) {
+        if (frozen) return;
+        setBackColor(Command2[i], kWhite);
+        setReminder(Command2[i], false, reminded_[i]);
+    };
     try {
-        if (!frozen)
-            for (int i = 1; i <= globcount; ++i) {
-                setBackColor(Command2[i], kWhite);
-                setReminder(Command2[i], false);
-            }
         const PlanBills bills = PlanBills::read(startup::sharedDatabase());
         enterceipt& s = orderscreen();
         const QTime now = clock::time();
+        const QString allowed = s.serverallowed->text();
         for (int i = 1; i <= globcount; ++i) {
             QPushButton* b = Command2[i];
-            if (b->isHidden()) continue;
-            const TableLook look = lookOf(bills, b->property("tag").toString(), now,
-                                          serviceinterval, s.serverallowed->text());
-            setReminder(b, look.reminder);
+            if (b->isHidden()) {
+                clear(i);
+                continue;
+            }
+            const TableLook look = lookOf(bills, tags_[i], now, serviceinterval, allowed);
+            setReminder(b, look.reminder, reminded_[i]);
             if (!frozen) setBackColor(b, colourOf(look.state));
             if (look.hide) b->setVisible(false);
         }
         if (functionsDue(now, int(format::val(s.lunchstarttime)))) s.funccheck();
     } catch (const db::DbError& e) {
+        for (int i = 1; i <= globcount; ++i) clear(i);
         timerError(e.description());
     }
     ticking_ = false;

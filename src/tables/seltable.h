@@ -57,6 +57,11 @@ class seltable : public forms::Form {
   private:
     void buildtables();  // the buttons from the stored plan, and the background
     void timerError(const QString& description);
+    QPointer<QLabel> floor_;  // the floor's picture behind the tables
+    // Of each table button, as the refresh reads them 10 times a second: its table id (its
+    // "tag") and whether it shows the reminder (its "picture").
+    std::vector<QString> tags_;
+    std::vector<char> reminded_;
     bool ticking_ = false;
     bool boxOpen_ = false;
 };

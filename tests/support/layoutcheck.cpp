@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 #include <cmath>
 
 #include "common/forms/form.h"
+#include "common/forms/wrapbutton.h"
 
 namespace tillora::test {
 
@@ -136,6 +138,22 @@ QStringList cutOffLabels(QWidget* window) {
                 : QRect(0, 0, metrics.horizontalAdvance(l->text()), metrics.height());
         if (needed.width() > room.width() || needed.height() > room.height())
             cut << l->objectName() + QStringLiteral(" \"") + l->text() + QLatin1Char('"');
+    }
+    return cut;
+}
+
+QStringList cutOffCaptions(QWidget* window) {
+    QStringList cut;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(window) || b->text().isEmpty()) continue;
+        const QRect room = b->rect().adjusted(6, 4, -6, -4);
+        const QFontMetrics metrics(b->font());
+        const QRect needed =
+            qobject_cast<forms::WrapButton*>(b)
+                ? metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, b->text())
+                : QRect(0, 0, metrics.horizontalAdvance(b->text()), metrics.height());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            cut << b->objectName() + QStringLiteral(" \"") + b->text() + QLatin1Char('"');
     }
     return cut;
 }

@@ -29,6 +29,9 @@ QRect onWindow(const QWidget* control);
 // Captions that do not fit their label in `window`, one line each: a waiter would read half a
 // name.
 QStringList cutOffLabels(QWidget* window);
+// Buttons in `window` whose caption does not fit them: a wrapping button's on its lines at its
+// font, any other's on one line.
+QStringList cutOffCaptions(QWidget* window);
 
 // The pixels a rectangle of twips takes in `window` (a canvas), edges rounded as the canvas
 // rounds them; `parent` offsets it like a control placed inside a frame at that place.

@@ -1,0 +1,293 @@
+// The table plan designer: the stored plan over the floor's picture, tables added, moved with
+// the pointer and renamed, the picture chosen or drawn, and the plan saved in one unit of work.
+#include "tables/tables.h"
+
+#include <QApplication>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <cmath>
+
+#include "common/db/recordset.h"
+#include "common/dialogs/dialogs.h"
+#include "common/forms/canvas.h"
+#include "common/forms/wrapbutton.h"
+#include "common/shell/shell.h"
+#include "orderentry/productform.h"
+#include "preferences/setupform.h"
+#include "startup/stforrm.h"
+#include "tables/planpicture.h"
+#include "tables/seltable.h"
+#include "tables/tablelock.h"
+
+namespace tillora::tables {
+
+namespace {
+
+using orderentry::pad::setBackColor;
+
+constexpr forms::Twips kPanel{600, 9360, 14415, 1695};
+constexpr int kTableWidth = 855;
+constexpr int kTableHeight = 735;
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+// The built-in floor: a plain blue picture of 1024 x 768 pixels, lighter towards the foot.
+QPixmap defaultFloor() {
+    QPixmap picture(1024, 768);
+    QPainter painter(&picture);
+    QLinearGradient shade(0, 0, 0, 768);
+    shade.setColorAt(0, QColor(0, 40, 120));
+    shade.setColorAt(1, QColor(60, 120, 200));
+    painter.fillRect(picture.rect(), shade);
+    return picture;
+}
+
+QLabel* panelText(const QString& text, QWidget* parent, forms::Twips place, const QColor& colour,
+                  double points, bool bold) {
+    auto* l = forms::placedExact(new QLabel(text, parent), place);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    l->setWordWrap(true);
+    forms::setDesignFont(l, QStringLiteral("Arial"), points, bold);
+    return l;
+}
+
+QPushButton* panelButton(const QString& caption, QWidget* parent, int left, int width,
+                         const char* name) {
+    auto* b = forms::placedExact(new forms::WrapButton(caption, parent), {left, 600, width, 975});
+    b->setObjectName(QString::fromLatin1(name));
+    forms::setDesignFont(b, QStringLiteral("Arial"), 9.75, true);
+    return b;
+}
+
+}  // namespace
+
+tables::tables() : forms::Form(QStringLiteral("tables")) {}
+
+void tables::createControls(QWidget* w) {
+    forms::setDesignFont(w, QStringLiteral("Arial"), 8.25);
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+    floor_ = makeFloor(w);
+    setFloor(floor_, defaultFloor());
+
+    auto* templ = forms::placedExact(new QPushButton(w), {960, 9960, kTableWidth, kTableHeight});
+    templ->setObjectName(QStringLiteral("Command2_0"));
+    templ->setVisible(false);
+    Command2 = {templ};
+
+    Frame1 = forms::placedExact(new QFrame(w), kPanel);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    setBackColor(Frame1, kBlue);
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Frame1->setLineWidth(2);
+    QPalette edge = Frame1->palette();
+    edge.setColor(QPalette::WindowText, kRed);
+    Frame1->setPalette(edge);
+
+    Label1 = panelText(QStringLiteral("To Move theTables, click on the required Table once, and "
+                                      "then move the mouse (DO NOT HOLD DOWN MOUSE BUTTON TO "
+                                      "MOVE TABLE)"),
+                       Frame1, {240, 120, 13935, 375}, Qt::white, 8.25, true);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    setBackColor(Label1, kRed);
+
+    Command1 = panelButton(QStringLiteral("New Table"), Frame1, 720, 1095, "Command1");
+    Command3 = panelButton(QStringLiteral("Load Background Image from File"), Frame1, 1920, 2775,
+                           "Command3");
+    Command4 = panelButton(QStringLiteral("Background Desigh"), Frame1, 4800, 1815, "Command4");
+    Command5 = forms::placedExact(new QPushButton(Frame1), {6720, 600, 1455, 975});
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    Command5->setIconSize(QSize(32, 32));
+    Command6 = panelButton(QStringLiteral("Save and EXIT"), Frame1, 8280, 1695, "Command6");
+
+    Label2 = panelText(QStringLiteral("TABLE SETUP SCREEN"), Frame1, {10200, 600, 3975, 345},
+                       Qt::yellow, 9.75, true);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = panelText(QStringLiteral("To create Quick Sale Tables begin each table with CS (CS1, "
+                                      "CS2, CSBAR etc)"),
+                       Frame1, {10200, 960, 3975, 660}, Qt::white, 8.25, false);
+    Label3->setObjectName(QStringLiteral("Label3"));
+
+    connect(Command1, &QPushButton::clicked, this, &tables::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &tables::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &tables::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &tables::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &tables::Command6_Click);
+}
+
+void tables::formLoad() {
+    design_ = PlanDesign();
+    backgroundpath.clear();
+    loadFailed_ = false;
+    try {
+        db::Database shared = startup::sharedDatabase();
+        design_.load(readTableNames(shared));
+        for (qsizetype i = 0; i < design_.count(); ++i) showTable(i);
+        const db::Recordset s = db::Recordset::table(shared, QStringLiteral("setup"));
+        if (s.eof() || s.value(QStringLiteral("layoutimage")).isNull()) return;
+        // A picture that cannot be read leaves the built-in one, and no path to keep.
+        const QString image = s.text(QStringLiteral("layoutimage"));
+        const QPixmap picture = floorPicture(image);
+        if (image.isEmpty() || !picture.isNull()) {
+            setFloor(floor_, picture);
+            backgroundpath = image;
+        }
+    } catch (const db::DbError& e) {
+        // Saving a plan that was never read would wipe the stored one.
+        loadFailed_ = true;
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+QPushButton* tables::tableButton(qsizetype i) {
+    const int index = int(i) + 1;
+    while (int(Command2.size()) <= index) {
+        const int n = int(Command2.size());
+        auto* b = new forms::WrapButton(window());
+        b->setObjectName(QStringLiteral("Command2_%1").arg(n));
+        b->installEventFilter(this);
+        forms::setDesignFont(b, QStringLiteral("Arial"), 8.25);
+        setBackColor(b, Qt::white);
+        connect(b, &QPushButton::clicked, this, [this, n] { Command2_Click(n); });
+        Command2.push_back(b);
+    }
+    return Command2[index];
+}
+
+void tables::showTable(qsizetype i) {
+    const PlanDesign::Table& t = design_.tables()[i];
+    QPushButton* b = tableButton(i);
+    b->setText(t.caption);
+    forms::placeExact(b, {t.left, t.top, kTableWidth, kTableHeight});
+    if (b->isHidden()) {
+        b->setVisible(true);
+        b->raise();
+    }
+}
+
+QPoint tables::twipsOf(QPoint pixels) {
+    QWidget* w = window();
+    const QSize design = forms::canvasDesign(w);
+    return {int(std::lround(pixels.x() * double(design.width()) / w->width())),
+            int(std::lround(pixels.y() * double(design.height()) / w->height()))};
+}
+
+bool tables::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    QWidget* w = window();
+    if (watched == w) {
+        // Over the floor only, not over the panel; a touch there is the pointer arriving
+        // there, as a move is.
+        const QPoint at = mouse->position().toPoint();
+        if (type != QEvent::MouseButtonRelease && !w->childAt(at)) Form_MouseMove(at);
+        return false;
+    }
+    for (int n = 1; n < int(Command2.size()); ++n) {
+        if (watched != Command2[n]) continue;
+        if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) {
+            Command2_Rename(n);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void tables::Form_MouseMove(QPoint at) {
+    const qsizetype moved = design_.pointerMoved(twipsOf(at));
+    if (moved >= 0) showTable(moved);
+}
+
+void tables::Command1_Click() {
+    design_.newTable();
+    showTable(design_.count() - 1);
+}
+
+void tables::Command2_Click(int index) {
+    if (index < 1 || index > design_.count()) return;
+    design_.tableClicked(index - 1);
+    showTable(index - 1);
+}
+
+void tables::Command2_Rename(int index) {
+    if (index < 1 || index > design_.count()) return;
+    const QString answer =
+        dialogs::inputBox(QStringLiteral("Please Enter the new ID of the Table"));
+    switch (design_.rename(index - 1, answer)) {
+        case PlanDesign::Rename::Renamed:
+            showTable(index - 1);
+            break;
+        case PlanDesign::Rename::Refused:
+            dialogs::msgBox(badIdMessage(), dialogs::Icon::Critical);
+            break;
+        case PlanDesign::Rename::Unchanged:
+            break;
+    }
+}
+
+void tables::Command3_Click() {
+    const std::optional<QString> chosen = dialogs::chooseFile(
+        QStringLiteral("Picture format (*.bmp, *.gif, *.jpeg, *.jpg)|*.bmp;*.gif;*.jpeg;*.jpg|"));
+    if (!chosen) return;
+    // The path counts from now on, even when the picture cannot be shown.
+    backgroundpath = *chosen;
+    const QPixmap picture = floorPicture(*chosen);
+    if (!picture.isNull()) setFloor(floor_, picture);
+}
+
+void tables::Command4_Click() {
+    if (!shell::startProgram(shell::Program::Paint, shell::Window::NormalFocus))
+        dialogs::msgBox(QStringLiteral("The picture editor could not be started"),
+                        dialogs::Icon::Exclamation);
+}
+
+void tables::Command5_Click() {
+    dialogs::msgBox(dialogs::lines(
+        {QStringLiteral("Table Setup"), QString(31, QLatin1Char('=')),
+         QStringLiteral("1 - Background Image- Load any image you like, the background images "
+                        "size has to be 1024 x 768 pixels"),
+         QStringLiteral("    You also can use Windows Paint- create your image and save it, when "
+                        "returning to Tillora load it from the saved location"),
+         QString(),
+         QStringLiteral("2 - Creating Table- Simply click on the create table button and move "
+                        "the table to your desired location, click again to leave it there and "
+                        "click again to move"),
+         QString(),
+         QStringLiteral("3 - Renaming Tables - Right Click on the required table and enter the "
+                        "required ID")}));
+}
+
+void tables::Command6_Click() {
+    if (!loadFailed_) {
+        if (design_.firstRefusedName() >= 0) {
+            dialogs::msgBox(badIdMessage(), dialogs::Icon::Critical);
+            return;
+        }
+        try {
+            savePlan(startup::sharedDatabase(), design_.rows(), backgroundpath);
+        } catch (const db::DbError& e) {
+            // Nothing was stored: the plan stays on the screen to be saved again.
+            dialogs::unableToComplete(e.description());
+            return;
+        }
+    }
+    unload();
+    seltable& plan = forms::instance<seltable>();
+    if (plan.isVisible())
+        plan.show();
+    else
+        forms::instance<preferences::setupform>().show();
+}
+
+}  // namespace tillora::tables
