@@ -940,3 +940,5 @@ CREATE UNIQUE INDEX tables_TableId ON tables (TableId COLLATE NOCASE);
 CREATE UNIQUE INDEX active_table ON active ("table" COLLATE NOCASE);
 -- A shift's row of the day's figures, found again at each print of its report.
 CREATE INDEX profitloss_shift ON profitloss (stationid, shiftstart);
+-- One open gift voucher an id, whichever workstation sells it.
+CREATE UNIQUE INDEX unredvoucher_voucherid ON unredvoucher (voucherid);

@@ -13,7 +13,7 @@
 #include "orderentry/productform.h"
 #include "printing/orderscreen.h"
 #include "printing/standins.h"
-#include "recording/standins.h"
+#include "recording/vouchform.h"
 #include "startup/splash.h"
 #include "startup/stforrm.h"
 #include "tables/standins.h"

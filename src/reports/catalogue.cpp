@@ -10,6 +10,8 @@ const QList<Definition>& catalogue() {
     static const QList<Definition> all{
         reprinticket(),
         delivery(),
+        vouchersales(),
+        voucherlog(),
     };
     return all;
 }
@@ -55,6 +57,44 @@ Definition delivery() {
         {QStringLiteral("Payment"), QStringLiteral("payment"), Kind::Text, 13},
         {QStringLiteral("Driver"), QStringLiteral("driver"), Kind::Text, 10},
         {QStringLiteral("Comment"), QStringLiteral("comment"), Kind::Text, 14},
+    };
+    return d;
+}
+
+Definition vouchersales() {
+    Definition d;
+    d.file = QStringLiteral("vouchersales.rpt");
+    d.title = QStringLiteral("Gift Vouchers sold and not yet redeemed");
+    d.query = QStringLiteral(
+        "SELECT CAST(voucherid AS INTEGER) AS voucherid, vouchervalue, voucherdate, vouchertime, "
+        "voucherstaff FROM unredvoucher");
+    d.order = QStringLiteral("voucherid");
+    d.columns = {
+        {QStringLiteral("Voucher ID"), QStringLiteral("voucherid"), Kind::Text, 12},
+        {QStringLiteral("Value"), QStringLiteral("vouchervalue"), Kind::Money, 12, true},
+        {QStringLiteral("Date issued"), QStringLiteral("voucherdate"), Kind::Date, 12},
+        {QStringLiteral("Time issued"), QStringLiteral("vouchertime"), Kind::Time, 12},
+        {QStringLiteral("Issued by"), QStringLiteral("voucherstaff"), Kind::Text, 20},
+    };
+    return d;
+}
+
+Definition voucherlog() {
+    Definition d;
+    d.file = QStringLiteral("voucherlog.rpt");
+    d.title = QStringLiteral("Gift Voucher Log");
+    // The id is the text the voucher was keyed or paid with: "0012" is not "12".
+    d.query = QStringLiteral(
+        "SELECT rowid AS line, voucherid, voucherdate, vouchertime, voucherstaff, voucherval, "
+        "comment FROM voucherlog");
+    d.order = QStringLiteral("line");
+    d.columns = {
+        {QStringLiteral("Voucher ID"), QStringLiteral("voucherid"), Kind::Text, 10},
+        {QStringLiteral("Date"), QStringLiteral("voucherdate"), Kind::Date, 10},
+        {QStringLiteral("Time"), QStringLiteral("vouchertime"), Kind::Time, 10},
+        {QStringLiteral("Staff"), QStringLiteral("voucherstaff"), Kind::Text, 14},
+        {QStringLiteral("Amount"), QStringLiteral("voucherval"), Kind::Money, 10, true},
+        {QStringLiteral("Comment"), QStringLiteral("comment"), Kind::Text, 20},
     };
     return d;
 }

@@ -14,4 +14,8 @@ const QList<Definition>& catalogue();
 Definition reprinticket();  // "reprinticket.rpt": the tickets printed for one bill
 Definition delivery();      // "delivery.rpt": the home-delivery log
 
+// Gift vouchers.
+Definition vouchersales();  // "vouchersales.rpt": the open vouchers, by id
+Definition voucherlog();    // "voucherlog.rpt": the events of vouchers, selected by id
+
 }  // namespace tillora::reports

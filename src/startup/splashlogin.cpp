@@ -7,7 +7,7 @@
 #include "customers/standins.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
-#include "recording/standins.h"
+#include "recording/vouchsales.h"
 #include "staff/pincode.h"
 #include "staff/standins.h"
 #include "startup/reportform.h"

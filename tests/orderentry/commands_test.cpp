@@ -11,7 +11,7 @@
 #include "orderentry/itemslots.h"
 #include "orderentry/productform.h"
 #include "printing/standins.h"
-#include "recording/standins.h"
+#include "recording/vouchform.h"
 #include "startup/splash.h"
 #include "support/fixture.h"
 #include "support/workstation.h"

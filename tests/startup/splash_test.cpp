@@ -11,7 +11,7 @@
 #include "customers/standins.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
-#include "recording/standins.h"
+#include "recording/vouchsales.h"
 #include "staff/standins.h"
 #include "startup/drivesel.h"
 #include "startup/reportform.h"

@@ -1,0 +1,116 @@
+#include "recording/vouchsales.h"
+
+#include <algorithm>
+
+#include "common/db/dberror.h"
+#include "common/dialogs/dialogs.h"
+#include "common/forms/canvas.h"
+#include "preferences/screenparts.h"
+#include "recording/vouchers.h"
+#include "reports/runreport.h"
+#include "startup/stforrm.h"
+
+namespace tillora::recording {
+
+namespace parts = preferences::parts;
+
+namespace {
+
+void tellfailure(const reports::Result& r) {
+    if (r.outcome == reports::Outcome::Failed) dialogs::unableToComplete(r.description);
+}
+
+}  // namespace
+
+const QString vouchsales::kHeader =
+    QStringLiteral(">ID   |>Value   |<Date issued  |<Issued by         |<Time issued       ");
+
+vouchsales::vouchsales() : forms::Form(QStringLiteral("vouchsales")) {}
+
+void vouchsales::createControls(QWidget* w) {
+    w->setWindowTitle(QStringLiteral("KEL Voucher Sales"));
+    parts::caption(w, QStringLiteral("GIFT VOUCHERS WHICH HAVE BEEN SOLD BUT NOT YET REDEEMEND"),
+                   {240, 240, 14880, 720}, 18, true)
+        ->setAlignment(Qt::AlignCenter);
+    vouchgrid = new forms::Grid(w);
+    vouchgrid->setObjectName(QStringLiteral("vouchgrid"));
+    forms::place(vouchgrid, {240, 1200, 14880, 7200});
+    forms::setDesignFont(vouchgrid, QStringLiteral("Arial"), 12);
+    vouchgrid->setFormatString(kHeader);
+    vouchgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vouchgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    parts::caption(w, QStringLiteral("TOTAL of all unredeemend Gift Voucher"),
+                   {5760, 8640, 6000, 720}, 14, true)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    vtotal = parts::caption(w, QStringLiteral("0.00"), {11880, 8640, 3240, 720}, 14, true);
+    vtotal->setObjectName(QStringLiteral("vtotal"));
+    vtotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Command2 =
+        parts::button(w, "Command2", QStringLiteral("Create List"), {240, 9840, 4800, 1200}, 14);
+    Command3 = parts::button(w, "Command3", QStringLiteral("Create Voucher Log"),
+                             {5280, 9840, 4800, 1200}, 14);
+    Command1 = parts::button(w, "Command1", QStringLiteral("Exit"), {10320, 9840, 4800, 1200}, 14);
+    connect(Command2, &QPushButton::clicked, this, &vouchsales::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &vouchsales::Command3_Click);
+    connect(Command1, &QPushButton::clicked, this, &vouchsales::Command1_Click);
+}
+
+void vouchsales::formActivate() {
+    vouchgrid->setRowsWithHeader(1);
+    try {
+        const db::Database shared = startup::sharedDatabase();
+        for (const QStringList& row : openvouchers(shared)) vouchgrid->addRow(row);
+        vtotal->setText(openvouchertotal(shared).format(QStringLiteral("$###0.00")));
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+    vouchgrid->setFormatString(kHeader);
+    setcolumns();
+}
+
+void vouchsales::setcolumns() {
+    const int widths[] = {1500, 1200, 1500};
+    for (int c = 0; c < 3; ++c) vouchgrid->setColumnWidth(c, forms::pixelsAcross(widths[c]));
+    // The seller and the time keep their headings' widths, or more where the names and times
+    // in the list's own letters need it.
+    const QFontMetrics letters = vouchgrid->fontMetrics();
+    for (int c = 3; c < 5; ++c) {
+        int width = vouchgrid->columnWidth(c);
+        for (int r = 0; r < vouchgrid->rowCount(); ++r)
+            if (const QTableWidgetItem* cell = vouchgrid->item(r, c))
+                width = std::max(width, letters.horizontalAdvance(cell->text()) + 12);
+        vouchgrid->setColumnWidth(c, width);
+    }
+    // The id and the value stand to the right, as their headings do.
+    for (int r = 0; r < vouchgrid->rowCount(); ++r)
+        for (int c = 0; c < 2; ++c)
+            if (QTableWidgetItem* cell = vouchgrid->item(r, c))
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void vouchsales::Command2_Click() {
+    tellfailure(reports::runreport(
+        {QStringLiteral("vouchersales.rpt"), reports::Selection::all(),
+         QStringLiteral("Are you sure you want to print a Report on the A4 printer")}));
+}
+
+void vouchsales::Command3_Click() {
+    const QString id =
+        dialogs::inputBox(
+            dialogs::lines({QStringLiteral("Information Required"),
+                            QStringLiteral("============================="),
+                            QStringLiteral("Please enter the Voucher/Coupon ID, which you wish to "
+                                           "view a Log")}))
+            .trimmed();
+    if (id.isEmpty()) return;
+    tellfailure(reports::runreport({QStringLiteral("voucherlog.rpt"),
+                                    reports::Selection::equal(QStringLiteral("voucherid"), id,
+                                                              QStringLiteral("Voucher ") + id),
+                                    QString()}));
+}
+
+void vouchsales::Command1_Click() {
+    unload();
+}
+
+}  // namespace tillora::recording
