@@ -125,6 +125,25 @@ class cashform : public forms::Form {
     // bill printer could not be printed to; it shows nothing: the caller decides what follows.
     bool printbill();
 
+    // >>> the paid receipt's body and "Print Bill/Check"
+    //   payment/cashformreceipt.cpp  the receipt, the button
+    //   printing/printbill1.cpp      the bill's body (printing/receiptbody.h)
+    QPointer<QPushButton> prtbill;  // "Print Bill/Check"
+    bool inreceipt = false;         // the paid receipt is printing, not the button
+    QString billprintername;        // the bill printer as the last bill print named it
+    enum class BodyPrinted {
+        Printed,
+        Refused,  // an empty bill, or a low average per guest not to be printed: its box shown
+        Failed,   // the bill printer could not be printed to: the document is dropped
+    };
+    // The bill of the order screen, or the split invoice of the split bill being paid, on the
+    // bill printer, leaving the document open. Outside the receipt its failures are shown;
+    // inside it a failure is left to the receipt, and a database failure throws db::DbError.
+    BodyPrinted printbill1(const QString& intable);
+    // "Print Bill/Check": the bill alone, before it is paid.
+    void prtbill_Click();
+    // <<< the paid receipt's body and "Print Bill/Check"
+
     // The tenders as they stand in the boxes (boxes refused keep their last amount).
     Tenders tenders() const;
 
@@ -164,6 +183,7 @@ class cashform : public forms::Form {
     void Command1_Click();
     void infobutt_Click();
     void processpayment();
+    void createReceiptControls(QWidget* window);
 
     std::map<const QLineEdit*, QString> taken_;  // each box's last text taken as an amount
     Money dueamount_;
