@@ -324,6 +324,7 @@ void cashform::createControls(QWidget* w) {
     connect(infobutt, &QPushButton::clicked, this, &cashform::infobutt_Click);
     connect(Command2, &QPushButton::clicked, this, &cashform::processpayment);
     createReceiptControls(w);
+    createTipControls(w);
 }
 
 }  // namespace tillora::payment

@@ -144,6 +144,24 @@ class cashform : public forms::Form {
     void prtbill_Click();
     // <<< the paid receipt's body and "Print Bill/Check"
 
+    // >>> the tip panel (payment/cashformtips.cpp): a tip added to a card transaction or
+    //     recorded as a cash tip; its "Process" belongs to the payment's processing
+    QPointer<QPushButton> tipbutt;    // "Add Cash Tips ": shown once the payment was processed
+    QPointer<QGroupBox> tipframe;     // "Add Tips to a Transaction"
+    QPointer<QLineEdit> transid;      // the gateway's transaction id, or the bill number
+    QPointer<QLineEdit> tipamount;    // the keypad's "fin"
+    QPointer<QLineEdit> totalamount;  // the new total: the tip on top of what the card paid
+    std::array<QPointer<QPushButton>, 14> probutt;  // [13] "Process"
+    QPointer<QPushButton> Command94;                // "Cancel"
+    bool cashtip = false;                           // the panel records a cash tip
+    bool cardtip = false;                           // the panel records a card tip
+    bool gatewaytip = false;                        // "Process" sends the tip to the card gateway
+    Money debitfinal;   // what a debit "Finalize" took, the new total's base
+    Money creditfinal;  // what a credit "Finalize" took
+    void tipbutt_Click();
+    void Command94_Click();
+    // <<< the tip panel
+
     // The tenders as they stand in the boxes (boxes refused keep their last amount).
     Tenders tenders() const;
 
@@ -184,6 +202,9 @@ class cashform : public forms::Form {
     void infobutt_Click();
     void processpayment();
     void createReceiptControls(QWidget* window);
+    void createTipControls(QWidget* window);
+    void resettips();
+    void tipamount_Change();
 
     std::map<const QLineEdit*, QString> taken_;  // each box's last text taken as an amount
     Money dueamount_;

@@ -223,6 +223,21 @@ TEST_F(ReceiptTest, ChequeAndVoucherTendersAndTheCommentsOfOneCharacterLeftOut) 
     EXPECT_EQ(c.gifttext[0]->text(), "25.00");
 }
 
+TEST_F(ReceiptTest, ABillPutOnACustomersAccountPrintsTheAccountCharged) {
+    shared().execute(
+        "INSERT INTO loyalty (id, cname, balance, \"limit\") VALUES (5, 'Lee', 0, 500)");
+    shared().execute("UPDATE setup SET comment3 = ''");
+    cashform& c = pay();
+    dialogs_.type("5");
+    c.shape1->click();
+    EXPECT_EQ(shown(boxes()), shown({"Please enter the Customer's ID"}));
+    ASSERT_EQ(c.balancetext->text(), "0.00");
+    ASSERT_TRUE(c.printbill());
+    EXPECT_EQ(shown({received().value(0)}),
+              shown({(body() + QStringList{" ", "Charged to Tab ID: 5", kDashes33} + closing())
+                         .join("\n")}));
+}
+
 TEST_F(ReceiptTest, AFunctionDepositPrintsItsBookingNumberAndTheBalanceOwing) {
     customers::funcform& functions = forms::loaded<customers::funcform>();
     functions.taxnotext->setText("Booking 88");
@@ -414,27 +429,38 @@ TEST_F(ReceiptTest, AnAustralianReceiptCarriesTheTaxInvoiceTheSecondCurrencyAndT
                                                  "Tendered: CARD:                  115.50"}));
 }
 
-TEST_F(ReceiptTest, TheTaxModesPrintTheirOwnTotals) {
+TEST_F(ReceiptTest, TheTaxModesAndADiscountPrintTheirOwnTotals) {
     struct Case {
         const char* settings;
-        QStringList totals;  // after the line under the items
+        const char* discount;  // the bill's discount
+        QStringList totals;    // under the last item
     } cases[] = {
         {"incltax = 1, taxcasc = 0",
-         {"Total -                          100.00", "        Summary of Tax included",
+         "\"Discount%\" = 0, perpeop = 0",
+         {kDashes40, "Total -                          100.00", "        Summary of Tax included",
           "Tax -                             15.50"}},
         {"incltax = 0, taxcasc = 1",
-         {"Subtotal -                       100.00", "Subtotal -                       110.00", " ",
-          "TOTAL -                          115.50", " "}},
+         "\"Discount%\" = 0, perpeop = 0",
+         {kDashes40, "Subtotal -                       100.00",
+          "Subtotal -                       110.00", " ", "TOTAL -                          115.50",
+          " "}},
+        {"incltax = 0, taxcasc = 0",
+         "\"Discount%\" = 10, perpeop = 2",
+         {"Subtotal -                       100.00", " 10 % Discount for 2 Guest(s)     10.00",
+          kDashes40, "Subtotal -                        90.00", " ",
+          "Tax -                             15.50", " ",
+          "TOTAL -                          105.50"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.settings);
         shared().execute(QString("UPDATE setup SET ") + k.settings);
+        shared().execute(QString("UPDATE tables SET ") + k.discount);
         startAgain();
         pay().prtbill->click();
         const QStringList got = spool().value(0).document.texts();
         const qsizetype at = got.indexOf("Wine Glass            10.00   6   60.00");
         ASSERT_GT(at, 0);
-        EXPECT_EQ(shown(got.mid(at + 2, k.totals.size() + 1)), shown(k.totals + QStringList{" "}));
+        EXPECT_EQ(shown(got.mid(at + 1, k.totals.size() + 1)), shown(k.totals + QStringList{" "}));
     }
 }
 
