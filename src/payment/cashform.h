@@ -139,6 +139,7 @@ class cashform : public forms::Form {
     // The bill of the order screen, or the split invoice of the split bill being paid, on the
     // bill printer, leaving the document open. Outside the receipt its failures are shown;
     // inside it a failure is left to the receipt, and a database failure throws db::DbError.
+    // The paid receipt (printbill) is false, too, when its settings cannot be read.
     BodyPrinted printbill1(const QString& intable);
     // "Print Bill/Check": the bill alone, before it is paid.
     void prtbill_Click();
@@ -202,6 +203,7 @@ class cashform : public forms::Form {
     void infobutt_Click();
     void processpayment();
     void createReceiptControls(QWidget* window);
+    bool printreceipt();
     void createTipControls(QWidget* window);
     void resettips();
     void tipamount_Change();

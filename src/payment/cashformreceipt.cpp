@@ -2,6 +2,7 @@
 // when a card paid; and "Print Bill/Check", the bill alone.
 #include <cmath>
 
+#include "common/db/dberror.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/devices/receiptprint.h"
@@ -69,6 +70,17 @@ void cashform::prtbill_Click() {
 bool cashform::printbill() {
     inreceipt = true;
     if (cardflow) cardslipprinted = true;
+    try {
+        return printreceipt();
+    } catch (const db::DbError&) {
+        // The settings or the bill could not be read (the error is logged): nothing more of the
+        // receipt prints, and a copy begun is dropped.
+        devices::printers().abandonDoc();
+        return false;
+    }
+}
+
+bool cashform::printreceipt() {
     const printing::BillSettings settings = printing::readBillSettings();
     devices::Printers& p = devices::printers();
     if (!p.findprinter(settings.billprinter, devices::Match::Exact, true).found) return false;

@@ -82,10 +82,8 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     // current, such as the pole display.
     billprintername = settings.billprinter;
     devices::Printers& p = devices::printers();
-    if (!p.findprinter(settings.billprinter, devices::Match::Caseless, true).found) {
-        p.abandonDoc();
+    if (!p.findprinter(settings.billprinter, devices::Match::Caseless, true).found)
         return failed(cannotPrint(settings.billprinter));
-    }
     if (settings.found) cname->setText(printing::printedHeading(settings.headers[0]));
     body.bill.headers[0] = cname->text();
     for (int i = 1; i < 5; ++i)

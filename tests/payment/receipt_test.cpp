@@ -306,6 +306,13 @@ TEST_F(ReceiptTest, ABillPrinterThatIsNotThereOrFailsPrintsNothingAndShowsNothin
     EXPECT_EQ(boxes(), QStringList{"The Specified Printer nowhere can not be printed to, the "
                                    "process could not be completed successfully"});
     EXPECT_TRUE(spool().isEmpty());
+
+    // Settings that cannot be read print nothing either.
+    local().execute("UPDATE setup SET billprinter = 'bill'");
+    shared().execute("ALTER TABLE setup RENAME TO setup_gone");
+    EXPECT_FALSE(c.printbill());
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_TRUE(spool().isEmpty());
 }
 
 TEST_F(ReceiptTest, TheCopiesFollowTheCardAmountsAndTheCardReply) {
