@@ -202,6 +202,7 @@ class cashform : public forms::Form {
     void Command1_Click();
     void infobutt_Click();
     void processpayment();
+    // The paid receipt and "Print Bill/Check"; the tip panel.
     void createReceiptControls(QWidget* window);
     bool printreceipt();
     void createTipControls(QWidget* window);
