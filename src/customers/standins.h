@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -8,12 +9,15 @@
 namespace tillora::customers {
 
 // Group functions; `doingdeposit` holds "true" while a deposit is being taken, when no function
-// is placed on its table.
+// is placed on its table. The paid receipt of a deposit prints the booking number `taxnotext`
+// and marks `paidtext` "y".
 class funcform : public forms::StandinForm {
     Q_OBJECT
   public:
     funcform();
     QPointer<QLineEdit> doingdeposit;
+    QPointer<QLabel> taxnotext;
+    QPointer<QLineEdit> paidtext;
 
   protected:
     void createControls(QWidget* window) override;

@@ -323,6 +323,8 @@ void cashform::createControls(QWidget* w) {
     connect(Command1, &QPushButton::clicked, this, &cashform::Command1_Click);
     connect(infobutt, &QPushButton::clicked, this, &cashform::infobutt_Click);
     connect(Command2, &QPushButton::clicked, this, &cashform::processpayment);
+    createReceiptControls(w);
+    createTipControls(w);
 }
 
 }  // namespace tillora::payment

@@ -125,6 +125,44 @@ class cashform : public forms::Form {
     // bill printer could not be printed to; it shows nothing: the caller decides what follows.
     bool printbill();
 
+    // >>> the paid receipt's body and "Print Bill/Check"
+    //   payment/cashformreceipt.cpp  the receipt, the button
+    //   printing/printbill1.cpp      the bill's body (printing/receiptbody.h)
+    QPointer<QPushButton> prtbill;  // "Print Bill/Check"
+    bool inreceipt = false;         // the paid receipt is printing, not the button
+    QString billprintername;        // the bill printer as the last bill print named it
+    enum class BodyPrinted {
+        Printed,
+        Refused,  // an empty bill, or a low average per guest not to be printed: its box shown
+        Failed,   // the bill printer could not be printed to: the document is dropped
+    };
+    // The bill of the order screen, or the split invoice of the split bill being paid, on the
+    // bill printer, leaving the document open. Outside the receipt its failures are shown;
+    // inside it a failure is left to the receipt, and a database failure throws db::DbError.
+    // The paid receipt (printbill) is false, too, when its settings cannot be read.
+    BodyPrinted printbill1(const QString& intable);
+    // "Print Bill/Check": the bill alone, before it is paid.
+    void prtbill_Click();
+    // <<< the paid receipt's body and "Print Bill/Check"
+
+    // >>> the tip panel (payment/cashformtips.cpp): a tip added to a card transaction or
+    //     recorded as a cash tip; its "Process" belongs to the payment's processing
+    QPointer<QPushButton> tipbutt;    // "Add Cash Tips ": shown once the payment was processed
+    QPointer<QGroupBox> tipframe;     // "Add Tips to a Transaction"
+    QPointer<QLineEdit> transid;      // the gateway's transaction id, or the bill number
+    QPointer<QLineEdit> tipamount;    // the keypad's "fin"
+    QPointer<QLineEdit> totalamount;  // the new total: the tip on top of what the card paid
+    std::array<QPointer<QPushButton>, 14> probutt;  // [13] "Process"
+    QPointer<QPushButton> Command94;                // "Cancel"
+    bool cashtip = false;                           // the panel records a cash tip
+    bool cardtip = false;                           // the panel records a card tip
+    bool gatewaytip = false;                        // "Process" sends the tip to the card gateway
+    Money debitfinal;   // what a debit "Finalize" took, the new total's base
+    Money creditfinal;  // what a credit "Finalize" took
+    void tipbutt_Click();
+    void Command94_Click();
+    // <<< the tip panel
+
     // The tenders as they stand in the boxes (boxes refused keep their last amount).
     Tenders tenders() const;
 
@@ -164,6 +202,12 @@ class cashform : public forms::Form {
     void Command1_Click();
     void infobutt_Click();
     void processpayment();
+    // The paid receipt and "Print Bill/Check"; the tip panel.
+    void createReceiptControls(QWidget* window);
+    bool printreceipt();
+    void createTipControls(QWidget* window);
+    void resettips();
+    void tipamount_Change();
 
     std::map<const QLineEdit*, QString> taken_;  // each box's last text taken as an amount
     Money dueamount_;

@@ -19,6 +19,7 @@ void cashform::formActivate() {
         format::val(order.billtotal->text()) > format::val(balancetext->text()))
         return;
     accountcustomer.clear();
+    resettips();
     dueamount_ = Money::fromDouble(format::val(balancetext->text()));
     orgtext->clear();
     cashbutt->show();

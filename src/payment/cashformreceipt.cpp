@@ -1,10 +1,217 @@
+// The paid receipt: the bill's body with the payment under it, a customer and a merchant copy
+// when a card paid; and "Print Bill/Check", the bill alone.
+#include <cmath>
+
+#include "common/db/dberror.h"
+#include "common/devices/deviceerror.h"
+#include "common/devices/printers.h"
+#include "common/devices/receiptprint.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/format.h"
+#include "common/format/number.h"
+#include "common/forms/canvas.h"
+#include "common/forms/form.h"
+#include "common/forms/wrapbutton.h"
+#include "customers/standins.h"
 #include "payment/cashform.h"
+#include "printing/billlayout.h"
 
 namespace tillora::payment {
 
-// The paid receipt is not printed yet: the payment goes on as if it had been.
+namespace {
+
+using devices::PrintItem;
+using devices::tab;
+
+void line(const QList<PrintItem>& items = {}) {
+    devices::printers().print(items);
+}
+
+const QString& dashes() {
+    static const QString d(33, QLatin1Char('-'));
+    return d;
+}
+
+QString cents(Money amount) {
+    return amount.format(QStringLiteral("###0.00"));
+}
+
+// What the payment block prints, read once for every copy.
+struct Tendered {
+    Money cards;      // hand-keyed and through the gateway
+    Money handkeyed;  // cards 1 to 4
+    Money cash, received, cheque, vouchers;
+};
+
+}  // namespace
+
+void cashform::createReceiptControls(QWidget* w) {
+    prtbill = forms::placed(new forms::WrapButton(QStringLiteral("Print Bill/Check"), w),
+                            {9840, 8040, 2520, 1080});
+    prtbill->setObjectName(QStringLiteral("prtbill"));
+    forms::setDesignFont(prtbill, QStringLiteral("Arial"), 11, true);
+    connect(prtbill, &QPushButton::clicked, this, &cashform::prtbill_Click);
+}
+
+void cashform::prtbill_Click() {
+    inreceipt = false;
+    if (printbill1(tabelno->text()) != BodyPrinted::Printed) return;
+    devices::Printers& p = devices::printers();
+    try {
+        p.endDoc();
+    } catch (const devices::DeviceError&) {
+        dialogs::msgBox(QStringLiteral("The Specified Printer ") + billprintername +
+                            QStringLiteral(" can not be printed to, the process could not be "
+                                           "completed successfully"),
+                        dialogs::Icon::Critical);
+    }
+}
+
 bool cashform::printbill() {
+    inreceipt = true;
     if (cardflow) cardslipprinted = true;
+    try {
+        return printreceipt();
+    } catch (const db::DbError&) {
+        // The settings or the bill could not be read (the error is logged): nothing more of the
+        // receipt prints, and a copy begun is dropped.
+        devices::printers().abandonDoc();
+        return false;
+    }
+}
+
+bool cashform::printreceipt() {
+    const printing::BillSettings settings = printing::readBillSettings();
+    devices::Printers& p = devices::printers();
+    if (!p.findprinter(settings.billprinter, devices::Match::Exact, true).found) return false;
+
+    Tendered t;
+    for (const QLineEdit* card :
+         {cardtext1.data(), cardtext2.data(), cardtext3.data(), cardtext4.data()})
+        t.handkeyed += amountOf(card);
+    t.cards = t.handkeyed + amountOf(creditpay) + amountOf(debitpay);
+    const bool deposit = tabelno->text() == QLatin1String("F");
+    const bool carded = t.cards > Money() || !cardtype.trimmed().isEmpty();
+    const int copies = t.cards > Money() ? 2 : 1;
+
+    for (int copy = 1; copy <= copies; ++copy) {
+        try {
+            if (t.cards > Money()) {
+                if (copy == 1) {
+                    line({tab(13), "* Customer Copy *"});
+                } else {
+                    // A sale through the gateway that left no card reply has no merchant copy.
+                    if (cardtype.trimmed().isEmpty() && !(t.handkeyed > Money())) break;
+                    line({tab(13), "* Merchant Copy *"});
+                }
+                line({" "});
+                line({" "});
+            }
+        } catch (const devices::DeviceError&) {
+            p.abandonDoc();
+            return false;
+        }
+        if (printbill1(tabelno->text()) == BodyPrinted::Failed) return false;
+
+        // The boxes show the amounts as the receipt prints them.
+        for (QLineEdit* box : {cashtext.data(), cashreceivedtext.data(), gifttext[0].data(),
+                               gifttext[1].data(), gifttext[2].data(), chequetext.data()})
+            box->setText(cents(amountOf(box)));
+        t.cash = amountOf(cashtext);
+        t.received = amountOf(cashreceivedtext);
+        t.cheque = amountOf(chequetext);
+        t.vouchers = amountOf(gifttext[0]) + amountOf(gifttext[1]) + amountOf(gifttext[2]);
+        // A deposit's `total` keeps the amount handed over: the payment works out what was paid
+        // from it and the balance left.
+        if (deposit)
+            forms::instance<customers::funcform>().paidtext->setText(QStringLiteral("y"));
+        else
+            total->setText(cents(Money::fromDouble(format::val(total->text()))));
+
+        try {
+            if (deposit) line({forms::instance<customers::funcform>().taxnotext->text()});
+            p.setBold(false);
+            if (format::val(accountcustomer) > 0) {
+                line({"Charged to Tab ID:", tab(20), accountcustomer});
+                line({dashes()});
+            }
+            if (!cardtype.trimmed().isEmpty()) {
+                line({dashes()});
+                printing::printAmountLine(QStringLiteral("Card type:"), cardtype);
+                // Only the last four digits of a card are ever printed.
+                printing::printAmountLine(QStringLiteral("Last 4 digits :"), cardnumber.right(4));
+                printing::printAmountLine(QStringLiteral("Trans ID:"), cardtransid);
+                printing::printAmountLine(QStringLiteral("Approval No:"), cardapproval);
+                line({dashes()});
+            }
+            if (t.cards > Money()) {
+                printing::printAmountLine(QStringLiteral("Tendered: CARD:"), cents(t.cards));
+                line({"Change -", tab(36), "0.00"});
+            }
+            if (carded) {
+                line();
+                line();
+            }
+            if (t.cash > Money()) {
+                printing::printAmountLine(QStringLiteral("Tendered: Cash"), cents(t.received));
+                printing::printAmountLine(QStringLiteral("Change -"), cents(t.received - t.cash));
+            }
+            if (t.cheque > Money())
+                printing::printAmountLine(QStringLiteral("Tendered: CHEQUE:"), cents(t.cheque));
+            if (t.vouchers > Money()) {
+                // Placed by the length of the total as a plain number, as the receipt always was.
+                line({"Tendered: VOUCHER:",
+                      tab(40 - int(devices::generalNumber(t.vouchers.toDouble()).size())),
+                      cents(t.vouchers)});
+                printing::printAmountLine(QStringLiteral("RED.VOUCHER:"), vred->text());
+                line();
+            }
+            if (!deposit && carded) {
+                line();
+                line();
+                line({"Tip: ___________________________________"});
+                line();
+                line();
+                line({"Total :_________________________________"});
+                line();
+                if (copy == 2) {
+                    line();
+                    line({"Signature :____________________________"});
+                }
+            }
+            if (deposit) {
+                line({dashes()});
+                printing::printAmountLine(QStringLiteral("Balance owing"),
+                                          Money::fromDouble(format::val(balancetext->text()))
+                                              .format(QStringLiteral("####0.00")));
+            }
+            line();
+            line();
+            bool last = false;
+            for (const QString& comment : settings.comments) {
+                last = comment.size() > 1;
+                if (last) line({tab(int(std::nearbyint(16.0 - comment.size() / 2.0))), comment});
+            }
+            if (last) line();
+            for (int i = 0; i < 11; ++i) line({" "});
+            p.endDoc();
+        } catch (const devices::DeviceError&) {
+            p.abandonDoc();
+            return false;
+        }
+
+        if (settings.partcut || settings.fullcut) {
+            const devices::Found printer =
+                p.findprinter(settings.billprinter, devices::Match::Exact, false);
+            // A printer without a port cannot be cut: the copy printed is the receipt.
+            if (printer.port.trimmed().isEmpty()) break;
+            try {
+                devices::cutreceipt(printer.port, settings.partcut, settings.fullcut);
+            } catch (const devices::DeviceError&) {
+                return false;
+            }
+        }
+    }
     return true;
 }
 

@@ -99,6 +99,7 @@ QLineEdit* cashform::target() const {
     if (t == QLatin1String("debitpay")) return debitpay;
     if (t == QLatin1String("creditpay")) return creditpay;
     if (t == QLatin1String("tips")) return tiptext;
+    if (t == QLatin1String("fin")) return tipamount;
     if (t == QLatin1String("tab")) return tabtext;
     const std::array<QLineEdit*, 4> cards = {cardtext1, cardtext2, cardtext3, cardtext4};
     for (int i = 0; i < 4; ++i)

@@ -1,5 +1,6 @@
 #include "printing/billlayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bill/origin.h"
@@ -8,7 +9,9 @@
 #include "common/format/format.h"
 #include "common/format/number.h"
 #include "common/locale/locale.h"
+#include "preferences/settings.h"
 #include "printing/ticketlayout.h"
+#include "startup/stforrm.h"
 
 namespace tillora::printing {
 
@@ -83,41 +86,6 @@ void printHeading(const BillPrint& b) {
               locale::timeText(b.printed.time())});
     line({" "});
     line({" "});
-}
-
-// The bill's lines; returns the sum of the line totals printed and fills the taxes.
-Money printLines(const BillPrint& b, TaxTotals& taxes) {
-    const bool cascading = b.mode == bill::TaxMode::Cascading;
-    Money sum;
-    for (int i = 0; i < b.lines.size(); ++i) {
-        const bill::Line& l = b.lines[i];
-        if (l.itemname.isEmpty()) continue;
-        if (i == 0) {
-            line({"Description", tab(23), "Item", tab(29), "Qty", tab(35), "Price"});
-            line({dashes39()});
-        }
-        const QString text = withoutTrailingBlanks(l.itemname);
-        if (isDividerLine(text)) {
-            line({text});
-        } else {
-            const QString price = l.price ? l.price->format(QStringLiteral("##0.00")) : QString();
-            const QString qty = l.qty ? format::format(*l.qty, QStringLiteral("####")) : QString();
-            const QString total = l.total ? l.total->format(QStringLiteral("####0.00")) : QString();
-            QList<PrintItem> items{text};
-            items += rightAligned(price, 27);
-            items += rightAligned(qty, 31);
-            items += rightAligned(total);
-            line(items);
-            sum += l.shownTotal();
-        }
-        taxes.add(l.taxes[0].name, l.taxes[0].value.value_or(Money()));
-        for (int t = 1; t < 4; ++t) {
-            if (t >= 2 && cascading) break;
-            const Money value = l.taxes[t].value.value_or(Money());
-            if (value > Money()) taxes.add(l.taxes[t].name, value);
-        }
-    }
-    return sum;
 }
 
 void printTaxes(const BillPrint& b, const TaxTotals& taxes) {
@@ -197,6 +165,10 @@ QList<PrintItem> rightAligned(const QString& text, int column) {
     return {tab(column + 1 - int(text.size())), text};
 }
 
+void printAmountLine(const QString& label, const QString& amount) {
+    line(withAmount({label}, amount));
+}
+
 int headingColumn(const QString& heading, int previous) {
     if (heading.size() <= 2) return previous;
     // Halves go to the even column, as the rounding of the bill's heading always has.
@@ -217,6 +189,47 @@ bool isDividerLine(const QString& text) {
     return text == courseDivider() || text == QLatin1String("----------BEVERAGES--------");
 }
 
+Money printBillLines(const QVector<bill::Line>& lines, bill::TaxMode mode, TaxTotals& taxes,
+                     bool unprintedLinesTaxed, int ruleWidth) {
+    const bool cascading = mode == bill::TaxMode::Cascading;
+    Money sum;
+    for (int i = 0; i < lines.size(); ++i) {
+        const bill::Line& l = lines[i];
+        if (!l.itemname.isEmpty()) {
+            if (i == 0) {
+                line({"Description", tab(23), "Item", tab(29), "Qty", tab(35), "Price"});
+                line({QString(ruleWidth, QLatin1Char('-'))});
+            }
+            const QString text = withoutTrailingBlanks(l.itemname);
+            if (isDividerLine(text)) {
+                line({text});
+            } else {
+                const QString price =
+                    l.price ? l.price->format(QStringLiteral("##0.00")) : QString();
+                const QString qty =
+                    l.qty ? format::format(*l.qty, QStringLiteral("####")) : QString();
+                const QString total =
+                    l.total ? l.total->format(QStringLiteral("####0.00")) : QString();
+                QList<PrintItem> items{text};
+                items += rightAligned(price, 27);
+                items += rightAligned(qty, 31);
+                items += rightAligned(total);
+                line(items);
+                sum += l.shownTotal();
+            }
+        } else if (!unprintedLinesTaxed) {
+            continue;
+        }
+        taxes.add(l.taxes[0].name, l.taxes[0].value.value_or(Money()));
+        for (int t = 1; t < 4; ++t) {
+            if (t >= 2 && cascading) break;
+            const Money value = l.taxes[t].value.value_or(Money());
+            if (value > Money()) taxes.add(l.taxes[t].name, value);
+        }
+    }
+    return sum;
+}
+
 void TaxTotals::add(const QString& name, Money amount) {
     if (name.isEmpty()) return;
     for (Entry& e : entries_) {
@@ -232,6 +245,42 @@ Money TaxTotals::sum() const {
     Money all;
     for (const Entry& e : entries_) all += e.amount;
     return all;
+}
+
+BillSettings readBillSettings() {
+    BillSettings s;
+    const db::Database shared = startup::sharedDatabase();
+    const preferences::SettingsRow setup = preferences::SettingsRow::read(shared);
+    if (setup.exists()) {
+        s.found = true;
+        for (int i = 0; i < 5; ++i)
+            s.headers[i] = setup.text(QStringLiteral("header%1").arg(i + 1));
+        for (int i = 0; i < 3; ++i)
+            s.comments[i] = setup.text(QStringLiteral("comment%1").arg(i + 1));
+        s.tips = setup.number(QStringLiteral("Tips"));
+        s.partcut = setup.flag(QStringLiteral("partcut"));
+        s.fullcut = setup.flag(QStringLiteral("fullcut"));
+        s.mustorder = setup.flag(QStringLiteral("mustorder"));
+        s.avhead = setup.number(QStringLiteral("avhead"));
+        s.diviateperc = std::max(0.0, setup.number(QStringLiteral("diviateperc")));
+        s.xrate = setup.number(QStringLiteral("xrate"));
+        s.xsymbol = setup.text(QStringLiteral("xsymbol"));
+        s.billprinter = preferences::SettingsRow::read(startup::localDatabase())
+                            .text(QStringLiteral("billprinter"));
+    }
+    s.mailread = preferences::SettingsRow::read(shared, QStringLiteral("intranet"))
+                     .flag(QStringLiteral("mailread"));
+    return s;
+}
+
+bool averageTooLow(double billtotal, double guests, const QVector<bill::Line>& lines,
+                   const BillSettings& settings) {
+    double deposit = 0;
+    for (const bill::Line& line : lines)
+        if (line.origin == bill::origin::kDeposit && line.total)
+            deposit += std::abs(line.total->toDouble());
+    const double average = (billtotal + deposit) / guests;
+    return settings.avhead - average > average / 23 * settings.diviateperc;
 }
 
 std::optional<DeliveryDocket> findDelivery(const db::Database& shared, const QString& customer) {
@@ -263,7 +312,7 @@ void printDeliveryBlock(const DeliveryDocket& d) {
 void printBillLayout(const BillPrint& b) {
     printHeading(b);
     TaxTotals taxes;
-    const Money sum = printLines(b, taxes);
+    const Money sum = printBillLines(b.lines, b.mode, taxes, false, 39);
     if (format::val(b.percent) > 0 && format::val(b.perpeop) > 0) {
         line(withAmount({"Subtotal....."}, sum.format(QStringLiteral("#####0.00"))));
         line(withAmount(

@@ -26,6 +26,9 @@ inline constexpr int kAmountColumn = 39;
 // A move to the column that makes `text` end in `column`, then the text.
 QList<devices::PrintItem> rightAligned(const QString& text, int column = kAmountColumn);
 
+// A line on the current printer: `label`, then `amount` ending in column 39.
+void printAmountLine(const QString& label, const QString& amount);
+
 // The column a centred heading starts at: 20 minus half its length, a half going to the even
 // column; a heading of 2 characters or fewer keeps the column of the heading before it.
 int headingColumn(const QString& heading, int previous);
@@ -54,6 +57,41 @@ class TaxTotals {
   private:
     QList<Entry> entries_;
 };
+
+// The bill's lines from the first to the last under their column heading, amounts and dividers
+// as every bill prints them; returns the sum of the line totals printed and fills `taxes`.
+// A line without a description prints nothing; with `unprintedLinesTaxed` its taxes still count.
+// The column heading is underlined with `ruleWidth` dashes.
+Money printBillLines(const QVector<bill::Line>& lines, bill::TaxMode mode, TaxTotals& taxes,
+                     bool unprintedLinesTaxed, int ruleWidth);
+
+// What a bill takes from the settings. The headings, the cutter, the footer and the tips are the
+// shared row's, as the host sets them for every workstation; the printer is this workstation's
+// own. With no shared row none of them is read, the printer included.
+struct BillSettings {
+    bool found = false;  // the shared row was there
+    std::array<QString, 5> headers;
+    std::array<QString, 3> comments;
+    double tips = 0;
+    bool partcut = false;
+    bool fullcut = false;
+    bool mustorder = false;
+    double avhead = 0;
+    double diviateperc = 0;  // never below 0
+    double xrate = 0;        // the second currency's rate; 0 = none
+    QString xsymbol;
+    QString billprinter;
+    bool mailread = false;  // the lines for a written tip
+};
+
+// Throws db::DbError.
+BillSettings readBillSettings();
+
+// The average spend per guest of a bill (its deposit counted, as the guests spent it too) falls
+// short of the expected average by more than the allowed deviation: `diviateperc` of the
+// average over 23, the system's own scale.
+bool averageTooLow(double billtotal, double guests, const QVector<bill::Line>& lines,
+                   const BillSettings& settings);
 
 // A home-delivery order as its bill prints it.
 struct DeliveryDocket {

@@ -22,58 +22,11 @@ namespace tillora::orderentry {
 
 namespace {
 
-// What the bill takes from the settings. The cutter and the footer are the shared row's, as
-// the host sets them for every workstation; the printer is this workstation's own.
-struct BillSettings {
-    std::array<QString, 5> headers;
-    std::array<QString, 3> comments;
-    double tips = 0;
-    bool partcut = false;
-    bool fullcut = false;
-    bool mustorder = false;
-    double avhead = 0;
-    double diviateperc = 0;
-    QString billprinter;
-    bool mailread = false;
-};
-
-BillSettings readSettings() {
-    BillSettings s;
-    const db::Database shared = startup::sharedDatabase();
-    const preferences::SettingsRow setup = preferences::SettingsRow::read(shared);
-    if (setup.exists()) {
-        for (int i = 0; i < 5; ++i)
-            s.headers[i] = setup.text(QStringLiteral("header%1").arg(i + 1));
-        for (int i = 0; i < 3; ++i)
-            s.comments[i] = setup.text(QStringLiteral("comment%1").arg(i + 1));
-        s.tips = setup.number(QStringLiteral("Tips"));
-        s.partcut = setup.flag(QStringLiteral("partcut"));
-        s.fullcut = setup.flag(QStringLiteral("fullcut"));
-        s.mustorder = setup.flag(QStringLiteral("mustorder"));
-        s.avhead = setup.number(QStringLiteral("avhead"));
-        s.diviateperc = std::max(0.0, setup.number(QStringLiteral("diviateperc")));
-        s.billprinter = preferences::SettingsRow::read(startup::localDatabase())
-                            .text(QStringLiteral("billprinter"));
-    }
-    s.mailread = preferences::SettingsRow::read(shared, QStringLiteral("intranet"))
-                     .flag(QStringLiteral("mailread"));
-    return s;
-}
-
 // The bill holds a line that has not gone to kitchen or bar in full.
 bool unsentLines(const bill::OpenBill& bill) {
     for (const bill::Line& line : bill.lines())
         if (!line.isMarker() && line.unsent() > 0) return true;
     return false;
-}
-
-// The deposit already paid on a function: the guests spent it too.
-double depositPaid(const bill::OpenBill& bill) {
-    double deposit = 0;
-    for (const bill::Line& line : bill.lines())
-        if (line.origin == bill::origin::kDeposit && line.total)
-            deposit += std::abs(line.total->toDouble());
-    return deposit;
 }
 
 void showAll(std::initializer_list<QWidget*> controls, bool visible) {
@@ -96,9 +49,9 @@ void enterceipt::printbill(const QString& intable) {
     const Hold hold{timerhold};
     showAll({disc, Label7}, false);
 
-    BillSettings settings;
+    printing::BillSettings settings;
     try {
-        settings = readSettings();
+        settings = printing::readBillSettings();
     } catch (const db::DbError& e) {
         dialogs::msgBox(printing::errorOccured(e.description(), e.number()),
                         dialogs::Icon::Critical);
@@ -125,9 +78,8 @@ void enterceipt::printbill(const QString& intable) {
 
     // A bill shows at least one guest, so that an average can always be taken.
     if (format::val(people->text()) == 0) people->setText(QStringLiteral("1"));
-    const double average =
-        (format::val(billtotal->text()) + depositPaid(currentbill)) / format::val(people->text());
-    if (settings.avhead - average > average / 23 * settings.diviateperc &&
+    if (printing::averageTooLow(format::val(billtotal->text()), format::val(people->text()),
+                                currentbill.lines(), settings) &&
         dialogs::msgBox(QStringLiteral("WARNING !! - The average per head is too low please "
                                        "double check the bill\rWould you like to continue ?"),
                         dialogs::Icon::Exclamation,

@@ -51,5 +51,19 @@ TEST_F(CashformLayoutTest, EachSectionOpensInsideTheScreen) {
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+TEST_F(CashformLayoutTest, TheTipPanelOpensBesideTheKeypadThatTypesTheTip) {
+    cashform& c = forms::loaded<cashform>();
+    c.bill->setText("77");
+    c.tabelno->setText("T12");
+    c.balancetext->setText("1234.50");
+    c.show();
+    c.tipbutt->show();  // as a processed payment leaves it
+    expectFits(c, "cashform-tipbutt");
+    c.tipbutt->click();
+    expectFits(c, "cashform-tips");
+    EXPECT_FALSE(c.Command3[0]->isHidden());
+    EXPECT_FALSE(c.tipframe->geometry().intersects(c.Command3[9]->geometry()));
+}
+
 }  // namespace
 }  // namespace tillora::test

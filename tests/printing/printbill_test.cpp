@@ -42,11 +42,7 @@ class PrintBillTest : public test::OrderEntryTest {
     void line(const QString& table, double recordid, const QString& text, const QString& origin,
               double qty, double price, double total, const QString& tax1 = {}, double value1 = 0,
               const QString& tax2 = {}, double value2 = 0) {
-        shared().execute(
-            "INSERT INTO tablecontent (TableId, recordid, itemname, origin, itemqty, "
-            "itemordered, itemsaleprice, linetotal, itemtaxname, itemtaxvalue, itemtaxname2, "
-            "itemtaxvalue2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {table, recordid, text, origin, qty, qty, price, total, tax1, value1, tax2, value2});
+        billLine(table, recordid, text, origin, qty, price, total, tax1, value1, tax2, value2);
     }
 
     // The working area with the bill of `table` on screen, as a touch on its button shows it.

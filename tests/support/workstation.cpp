@@ -133,4 +133,15 @@ orderentry::enterceipt& OrderEntryTest::screen() {
     return forms::loaded<orderentry::enterceipt>();
 }
 
+void OrderEntryTest::billLine(const QString& table, double recordid, const QString& text,
+                              const QString& origin, double qty, double price, double total,
+                              const QString& tax1, double value1, const QString& tax2,
+                              double value2) {
+    shared().execute(
+        "INSERT INTO tablecontent (TableId, recordid, itemname, origin, itemqty, itemordered, "
+        "itemsaleprice, linetotal, itemtaxname, itemtaxvalue, itemtaxname2, itemtaxvalue2) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {table, recordid, text, origin, qty, qty, price, total, tax1, value1, tax2, value2});
+}
+
 }  // namespace tillora::test

@@ -52,6 +52,11 @@ class OrderEntryTest : public WorkstationTest {
     void SetUp() override;
     void TearDown() override;
     static orderentry::enterceipt& screen();
+    // A line of `table`'s bill in the shared database, its whole quantity sent to kitchen or bar,
+    // with up to two taxes.
+    void billLine(const QString& table, double recordid, const QString& text, const QString& origin,
+                  double qty, double price, double total, const QString& tax1 = {},
+                  double value1 = 0, const QString& tax2 = {}, double value2 = 0);
 };
 
 // Counts the statements a database connection runs whose text contains `needle`.

@@ -1,0 +1,131 @@
+// The payment screen's bill: the body of the paid receipt and its "Print Bill/Check".
+#include "bill/columns.h"
+#include "common/clock/clock.h"
+#include "common/db/dberror.h"
+#include "common/devices/deviceerror.h"
+#include "common/devices/printers.h"
+#include "common/devices/receiptprint.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "orderentry/enterceipt.h"
+#include "payment/cashform.h"
+#include "printing/printerrors.h"
+#include "printing/receiptbody.h"
+#include "printing/splitinvoice.h"
+#include "startup/stforrm.h"
+
+namespace tillora::payment {
+
+namespace {
+
+QString cannotPrint(const QString& billprinter) {
+    return QStringLiteral("The Specified Printer ") + billprinter +
+           QStringLiteral(
+               " can not be printed to, the process could not be completed successfully");
+}
+
+}  // namespace
+
+cashform::BodyPrinted cashform::printbill1(const QString& intable) {
+    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    // Inside the receipt the receipt says what failed; from the button the body says it.
+    auto failed = [this](const QString& message) {
+        if (!inreceipt) dialogs::msgBox(message, dialogs::Icon::Critical);
+        return BodyPrinted::Failed;
+    };
+
+    if (partpay->text() == QLatin1String("true")) {
+        const printing::SplitHeading heading{
+            order.billno->text(),  order.table->text(), order.pcid->text(), order.service->text(),
+            order.percent->text(), order.globlocale,    order.taxincl};
+        const printing::SplitPrinted done = printing::printSplitInvoice(sbbill, heading, inreceipt);
+        if (done.kind == printing::SplitPrinted::Kind::Printed) return BodyPrinted::Printed;
+        if (!inreceipt)
+            dialogs::msgBox(done.message, done.kind == printing::SplitPrinted::Kind::Failed
+                                              ? dialogs::Icon::Critical
+                                              : dialogs::Icon::None);
+        return BodyPrinted::Failed;
+    }
+
+    // Everything the body prints is read before its first line, so that a database that fails
+    // leaves nothing half printed.
+    printing::ReceiptBody body;
+    printing::BillSettings settings;
+    try {
+        settings = printing::readBillSettings();
+        if (intable.startsWith(QLatin1String("Delivery")))
+            body.bill.delivery =
+                printing::findDelivery(startup::sharedDatabase(), order.billcustname);
+    } catch (const db::DbError& e) {
+        if (inreceipt) throw;
+        dialogs::msgBox(printing::errorOccured(e.description(), e.number()),
+                        dialogs::Icon::Critical);
+        return BodyPrinted::Failed;
+    }
+    const bill::OpenBill& open = order.openbill();
+    if (open.lines().isEmpty()) {
+        dialogs::msgBox(QStringLiteral("The Bill is empty, there is nothing to print"),
+                        dialogs::Icon::Information);
+        return BodyPrinted::Refused;
+    }
+    // A bill shows at least one guest, so that an average can always be taken.
+    if (format::val(order.people->text()) == 0) order.people->setText(QStringLiteral("1"));
+    if (printing::averageTooLow(format::val(order.billtotal->text()),
+                                format::val(order.people->text()), open.lines(), settings) &&
+        dialogs::msgBox(QStringLiteral("WARNING !! - The average per head is too low please "
+                                       "double check the bill\rWould you like to continue ?"),
+                        dialogs::Icon::Exclamation,
+                        dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
+        return BodyPrinted::Refused;
+
+    // The bill goes to the bill printer or nowhere: never to whichever printer happens to be
+    // current, such as the pole display.
+    billprintername = settings.billprinter;
+    devices::Printers& p = devices::printers();
+    if (!p.findprinter(settings.billprinter, devices::Match::Caseless, true).found)
+        return failed(cannotPrint(settings.billprinter));
+    if (settings.found) cname->setText(printing::printedHeading(settings.headers[0]));
+    body.bill.headers[0] = cname->text();
+    for (int i = 1; i < 5; ++i)
+        body.bill.headers[i] = printing::printedHeading(settings.headers[i]);
+    body.bill.table = intable;
+    body.bill.server = order.service->text();
+    body.bill.billno = order.billno->text();
+    body.bill.locale = order.globlocale;
+    body.bill.mode = bill::taxMode(order.taxincl, order.globtaxcasc);
+    body.bill.lines = open.lines();
+    body.bill.billtotal = order.billtotal->text();
+    body.bill.subtotal1 = order.subtotal1->text();
+    body.bill.percent = order.percent->text();
+    body.bill.perpeop = order.perpeop->text();
+    body.bill.disc = order.disc->text();
+    body.bill.xrate = settings.xrate;
+    body.bill.xsymbol = settings.xsymbol;
+    body.bill.tips = settings.tips;
+    body.bill.mailread = settings.mailread;
+    body.bill.printed = clock::now();
+    body.guests = order.people->text();
+    double cards = 0;
+    for (const QLineEdit* card :
+         {cardtext1.data(), cardtext2.data(), cardtext3.data(), cardtext4.data()})
+        cards += format::val(card->text());
+    body.cardAmounts = cards > 0;
+    body.inreceipt = inreceipt;
+
+    try {
+        devices::setBillFont();
+        printedtext->setText(QStringLiteral("true"));
+        order.bill[0]->setVisible(false);
+        order.people->setVisible(false);
+        order.rowcount = int(open.lines().size()) * bill::column::kCount;
+        printing::printReceiptBody(body);
+    } catch (const devices::DeviceError&) {
+        p.abandonDoc();
+        return failed(cannotPrint(settings.billprinter));
+    }
+    order.window()->setEnabled(true);
+    if (!intable.startsWith(QLatin1String("CS"))) printedtext->setText(QStringLiteral("True"));
+    return BodyPrinted::Printed;
+}
+
+}  // namespace tillora::payment
