@@ -14,6 +14,7 @@
 #include "common/forms/wrapbutton.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
+#include "payment/processing.h"
 #include "startup/drivesel.h"
 #include "startup/getid.h"
 #include "startup/rollover.h"
@@ -261,6 +262,8 @@ void splash::prepare() {
     const std::function<void()> steps[] = {
         [] { sharedDatabase(); },
         [this] { readworkstationsetup(); },
+        // Payments whose local part a stop between the two commits left owing.
+        [] { payment::rollforwardpayments(sharedDatabase(), localDatabase()); },
         [this] { checkoptionsrow(); },
         [this] { clearboard(); },
         [] { datechange(); },

@@ -205,9 +205,14 @@ int rollForward(Database shared, Database local, const QString& stationid) {
             applied.insert(rs.text(QStringLiteral("payid")).toLower());
     }
     int count = 0;
-    for (const Journalled& j : journal) {
-        if (applied.count(j.payid.toLower())) continue;
-        if (applyOnce(local, j.payid, decode(j.delta))) ++count;
+    try {
+        for (const Journalled& j : journal) {
+            if (applied.count(j.payid.toLower())) continue;
+            if (applyOnce(local, j.payid, decode(j.delta))) ++count;
+        }
+    } catch (const DbError&) {
+        g_localOwed = true;  // the next unit tries again
+        throw;
     }
     return count;
 }
