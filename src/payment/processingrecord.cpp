@@ -1,5 +1,7 @@
 // The recording of a payment, one unit of work over both databases.
 #include <QJsonObject>
+#include <algorithm>
+#include <vector>
 
 #include "bill/amounts.h"
 #include "common/clock/clock.h"
@@ -230,10 +232,14 @@ void recordaccount(db::Database& shared, const PaymentRecord& p) {
                                        "Description, billno"));
 }
 
-// The paid-bill archive row of a table bill, and its items sold unless a split part is paid.
+// The paid-bill archive row, and its items sold unless a split part is paid. A quick sale's row
+// is named "CASH SALE" (its split part: the table and "CASH SALE SPLIT").
 void archivebill(db::Database& shared, db::Database& local, const PaymentRecord& p) {
-    if (p.deposit() || p.quicksale()) return;
+    if (p.deposit()) return;
     const BillFacts& f = p.facts;
+    const QString table = !p.quicksale() ? (p.partpay ? f.table + QStringLiteral("SPLIT") : f.table)
+                                         : (p.partpay ? f.table + QStringLiteral("CASH SALE SPLIT")
+                                                      : QStringLiteral("CASH SALE"));
     QVariant approvno, transid;
     if (!f.cardapproval.trimmed().isEmpty()) approvno = f.cardapproval;
     if (!f.cardtransid.trimmed().isEmpty()) transid = f.cardtransid;
@@ -244,7 +250,7 @@ void archivebill(db::Database& shared, db::Database& local, const PaymentRecord&
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {clock::today(),
          clock::time(),
-         p.partpay ? f.table + QStringLiteral("SPLIT") : f.table,
+         table,
          p.staff,
          p.tenders.cash.toDouble(),
          p.cardtotal().toDouble(),
@@ -344,6 +350,54 @@ bool redeemvoucher(db::Database& shared, const PaymentRecord& p, QStringList* no
     return true;
 }
 
+// The taxes of a whole bill's lines, summed by name (each to the cent), added to the day's and
+// the shift's taxes.
+void collecttaxes(db::Database& shared, const PaymentRecord& p) {
+    if (p.partpay || p.deposit()) return;
+    std::vector<std::pair<QString, Money>> sums;
+    for (const bill::Line& line : p.facts.lines)
+        for (const bill::LineTax& tax : line.taxes) {
+            const Money amount = bill::toCents(tax.value.value_or(Money()));
+            if (amount <= Money()) continue;
+            const auto it = std::find_if(sums.begin(), sums.end(),
+                                         [&](const auto& s) { return s.first == tax.name; });
+            if (it != sums.end())
+                it->second += amount;
+            else
+                sums.emplace_back(tax.name, amount);
+        }
+    const QString today = clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+    for (const auto& [name, amount] : sums) {
+        if (name.trimmed().isEmpty() || name.trimmed() == QLatin1String("na")) continue;
+        const int added = shared.execute(
+            QStringLiteral("UPDATE taxcollected SET \"Value\" = ifnull(\"Value\", 0) + ?, "
+                           "datecollected = ?, billnumber = ? WHERE rowid = (SELECT rowid FROM "
+                           "taxcollected WHERE substr(datecollected, 1, 10) = ? AND taxname = ? "
+                           "ORDER BY rowid LIMIT 1)"),
+            {amount.toDouble(), clock::today(), format::val(p.facts.billnumber), today, name});
+        if (added == 0)
+            shared.execute(
+                QStringLiteral("INSERT INTO taxcollected (datecollected, taxname, "
+                               "\"Value\", billnumber) VALUES (?, ?, ?, ?)"),
+                {clock::today(), name, amount.toDouble(), format::val(p.facts.billnumber)});
+        const int shifted = shared.execute(
+            QStringLiteral("UPDATE shifttax SET taxvalue = ifnull(taxvalue, 0) + ? WHERE rowid = "
+                           "(SELECT rowid FROM shifttax WHERE taxname = ? ORDER BY rowid LIMIT 1)"),
+            {amount.toDouble(), name});
+        if (shifted == 0)
+            shared.execute(QStringLiteral("INSERT INTO shifttax (taxname, taxvalue) VALUES (?, ?)"),
+                           {name, amount.toDouble()});
+    }
+}
+
+// A quick sale's open bill goes with its payment.
+void clearquicksale(db::Database& shared, const PaymentRecord& p) {
+    if (!p.facts.table.trimmed().startsWith(QLatin1String("CS")) || p.partpay) return;
+    shared.execute(QStringLiteral("DELETE FROM tables WHERE TableId = ?"), {p.facts.table});
+    shared.execute(QStringLiteral("DELETE FROM tablecontent WHERE TableId = ?"),
+                   {p.facts.table.trimmed()});
+}
+
 // The bill's paid mark, in the same commit as everything it stands for.
 void markpaid(db::Database& shared, const PaymentRecord& p) {
     if (p.deposit() || p.quicksale() || p.partpay) return;
@@ -383,6 +437,8 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
     recordmember(shared, p);
     QStringList queued;
     if (!redeemvoucher(shared, p, &queued)) return Recorded::NotPayable;
+    collecttaxes(shared, p);
+    clearquicksale(shared, p);
     unit.changeLocal(QStringLiteral("cashindrawer"),
                      {{QStringLiteral("cash"), p.tenders.cash.toDouble()}});
     unit.commit();
@@ -393,6 +449,7 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
 void rollforwardpayments(db::Database shared, db::Database local) {
     (void)kRegistered;
     try {
+        db::ensureJournal(shared, local);
         db::rollForward(shared, local, registry::readComputerName());
     } catch (const db::DbError&) {
         // Logged by the database layer; the start goes on and the next payment tries again.

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPalette>
 
+#include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/devices/deviceerror.h"
@@ -263,7 +264,13 @@ void splash::prepare() {
         [] { sharedDatabase(); },
         [this] { readworkstationsetup(); },
         // Payments whose local part a stop between the two commits left owing.
-        [] { payment::rollforwardpayments(sharedDatabase(), localDatabase()); },
+        [] {
+            try {
+                payment::rollforwardpayments(db::openShared(), db::openLocal());
+            } catch (const db::DbError&) {
+                // A host out of reach is asked about by the steps that need it.
+            }
+        },
         [this] { checkoptionsrow(); },
         [this] { clearboard(); },
         [] { datechange(); },

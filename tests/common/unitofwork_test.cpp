@@ -289,6 +289,17 @@ TEST_P(UnitOfWorkTest, TheRollForwardAppliesEachMissingLocalPartOnce) {
     EXPECT_EQ(figures(), after);
 }
 
+TEST_P(UnitOfWorkTest, ADatabaseMadeBeforeTheJournalGetsItsTables) {
+    sharedDb().execute("DROP TABLE payjournal");
+    local().execute("DROP TABLE IF EXISTS payapplied");
+    EXPECT_THROW(pay(sharedDb(), local(), "p1"), DbError);
+    db::ensureJournal(sharedDb(), local());
+    db::ensureJournal(sharedDb(), local());
+    pay(sharedDb(), local(), "p1");
+    EXPECT_TRUE(UnitOfWork::committed(sharedDb(), "p1"));
+    EXPECT_EQ(local().scalar("SELECT count(*) FROM payapplied").toInt(), 1);
+}
+
 // Run by the kill test in a process of its own: one payment on the files named, killed at the
 // named point.
 TEST(UnitOfWorkChild, PaysAndDiesAtThePoint) {

@@ -427,5 +427,56 @@ TEST_F(RecordPaymentTest, TheSpendPerHeadCountsABillsGuestsOnce) {
     EXPECT_EQ(shared().scalar("SELECT aveperhead FROM averageperhead").toDouble(), 9.0);
 }
 
+bill::Line taxed(const QString& a, double av, const QString& b, double bv) {
+    bill::Line line;
+    line.taxes[0] = {a, std::nullopt, Money::fromDouble(av)};
+    line.taxes[1] = {b, std::nullopt, Money::fromDouble(bv)};
+    return line;
+}
+
+// A whole bill's taxes go to the day's and the shift's taxes by name, each line's to the cent;
+// a split part and the "na" name collect none.
+TEST_F(RecordPaymentTest, TheTaxesOfAWholeBillAreCollectedByName) {
+    PaymentRecord p = base("t1");
+    p.tenders.cash = Money::fromCents(5000);
+    p.facts.lines = {taxed("GST", 1.234, "na", 1.0), taxed("PST", 0.5, "GST", 2.0),
+                     taxed("", 3.0, "GST", 0)};
+    ASSERT_EQ(record(p), Recorded::Done);
+    reopen();
+    PaymentRecord again = p;
+    again.payid = "t2";
+    again.facts.lines = {taxed("GST", 1.0, "", 0)};
+    ASSERT_EQ(record(again), Recorded::Done);
+    PaymentRecord part = p;
+    part.payid = "t3";
+    part.partpay = true;
+    part.sbbill = "77:1";
+    ASSERT_EQ(record(part), Recorded::Done);
+    EXPECT_EQ(shared()
+                  .scalar("SELECT group_concat(taxname || '=' || \"Value\" || '@' || "
+                          "datecollected || '#' || billnumber, ' ') FROM taxcollected")
+                  .toString(),
+              "GST=4.23@2026-12-15 00:00:00#77.0 PST=0.5@2026-12-15 00:00:00#77.0");
+    EXPECT_EQ(shared()
+                  .scalar("SELECT group_concat(taxname || '=' || taxvalue, ' ') FROM shifttax")
+                  .toString(),
+              "GST=4.23 PST=0.5");
+}
+
+TEST_F(RecordPaymentTest, AQuickSaleIsArchivedAsACashSaleAndItsBillCleared) {
+    shared().execute("INSERT INTO tables (TableId, billno) VALUES ('CS1', '80')");
+    shared().execute("INSERT INTO tablecontent (TableId, itemname) VALUES ('CS1', 'Tea')");
+    PaymentRecord p = base("q1");
+    p.tableid = "CS1";
+    p.facts.table = "CS1";
+    p.tenders.cash = Money::fromCents(400);
+    ASSERT_EQ(record(p), Recorded::Done);
+    EXPECT_EQ(shared().scalar("SELECT \"table\" || ' ' || cashpaid FROM savedbills").toString(),
+              "CASH SALE 4.0");
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM tables WHERE TableId = 'CS1'").toInt(), 0);
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM tablecontent").toInt(), 0);
+    EXPECT_EQ(shared().scalar("SELECT Billpaid FROM tables WHERE TableId = 'T1'").toInt(), 0);
+}
+
 }  // namespace
 }  // namespace tillora

@@ -181,6 +181,16 @@ void UnitOfWork::commitOutermost() {
     for (const auto& work : queue) work();
 }
 
+void ensureJournal(Database shared, Database local) {
+    shared.executeScript(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS payjournal (payid TEXT COLLATE NOCASE PRIMARY KEY, stationid "
+        "TEXT COLLATE NOCASE, kind TEXT COLLATE NOCASE, created TEXT, billno TEXT COLLATE NOCASE, "
+        "tableid TEXT COLLATE NOCASE, localdelta TEXT);"
+        "CREATE INDEX IF NOT EXISTS payjournal_station ON payjournal (stationid);"));
+    local.executeScript(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS payapplied (payid TEXT COLLATE NOCASE PRIMARY KEY);"));
+}
+
 int rollForward(Database shared, Database local, const QString& stationid) {
     struct Journalled {
         QString payid;

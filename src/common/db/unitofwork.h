@@ -80,6 +80,10 @@ class UnitOfWork {
     std::vector<std::function<void()>> queue_;
 };
 
+// Adds the journal tables to databases made before they existed (the new ones have them from
+// the schema): `payjournal` to the shared database, `payapplied` to the local one.
+void ensureJournal(Database shared, Database local);
+
 // Applies each of this workstation's journalled payments whose local changes this local
 // database has not received yet, each in a local unit of its own, in the order they were
 // committed. Runs at start and before each unit while an earlier local commit is owed; returns
