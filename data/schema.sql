@@ -934,6 +934,29 @@ CREATE TABLE zreadtimes (
     lastzreadtime TEXT
 );
 
+------------------------------------------------------------------------------------------------
+-- Recording a payment exactly once
+------------------------------------------------------------------------------------------------
+
+-- Shared: one row a recorded payment, written in the payment's own commit, so that an id is
+-- recorded at most once; localdelta holds the workstation's local changes of that payment as
+-- data, applied again at its next start when it died between the shared and the local commit.
+CREATE TABLE payjournal (
+    payid TEXT COLLATE NOCASE PRIMARY KEY,
+    stationid TEXT COLLATE NOCASE,
+    kind TEXT COLLATE NOCASE,
+    created TEXT,
+    billno TEXT COLLATE NOCASE,
+    tableid TEXT COLLATE NOCASE,
+    localdelta TEXT
+);
+CREATE INDEX payjournal_station ON payjournal (stationid);
+
+-- Local: the payments whose local changes this database holds.
+CREATE TABLE payapplied (
+    payid TEXT COLLATE NOCASE PRIMARY KEY
+);
+
 -- One open bill a table id, compared without regard to case as every lookup compares it.
 CREATE UNIQUE INDEX tables_TableId ON tables (TableId COLLATE NOCASE);
 -- One row a served table.

@@ -20,21 +20,25 @@ Kick opencashdrawer(const DrawerDevice& drawer, PortTest test) {
         // The port would not take the bytes: the printer's driver gets the letter that its
         // control font turns into the kick.
     }
+    devices::findprinter(drawer.drawprinter, devices::Match::Exact);
+    return kickthroughdriver() ? Kick::Fallback : Kick::Failed;
+}
+
+bool kickthroughdriver() {
+    devices::Printers& p = devices::printers();
     try {
-        devices::findprinter(drawer.drawprinter, devices::Match::Exact);
-        devices::Printers& p = devices::printers();
         p.setFontSize(10);
         p.setFontName(QStringLiteral("control"));
         p.print({QStringLiteral("A")});
         p.endDoc();
-        return Kick::Fallback;
+        return true;
     } catch (const devices::DeviceError&) {
         try {
-            devices::printers().abandonDoc();
+            p.abandonDoc();
         } catch (const devices::DeviceError&) {
             // Nothing was handed on; there is nothing more to drop.
         }
-        return Kick::Failed;
+        return false;
     }
 }
 

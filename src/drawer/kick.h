@@ -41,6 +41,11 @@ inline bool opened(Kick kick) {
 // on the drawer printer (on the current printer when no printer has that name). Never throws.
 Kick opencashdrawer(const DrawerDevice& drawer, PortTest test);
 
+// The driver's way to open the drawer: the current printer prints the letter "A" in its
+// "control" font, which its driver turns into the kick. False when the printer would not take
+// it (the document is dropped then).
+bool kickthroughdriver();
+
 // The message of a drawer that would not open.
 QString drawerfailedmessage();
 

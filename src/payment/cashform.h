@@ -9,9 +9,11 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <optional>
 
 #include "common/forms/form.h"
 #include "common/money/money.h"
+#include "payment/processing.h"
 #include "payment/tender.h"
 
 namespace tillora::payment {
@@ -214,6 +216,26 @@ class cashform : public forms::Form {
     QString localsymbol_;
     bool usegateway_ = false;
     bool tableplan_ = false;
+
+    // --- Processing the payment (OK, cashformprocess.cpp): the payment's id from the opening,
+    // the payment as OK froze it, and the steps of its processing in their order.
+    void beginpayment();                        // the full opening: a new id, nothing frozen
+    PaymentRecord paymentinboxes() const;       // the payment as the boxes hold it now
+    std::optional<Refusal> checkboxes() const;  // the balance and tender checks
+    bool opendrawer(PaymentRecord& payment);    // the drawer-log row and the kick
+    bool printreceipt(PaymentRecord& payment);  // the receipt, once for these tenders
+    void leaveunpaid();  // the drawer or receipt failure: the screen is left, the bill open
+    void recordandshow(PaymentRecord& payment);        // the recording unit, then what it shows
+    void showprocessed(const PaymentRecord& payment);  // after the commit only
+    BillFacts billfacts() const;                       // the bill as the order screen holds it
+    bool recorded_ = false;                            // this payment id is committed
+    bool secure_ = false;  // each waiter carries their own takings (shared setup.wcc)
+    QString payid_;
+    std::optional<PaymentRecord> frozen_;
+    DrawerSettings drawersettings_;
+    QString drawerport_;
+    QString receiptprinter_;  // the shared bill printer; "false": none
+    bool printcsreceipt_ = false;
 };
 
 }  // namespace tillora::payment

@@ -18,6 +18,7 @@ void cashform::formActivate() {
     if (!splitpart && tabelno->text().trimmed() != QLatin1String("F") && order.billtotal &&
         format::val(order.billtotal->text()) > format::val(balancetext->text()))
         return;
+    beginpayment();
     accountcustomer.clear();
     resettips();
     dueamount_ = Money::fromDouble(format::val(balancetext->text()));

@@ -370,9 +370,4 @@ void cashform::infobutt_Click() {
                         "Coin keypad on the right hand side")}));
 }
 
-void cashform::processpayment() {
-    // Recording the payment, its receipt and the paid-bill archive is not built yet: OK leaves
-    // the payment on the screen as it stands.
-}
-
 }  // namespace tillora::payment

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPalette>
 
+#include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/devices/deviceerror.h"
@@ -14,6 +15,7 @@
 #include "common/forms/wrapbutton.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
+#include "payment/processing.h"
 #include "startup/drivesel.h"
 #include "startup/getid.h"
 #include "startup/rollover.h"
@@ -261,6 +263,14 @@ void splash::prepare() {
     const std::function<void()> steps[] = {
         [] { sharedDatabase(); },
         [this] { readworkstationsetup(); },
+        // Payments whose local part a stop between the two commits left owing.
+        [] {
+            try {
+                payment::rollforwardpayments(db::openShared(), db::openLocal());
+            } catch (const db::DbError&) {
+                // A host out of reach is asked about by the steps that need it.
+            }
+        },
         [this] { checkoptionsrow(); },
         [this] { clearboard(); },
         [] { datechange(); },

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/db/connection.h"
+#include "common/db/writehooks.h"
 #include "common/paths/paths.h"
 
 namespace tillora::db {
@@ -144,6 +145,7 @@ void Connection::run(const QString& sql, const QVariantList& params,
     if (rc != SQLITE_OK) raiseFromSqlite(rc, handle_, fileName_, sql);
     for (int i = 0; i < params.size(); ++i) bindValue(raw, i + 1, params[i]);
     if (prepared) prepared(raw);
+    if (writehooks::armed()) writehooks::beforeWrite(raw, sql, fileName_);
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         if (row) row(raw);
     }

@@ -1,0 +1,230 @@
+#include "common/db/unitofwork.h"
+
+#include <sqlite3.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <map>
+#include <set>
+
+#include "common/clock/clock.h"
+#include "common/db/connection.h"
+#include "common/db/recordset.h"
+#include "common/db/transaction.h"
+#include "common/db/writehooks.h"
+
+namespace tillora::db {
+
+namespace {
+
+UnitOfWork* g_current = nullptr;
+// A payment's shared commit went through but its local unit failed: the next unit rolls it
+// forward before it begins.
+bool g_localOwed = false;
+
+std::map<QString, LocalChangeApplier>& appliers() {
+    static std::map<QString, LocalChangeApplier> registered;
+    return registered;
+}
+
+QString encode(const std::vector<LocalChange>& changes) {
+    QJsonArray list;
+    for (const LocalChange& c : changes)
+        list.append(
+            QJsonObject{{QStringLiteral("kind"), c.kind}, {QStringLiteral("values"), c.values}});
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+std::vector<LocalChange> decode(const QString& text) {
+    std::vector<LocalChange> changes;
+    for (const QJsonValue& v : QJsonDocument::fromJson(text.toUtf8()).array()) {
+        const QJsonObject o = v.toObject();
+        changes.push_back({o.value(QStringLiteral("kind")).toString(),
+                           o.value(QStringLiteral("values")).toObject()});
+    }
+    return changes;
+}
+
+// Marks the payment applied to this local database and applies its changes, in one local unit
+// (a savepoint when the local database is the shared file and the payment's unit is open).
+// False when the id was applied before: nothing is applied twice.
+bool applyOnce(Database& local, const QString& payid, const std::vector<LocalChange>& changes) {
+    Transaction unit(local);
+    if (local.scalar(QStringLiteral("SELECT 1 FROM payapplied WHERE payid = ?"), {payid}).isValid())
+        return false;
+    local.execute(QStringLiteral("INSERT INTO payapplied (payid) VALUES (?)"), {payid});
+    for (const LocalChange& c : changes) {
+        const auto it = appliers().find(c.kind);
+        if (it == appliers().end())
+            raise(DbError(err::kGeneral,
+                          QStringLiteral("No way is known to record '%1' locally.").arg(c.kind)));
+        it->second(local, c.values);
+    }
+    unit.commit();
+    return true;
+}
+
+}  // namespace
+
+void registerLocalChange(const QString& kind, LocalChangeApplier apply) {
+    appliers()[kind] = std::move(apply);
+}
+
+UnitOfWork::UnitOfWork(Database shared, Database local, UnitIdentity identity)
+    : shared_(std::move(shared)), local_(std::move(local)), identity_(std::move(identity)) {
+    if (g_current) {
+        if (!g_current->shared_.sameFileAs(shared_))
+            raise(DbError(err::kGeneral,
+                          QStringLiteral("A unit of work is open on another database.")));
+        outer_ = g_current;
+        return;
+    }
+    if (g_localOwed) {
+        rollForward(shared_, local_, identity_.stationid);
+        g_localOwed = false;
+    }
+    shared_.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    shared_.connection()->depth = 1;
+    g_current = this;
+}
+
+UnitOfWork::~UnitOfWork() {
+    if (done_) return;
+    try {
+        rollback();
+    } catch (const DbError&) {
+        // The engine has rolled back what it could; the unit is closed either way.
+    }
+}
+
+UnitOfWork* UnitOfWork::current() {
+    return g_current;
+}
+
+bool UnitOfWork::committed(const Database& shared, const QString& payid) {
+    Database db = shared;
+    return db.scalar(QStringLiteral("SELECT 1 FROM payjournal WHERE payid = ?"), {payid}).isValid();
+}
+
+const UnitIdentity& UnitOfWork::identity() const {
+    return outer_ ? outer_->identity_ : identity_;
+}
+
+void UnitOfWork::changeLocal(const QString& kind, const QJsonObject& values) {
+    (outer_ ? outer_ : this)->changes_.push_back({kind, values});
+}
+
+void UnitOfWork::afterCommit(std::function<void()> work) {
+    (outer_ ? outer_ : this)->queue_.push_back(std::move(work));
+}
+
+void UnitOfWork::commit() {
+    if (done_) return;
+    if (outer_) {
+        done_ = true;
+        return;
+    }
+    commitOutermost();
+}
+
+void UnitOfWork::rollback() {
+    if (done_) return;
+    done_ = true;
+    if (outer_) {
+        outer_->failed_ = true;
+        return;
+    }
+    close();
+    changes_.clear();
+    queue_.clear();
+    if (!sqlite3_get_autocommit(shared_.handle())) shared_.execute(QStringLiteral("ROLLBACK"));
+}
+
+void UnitOfWork::close() {
+    g_current = nullptr;
+    shared_.connection()->depth = 0;
+}
+
+void UnitOfWork::commitOutermost() {
+    const bool oneFile = shared_.sameFileAs(local_);
+    try {
+        if (failed_)
+            raise(DbError(err::kGeneral,
+                          QStringLiteral("A part of the payment could not be recorded.")));
+        shared_.execute(
+            QStringLiteral("INSERT INTO payjournal (payid, stationid, kind, created, "
+                           "billno, tableid, localdelta) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {identity_.payid, identity_.stationid, identity_.kind, storedDateTime(clock::now()),
+             identity_.billno, identity_.tableid, encode(changes_)});
+        if (oneFile) applyOnce(shared_, identity_.payid, changes_);
+        writehooks::point(QStringLiteral("before-commit"));
+        shared_.execute(QStringLiteral("COMMIT"));
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    done_ = true;
+    close();
+    writehooks::point(QStringLiteral("after-shared-commit"));
+    if (!oneFile) {
+        try {
+            applyOnce(local_, identity_.payid, changes_);
+        } catch (const DbError&) {
+            // The payment is recorded: its journal row brings the local part on later.
+            g_localOwed = true;
+        }
+    }
+    writehooks::point(QStringLiteral("after-local-commit"));
+    changes_.clear();
+    const std::vector<std::function<void()>> queue = std::move(queue_);
+    queue_.clear();
+    for (const auto& work : queue) work();
+}
+
+void ensureJournal(Database shared, Database local) {
+    shared.executeScript(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS payjournal (payid TEXT COLLATE NOCASE PRIMARY KEY, stationid "
+        "TEXT COLLATE NOCASE, kind TEXT COLLATE NOCASE, created TEXT, billno TEXT COLLATE NOCASE, "
+        "tableid TEXT COLLATE NOCASE, localdelta TEXT);"
+        "CREATE INDEX IF NOT EXISTS payjournal_station ON payjournal (stationid);"));
+    local.executeScript(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS payapplied (payid TEXT COLLATE NOCASE PRIMARY KEY);"));
+}
+
+int rollForward(Database shared, Database local, const QString& stationid) {
+    struct Journalled {
+        QString payid;
+        QString delta;
+    };
+    std::vector<Journalled> journal;
+    {
+        Recordset rs = Recordset::select(
+            shared,
+            QStringLiteral(
+                "SELECT payid, localdelta FROM payjournal WHERE stationid = ? ORDER BY rowid"),
+            {stationid});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            journal.push_back(
+                {rs.text(QStringLiteral("payid")), rs.text(QStringLiteral("localdelta"))});
+    }
+    if (journal.empty()) return 0;
+    std::set<QString> applied;
+    {
+        Recordset rs = Recordset::select(local, QStringLiteral("SELECT payid FROM payapplied"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            applied.insert(rs.text(QStringLiteral("payid")).toLower());
+    }
+    int count = 0;
+    try {
+        for (const Journalled& j : journal) {
+            if (applied.count(j.payid.toLower())) continue;
+            if (applyOnce(local, j.payid, decode(j.delta))) ++count;
+        }
+    } catch (const DbError&) {
+        g_localOwed = true;  // the next unit tries again
+        throw;
+    }
+    return count;
+}
+
+}  // namespace tillora::db

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "common/db/database.h"
+
+namespace tillora::db {
+
+// A change to the local database carried as data: the payment's journal row on the shared
+// database holds it, so that a workstation that died between the two commits applies it at its
+// next start. `kind` names the function that applies it (registered once by the code that makes
+// such changes); `values` are its bound values.
+struct LocalChange {
+    QString kind;
+    QJsonObject values;
+};
+using LocalChangeApplier = std::function<void(Database& local, const QJsonObject& values)>;
+void registerLocalChange(const QString& kind, LocalChangeApplier apply);
+
+// What a unit of work records in the journal about itself.
+struct UnitIdentity {
+    QString payid;      // one payment (a bill, a split part, a quick sale, a deposit): its id
+    QString kind;       // "bill", "split", "quicksale", "deposit", ...
+    QString stationid;  // the workstation recording it
+    QString billno;
+    QString tableid;
+};
+
+// One payment's database work, committed together or not at all, and at most once per id.
+//
+// Begins with BEGIN IMMEDIATE on the shared database; code that begins a unit while one is open
+// joins it (its commit does nothing, its failure fails the whole unit), and db::Transaction on
+// the shared database inside it is a savepoint. The local database is never written directly
+// while the unit is open: its changes are handed over as LocalChange records. At commit the
+// journal row (`payjournal`, keyed by the payment id: a second commit of one id fails) carries
+// them; the shared commit is the payment's commit point; then a local unit marks the id applied
+// (`payapplied`) and applies them. When the two databases are one file, all of it is one
+// transaction. The work queued with afterCommit runs after the commits, in order; a rollback
+// drops it.
+class UnitOfWork {
+  public:
+    UnitOfWork(Database shared, Database local, UnitIdentity identity);
+    ~UnitOfWork();  // rolls back unless committed
+    UnitOfWork(const UnitOfWork&) = delete;
+    UnitOfWork& operator=(const UnitOfWork&) = delete;
+
+    // The unit open now (the outermost), or null.
+    static UnitOfWork* current();
+    // True when the payment id's recording was committed already (by any workstation).
+    static bool committed(const Database& shared, const QString& payid);
+
+    bool joined() const { return outer_ != nullptr; }
+    const UnitIdentity& identity() const;
+    Database& shared() { return shared_; }
+    Database& local() { return local_; }
+
+    void changeLocal(const QString& kind, const QJsonObject& values);
+    void afterCommit(std::function<void()> work);
+
+    // Commits (the outermost unit) and runs the queued work. Throws DbError when a statement
+    // fails or a joined unit failed; the unit is then rolled back whole.
+    void commit();
+    void rollback();
+
+  private:
+    void commitOutermost();
+    void applyLocal();
+    void close();
+
+    Database shared_;
+    Database local_;
+    UnitIdentity identity_;
+    UnitOfWork* outer_ = nullptr;  // the unit this one joined
+    bool done_ = false;
+    bool failed_ = false;  // a joined unit ended without its commit
+    std::vector<LocalChange> changes_;
+    std::vector<std::function<void()>> queue_;
+};
+
+// Adds the journal tables to databases made before they existed (the new ones have them from
+// the schema): `payjournal` to the shared database, `payapplied` to the local one.
+void ensureJournal(Database shared, Database local);
+
+// Applies each of this workstation's journalled payments whose local changes this local
+// database has not received yet, each in a local unit of its own, in the order they were
+// committed. Runs at start and before each unit while an earlier local commit is owed; returns
+// how many were applied.
+int rollForward(Database shared, Database local, const QString& stationid);
+
+}  // namespace tillora::db

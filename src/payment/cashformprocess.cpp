@@ -1,0 +1,247 @@
+// OK /Process Payment: the checks, the drawer and its log, the receipt, and the recording.
+#include <QUuid>
+
+#include "bill/amounts.h"
+#include "common/db/recordset.h"
+#include "common/devices/deviceerror.h"
+#include "common/devices/printers.h"
+#include "common/devices/rawport.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "common/forms/canvas.h"
+#include "orderentry/enterceipt.h"
+#include "payment/cashform.h"
+#include "startup/stforrm.h"
+#include "tables/seltable.h"
+
+namespace tillora::payment {
+
+using dialogs::Icon;
+
+void cashform::beginpayment() {
+    payid_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    frozen_.reset();
+    recorded_ = false;
+}
+
+PaymentRecord cashform::paymentinboxes() const {
+    PaymentRecord p;
+    p.payid = payid_;
+    p.tableid = tabelno->text();
+    p.billno = bill->text();
+    p.partpay = partpay->text() == QLatin1String("true");
+    if (p.partpay) p.sbbill = sbbill;
+    p.staff = usertext->text();
+    const orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    p.stationid = order.pcid ? order.pcid->text() : QString();
+    p.totaltext = total->text();
+    p.tenders = tenders();
+    p.cashreceived = amountOf(cashreceivedtext);
+    p.change = Money::fromDouble(format::val(changetext->text()));
+    p.tabcustid = accountcustomer;
+    p.voucherid = vcid->text();
+    p.tipprocessed = tipprocessed;
+    p.facts = billfacts();
+    return p;
+}
+
+BillFacts cashform::billfacts() const {
+    const orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    BillFacts f;
+    f.table = order.table ? order.table->text() : QString();
+    f.billnumber = order.billno ? order.billno->text() : QString();
+    f.guests = order.people ? int(format::val(order.people->text())) : 0;
+    f.billtotal = Money::fromDouble(order.billtotal ? format::val(order.billtotal->text()) : 0);
+    f.drinktotal = Money::fromDouble(order.drinktotal ? format::val(order.drinktotal->text()) : 0);
+    f.splitbilltotal = order.splitbilltotal ? order.splitbilltotal->text() : QString();
+    f.custno = order.custno ? order.custno->text() : QString();
+    f.passtext = order.passtext ? order.passtext->text() : QString();
+    f.secure = secure_;
+    f.usegateway = usegateway_;
+    for (int i = 0; i < 3; ++i) f.vouchernames[i] = vouch[i]->text();
+    f.na = bevtotals.softdrinks;
+    f.beer = bevtotals.beer;
+    f.mixd = bevtotals.mixed;
+    f.wine = bevtotals.wine;
+    f.cardapproval = cardapproval;
+    f.cardtransid = cardtransid;
+    f.lines = order.openbill().lines();
+    f.currsymbol = order.globcurrsymbol;
+    return f;
+}
+
+std::optional<Refusal> cashform::checkboxes() const {
+    const Tenders t = tenders();
+    CheckedAmounts a;
+    // What is owed as the balance rule gives it: the box shows an overpayment as 0.00.
+    a.balance = owing(dueamount_, t);
+    a.deposit = tabelno->text().trimmed() == QLatin1String("F");
+    a.voucherid = format::val(vcid->text()) != 0;
+    for (const Money& card : t.cards) a.cards += card;
+    a.change = Money::fromDouble(format::val(changetext->text()));
+    a.cash = t.cash;
+    a.cashreceived = amountOf(cashreceivedtext);
+    return checkpayment(a);
+}
+
+void cashform::processpayment() {
+    if (recorded_ && frozen_) {
+        // Recorded already (a second press, the tip panel's run): nothing is recorded again.
+        frozen_->tipprocessed = tipprocessed;
+        showprocessed(*frozen_);
+        return;
+    }
+    cardflow = false;
+    const double balance = format::val(balancetext->text());
+    balancetext->setText(bill::twoDecimals(Money::fromDouble(balance)));
+    try {
+        drawersettings_ = readdrawersettings(startup::localDatabase());
+        const db::Recordset shared =
+            db::Recordset::table(startup::sharedDatabase(), QStringLiteral("setup"));
+        receiptprinter_ = shared.isEmpty() || shared.isNull(QStringLiteral("billprinter"))
+                              ? QStringLiteral("false")
+                              : shared.text(QStringLiteral("billprinter"));
+        printcsreceipt_ = !shared.isEmpty() && shared.flag(QStringLiteral("csreceipt"));
+        secure_ = !shared.isEmpty() && shared.flag(QStringLiteral("wcc"));
+    } catch (const db::DbError&) {
+        dialogs::msgBox(generalfailuremessage(), Icon::Critical);
+        return;
+    }
+    if (const auto refused = checkdrawersettings(drawersettings_)) {
+        dialogs::msgBox(refused->message, Icon::Critical);
+        return;
+    }
+    drawerport_.clear();
+    if (drawersettings_.hasrow) {
+        const devices::Found found =
+            devices::findprinter(drawersettings_.billprinter, devices::Match::Exact);
+        if (found.found) drawerport_ = found.port;
+    }
+    balancetext->setText(format::cstr(balance));
+
+    if (const auto refused = checkboxes()) {
+        dialogs::msgBox(refused->message, refused->critical ? Icon::Critical : Icon::Information);
+        cancelbutt->show();
+        resetbutt->show();
+        Command2->show();
+        return;
+    }
+    const PaymentRecord inboxes = paymentinboxes();
+    if (!frozen_ || !frozen_->sameas(inboxes)) frozen_ = inboxes;
+    PaymentRecord& payment = *frozen_;
+    if (!opendrawer(payment)) return;
+    if (!printreceipt(payment)) return;
+    recordandshow(payment);
+}
+
+void cashform::recordandshow(PaymentRecord& payment) {
+    Recorded outcome = Recorded::NotPayable;
+    QStringList notices;
+    try {
+        outcome =
+            recordpayment(startup::sharedDatabase(), startup::localDatabase(), payment, &notices);
+    } catch (const db::DbError&) {
+        // Rolled back whole: the tenders stay and OK records it, once, without a second kick
+        // or receipt.
+    }
+    if (outcome == Recorded::NotPayable) {
+        dialogs::msgBox(generalfailuremessage(), Icon::Critical);
+        return;
+    }
+    recorded_ = true;
+    for (const QString& notice : notices) dialogs::msgBox(notice, Icon::Information);
+    showprocessed(payment);
+}
+
+void cashform::showprocessed(const PaymentRecord& payment) {
+    printedtext->setText(QStringLiteral("y"));
+    if (payment.change > Money()) {
+        forms::setDesignFont(chtext, QStringLiteral("Arial"), 28, true);
+        chtext->setText(QStringLiteral("Change: ") + localsymbol_ + QLatin1Char(' ') +
+                        bill::twoDecimals(payment.change));
+    }
+    Command2->hide();
+    cancelbutt->hide();
+    resetbutt->hide();
+    const bool pole = polefound;
+    const QString port = poleport;
+    if (payment.tipprocessed) {
+        clearpole();
+        orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+        if (order.isLoaded()) order.clrall();
+        const bool tableplan = tableplan_;
+        unload();
+        if (tableplan)
+            forms::instance<tables::seltable>().show();
+        else
+            order.show();
+    }
+    if (!pole) return;
+    try {
+        devices::write(port, thankyoupole());
+    } catch (const devices::DeviceError&) {
+        // The pole display is the guest's view only.
+    }
+}
+
+bool cashform::opendrawer(PaymentRecord& payment) {
+    if (payment.drawerdone) return true;
+    try {
+        logdraweropening(startup::sharedDatabase(), payment);
+    } catch (const db::DbError&) {
+        dialogs::msgBox(generalfailuremessage(), Icon::Critical);
+        return false;
+    }
+    if (payment.tenders.cash > Money()) {
+        if (drawersettings_.attached) {
+            const devices::Found found =
+                devices::findprinter(receiptprinter_, devices::Match::Exact);
+            if (found.found) drawerport_ = found.port;
+        }
+        switch (opendrawerforpayment(drawersettings_, drawerport_)) {
+            case DrawerOpening::Done:
+                break;
+            case DrawerOpening::PrinterNotFound:
+                // The tenders stay: OK again logs the opening it then makes.
+                dialogs::msgBox(printernotfoundmessage(drawersettings_.billprinter),
+                                Icon::Critical);
+                return false;
+            case DrawerOpening::FallbackFailed:
+                dialogs::msgBox(nodrawermessage(drawersettings_.billprinter), Icon::Critical);
+                leaveunpaid();
+                return false;
+        }
+    }
+    payment.drawerdone = true;
+    return true;
+}
+
+bool cashform::printreceipt(PaymentRecord& payment) {
+    if (payment.receiptdone) return true;
+    if (receiptprinter_ != QLatin1String("false")) {
+        devices::Printers& printer = devices::printers();
+        printer.setFontSize(10);
+        printer.setFontName(QStringLiteral("13.3 cpi"));
+        const bool due = !payment.tipprocessed && (!payment.quicksale() || printcsreceipt_);
+        if (due && !printbill()) {
+            dialogs::msgBox(receiptabortmessage(receiptprinter_), Icon::Critical);
+            leaveunpaid();
+            return false;
+        }
+    }
+    payment.receiptdone = true;
+    return true;
+}
+
+void cashform::leaveunpaid() {
+    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    if (order.isLoaded()) order.clrall();
+    hide();
+    unload();
+    if (tableplan_)
+        forms::instance<tables::seltable>().show();
+    else
+        order.show();
+}
+
+}  // namespace tillora::payment

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <optional>
+
+#include "bill/line.h"
+
+#include "common/db/database.h"
+#include "common/money/money.h"
+#include "payment/tender.h"
+
+namespace tillora::payment {
+
+// What the recording reads beside the tenders: the bill as the order screen holds it and the
+// settings of the payment screen's opening, taken when OK froze the payment.
+struct BillFacts {
+    QString table;       // the order screen's table id
+    QString billnumber;  // the order screen's bill number
+    int guests = 0;
+    Money billtotal;
+    Money drinktotal;
+    QString splitbilltotal;
+    QString custno;           // the loyalty customer on the bill
+    QString passtext;         // the pincode last keyed
+    bool secure = false;      // each waiter carries their own takings
+    bool usegateway = false;  // cards go through the card gateway
+    std::array<QString, 3> vouchernames;
+    Money na, beer, mixd, wine;  // the drink groups of the bill
+    QString cardapproval;
+    QString cardtransid;
+    QString currsymbol;  // the order screen's currency symbol
+    QVector<bill::Line> lines;
+};
+
+// A payment as the first OK whose checks pass froze it. Every later step reads it, not the
+// screen's boxes; it also remembers which effects before the recording are done for these
+// tenders, so that a retry of the recording neither opens the drawer nor prints the receipt
+// again. Any other tenders start a new record under the same payment id.
+struct PaymentRecord {
+    QString payid;  // given by the screen's opening, kept across retries
+    QString tableid;
+    QString billno;
+    QString sbbill;  // the split bill paid, when partpay
+    bool partpay = false;
+    QString staff;
+    QString stationid;
+    QString totaltext;  // "to pay" as shown
+    Tenders tenders;
+    Money cashreceived;
+    Money change;
+    QString tabcustid;
+    QString voucherid;
+    bool tipprocessed = false;
+    BillFacts facts;
+
+    bool drawerdone = false;   // the drawer-log row is written and the drawer opened
+    bool receiptdone = false;  // the receipt is printed (or none was due)
+
+    bool deposit() const;
+    bool quicksale() const;
+    Money cardtotal() const;  // the gateway's credit and debit, else cards 1 to 4
+    Money vouchertotal() const;
+    // True while the boxes hold the same payment as the record.
+    bool sameas(const PaymentRecord& other) const;
+};
+
+// A check's refusal: the message and whether it is shown as critical (else information).
+struct Refusal {
+    QString message;
+    bool critical = true;
+};
+
+// The drawer settings of this workstation (the local `setup` row), read at each OK.
+struct DrawerSettings {
+    bool hasrow = false;
+    QString kickstring;                  // setup.cdstring
+    std::optional<QString> drawprinter;  // null when never chosen
+    QString billprinter;                 // this workstation's bill printer
+    bool attached = false;               // setup.cashdrawer
+};
+DrawerSettings readdrawersettings(db::Database local);
+
+// The refusal of drawer settings that cannot take a payment (no drawer printer chosen).
+std::optional<Refusal> checkdrawersettings(const DrawerSettings& settings);
+
+// What the balance and tender checks look at.
+struct CheckedAmounts {
+    Money balance;  // still owing
+    bool deposit = false;
+    bool voucherid = false;  // a gift card or voucher id was entered
+    Money cards;             // cards 1 to 4
+    Money change;
+    Money cash;
+    Money cashreceived;
+};
+// The first refusal of the checks on the balance and the tenders, or none.
+std::optional<Refusal> checkpayment(const CheckedAmounts& amounts);
+
+// The drawer-log row of a payment that passed the checks, in a unit of its own on the shared
+// database.
+void logdraweropening(db::Database shared, const PaymentRecord& payment);
+
+// The drawer kick of a cash payment: ESC, the kick string, CR LF on the port of the bill
+// printer; when that fails, the bill printer's driver gets the letter "A" in its "control"
+// font. Never throws.
+enum class DrawerOpening {
+    Done,             // the kick went out (or no drawer or port asks for one)
+    PrinterNotFound,  // the port failed and no printer has the bill printer's name
+    FallbackFailed,   // the driver's fallback failed too
+};
+DrawerOpening opendrawerforpayment(const DrawerSettings& settings, const QString& port);
+
+// The recording of a payment: one unit of work over both databases, committed once per payment
+// id. Inside it: the bill (or split part) is checked to be still payable, the takings of the
+// shift and of all workstations, the staff takings and the tip, the voucher totals, the customer
+// account, the paid mark of the bill, the paid-bill archive and the stock sold; then the
+// journal row and the commit. A database failure rolls it all back and is thrown.
+enum class Recorded {
+    Done,
+    AlreadyRecorded,  // this payment id was committed before: nothing more is written
+    NotPayable,       // the bill was paid or taken elsewhere meanwhile: rolled back
+};
+// The voucher notice, shown after the commit, is added to `notices`.
+Recorded recordpayment(db::Database shared, db::Database local, const PaymentRecord& payment,
+                       QStringList* notices = nullptr);
+
+// At start: the local part of this workstation's payments recorded on the shared database but
+// not here (the program died between the two commits) is applied, once each. A failure is
+// logged and tried again before the next payment.
+void rollforwardpayments(db::Database shared, db::Database local);
+
+// The tip panel's second run after the payment was recorded: the tip alone, in a unit of its own.
+void recordtip(db::Database shared, const PaymentRecord& payment, Money tip, bool cardtip);
+
+// The messages of the drawer and receipt failures.
+QString printernotfoundmessage(const QString& billprinter);
+QString nodrawermessage(const QString& billprinter);
+QString receiptabortmessage(const QString& billprinter);
+// The pole display's thanks after a payment.
+QByteArray thankyoupole();
+// The message of every failure of the recording.
+QString generalfailuremessage();
+
+}  // namespace tillora::payment

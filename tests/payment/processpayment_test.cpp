@@ -1,0 +1,365 @@
+#include <QTest>
+
+#include "common/db/recordset.h"
+#include "common/db/writehooks.h"
+#include "common/devices/printers.h"
+#include "common/devices/recordingbackend.h"
+#include "common/forms/form.h"
+#include "orderentry/enterceipt.h"
+#include "payment/cashform.h"
+#include "payment/processing.h"
+#include "support/workstation.h"
+#include "tables/seltable.h"
+
+namespace tillora {
+namespace {
+
+using payment::cashform;
+
+const char* const kGeneral =
+    "An Error has occured, most likely two people tried to process a bill at the same time, "
+    "please wait a few seconds and try again, Thank You";
+
+// The workstation's bill printer "bill" on LPT1: drives the drawer (kick string "p", 25,
+// 250); the shared bill printer is the same printer.
+class ProcessPaymentTest : public test::OrderEntryTest {
+  protected:
+    void SetUp() override {
+        test::OrderEntryTest::SetUp();
+        shared().execute("INSERT INTO tables (TableId, billno, Billpaid) VALUES ('T1', '77', 0)");
+        shared().execute(
+            "UPDATE setup SET domistring = '1111111111111111', currsymbol = '$', "
+            "billprinter = 'bill', usepaygetway = 0, tableplan = 0");
+        local().execute(
+            "UPDATE setup SET poleprinter = NULL, billprinter = 'bill', drawprinter = 'bill', "
+            "cashdrawer = 1, cdstring = ?",
+            {QString("p") + QChar(25) + QChar(250)});
+        printers_ = devices::RecordingBackend::install(
+            {{"bill", "spool", "LPT1:"}, {"kitchen", "spool", "LPT2:"}});
+        orderentry::enterceipt& order = screen();
+        order.globcurrsymbol = "$";
+        order.pcid->setText("TILL1");
+    }
+    cashform& open(const QString& table = "T1", const QString& amount = "50.00") {
+        screen().billtotal->setText(amount);
+        cashform& c = forms::loaded<cashform>();
+        c.bill->setText("77");
+        c.usertext->setText("Kim");
+        c.tabelno->setText(table);
+        c.balancetext->setText(amount);
+        c.total->setText(amount);
+        c.partpay->setText("false");
+        c.show();
+        return c;
+    }
+    QStringList drawerlog() {
+        QStringList rows;
+        db::Recordset rs = db::Recordset::select(
+            shared(),
+            "SELECT staffname, comment1, comment2, comment3, stationid, ldate, ltime "
+            "FROM cashdrawerlog ORDER BY rowid");
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            QStringList cells;
+            for (const QString& f : rs.fieldNames()) cells << rs.text(f);
+            rows << cells.join('|');
+        }
+        return rows;
+    }
+    QList<QByteArray> kicks() { return printers_->rawWrites("LPT1:"); }
+    static QByteArray kick() { return QByteArray("\x1Bp\x19\xFA\r\n"); }
+
+    void TearDown() override {
+        db::writehooks::reset();
+        test::OrderEntryTest::TearDown();
+    }
+    // The figures a payment records, in one text.
+    QString recorded() {
+        return local().scalar("SELECT ifnull(sum(cashpaid), 0) FROM dailytrans").toString() + " " +
+               shared().scalar("SELECT ifnull(sum(cashpaid), 0) FROM ALLdailytrans").toString() +
+               " " + shared().scalar("SELECT count(*) FROM savedbills").toString() + " " +
+               shared().scalar("SELECT Billpaid FROM tables").toString() + " " +
+               shared().scalar("SELECT count(*) FROM payjournal").toString();
+    }
+
+    std::shared_ptr<devices::RecordingBackend> printers_;
+};
+
+// Every refusal of the checks, with what it leaves: nothing written, no kick, the tenders on
+// the screen and the buttons to correct them.
+TEST_F(ProcessPaymentTest, ARefusedPaymentWritesNothingAndKeepsItsTenders) {
+    struct Case {
+        const char* name;
+        const char* table;
+        const char* card;
+        const char* cheque;
+        const char* cash;
+        const char* received;
+        const char* voucherid;
+        const char* message;
+    } cases[] = {
+        {"owing", "T1", "40", "", "", "", "",
+         "This Transaction may not be completed, because the Balance is not 0(zero)"},
+        {"overpaid", "T1", "", "60", "", "", "",
+         "Important\r========================\rAmount entered greater then total, please "
+         "re-enter"},
+        {"deposit overpaid", "F", "", "60", "", "", "",
+         "This Transaction may not be completed, because the Balance is less then 0(zero)"},
+        {"short cash", "T1", "", "", "50", "40", "",
+         "Sorry can't complete, didn't get enough cash from customer"},
+        {"short cash with a card", "T1", "10", "", "40", "30", "",
+         "Sorry may not complete, need more cash"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        cashform& c = open(k.table);
+        c.cancelbutt->hide();
+        c.resetbutt->hide();
+        c.cardtext1->setText(k.card);
+        c.chequetext->setText(k.cheque);
+        c.cashtext->setText(k.cash);
+        c.cashreceivedtext->setText(k.received);
+        c.vcid->setText(k.voucherid);
+        c.Command2->click();
+        EXPECT_EQ(boxes(), QStringList{k.message});
+        EXPECT_TRUE(drawerlog().isEmpty());
+        EXPECT_TRUE(kicks().isEmpty());
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_FALSE(c.cancelbutt->isHidden());
+        EXPECT_FALSE(c.resetbutt->isHidden());
+        EXPECT_EQ(c.cardtext1->text(), k.card);
+        EXPECT_EQ(c.cashtext->text(), k.cash);
+        c.unload();
+    }
+}
+
+TEST_F(ProcessPaymentTest, AGiftCardWorthMoreThanTheBillPassesOnlyWithItsId) {
+    shared().execute("UPDATE setup SET billprinter = 'false'");
+    shared().execute("INSERT INTO unredvoucher (voucherid, vouchervalue) VALUES (1234, 80)");
+    cashform& c = open();
+    c.gifttext[0]->setText("80");
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{"Important\r========================\rAmount entered greater "
+                                   "then total, please re-enter"});
+    c.vcid->setText("1234");
+    c.Command2->click();
+    // Shown after the commit: what is left on the card.
+    EXPECT_EQ(boxes(), QStringList{"Important\r===============================\rThe Balance of "
+                                   "Giftvoucher/card with the ID #1234 has been updated to $ 30"});
+    EXPECT_EQ(drawerlog().size(), 1);
+    EXPECT_EQ(shared().scalar("SELECT vouchervalue FROM unredvoucher").toDouble(), 30.0);
+}
+
+TEST_F(ProcessPaymentTest, TheDrawerPrinterMustBeChosenBeforeAnythingIsWritten) {
+    struct Case {
+        QVariant drawprinter;
+        const char* message;
+    } cases[] = {
+        {QVariant(),
+         "IMPORTANT\r==============================\rTo process this "
+         "Information,you must select the Printer, where the cash drawer is attached "
+         "to.\rTo select the printer go to SETUP AND PREFERENCES via the welcome "
+         "screen"},
+        {QString(""),
+         "You must select the Printer, where the cash drawer is attached to in the "
+         "TOOLBOX, before this transaction can be processed"},
+    };
+    for (const Case& k : cases) {
+        local().execute("UPDATE setup SET drawprinter = ?", {k.drawprinter});
+        cashform& c = open();
+        c.cashbutt->click();
+        c.cashreceivedtext->setText("50");
+        c.Command2->click();
+        EXPECT_EQ(boxes(), QStringList{k.message});
+        EXPECT_TRUE(drawerlog().isEmpty());
+        EXPECT_TRUE(kicks().isEmpty());
+        c.unload();
+    }
+}
+
+// The drawer-log row is written for every payment that passes, the kick only for cash. After
+// a recording that failed, OK with the same tenders neither logs nor kicks again; other
+// tenders are another opening of the drawer, logged and kicked.
+TEST_F(ProcessPaymentTest, TheDrawerIsLoggedAndOpenedOnceForTheTendersItWasOpenedFor) {
+    shared().execute("UPDATE setup SET billprinter = 'false'");
+    cashform& c = open();
+    c.tabtext->setText("50");
+    c.accountcustomer = "12";
+    db::writehooks::failWriteOn("savedbills");
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_TRUE(kicks().isEmpty());  // no cash: the drawer stays shut
+    EXPECT_EQ(drawerlog(), QStringList{"Kim|T1|50.00|Charged to Tab ID:12|TILL1|"
+                                       "2026-12-15 00:00:00|1899-12-30 09:30:00"});
+    c.unload();
+
+    cashform& again = open();
+    again.cashbutt->click();
+    again.cashreceivedtext->setText("60");
+    db::writehooks::failWriteOn("savedbills");
+    again.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_EQ(kicks(), QList<QByteArray>{kick()});
+    db::writehooks::failWriteOn("savedbills");
+    again.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_EQ(kicks().size(), 1);
+    EXPECT_EQ(drawerlog().size(), 2);
+    again.cashreceivedtext->setText("70");
+    again.Command2->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(kicks().size(), 2);
+    EXPECT_EQ(drawerlog().size(), 3);
+    EXPECT_EQ(drawerlog().last().section('|', 1, 3), "T1|50.00|");
+    EXPECT_EQ(recorded(), "50 50 1 1 1");
+}
+
+TEST_F(ProcessPaymentTest, AFunctionDepositIsLoggedAsFunction) {
+    shared().execute("UPDATE setup SET billprinter = 'false'");
+    cashform& c = open("F", "100.00");
+    c.cardtext1->setText("40");
+    c.Command2->click();
+    EXPECT_EQ(drawerlog().value(0).section('|', 0, 3), "Kim|Function|100.00|");
+    EXPECT_TRUE(kicks().isEmpty());
+}
+
+// The drawer port refuses the kick: the bill printer's driver opens it instead; when the bill
+// printer is not there the tenders stay for another try; when the driver fails too the screen
+// is left with the bill open.
+TEST_F(ProcessPaymentTest, AKickThatFailsFallsBackToThePrinterOrStops) {
+    printers_->refusePort("LPT1:");
+    {
+        cashform& c = open();
+        c.cashbutt->click();
+        c.cashreceivedtext->setText("50");
+        c.Command2->click();
+        EXPECT_TRUE(boxes().isEmpty());
+        const QList<devices::Document> docs = printers_->documents("bill");
+        ASSERT_EQ(docs.size(), 1);
+        EXPECT_EQ(docs[0].texts(), QStringList{"A"});
+        EXPECT_EQ(drawerlog().size(), 1);
+        c.unload();
+    }
+    {
+        printers_->refusePort("LPT1:");
+        local().execute("UPDATE setup SET billprinter = 'nosuch'");
+        cashform& c = open();
+        c.cashbutt->click();
+        c.cashreceivedtext->setText("50");
+        c.Command2->click();
+        EXPECT_EQ(boxes(), QStringList{"IMPORTANT\r========================\rTillora tried to "
+                                       "locate the NOSUCH Printer\rBut, was unable to locate it "
+                                       "under Windows' Printers and Faxes\rPlease change the "
+                                       "selected printer in Setup and Preferences"});
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_EQ(c.cashreceivedtext->text(), "50");
+        EXPECT_EQ(drawerlog().size(), 2);
+        // OK again logs the opening it then makes.
+        printers_->refusePort("LPT1:");
+        c.Command2->click();
+        boxes();
+        EXPECT_EQ(drawerlog().size(), 3);
+        c.unload();
+    }
+    {
+        local().execute("UPDATE setup SET billprinter = 'bill'");
+        printers_->refusePort("LPT1:");
+        printers_->failEndDoc(1);
+        cashform& c = open();
+        c.cashbutt->click();
+        c.cashreceivedtext->setText("50");
+        c.Command2->click();
+        EXPECT_EQ(boxes(), QStringList{"The Specified Printer....BILL... does not have a "
+                                       "cashdrawer attached to it,or cannot open the cashdrawer "
+                                       "via a Network Station\r Please check the cashdrawer "
+                                       "connection or select a different printer in the "
+                                       "TOOLBOX"});
+        EXPECT_FALSE(c.isLoaded());
+        EXPECT_TRUE(forms::instance<orderentry::enterceipt>().isVisible());
+        EXPECT_EQ(drawerlog().size(), 4);
+    }
+}
+
+TEST_F(ProcessPaymentTest, TheDrawerLogThatCannotBeWrittenStopsBeforeTheKick) {
+    shared().execute("DROP TABLE cashdrawerlog");
+    cashform& c = open();
+    c.cashbutt->click();
+    c.cashreceivedtext->setText("50");
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_TRUE(kicks().isEmpty());
+    EXPECT_TRUE(c.isVisible());
+}
+
+// Cash, OK: the drawer opens, the payment is recorded and only then shown as processed; OK
+// again records nothing more.
+TEST_F(ProcessPaymentTest, ACashPaymentIsRecordedOnceAndShownAfterItsCommit) {
+    shared().execute("UPDATE setup SET billprinter = 'false'");
+    cashform& c = open();
+    c.cashbutt->click();
+    c.cashreceivedtext->setText("60");
+    EXPECT_EQ(recorded(), "0 0 0 0 0");
+    c.Command2->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(recorded(), "50 50 1 1 1");
+    EXPECT_EQ(c.printedtext->text(), "y");
+    EXPECT_TRUE(c.Command2->isHidden());
+    EXPECT_TRUE(c.cancelbutt->isHidden());
+    EXPECT_TRUE(c.resetbutt->isHidden());
+    EXPECT_EQ(c.chtext->text(), "Change: $ 10.00");
+    EXPECT_EQ(local().scalar("SELECT cashindrawer FROM security").toDouble(), 50.0);
+    c.Command2->click();
+    EXPECT_EQ(recorded(), "50 50 1 1 1");
+    EXPECT_EQ(kicks().size(), 1);
+    EXPECT_EQ(drawerlog().size(), 1);
+    EXPECT_TRUE(c.isVisible());  // open for tips
+}
+
+// The recording fails: the message once, nothing recorded, the tenders kept; OK records it
+// once without opening the drawer again.
+TEST_F(ProcessPaymentTest, AFailedRecordingIsRetriedWithoutASecondKick) {
+    shared().execute("UPDATE setup SET billprinter = 'false'");
+    cashform& c = open();
+    c.cashbutt->click();
+    c.cashreceivedtext->setText("50");
+    db::writehooks::failWriteOn("savedbills");
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_EQ(recorded(), "0 0 0 0 0");
+    EXPECT_EQ(c.printedtext->text(), "n");
+    EXPECT_FALSE(c.Command2->isHidden());
+    EXPECT_EQ(c.cashtext->text(), "50.00");
+    c.Command2->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(recorded(), "50 50 1 1 1");
+    EXPECT_EQ(kicks().size(), 1);
+    EXPECT_EQ(drawerlog().size(), 1);
+}
+
+TEST_F(ProcessPaymentTest, ABillPaidAtAnotherWorkstationIsNotRecordedAgain) {
+    shared().execute("UPDATE setup SET billprinter = 'false'");
+    cashform& c = open();
+    c.cardtext1->setText("50");
+    shared().execute("UPDATE tables SET Billpaid = 1");
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_EQ(recorded(), "0 0 0 1 0");
+    EXPECT_EQ(c.printedtext->text(), "n");
+}
+
+// The tip panel's run after the payment was recorded closes the screen and records nothing.
+TEST_F(ProcessPaymentTest, TheRunAfterATipClosesTheScreenWithoutRecordingAgain) {
+    shared().execute("UPDATE setup SET billprinter = 'false'");
+    cashform& c = open();
+    c.cardtext1->setText("50");
+    c.Command2->click();
+    EXPECT_EQ(recorded(), "0 0 1 1 1");
+    c.tipprocessed = true;
+    c.Command2->click();
+    EXPECT_EQ(recorded(), "0 0 1 1 1");
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_TRUE(screen().isVisible());
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+}  // namespace
+}  // namespace tillora
