@@ -27,6 +27,7 @@ class ProcessPaymentTest : public test::OrderEntryTest {
     void SetUp() override {
         test::OrderEntryTest::SetUp();
         shared().execute("INSERT INTO tables (TableId, billno, Billpaid) VALUES ('T1', '77', 0)");
+        billLine("T1", 1, "Steak", "c", 2, 25, 50);
         shared().execute(
             "UPDATE setup SET domistring = '1111111111111111', currsymbol = '$', "
             "billprinter = 'bill', usepaygetway = 0, tableplan = 0");
@@ -41,6 +42,8 @@ class ProcessPaymentTest : public test::OrderEntryTest {
         order.pcid->setText("TILL1");
     }
     cashform& open(const QString& table = "T1", const QString& amount = "50.00") {
+        screen().table->setText(table);
+        screen().readbill(table);
         screen().billtotal->setText(amount);
         cashform& c = forms::loaded<cashform>();
         c.bill->setText("77");
@@ -233,9 +236,11 @@ TEST_F(ProcessPaymentTest, AKickThatFailsFallsBackToThePrinterOrStops) {
         c.cashreceivedtext->setText("50");
         c.Command2->click();
         EXPECT_TRUE(boxes().isEmpty());
+        // The driver's "A" opens the drawer, then the receipt prints.
         const QList<devices::Document> docs = printers_->documents("bill");
-        ASSERT_EQ(docs.size(), 1);
+        ASSERT_EQ(docs.size(), 2);
         EXPECT_EQ(docs[0].texts(), QStringList{"A"});
+        EXPECT_TRUE(docs[1].texts().join('\n').contains("Tendered: Cash"));
         EXPECT_EQ(drawerlog().size(), 1);
         c.unload();
     }
