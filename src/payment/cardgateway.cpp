@@ -3,6 +3,7 @@
 #include <QQueue>
 
 #include "common/db/recordset.h"
+#include "common/dialogs/dialogs.h"
 
 namespace tillora::payment {
 
@@ -17,7 +18,9 @@ struct ProcessorState {
     QList<testprocessor::Call> calls;
     QQueue<Answer> answers;
     int approvals = 0;
+    int sales = 0;
     gatewaybatch openBatch;
+    std::function<void(const testprocessor::Call&)> hook;
 };
 
 ProcessorState& state() {
@@ -25,7 +28,22 @@ ProcessorState& state() {
     return s;
 }
 
-constexpr const char* kTestCard = "4111111111111111";
+constexpr const char* kCreditCard = "4111111111111111";
+constexpr const char* kDebitCard = "4000056655665556";
+
+// The answer the amount's cents call for, when none was told.
+Answer byAmount(Money amount) {
+    switch (amount.units() / 100 % 100) {
+        case 1:
+            return {GatewayOutcome::Declined, QString()};
+        case 2:
+            return {GatewayOutcome::Failed, QString()};
+        case 3:
+            return {GatewayOutcome::TimedOut, QString()};
+        default:
+            return {GatewayOutcome::Approved, QString()};
+    }
+}
 
 class TestProcessor : public cardgateway {
   public:
@@ -39,6 +57,8 @@ class TestProcessor : public cardgateway {
         approved_ = false;
     }
     GatewayRequest& request() override { return request_; }
+    GatewayOutcome debitsale() override { return run(QStringLiteral("debitsale")); }
+    GatewayOutcome creditsale() override { return run(QStringLiteral("creditsale")); }
     GatewayOutcome creditrefund() override { return run(QStringLiteral("creditrefund")); }
     GatewayOutcome debitrefund() override { return run(QStringLiteral("debitrefund")); }
     GatewayOutcome tipadjust() override { return run(QStringLiteral("tipadjust")); }
@@ -53,12 +73,25 @@ class TestProcessor : public cardgateway {
     bool approved() const override { return approved_; }
     const GatewayResponse& response() const override { return response_; }
 
+    std::optional<QString> settingsdialog(const QString&) override {
+        dialogs::Input ask;
+        ask.prompt = QStringLiteral("Test card processor settings (leave empty to keep them)");
+        ask.secret = true;
+        const QString typed = dialogs::input(ask);
+        if (typed.isEmpty()) return std::nullopt;
+        return typed;
+    }
+
   private:
     GatewayOutcome run(const QString& operation) {
         ProcessorState& s = state();
         s.calls.append({operation, request_, settings_});
-        const Answer answer =
-            s.answers.isEmpty() ? Answer{GatewayOutcome::Approved, QString()} : s.answers.dequeue();
+        if (s.hook) s.hook(s.calls.last());
+        const bool batch = operation == QLatin1String("batchclose");
+        const Answer answer = !s.answers.isEmpty() ? s.answers.dequeue()
+                              : batch              ? Answer{GatewayOutcome::Approved, QString()}
+                                                   : byAmount(request_.amount);
+        const bool sale = operation.endsWith(QLatin1String("sale"));
         response_ = {};
         approved_ = answer.outcome == GatewayOutcome::Approved;
         switch (answer.outcome) {
@@ -67,9 +100,16 @@ class TestProcessor : public cardgateway {
                     answer.resultText.isEmpty() ? QStringLiteral("APPROVED") : answer.resultText;
                 response_.approvalNumber =
                     QStringLiteral("TP%1").arg(++s.approvals, 6, 10, QLatin1Char('0'));
-                response_.cardNumber = maskedcardnumber(QString::fromLatin1(kTestCard));
-                response_.cardType = QStringLiteral("VISA");
-                response_.transactionId = request_.transactionId;
+                if (operation == QLatin1String("debitsale")) {
+                    response_.cardNumber = maskedcardnumber(QString::fromLatin1(kDebitCard));
+                    response_.cardType = QStringLiteral("DEBIT");
+                } else {
+                    response_.cardNumber = maskedcardnumber(QString::fromLatin1(kCreditCard));
+                    response_.cardType = QStringLiteral("VISA");
+                }
+                response_.transactionId =
+                    sale ? QStringLiteral("TS%1").arg(++s.sales, 6, 10, QLatin1Char('0'))
+                         : request_.transactionId;
                 break;
             case GatewayOutcome::Declined:
                 response_.resultText =
@@ -79,6 +119,12 @@ class TestProcessor : public cardgateway {
                 response_.resultText = answer.resultText.isEmpty()
                                            ? QStringLiteral("The card processor did not answer")
                                            : answer.resultText;
+                break;
+            case GatewayOutcome::TimedOut:
+                response_.resultText =
+                    answer.resultText.isEmpty()
+                        ? QStringLiteral("The card processor did not answer in time")
+                        : answer.resultText;
                 break;
         }
         return answer.outcome;
@@ -133,6 +179,10 @@ void setOpenBatch(const gatewaybatch& batch) {
 
 QList<Call> calls() {
     return state().calls;
+}
+
+void whileRunning(std::function<void(const Call&)> hook) {
+    state().hook = std::move(hook);
 }
 
 }  // namespace testprocessor

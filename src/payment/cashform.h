@@ -9,9 +9,11 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "common/forms/form.h"
 #include "common/money/money.h"
+#include "payment/cardgateway.h"
 #include "payment/tender.h"
 
 namespace tillora::payment {
@@ -170,6 +172,34 @@ class cashform : public forms::Form {
     QString localsymbol_;
     bool usegateway_ = false;
     bool tableplan_ = false;
+
+    // --- Card payments: the credit card authorisation without the gateway, the gateway's
+    // Authorize buttons, the sale and the bill's card marks (cashformcard.cpp).
+  public:
+    QPointer<QPushButton> auth1;     // "Authorize Credit Card Payment" (the "USA" locale only)
+    QPointer<QPushButton> fin1;      // "Finalize Credit Card Payment" (the "USA" locale only)
+    QPointer<QPushButton> Command4;  // the debit "Authorize"
+    QPointer<QPushButton> Command6;  // the credit "Authorize"
+
+    // Charges the debit amount, or else the credit amount, through the card gateway and keeps
+    // the answer: approved, the sale's reply and its transaction id on the bill's row; not
+    // approved, the bill's mark for that card cleared. The caller marked the bill first. Shows
+    // nothing but a database failure.
+    void handlecard();
+
+  private:
+    void createCardControls(QWidget* window);
+    void cardOpening();
+    void cardMarks(bool auth, bool crauth, bool dauth);
+    void alldebit_Click();
+    void allcredit_Click();
+    void auth1_Click();
+    void cardAuthorize(bool debit);
+    bool markbill(const QString& field, const QVariant& value);
+    void leaveAuthorised();
+
+    std::unique_ptr<cardgateway> gateway_;  // made at the first card sale, kept while loaded
+    QString cardbill_;                      // the bill (or split bill) the card reply is of
 };
 
 }  // namespace tillora::payment

@@ -19,6 +19,7 @@ void cashform::formActivate() {
         format::val(order.billtotal->text()) > format::val(balancetext->text()))
         return;
     accountcustomer.clear();
+    cardOpening();
     dueamount_ = Money::fromDouble(format::val(balancetext->text()));
     orgtext->clear();
     cashbutt->show();
@@ -65,8 +66,8 @@ void cashform::formActivate() {
         if (row.isEmpty()) return;
         if (!row.isNull(QStringLiteral("transid")))
             cardtransid = row.text(QStringLiteral("transid"));
-        for (const char* mark : {"auth", "crauth", "dauth"})
-            if (row.flag(QLatin1String(mark))) cardbutt->hide();
+        cardMarks(row.flag(QStringLiteral("auth")), row.flag(QStringLiteral("crauth")),
+                  row.flag(QStringLiteral("dauth")));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }

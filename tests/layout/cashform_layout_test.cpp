@@ -51,5 +51,25 @@ TEST_F(CashformLayoutTest, EachSectionOpensInsideTheScreen) {
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+TEST_F(CashformLayoutTest, TheCardButtonsOfBothCardSectionsFitBesideTheirAmounts) {
+    for (const bool gateway : {false, true}) {
+        shared().execute("UPDATE setup SET usepaygetway = ?", {gateway ? 1 : 0});
+        forms::instance<orderentry::enterceipt>().globlocale = "USA";
+        cashform& c = forms::loaded<cashform>();
+        c.bill->setText("77");
+        c.usertext->setText("Kim");
+        c.tabelno->setText("T12");
+        c.balancetext->setText("1234.50");
+        c.total->setText("1234.50");
+        c.partpay->setText("false");
+        c.show();
+        c.cardbutt->click();
+        expectFits(c, gateway ? "cashform-gateway" : "cashform-cards-usa");
+        EXPECT_FALSE((gateway ? c.Command4 : c.auth1)->isHidden());
+        c.unload();
+    }
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
 }  // namespace
 }  // namespace tillora::test

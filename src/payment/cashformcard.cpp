@@ -1,0 +1,198 @@
+// The payment screen's card payments: the credit card authorised outside the gateway, the
+// gateway's Authorize buttons, the card sale and the card marks on the bill's row. A mark is
+// committed before the card is charged and the answer is written in a second small unit, so
+// that a bill once sent to the card service is never offered the same sale again.
+#include "common/db/recordset.h"
+#include "common/db/transaction.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "common/forms/canvas.h"
+#include "common/forms/wrapbutton.h"
+#include "orderentry/enterceipt.h"
+#include "payment/cashform.h"
+#include "startup/stforrm.h"
+
+namespace tillora::payment {
+
+namespace {
+
+const QString kShown = QStringLiteral("####0.00");
+
+QPushButton* cardButton(QWidget* parent, const char* name, const QString& caption,
+                        forms::Twips rect) {
+    auto* b = forms::placed(new forms::WrapButton(caption, parent), rect);
+    b->setObjectName(QLatin1String(name));
+    forms::setDesignFont(b, QStringLiteral("Arial"), 9, true);
+    return b;
+}
+
+Money shownAmount(const QLineEdit* box) {
+    return Money::fromDouble(format::val(box->text()));
+}
+
+}  // namespace
+
+void cashform::createCardControls(QWidget*) {
+    auth1 = cardButton(Frame2, "auth1", QStringLiteral("Authorize Credit Card Payment"),
+                       {4080, 300, 1800, 720});
+    fin1 = cardButton(Frame2, "fin1", QStringLiteral("Finalize Credit Card Payment"),
+                      {4080, 1080, 1800, 720});
+    Command4 = cardButton(Frame3, "Command4", QStringLiteral("Authorize"), {3900, 300, 1980, 720});
+    Command6 = cardButton(Frame3, "Command6", QStringLiteral("Authorize"), {3900, 1080, 1980, 720});
+    connect(alldebit, &QPushButton::clicked, this, &cashform::alldebit_Click);
+    connect(allcredit, &QPushButton::clicked, this, &cashform::allcredit_Click);
+    connect(auth1, &QPushButton::clicked, this, &cashform::auth1_Click);
+    connect(Command4, &QPushButton::clicked, this, [this] { cardAuthorize(true); });
+    connect(Command6, &QPushButton::clicked, this, [this] { cardAuthorize(false); });
+}
+
+void cashform::cardOpening() {
+    const bool usa = forms::instance<orderentry::enterceipt>().globlocale == QLatin1String("USA");
+    auth1->setVisible(usa);
+    fin1->setVisible(usa);
+    for (QPushButton* b : {auth1.data(), fin1.data(), Command4.data(), Command6.data()})
+        b->setEnabled(true);
+    cardslipprinted = false;
+    // A card reply belongs to its bill: no other bill's receipt may show it.
+    const QString paying = partpay->text() == QLatin1String("true") ? sbbill : bill->text();
+    if (paying != cardbill_) {
+        cardapproved = false;
+        cardtransid.clear();
+        cardapproval.clear();
+        cardnumber.clear();
+        cardtype.clear();
+        cardbill_.clear();
+    }
+}
+
+void cashform::cardMarks(bool auth, bool crauth, bool dauth) {
+    if (auth) {
+        auth1->setEnabled(false);
+        fin1->setEnabled(true);
+    } else if (crauth) {
+        Command6->setEnabled(false);
+    } else if (dauth) {
+        Command4->setEnabled(false);
+    }
+    if (auth || crauth || dauth) cardbutt->hide();
+}
+
+// Emptying the other card first lets the balance rise again, so the whole remaining balance
+// lands on the card chosen.
+void cashform::alldebit_Click() {
+    creditpay->clear();
+    debitpay->setText(balancetext->text());
+}
+
+void cashform::allcredit_Click() {
+    debitpay->clear();
+    creditpay->setText(balancetext->text());
+}
+
+void cashform::auth1_Click() {
+    polefound = false;  // the guest's display keeps what it shows while the bill stays open
+    cardflow = true;
+    if (amountOf(cardtext1).isZero() && shownAmount(balancetext) > Money())
+        cardtext1->setText(format::cstr(format::val(balancetext->text())));
+    if (!cardslipprinted) printbill();
+    if (!markbill(QStringLiteral("auth"), 1)) return;
+    leaveAuthorised();
+}
+
+void cashform::cardAuthorize(bool debit) {
+    cardflow = true;
+    const QString mark = debit ? QStringLiteral("dauth") : QStringLiteral("crauth");
+    if (debit) {
+        if (shownAmount(balancetext) > Money())
+            debitpay->setText(shownAmount(balancetext).format(kShown));
+        creditpay->clear();
+    } else {
+        debitpay->clear();
+        creditpay->setText(balancetext->text());
+        if (amountOf(creditpay).isZero() && shownAmount(balancetext) > Money())
+            creditpay->setText(shownAmount(balancetext).format(kShown));
+    }
+    if (!cardslipprinted) printbill();
+    // Without its mark committed the card is not charged: the screen stays as it is.
+    if (!markbill(mark, 1)) return;
+    if (debit) creditpay->clear();
+    if (usegateway_ && (amountOf(debitpay) > Money() || amountOf(creditpay) > Money())) {
+        handlecard();
+        if (!cardapproved) {
+            Command2->show();
+            return;
+        }
+    }
+    leaveAuthorised();
+}
+
+void cashform::handlecard() {
+    const Money debit = amountOf(debitpay);
+    const Money credit = amountOf(creditpay);
+    if (debit <= Money() && credit <= Money()) return;
+    // One sale a call: the callers leave the other card empty, and a second sale would hide
+    // the first one's answer.
+    const bool isdebit = debit > Money();
+    QString settings;
+    try {
+        db::Database shared = startup::sharedDatabase();
+        settings = gatewaysettings(shared);
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+        cardapproved = false;
+        markbill(isdebit ? QStringLiteral("dauth") : QStringLiteral("crauth"), 0);
+        return;
+    }
+    if (!gateway_) gateway_ = makecardgateway();
+    gateway_->configure(settings);
+    gateway_->reset();
+    GatewayRequest& request = gateway_->request();
+    request.clerk = usertext->text();
+    request.reference = QStringLiteral("#") + bill->text();
+    request.amount = isdebit ? debit : credit;
+    if (isdebit)
+        gateway_->debitsale();
+    else
+        gateway_->creditsale();
+    cardapproved = gateway_->approved();
+    if (!cardapproved) {
+        markbill(isdebit ? QStringLiteral("dauth") : QStringLiteral("crauth"), 0);
+        return;
+    }
+    const GatewayResponse& reply = gateway_->response();
+    cardtransid = reply.transactionId;
+    cardapproval = reply.approvalNumber;
+    cardnumber = maskedcardnumber(reply.cardNumber);
+    cardtype = reply.cardType;
+    cardbill_ = partpay->text() == QLatin1String("true") ? sbbill : bill->text();
+    markbill(QStringLiteral("transid"), cardtransid);
+}
+
+// `field` is one of the card fields named in this file, never a text from outside.
+bool cashform::markbill(const QString& field, const QVariant& value) {
+    const bool split = partpay->text() == QLatin1String("true");
+    const QString table = split ? QStringLiteral("sbtables") : QStringLiteral("tables");
+    const QString key = split ? QStringLiteral("sbbillno") : QStringLiteral("billno");
+    try {
+        db::Database shared = startup::sharedDatabase();
+        db::Transaction unit(shared);
+        shared.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = (SELECT rowid FROM %1 "
+                                      "WHERE %3 = ? LIMIT 1)")
+                           .arg(table, field, key),
+                       {value, split ? sbbill : bill->text()});
+        unit.commit();
+        return true;
+    } catch (const db::DbError& e) {
+        // The unit is rolled back by now: the message waits on no open transaction.
+        dialogs::unableToComplete(e.description());
+        return false;
+    }
+}
+
+void cashform::leaveAuthorised() {
+    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    if (order.isLoaded() && !order.tbframe->isVisible()) order.clrall();
+    leave(false);
+}
+
+}  // namespace tillora::payment
