@@ -3,6 +3,7 @@
 #include <QQueue>
 
 #include "common/db/recordset.h"
+#include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 
 namespace tillora::payment {
@@ -73,7 +74,8 @@ class TestProcessor : public cardgateway {
     bool approved() const override { return approved_; }
     const GatewayResponse& response() const override { return response_; }
 
-    std::optional<QString> settingsdialog(const QString&) override {
+    std::optional<QString> settingsdialog(const QString& current) override {
+        state().calls.append({QStringLiteral("settingsdialog"), {}, current});
         dialogs::Input ask;
         ask.prompt = QStringLiteral("Test card processor settings (leave empty to keep them)");
         ask.secret = true;
@@ -149,6 +151,22 @@ QString gatewaysettings(db::Database& shared) {
     if (setup.isEmpty()) return settings;
     for (int i = 1; i <= 5; ++i) settings += setup.text(QStringLiteral("getwaysetup%1").arg(i));
     return settings;
+}
+
+bool storegatewaysettings(db::Database& shared, const QString& settings) {
+    if (settings.size() > kGatewaySettingsLength) return false;
+    QVariantList pieces;
+    for (int i = 0; i < 5; ++i) {
+        const QString piece = settings.mid(i * kGatewaySettingsPiece, kGatewaySettingsPiece);
+        pieces << (piece.isEmpty() ? QStringLiteral("") : piece);  // empty, never Null
+    }
+    db::Transaction unit(shared);
+    shared.execute(QStringLiteral("UPDATE setup SET getwaysetup1 = ?, getwaysetup2 = ?, "
+                                  "getwaysetup3 = ?, getwaysetup4 = ?, getwaysetup5 = ? "
+                                  "WHERE rowid = (SELECT rowid FROM setup LIMIT 1)"),
+                   pieces);
+    unit.commit();
+    return true;
 }
 
 QString maskedcardnumber(const QString& number) {

@@ -96,6 +96,15 @@ std::unique_ptr<cardgateway> makecardgateway();
 // that order, empty ones left out.
 QString gatewaysettings(db::Database& shared);
 
+// The settings text the five fields hold at most: 250 characters each.
+inline constexpr int kGatewaySettingsPiece = 250;
+inline constexpr int kGatewaySettingsLength = 5 * kGatewaySettingsPiece;
+
+// Stores the settings text in getwaysetup1 to getwaysetup5, 250 characters in each, the
+// fields past its end emptied, in one unit of work: joined again they give exactly the text.
+// False, and nothing written, when the text is longer than the five fields hold.
+bool storegatewaysettings(db::Database& shared, const QString& settings);
+
 // A card number with every character but the last four digits written as "X".
 QString maskedcardnumber(const QString& number);
 
@@ -106,6 +115,7 @@ QString maskedcardnumber(const QString& number);
 //   .02  failed ("The card processor did not answer")
 //   .03  timed out ("The card processor did not answer in time")
 //   any other amount (and a batch close) approved ("APPROVED").
+// The settings window is recorded as a call too.
 // Approvals are numbered "TP000001", "TP000002", ...; an approved sale gets the transaction id
 // "TS000001", "TS000002", ... (a refund or a tip keeps the id of its sale), and is charged to
 // the test card 4111 1111 1111 1111 ("VISA") for a credit sale or 4000 0566 5566 5556
@@ -115,9 +125,10 @@ namespace testprocessor {
 
 struct Call {
     QString operation;  // "debitsale", "creditsale", "creditrefund", "debitrefund", "tipadjust",
-                        // "batchclose"
+                        // "batchclose", "settingsdialog"
     GatewayRequest request;
-    QString settings;  // the settings text the gateway object was configured with
+    QString settings;  // the settings text the gateway object was configured with (for the
+                       // settings window: the text it was started at)
 };
 
 // Forgets the calls, the answers told and the open batch, and starts the numbers again.
