@@ -174,7 +174,7 @@ void cashform::createControls(QWidget* w) {
     creditpay = box(Frame3, "creditpay", {1140, 1080, 1680, kRowHigh});
     allcredit = button(Frame3, "allcredit", QStringLiteral("ALL"), {2880, 1080, 960, kRowHigh});
     Frame3->setVisible(false);
-    createCardControls(w);
+    createCardAndCurrencyControls(w);
     cardbutt = button(w, "cardbutt", QStringLiteral("CARD PAYMENTS"), kCards, 14);
 
     // --- Cheques and vouchers.

@@ -181,14 +181,32 @@ class cashform : public forms::Form {
     QPointer<QPushButton> Command4;  // the debit "Authorize"
     QPointer<QPushButton> Command6;  // the credit "Authorize"
 
+    // The second currency: the rate (0: none) and symbol from the shared settings, and whether
+    // the guest pays this bill in it; then every amount on the screen is in that currency.
+    QPointer<QPushButton> dualbutt;  // "Dual Currency info"
+    double exchrate = 0;
+    QString exchsymbol;
+    bool dualpay = false;
+
+    // The amount owed as the caller handed it over; with `origin` "customerpay", "Reset"
+    // restores the balance to `startbalance` instead of the order screen's total.
+    QPointer<QLineEdit> origin;
+    QPointer<QLineEdit> startbalance;
+
     // Charges the debit amount, or else the credit amount, through the card gateway and keeps
     // the answer: approved, the sale's reply and its transaction id on the bill's row; not
     // approved, the bill's mark for that card cleared. The caller marked the bill first. Shows
     // nothing but a database failure.
     void handlecard();
 
+  protected:
+    // The pole display shows two blank lines while another screen is in front.
+    void formDeactivate() override;
+
   private:
-    void createCardControls(QWidget* window);
+    void createCardAndCurrencyControls(QWidget* window);
+    void askSecondCurrency(double rate, const QString& symbol);
+    void dualbutt_Click();
     void cardOpening();
     void cardMarks(bool auth, bool crauth, bool dauth);
     void alldebit_Click();

@@ -1,9 +1,13 @@
 // The payment screen's card payments: the credit card authorised outside the gateway, the
 // gateway's Authorize buttons, the card sale and the card marks on the bill's row. A mark is
 // committed before the card is charged and the answer is written in a second small unit, so
-// that a bill once sent to the card service is never offered the same sale again.
+// that a bill once sent to the card service is never offered the same sale again. Also the
+// second currency offered at opening, and the pole display blanked while another screen is in
+// front.
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
+#include "common/devices/deviceerror.h"
+#include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
@@ -32,13 +36,23 @@ Money shownAmount(const QLineEdit* box) {
 
 }  // namespace
 
-void cashform::createCardControls(QWidget*) {
+void cashform::createCardAndCurrencyControls(QWidget* w) {
     auth1 = cardButton(Frame2, "auth1", QStringLiteral("Authorize Credit Card Payment"),
                        {4080, 300, 1800, 720});
     fin1 = cardButton(Frame2, "fin1", QStringLiteral("Finalize Credit Card Payment"),
                       {4080, 1080, 1800, 720});
     Command4 = cardButton(Frame3, "Command4", QStringLiteral("Authorize"), {3900, 300, 1980, 720});
     Command6 = cardButton(Frame3, "Command6", QStringLiteral("Authorize"), {3900, 1080, 1980, 720});
+    dualbutt =
+        cardButton(w, "dualbutt", QStringLiteral("Dual Currency info"), {9840, 7740, 2520, 1080});
+    dualbutt->setVisible(false);
+    origin = new QLineEdit(w);
+    origin->setObjectName(QStringLiteral("origin"));
+    origin->setVisible(false);
+    startbalance = new QLineEdit(w);
+    startbalance->setObjectName(QStringLiteral("startbalance"));
+    startbalance->setVisible(false);
+    connect(dualbutt, &QPushButton::clicked, this, &cashform::dualbutt_Click);
     connect(alldebit, &QPushButton::clicked, this, &cashform::alldebit_Click);
     connect(allcredit, &QPushButton::clicked, this, &cashform::allcredit_Click);
     connect(auth1, &QPushButton::clicked, this, &cashform::auth1_Click);
@@ -62,6 +76,63 @@ void cashform::cardOpening() {
         cardnumber.clear();
         cardtype.clear();
         cardbill_.clear();
+    }
+}
+
+// The guest may pay in the second currency: then the amount to pay is converted and every
+// amount on the screen is in that currency.
+void cashform::askSecondCurrency(double rate, const QString& xsymbol) {
+    exchrate = rate;
+    exchsymbol = xsymbol;
+    dualpay = false;
+    dualbutt->setVisible(rate != 0);
+    if (rate == 0) return;
+    const QString converted =
+        Money::fromDouble(format::val(total->text()) * rate).format(QStringLiteral("###0.00"));
+    const QString question =
+        QStringLiteral("The Total of ") + total->text() + QLatin1Char(' ') + localsymbol_ +
+        QStringLiteral(" equals ") + converted + QLatin1Char(' ') + xsymbol +
+        QStringLiteral("\r\rWould like to pay in ") + xsymbol + QStringLiteral(" ?");
+    if (dialogs::msgBox(question, dialogs::Icon::Question, dialogs::Buttons::YesNo) !=
+        dialogs::Answer::Yes)
+        return;
+    dualpay = true;
+    total->setText(converted);
+    balancetext->setText(converted);
+    symbol->setText(xsymbol);
+}
+
+void cashform::dualbutt_Click() {
+    dialogs::msgBox(
+        dialogs::lines({QStringLiteral("DUAL CURRENCY INFORMATION"),
+                        QStringLiteral("====================================="),
+                        QStringLiteral("Afte a Payment was as accepted using the second currency"),
+                        QStringLiteral("All transaction will be recorded in the local currency"),
+                        QStringLiteral("Affecting all End of Shift Z-read and all Reporting")}),
+        dialogs::Icon::Information);
+}
+
+void cashform::formDeactivate() {
+    polefound = false;
+    try {
+        const db::Recordset setup =
+            db::Recordset::table(startup::localDatabase(), QStringLiteral("setup"));
+        if (setup.isEmpty() || setup.isNull(QStringLiteral("poleprinter"))) return;
+        polefound =
+            devices::findprinter(setup.text(QStringLiteral("poleprinter")), devices::Match::Exact)
+                .found;
+        if (!polefound) return;
+        devices::Printers& printer = devices::printers();
+        for (int line = 0; line < 2; ++line) {
+            printer.setFontName(QStringLiteral("Times New Roman"));
+            printer.setFontSize(7);
+            printer.print();
+        }
+        printer.endDoc();
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    } catch (const devices::DeviceError&) {
+        // The pole display is the guest's view only: a printer that fails loses no payment.
     }
 }
 

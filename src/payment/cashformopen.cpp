@@ -34,6 +34,8 @@ void cashform::formActivate() {
         localsymbol_ = setup.text(QStringLiteral("currsymbol"));
         usegateway_ = setup.flag(QStringLiteral("usepaygetway"));
         symbol->setText(localsymbol_);
+        askSecondCurrency(setup.number(QStringLiteral("xrate")),
+                          setup.text(QStringLiteral("xsymbol")));
         vouch[1]->setText(setup.text(QStringLiteral("voucherb")));
         vouch[2]->setText(setup.text(QStringLiteral("voucherc")));
         done->clear();

@@ -303,6 +303,7 @@ void cashform::resetbutt_Click() {
     changetext->clear();
     chtext->clear();
     recompute();
+    if (origin->text() == QLatin1String("customerpay")) balancetext->setText(startbalance->text());
 }
 
 void cashform::leave(bool tableplan) {

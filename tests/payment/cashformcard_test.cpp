@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cardgateway.h"
@@ -9,6 +10,7 @@
 namespace tillora {
 namespace {
 
+using dialogs::Answer;
 using payment::cashform;
 namespace testprocessor = payment::testprocessor;
 
@@ -237,6 +239,103 @@ TEST_F(CashformCardTest, AuthorizingCardOneTakesTheBalanceAsAPlainNumberOnlyWhen
         EXPECT_EQ(billMarks(), "1 - - -") << k.typed;
         shared().execute("UPDATE tables SET auth = NULL");
     }
+}
+
+// The opening's second currency, the pole display while another screen is in front, and Reset
+// of an account payment.
+using CashformOpeningTest = CashformCardTest;
+
+TEST_F(CashformOpeningTest, TheSecondCurrencyIsOfferedAtTheRateAndYesConvertsTheAmountToPay) {
+    struct Case {
+        double rate;
+        const char* amount;
+        Answer answer;
+        const char* converted;  // "" when no question is asked
+        const char* shown;
+        const char* symbol;
+    } cases[] = {
+        {0, "10.00", Answer::No, "", "10.00", "$"},
+        {2, "10.00", Answer::Yes, "20.00", "20.00", "EUR"},
+        {2, "10.00", Answer::No, "20.00", "10.00", "$"},
+        {0.5, "10.00", Answer::Yes, "5.00", "5.00", "EUR"},
+        {2, "4.00", Answer::Yes, "8.00", "8.00", "EUR"},
+    };
+    for (const Case& k : cases) {
+        shared().execute("UPDATE setup SET xrate = ?, xsymbol = 'EUR'", {k.rate});
+        if (*k.converted) dialogs_.answer(k.answer);
+        cashform& c = open(k.amount);
+        const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+        if (*k.converted) {
+            ASSERT_EQ(shown.size(), 1) << k.rate;
+            EXPECT_EQ(shown[0].box.text, QString("The Total of %1 $ equals %2 EUR\r\rWould like "
+                                                 "to pay in EUR ?")
+                                             .arg(k.amount, k.converted));
+            EXPECT_EQ(shown[0].box.icon, dialogs::Icon::Question);
+            EXPECT_EQ(shown[0].box.buttons, dialogs::Buttons::YesNo);
+        } else {
+            EXPECT_TRUE(shown.isEmpty());
+        }
+        EXPECT_EQ(c.dualbutt->isHidden(), k.rate == 0) << k.rate;
+        EXPECT_EQ(c.total->text(), k.shown) << k.rate;
+        EXPECT_EQ(c.balancetext->text(), k.shown) << k.rate;
+        EXPECT_EQ(c.symbol->text(), k.symbol) << k.rate;
+        EXPECT_EQ(c.dualpay, k.answer == Answer::Yes && *k.converted) << k.rate;
+        c.unload();
+    }
+}
+
+TEST_F(CashformOpeningTest, DualCurrencyInfoTellsHowTheSecondCurrencyIsRecorded) {
+    shared().execute("UPDATE setup SET xrate = 2, xsymbol = 'EUR'");
+    dialogs_.answer(Answer::No);
+    cashform& c = open("10.00");
+    dialogs_.take();
+    c.dualbutt->click();
+    const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].box.text,
+              "DUAL CURRENCY INFORMATION\r=====================================\rAfte a Payment "
+              "was as accepted using the second currency\rAll transaction will be recorded in "
+              "the local currency\rAffecting all End of Shift Z-read and all Reporting");
+    EXPECT_EQ(shown[0].box.icon, dialogs::Icon::Information);
+}
+
+TEST_F(CashformOpeningTest, ThePoleShowsTwoBlankLinesWhileAnotherScreenIsInFront) {
+    auto documents = [] {
+        QList<devices::Document> found;
+        for (const auto& e : devices::readSpool("pole"))
+            if (e.kind == devices::SpoolEntry::Kind::Document) found << e.document;
+        return found;
+    };
+    // No pole display set up: nothing is printed.
+    cashform& c = open("10.00");
+    c.Command1->click();  // the drawer screen comes in front
+    boxes();              // the drawer's own notice
+    EXPECT_TRUE(documents().isEmpty());
+    c.unload();
+
+    local().execute("UPDATE setup SET poleprinter = 'pole'");
+    cashform& d = open("10.00");
+    d.Command1->click();
+    boxes();
+    const QList<devices::Document> printed = documents();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].texts(), (QStringList{"", ""}));
+    EXPECT_TRUE(d.polefound);
+}
+
+TEST_F(CashformOpeningTest, ResetOfAnAccountPaymentRestoresTheStartingBalance) {
+    cashform& c = open("30.00");
+    c.origin->setText("customerpay");
+    c.startbalance->setText("25.00");  // what the account owed when its payment began
+    c.cardbutt->click();
+    c.debitpay->setText("12");
+    EXPECT_EQ(c.balancetext->text(), "18.00");
+    c.resetbutt->click();
+    EXPECT_EQ(c.balancetext->text(), "25.00");
+    EXPECT_TRUE(c.debitpay->text().isEmpty());
+    c.origin->clear();
+    c.resetbutt->click();
+    EXPECT_EQ(c.balancetext->text(), "30.00");
 }
 
 }  // namespace
