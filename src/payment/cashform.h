@@ -180,6 +180,20 @@ class cashform : public forms::Form {
     QPointer<QPushButton> fin1;      // "Finalize Credit Card Payment" (the "USA" locale only)
     QPointer<QPushButton> Command4;  // the debit "Authorize"
     QPointer<QPushButton> Command6;  // the credit "Authorize"
+    QPointer<QPushButton> Command7;  // the debit "Finalize"
+    QPointer<QPushButton> Command8;  // the credit "Finalize"
+
+    // The tip frame "Add Tips to a Transaction", opened by the Finalize buttons on the card
+    // transaction just made; the keypad then fills the tip and the new total follows it.
+    QPointer<QGroupBox> tipframe;
+    QPointer<QLineEdit> transid;      // "Transaction ID"
+    QPointer<QLineEdit> tipamount;    // "Tip Amount"
+    QPointer<QLineEdit> totalamount;  // "New Total Amount"
+    QPointer<QPushButton> Command94;  // "Cancel"
+    Money debitfinal;                 // the debit amount a debit "Finalize" took
+    Money creditfinal;                // the credit amount a credit "Finalize" took
+    bool gatewaytip = false;          // the tip goes to the gateway's transaction
+    bool cardtip = false;             // the tip is a card tip on card 1
 
     // The second currency: the rate (0: none) and symbol from the shared settings, and whether
     // the guest pays this bill in it; then every amount on the screen is in that currency.
@@ -213,6 +227,12 @@ class cashform : public forms::Form {
     void allcredit_Click();
     void auth1_Click();
     void cardAuthorize(bool debit);
+    void takeCardAmount(bool debit);
+    bool chargeCard(bool debit);
+    void cardFinalize(bool debit);
+    void fin1_Click();
+    void openTipframe(const QString& transaction);
+    void tipamount_Change();
     bool markbill(const QString& field, const QVariant& value);
     void leaveAuthorised();
 

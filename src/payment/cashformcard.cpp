@@ -1,9 +1,9 @@
 // The payment screen's card payments: the credit card authorised outside the gateway, the
-// gateway's Authorize buttons, the card sale and the card marks on the bill's row. A mark is
-// committed before the card is charged and the answer is written in a second small unit, so
-// that a bill once sent to the card service is never offered the same sale again. Also the
-// second currency offered at opening, and the pole display blanked while another screen is in
-// front.
+// gateway's Authorize and Finalize buttons with the tip frame they open, the card sale and the card
+// marks on the bill's row. A mark is committed before the card is charged and the answer is written
+// in a second small unit, so that a bill once sent to the card service is never offered the same
+// sale again. Also the second currency offered at opening, and the pole display blanked while
+// another screen is in front.
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/devices/deviceerror.h"
@@ -41,8 +41,8 @@ void cashform::createCardAndCurrencyControls(QWidget* w) {
                        {4080, 300, 1800, 720});
     fin1 = cardButton(Frame2, "fin1", QStringLiteral("Finalize Credit Card Payment"),
                       {4080, 1080, 1800, 720});
-    Command4 = cardButton(Frame3, "Command4", QStringLiteral("Authorize"), {3900, 300, 1980, 720});
-    Command6 = cardButton(Frame3, "Command6", QStringLiteral("Authorize"), {3900, 1080, 1980, 720});
+    Command4 = cardButton(Frame3, "Command4", QStringLiteral("Authorize"), {3900, 300, 1020, 720});
+    Command6 = cardButton(Frame3, "Command6", QStringLiteral("Authorize"), {3900, 1080, 1020, 720});
     dualbutt =
         cardButton(w, "dualbutt", QStringLiteral("Dual Currency info"), {9840, 7740, 2520, 1080});
     dualbutt->setVisible(false);
@@ -53,6 +53,51 @@ void cashform::createCardAndCurrencyControls(QWidget* w) {
     startbalance->setObjectName(QStringLiteral("startbalance"));
     startbalance->setVisible(false);
     connect(dualbutt, &QPushButton::clicked, this, &cashform::dualbutt_Click);
+    Command7 = cardButton(Frame3, "Command7", QStringLiteral("Finalize"), {4980, 300, 900, 720});
+    Command8 = cardButton(Frame3, "Command8", QStringLiteral("Finalize"), {4980, 1080, 900, 720});
+
+    // The tip frame stands over the notes, so that the keypad stays free for the tip.
+    tipframe = new QGroupBox(QStringLiteral("Add Tips to a Transaction"), w);
+    tipframe->setObjectName(QStringLiteral("tipframe"));
+    forms::placed(tipframe.data(), {9840, 1320, 5160, 4440});
+    forms::setDesignFont(tipframe, QStringLiteral("Arial"), 10, true);
+    QPalette panel = tipframe->palette();
+    panel.setColor(QPalette::Window, QColor(230, 238, 246));
+    tipframe->setPalette(panel);
+    tipframe->setAutoFillBackground(true);
+    auto* heading = forms::placed(new QLabel(QStringLiteral("Finalizing  Transaction"), tipframe),
+                                  {120, 300, 4920, 480});
+    forms::setDesignFont(heading, QStringLiteral("Arial"), 11, true);
+    const struct {
+        QPointer<QLineEdit>* box;
+        const char* name;
+        const char* caption;
+    } rows[] = {{&transid, "transid", "Transaction ID"},
+                {&tipamount, "tipamount", "Tip Amount"},
+                {&totalamount, "totalamount", "New Total Amount"}};
+    int top = 840;
+    for (const auto& r : rows) {
+        auto* caption =
+            forms::placed(new QLabel(QLatin1String(r.caption), tipframe), {120, top, 2280, 720});
+        forms::setDesignFont(caption, QStringLiteral("Arial"), 10, true);
+        *r.box = forms::placed(new QLineEdit(tipframe.data()), {2520, top, 2520, 720});
+        (*r.box)->setObjectName(QLatin1String(r.name));
+        forms::setDesignFont(*r.box, QStringLiteral("Arial"), 12, true);
+        top += 780;
+    }
+    totalamount->setReadOnly(true);
+    Command94 =
+        cardButton(tipframe, "Command94", QStringLiteral("Cancel"), {2520, 3240, 2520, 900});
+    tipframe->setVisible(false);
+    connect(tipamount, &QLineEdit::textChanged, this, &cashform::tipamount_Change);
+    connect(Command94, &QPushButton::clicked, this, [this] {
+        tipframe->hide();
+        tipamount->clear();
+        orgtext->clear();
+    });
+    connect(Command7, &QPushButton::clicked, this, [this] { cardFinalize(true); });
+    connect(Command8, &QPushButton::clicked, this, [this] { cardFinalize(false); });
+    connect(fin1, &QPushButton::clicked, this, &cashform::fin1_Click);
     connect(alldebit, &QPushButton::clicked, this, &cashform::alldebit_Click);
     connect(allcredit, &QPushButton::clicked, this, &cashform::allcredit_Click);
     connect(auth1, &QPushButton::clicked, this, &cashform::auth1_Click);
@@ -64,9 +109,12 @@ void cashform::cardOpening() {
     const bool usa = forms::instance<orderentry::enterceipt>().globlocale == QLatin1String("USA");
     auth1->setVisible(usa);
     fin1->setVisible(usa);
-    for (QPushButton* b : {auth1.data(), fin1.data(), Command4.data(), Command6.data()})
+    for (QPushButton* b : {auth1.data(), fin1.data(), Command4.data(), Command6.data(),
+                           Command7.data(), Command8.data()})
         b->setEnabled(true);
     cardslipprinted = false;
+    debitfinal = creditfinal = Money();
+    gatewaytip = cardtip = false;
     // A card reply belongs to its bill: no other bill's receipt may show it.
     const QString paying = partpay->text() == QLatin1String("true") ? sbbill : bill->text();
     if (paying != cardbill_) {
@@ -172,7 +220,13 @@ void cashform::auth1_Click() {
 
 void cashform::cardAuthorize(bool debit) {
     cardflow = true;
-    const QString mark = debit ? QStringLiteral("dauth") : QStringLiteral("crauth");
+    takeCardAmount(debit);
+    if (chargeCard(debit)) leaveAuthorised();
+}
+
+// The twins take the balance each in its own way: the debit card only a balance above zero,
+// the credit card the balance shown as it stands, then the whole of it when that counts 0.
+void cashform::takeCardAmount(bool debit) {
     if (debit) {
         if (shownAmount(balancetext) > Money())
             debitpay->setText(shownAmount(balancetext).format(kShown));
@@ -183,18 +237,71 @@ void cashform::cardAuthorize(bool debit) {
         if (amountOf(creditpay).isZero() && shownAmount(balancetext) > Money())
             creditpay->setText(shownAmount(balancetext).format(kShown));
     }
+}
+
+// Prints the bill once, marks it and charges the card; false when the screen stays: the mark
+// could not be committed (the card is then not charged) or the sale was not approved.
+bool cashform::chargeCard(bool debit) {
     if (!cardslipprinted) printbill();
-    // Without its mark committed the card is not charged: the screen stays as it is.
-    if (!markbill(mark, 1)) return;
+    if (!markbill(debit ? QStringLiteral("dauth") : QStringLiteral("crauth"), 1)) return false;
     if (debit) creditpay->clear();
     if (usegateway_ && (amountOf(debitpay) > Money() || amountOf(creditpay) > Money())) {
         handlecard();
         if (!cardapproved) {
             Command2->show();
-            return;
+            return false;
         }
     }
-    leaveAuthorised();
+    return true;
+}
+
+// A Finalize on a bill not yet charged for its card charges it as Authorize does, then opens
+// the tip frame on the sale; on a bill already charged it only takes the balance and opens the
+// tip frame on the stored transaction, without a second sale.
+void cashform::cardFinalize(bool debit) {
+    QLineEdit* amount = debit ? debitpay : creditpay;
+    if ((debit ? Command4 : Command6)->isEnabled()) {
+        cardflow = true;
+        takeCardAmount(debit);
+        (debit ? debitfinal : creditfinal) = amountOf(amount);
+        if (!chargeCard(debit)) return;
+    } else {
+        amount->setText(format::cstr(format::val(balancetext->text())));
+        (debit ? debitfinal : creditfinal) = amountOf(amount);
+    }
+    totalamount->setText(amountOf(amount).format(kShown));
+    gatewaytip = true;
+    openTipframe(cardtransid);
+}
+
+void cashform::fin1_Click() {
+    cardtip = true;
+    if (auth1->isEnabled()) {
+        cardflow = true;
+        if (amountOf(cardtext1).isZero() && shownAmount(balancetext) > Money())
+            cardtext1->setText(format::cstr(format::val(balancetext->text())));
+        if (!cardslipprinted) printbill();
+        if (!markbill(QStringLiteral("auth"), 1)) return;
+    } else if (shownAmount(balancetext) > Money()) {
+        cardtext1->setText(format::cstr(format::val(balancetext->text())));
+    }
+    openTipframe(partpay->text() == QLatin1String("true") ? sbbill : bill->text());
+    totalamount->setText(shownAmount(cardtext1).format(kShown));
+}
+
+void cashform::openTipframe(const QString& transaction) {
+    tipframe->show();
+    tipframe->raise();
+    transid->setText(transaction);
+    orgtext->setText(QStringLiteral("fin"));
+    tipamount->setFocus();
+}
+
+void cashform::tipamount_Change() {
+    const Money base = !Frame3->isVisible()    ? shownAmount(cardtext1)
+                       : creditfinal > Money() ? creditfinal
+                                               : debitfinal;
+    totalamount->setText((base + shownAmount(tipamount)).format(kShown));
 }
 
 void cashform::handlecard() {

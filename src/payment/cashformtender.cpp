@@ -99,6 +99,7 @@ QLineEdit* cashform::target() const {
     if (t == QLatin1String("debitpay")) return debitpay;
     if (t == QLatin1String("creditpay")) return creditpay;
     if (t == QLatin1String("tips")) return tiptext;
+    if (t == QLatin1String("fin")) return tipamount;
     if (t == QLatin1String("tab")) return tabtext;
     const std::array<QLineEdit*, 4> cards = {cardtext1, cardtext2, cardtext3, cardtext4};
     for (int i = 0; i < 4; ++i)
@@ -118,6 +119,15 @@ void cashform::keypad(int index) {
         return;
     }
     if (!box) return;
+    if (box == tiptext) {
+        // The tip is keyed in whole units: each digit joins the tip's shortest form and the tip
+        // shows as "###0.00", so 5 then 3 make 53.00 and a point keyed is dropped.
+        if (index == 12) return;
+        box->setText(Money::fromDouble(format::val(format::cstr(amountOf(box).toDouble()) +
+                                                   QString::number(index)))
+                         .format(kShown));
+        return;
+    }
     const QString key = index == 12 ? QStringLiteral(".") : QString::number(index);
     if (orgtext->text() == QLatin1String("cashsale")) {
         if (done->text() != QLatin1String("y")) box->clear();

@@ -66,6 +66,10 @@ TEST_F(CashformLayoutTest, TheCardButtonsOfBothCardSectionsFitBesideTheirAmounts
         c.cardbutt->click();
         expectFits(c, gateway ? "cashform-gateway" : "cashform-cards-usa");
         EXPECT_FALSE((gateway ? c.Command4 : c.auth1)->isHidden());
+        // Finalize opens the tip frame beside the keypad, over the notes.
+        (gateway ? c.Command7 : c.fin1)->click();
+        ASSERT_FALSE(c.tipframe->isHidden());
+        expectFits(c, gateway ? "cashform-gateway-tip" : "cashform-cards-usa-tip");
         c.unload();
     }
     EXPECT_TRUE(boxes().isEmpty());

@@ -241,6 +241,79 @@ TEST_F(CashformCardTest, AuthorizingCardOneTakesTheBalanceAsAPlainNumberOnlyWhen
     }
 }
 
+TEST_F(CashformCardTest, FinalizeChargesTheCardAndOpensTheTipFrameOnTheSale) {
+    for (const bool debit : {true, false}) {
+        shared().execute("UPDATE tables SET dauth = NULL, crauth = NULL, transid = NULL");
+        cashform& c = open("30.00");
+        c.cardbutt->click();
+        (debit ? c.Command7 : c.Command8)->click();
+        ASSERT_TRUE(c.isLoaded()) << debit;
+        EXPECT_EQ(testprocessor::calls().last().operation, debit ? "debitsale" : "creditsale");
+        EXPECT_EQ(billMarks(), debit ? "- 1 - " + c.cardtransid : "- - 1 " + c.cardtransid);
+        EXPECT_FALSE(c.tipframe->isHidden());
+        EXPECT_EQ(c.transid->text(), c.cardtransid);
+        EXPECT_EQ(c.totalamount->text(), "30.00");
+        EXPECT_EQ(c.orgtext->text(), "fin");
+        EXPECT_TRUE(c.gatewaytip);
+        c.Command3[5]->click();  // the keypad fills the tip
+        EXPECT_EQ(c.tipamount->text(), "5");
+        EXPECT_EQ(c.totalamount->text(), "35.00");
+        c.Command94->click();  // Cancel
+        EXPECT_TRUE(c.tipframe->isHidden());
+        EXPECT_TRUE(c.tipamount->text().isEmpty());
+        EXPECT_EQ(c.totalamount->text(), "30.00");
+        c.unload();
+    }
+    EXPECT_EQ(testprocessor::calls().size(), 2);
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(CashformCardTest, FinalizeOnABillAlreadyChargedTakesTheBalanceWithoutASecondSale) {
+    shared().execute("UPDATE tables SET dauth = 1, transid = 'TS000417'");
+    cashform& c = open("42.50");
+    EXPECT_TRUE(c.cardbutt->isHidden());
+    c.resetbutt->click();
+    c.cardbutt->click();
+    EXPECT_FALSE(c.Command4->isEnabled());
+    c.Command7->click();
+    EXPECT_EQ(c.debitpay->text(), "42.5");
+    EXPECT_EQ(c.totalamount->text(), "42.50");
+    EXPECT_EQ(c.transid->text(), "TS000417");
+    EXPECT_TRUE(testprocessor::calls().isEmpty());
+    EXPECT_FALSE(c.cardslipprinted);
+    c.Command3[5]->click();
+    EXPECT_EQ(c.totalamount->text(), "47.50");
+}
+
+TEST_F(CashformCardTest, FinalizeCreditCardPaymentOpensTheTipFrameOnCardOne) {
+    shared().execute("UPDATE setup SET usepaygetway = 0");
+    forms::instance<orderentry::enterceipt>().globlocale = "USA";
+    // Not yet authorised: the bill is marked and card 1 takes the balance.
+    cashform& c = open("64.00");
+    c.cardbutt->click();
+    c.fin1->click();
+    EXPECT_EQ(billMarks(), "1 - - -");
+    EXPECT_EQ(c.cardtext1->text(), "64");
+    EXPECT_EQ(c.transid->text(), "77");
+    EXPECT_EQ(c.totalamount->text(), "64.00");
+    EXPECT_TRUE(c.cardtip);
+    EXPECT_TRUE(c.cardslipprinted);
+    c.unload();
+    // Authorised earlier, a split part: nothing printed or marked again; the split bill's number.
+    shared().execute("UPDATE sbtables SET auth = 1");
+    cashform& d = open("64.00", "77", true);
+    d.resetbutt->click();
+    d.cardbutt->click();
+    EXPECT_FALSE(d.auth1->isEnabled());
+    d.fin1->click();
+    EXPECT_EQ(d.cardtext1->text(), "64");
+    EXPECT_EQ(d.transid->text(), "77:2");
+    EXPECT_FALSE(d.cardslipprinted);
+    d.Command3[6]->click();
+    EXPECT_EQ(d.totalamount->text(), "70.00");
+    EXPECT_TRUE(testprocessor::calls().isEmpty());
+}
+
 // The opening's second currency, the pole display while another screen is in front, and Reset
 // of an account payment.
 using CashformOpeningTest = CashformCardTest;
@@ -336,6 +409,27 @@ TEST_F(CashformOpeningTest, ResetOfAnAccountPaymentRestoresTheStartingBalance) {
     c.origin->clear();
     c.resetbutt->click();
     EXPECT_EQ(c.balancetext->text(), "30.00");
+}
+
+TEST_F(CashformOpeningTest, TheKeypadKeysTheTipInWholeUnitsAndItShowsWithTwoDecimals) {
+    cashform& c = open("50.00");
+    QTest::mouseClick(c.tiptext, Qt::LeftButton);
+    EXPECT_EQ(c.orgtext->text(), "tips");
+    struct Step {
+        int key;  // 12 is the point
+        const char* tip;
+        const char* balance;
+    } steps[] = {
+        {5, "5.00", "55.00"},   {12, "5.00", "55.00"},  // the point is dropped
+        {3, "53.00", "103.00"}, {11, "", "50.00"},      // CLEAR
+        {0, "0.00", "50.00"},   {7, "7.00", "57.00"},
+    };
+    for (const Step& k : steps) {
+        c.Command3[k.key]->click();
+        EXPECT_EQ(c.tiptext->text(), k.tip) << k.key;
+        EXPECT_EQ(c.balancetext->text(), k.balance) << k.key;
+    }
+    EXPECT_TRUE(boxes().isEmpty());
 }
 
 }  // namespace
