@@ -238,6 +238,8 @@ class cashform : public forms::Form {
 
     std::unique_ptr<cardgateway> gateway_;  // made at the first card sale, kept while loaded
     QString cardbill_;                      // the bill (or split bill) the card reply is of
+    QString dualbill_;   // the bill (or split bill) whose amount to pay was converted
+    QString dualtotal_;  // the amount to pay it was converted to
 };
 
 }  // namespace tillora::payment

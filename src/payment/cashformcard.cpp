@@ -132,8 +132,15 @@ void cashform::cardOpening() {
 void cashform::askSecondCurrency(double rate, const QString& xsymbol) {
     exchrate = rate;
     exchsymbol = xsymbol;
-    dualpay = false;
     dualbutt->setVisible(rate != 0);
+    // Opened again over a payment already converted (back from a screen in front of it): its
+    // amount is in the second currency already and is never converted twice.
+    const QString paying = partpay->text() == QLatin1String("true") ? sbbill : bill->text();
+    if (rate != 0 && dualpay && paying == dualbill_ && total->text() == dualtotal_) {
+        symbol->setText(xsymbol);
+        return;
+    }
+    dualpay = false;
     if (rate == 0) return;
     const QString converted =
         Money::fromDouble(format::val(total->text()) * rate).format(QStringLiteral("###0.00"));
@@ -148,6 +155,8 @@ void cashform::askSecondCurrency(double rate, const QString& xsymbol) {
     total->setText(converted);
     balancetext->setText(converted);
     symbol->setText(xsymbol);
+    dualbill_ = paying;
+    dualtotal_ = converted;
 }
 
 void cashform::dualbutt_Click() {

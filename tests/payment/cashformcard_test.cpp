@@ -357,6 +357,30 @@ TEST_F(CashformOpeningTest, TheSecondCurrencyIsOfferedAtTheRateAndYesConvertsThe
     }
 }
 
+TEST_F(CashformOpeningTest, APaymentAlreadyInTheSecondCurrencyIsNeverConvertedTwice) {
+    shared().execute("UPDATE setup SET xrate = 2, xsymbol = 'EUR'");
+    dialogs_.answer(Answer::Yes);
+    cashform& c = open("10.00");
+    ASSERT_EQ(dialogs_.take().size(), 1);
+    EXPECT_EQ(c.total->text(), "20.00");
+    // Another screen comes in front and goes: the opening runs again on the converted bill.
+    forms::instance<orderentry::enterceipt>().show();
+    boxes();
+    c.show();
+    EXPECT_TRUE(dialogs_.take().isEmpty());
+    EXPECT_EQ(c.total->text(), "20.00");
+    EXPECT_EQ(c.balancetext->text(), "20.00");
+    EXPECT_EQ(c.symbol->text(), "EUR");
+    EXPECT_TRUE(c.dualpay);
+    c.unload();
+    // The next payment is asked afresh.
+    dialogs_.answer(Answer::No);
+    cashform& next = open("10.00", "78");
+    EXPECT_EQ(dialogs_.take().size(), 1);
+    EXPECT_EQ(next.total->text(), "10.00");
+    EXPECT_FALSE(next.dualpay);
+}
+
 TEST_F(CashformOpeningTest, DualCurrencyInfoTellsHowTheSecondCurrencyIsRecorded) {
     shared().execute("UPDATE setup SET xrate = 2, xsymbol = 'EUR'");
     dialogs_.answer(Answer::No);
