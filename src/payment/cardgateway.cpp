@@ -155,16 +155,16 @@ QString gatewaysettings(db::Database& shared) {
 
 bool storegatewaysettings(db::Database& shared, const QString& settings) {
     if (settings.size() > kGatewaySettingsLength) return false;
-    QVariantList pieces;
+    QVariantList fields;
     for (int i = 0; i < 5; ++i) {
-        const QString piece = settings.mid(i * kGatewaySettingsPiece, kGatewaySettingsPiece);
-        pieces << (piece.isEmpty() ? QStringLiteral("") : piece);  // empty, never Null
+        const QString chunk = settings.mid(i * kGatewaySettingsField, kGatewaySettingsField);
+        fields << (chunk.isEmpty() ? QStringLiteral("") : chunk);  // empty, never Null
     }
     db::Transaction unit(shared);
     shared.execute(QStringLiteral("UPDATE setup SET getwaysetup1 = ?, getwaysetup2 = ?, "
                                   "getwaysetup3 = ?, getwaysetup4 = ?, getwaysetup5 = ? "
                                   "WHERE rowid = (SELECT rowid FROM setup LIMIT 1)"),
-                   pieces);
+                   fields);
     unit.commit();
     return true;
 }

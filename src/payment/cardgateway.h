@@ -97,8 +97,8 @@ std::unique_ptr<cardgateway> makecardgateway();
 QString gatewaysettings(db::Database& shared);
 
 // The settings text the five fields hold at most: 250 characters each.
-inline constexpr int kGatewaySettingsPiece = 250;
-inline constexpr int kGatewaySettingsLength = 5 * kGatewaySettingsPiece;
+inline constexpr int kGatewaySettingsField = 250;
+inline constexpr int kGatewaySettingsLength = 5 * kGatewaySettingsField;
 
 // Stores the settings text in getwaysetup1 to getwaysetup5, 250 characters in each, the
 // fields past its end emptied, in one unit of work: joined again they give exactly the text.

@@ -14,7 +14,7 @@ namespace tillora::preferences {
 // The card gateway settings screen: whether card payments go through the card gateway for the
 // whole business, the processor's own settings window, and the card service's web page. The
 // tick is read when the screen is loaded and stored by "Exit", which hides the screen without
-// unloading it. The settings text is kept in the shared setup row in five pieces; it is never
+// unloading it. The settings text is kept in the shared setup row in five fields; it is never
 // shown here, and one too long for the five is refused, never cut.
 class credirservice : public forms::Form {
     Q_OBJECT

@@ -15,7 +15,7 @@ using payment::cashform;
 namespace testprocessor = payment::testprocessor;
 
 // Bill 77 on table T1, and its split bill 77:2, open in the shared database; the card gateway
-// in use with its settings in two pieces.
+// in use with its settings in two fields.
 class CashformCardTest : public test::WorkstationTest {
   protected:
     void SetUp() override {

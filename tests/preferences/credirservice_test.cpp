@@ -32,7 +32,7 @@ class CredirserviceTest : public PreferencesTest {
         EXPECT_TRUE(c.isVisible());
         return c;
     }
-    QStringList pieces() {
+    QStringList stored() {
         QStringList p;
         for (int i = 1; i <= 5; ++i)
             p << first(shared(), "setup", QString("getwaysetup%1").arg(i)).toString();
@@ -71,7 +71,7 @@ TEST_F(CredirserviceTest, TheTickIsReadOnceWhenLoadedAndStoredByExit) {
     EXPECT_TRUE(boxes().isEmpty());
 }
 
-TEST_F(CredirserviceTest, TheSettingsAreKeptInPiecesOfTwoHundredAndFiftyAndNeverShown) {
+TEST_F(CredirserviceTest, TheSettingsAreKeptInFieldsOfTwoHundredAndFiftyAndNeverShown) {
     credirservice& c = openCard();
     const QString longer = QString(250, 'a') + "b";
     const QString shorter = "merchant=12;secret=" + QString(40, 'z');
@@ -88,7 +88,7 @@ TEST_F(CredirserviceTest, TheSettingsAreKeptInPiecesOfTwoHundredAndFiftyAndNever
     for (const Case& k : cases) {
         dialogs_.type(k.typed);
         c.Command3->click();
-        EXPECT_EQ(pieces(), k.stored) << k.typed.size();
+        EXPECT_EQ(stored(), k.stored) << k.typed.size();
         EXPECT_EQ(testprocessor::calls().last().operation, "settingsdialog");
         EXPECT_EQ(testprocessor::calls().last().settings, k.started) << k.typed.size();
         EXPECT_EQ(payment::gatewaysettings(db).size(), k.typed.size());
@@ -99,7 +99,7 @@ TEST_F(CredirserviceTest, TheSettingsAreKeptInPiecesOfTwoHundredAndFiftyAndNever
     // Left without a change: nothing is written.
     dialogs_.type("");
     c.Command3->click();
-    EXPECT_EQ(pieces(), QStringList(5, QString(250, 'c')));
+    EXPECT_EQ(stored(), QStringList(5, QString(250, 'c')));
     boxes();
 }
 
@@ -115,10 +115,10 @@ TEST_F(CredirserviceTest, SettingsTooLongForTheFiveFieldsAreRefusedNeverCut) {
               "The card processor's settings are longer than 1250 characters and can not be "
               "kept; the settings stay as they were");
     EXPECT_EQ(payment::gatewaysettings(db), "merchant=1");
-    EXPECT_EQ(pieces(), (QStringList{"merchant=1", "", "", "", ""}));
+    EXPECT_EQ(stored(), (QStringList{"merchant=1", "", "", "", ""}));
     // An empty text empties all five.
     ASSERT_TRUE(payment::storegatewaysettings(db, ""));
-    EXPECT_EQ(pieces(), QStringList(5, ""));
+    EXPECT_EQ(stored(), QStringList(5, ""));
     EXPECT_EQ(first(db, "setup", "getwaysetup3").isNull(), false);
 }
 
