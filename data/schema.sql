@@ -55,6 +55,8 @@ CREATE TABLE setup (
     getwaysetup3 TEXT COLLATE NOCASE,
     getwaysetup4 TEXT COLLATE NOCASE,
     getwaysetup5 TEXT COLLATE NOCASE,
+    cardserviceweb TEXT COLLATE NOCASE,           -- the card service's web page
+    cardservicephone TEXT COLLATE NOCASE,         -- the card service's telephone number
     -- bill, service and shift options
     printbill INTEGER,
     mustorder INTEGER,

@@ -3,6 +3,8 @@
 #include <QQueue>
 
 #include "common/db/recordset.h"
+#include "common/db/transaction.h"
+#include "common/dialogs/dialogs.h"
 
 namespace tillora::payment {
 
@@ -17,7 +19,9 @@ struct ProcessorState {
     QList<testprocessor::Call> calls;
     QQueue<Answer> answers;
     int approvals = 0;
+    int sales = 0;
     gatewaybatch openBatch;
+    std::function<void(const testprocessor::Call&)> hook;
 };
 
 ProcessorState& state() {
@@ -25,7 +29,22 @@ ProcessorState& state() {
     return s;
 }
 
-constexpr const char* kTestCard = "4111111111111111";
+constexpr const char* kCreditCard = "4111111111111111";
+constexpr const char* kDebitCard = "4000056655665556";
+
+// The answer the amount's cents call for, when none was told.
+Answer byAmount(Money amount) {
+    switch (amount.units() / 100 % 100) {
+        case 1:
+            return {GatewayOutcome::Declined, QString()};
+        case 2:
+            return {GatewayOutcome::Failed, QString()};
+        case 3:
+            return {GatewayOutcome::TimedOut, QString()};
+        default:
+            return {GatewayOutcome::Approved, QString()};
+    }
+}
 
 class TestProcessor : public cardgateway {
   public:
@@ -39,6 +58,8 @@ class TestProcessor : public cardgateway {
         approved_ = false;
     }
     GatewayRequest& request() override { return request_; }
+    GatewayOutcome debitsale() override { return run(QStringLiteral("debitsale")); }
+    GatewayOutcome creditsale() override { return run(QStringLiteral("creditsale")); }
     GatewayOutcome creditrefund() override { return run(QStringLiteral("creditrefund")); }
     GatewayOutcome debitrefund() override { return run(QStringLiteral("debitrefund")); }
     GatewayOutcome tipadjust() override { return run(QStringLiteral("tipadjust")); }
@@ -53,12 +74,26 @@ class TestProcessor : public cardgateway {
     bool approved() const override { return approved_; }
     const GatewayResponse& response() const override { return response_; }
 
+    std::optional<QString> settingsdialog(const QString& current) override {
+        state().calls.append({QStringLiteral("settingsdialog"), {}, current});
+        dialogs::Input ask;
+        ask.prompt = QStringLiteral("Test card processor settings (leave empty to keep them)");
+        ask.secret = true;
+        const QString typed = dialogs::input(ask);
+        if (typed.isEmpty()) return std::nullopt;
+        return typed;
+    }
+
   private:
     GatewayOutcome run(const QString& operation) {
         ProcessorState& s = state();
         s.calls.append({operation, request_, settings_});
-        const Answer answer =
-            s.answers.isEmpty() ? Answer{GatewayOutcome::Approved, QString()} : s.answers.dequeue();
+        if (s.hook) s.hook(s.calls.last());
+        const bool batch = operation == QLatin1String("batchclose");
+        const Answer answer = !s.answers.isEmpty() ? s.answers.dequeue()
+                              : batch              ? Answer{GatewayOutcome::Approved, QString()}
+                                                   : byAmount(request_.amount);
+        const bool sale = operation.endsWith(QLatin1String("sale"));
         response_ = {};
         approved_ = answer.outcome == GatewayOutcome::Approved;
         switch (answer.outcome) {
@@ -67,9 +102,16 @@ class TestProcessor : public cardgateway {
                     answer.resultText.isEmpty() ? QStringLiteral("APPROVED") : answer.resultText;
                 response_.approvalNumber =
                     QStringLiteral("TP%1").arg(++s.approvals, 6, 10, QLatin1Char('0'));
-                response_.cardNumber = maskedcardnumber(QString::fromLatin1(kTestCard));
-                response_.cardType = QStringLiteral("VISA");
-                response_.transactionId = request_.transactionId;
+                if (operation == QLatin1String("debitsale")) {
+                    response_.cardNumber = maskedcardnumber(QString::fromLatin1(kDebitCard));
+                    response_.cardType = QStringLiteral("DEBIT");
+                } else {
+                    response_.cardNumber = maskedcardnumber(QString::fromLatin1(kCreditCard));
+                    response_.cardType = QStringLiteral("VISA");
+                }
+                response_.transactionId =
+                    sale ? QStringLiteral("TS%1").arg(++s.sales, 6, 10, QLatin1Char('0'))
+                         : request_.transactionId;
                 break;
             case GatewayOutcome::Declined:
                 response_.resultText =
@@ -79,6 +121,12 @@ class TestProcessor : public cardgateway {
                 response_.resultText = answer.resultText.isEmpty()
                                            ? QStringLiteral("The card processor did not answer")
                                            : answer.resultText;
+                break;
+            case GatewayOutcome::TimedOut:
+                response_.resultText =
+                    answer.resultText.isEmpty()
+                        ? QStringLiteral("The card processor did not answer in time")
+                        : answer.resultText;
                 break;
         }
         return answer.outcome;
@@ -103,6 +151,22 @@ QString gatewaysettings(db::Database& shared) {
     if (setup.isEmpty()) return settings;
     for (int i = 1; i <= 5; ++i) settings += setup.text(QStringLiteral("getwaysetup%1").arg(i));
     return settings;
+}
+
+bool storegatewaysettings(db::Database& shared, const QString& settings) {
+    if (settings.size() > kGatewaySettingsLength) return false;
+    QVariantList fields;
+    for (int i = 0; i < 5; ++i) {
+        const QString chunk = settings.mid(i * kGatewaySettingsField, kGatewaySettingsField);
+        fields << (chunk.isEmpty() ? QStringLiteral("") : chunk);  // empty, never Null
+    }
+    db::Transaction unit(shared);
+    shared.execute(QStringLiteral("UPDATE setup SET getwaysetup1 = ?, getwaysetup2 = ?, "
+                                  "getwaysetup3 = ?, getwaysetup4 = ?, getwaysetup5 = ? "
+                                  "WHERE rowid = (SELECT rowid FROM setup LIMIT 1)"),
+                   fields);
+    unit.commit();
+    return true;
 }
 
 QString maskedcardnumber(const QString& number) {
@@ -133,6 +197,10 @@ void setOpenBatch(const gatewaybatch& batch) {
 
 QList<Call> calls() {
     return state().calls;
+}
+
+void whileRunning(std::function<void(const Call&)> hook) {
+    state().hook = std::move(hook);
 }
 
 }  // namespace testprocessor

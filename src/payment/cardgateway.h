@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/money/money.h"
 
@@ -32,7 +34,9 @@ struct GatewayResponse {
     QString transactionId;
 };
 
-enum class GatewayOutcome { Approved, Declined, Failed };
+// A time-out is a failure too: the card service gave no answer in time, so nothing is known to
+// be charged.
+enum class GatewayOutcome { Approved, Declined, Failed, TimedOut };
 
 // What the last batch close settled: the card service's two result texts (both empty when no
 // card transaction was in the batch), the number of credit and debit transactions and the
@@ -49,9 +53,10 @@ struct gatewaybatch {
 };
 
 // The card-payment component. Every operation runs the request as it stands and answers
-// approved, declined or failed; none throws. A failure (no connection, the processor's own
-// error) counts as not approved, with an empty response and the reason in the result text.
-// Its settings text is the merchant's: it is never logged or shown.
+// approved, declined, failed or timed out; none throws. A failure or a time-out (no connection,
+// the processor's own error, no answer in time) counts as not approved, with an empty response
+// and the reason in the result text. Its settings text is the merchant's: it is never logged
+// or shown.
 class cardgateway {
   public:
     virtual ~cardgateway() = default;
@@ -62,6 +67,10 @@ class cardgateway {
     virtual void reset() = 0;
     virtual GatewayRequest& request() = 0;
 
+    // A sale of the request's amount to a debit or a credit card; approved, the response holds
+    // the sale's transaction id, approval number, masked card number and card type.
+    virtual GatewayOutcome debitsale() = 0;
+    virtual GatewayOutcome creditsale() = 0;
     virtual GatewayOutcome creditrefund() = 0;
     virtual GatewayOutcome debitrefund() = 0;
     virtual GatewayOutcome tipadjust() = 0;
@@ -73,6 +82,10 @@ class cardgateway {
 
     virtual bool approved() const = 0;
     virtual const GatewayResponse& response() const = 0;
+
+    // The processor's own settings window, started at the settings text `current`: the new
+    // settings text, or nothing when the window was left without a change.
+    virtual std::optional<QString> settingsdialog(const QString& current) = 0;
 };
 
 // A gateway object for one use: the processor the settings name; the built-in test
@@ -83,19 +96,39 @@ std::unique_ptr<cardgateway> makecardgateway();
 // that order, empty ones left out.
 QString gatewaysettings(db::Database& shared);
 
+// The settings text the five fields hold at most: 250 characters each.
+inline constexpr int kGatewaySettingsField = 250;
+inline constexpr int kGatewaySettingsLength = 5 * kGatewaySettingsField;
+
+// Stores the settings text in getwaysetup1 to getwaysetup5, 250 characters in each, the
+// fields past its end emptied, in one unit of work: joined again they give exactly the text.
+// False, and nothing written, when the text is longer than the five fields hold.
+bool storegatewaysettings(db::Database& shared, const QString& settings);
+
 // A card number with every character but the last four digits written as "X".
 QString maskedcardnumber(const QString& number);
 
 // The built-in test processor. It keeps its state for the whole process, as a processor keeps
 // its own records: the operations it was asked to run, and the answers it is told to give.
-// Unless told otherwise it approves, with approval numbers "TP000001", "TP000002", ... and the
-// test card 4111 1111 1111 1111.
+// An operation not told its answer is answered by the cents of the request's amount:
+//   .01  declined ("DECLINED")
+//   .02  failed ("The card processor did not answer")
+//   .03  timed out ("The card processor did not answer in time")
+//   any other amount (and a batch close) approved ("APPROVED").
+// The settings window is recorded as a call too.
+// Approvals are numbered "TP000001", "TP000002", ...; an approved sale gets the transaction id
+// "TS000001", "TS000002", ... (a refund or a tip keeps the id of its sale), and is charged to
+// the test card 4111 1111 1111 1111 ("VISA") for a credit sale or 4000 0566 5566 5556
+// ("DEBIT") for a debit sale, handed out masked. Its settings window is one input box that
+// hides what is typed; an empty answer keeps the settings as they were.
 namespace testprocessor {
 
 struct Call {
-    QString operation;  // "creditrefund", "debitrefund", "tipadjust", "batchclose"
+    QString operation;  // "debitsale", "creditsale", "creditrefund", "debitrefund", "tipadjust",
+                        // "batchclose", "settingsdialog"
     GatewayRequest request;
-    QString settings;  // the settings text the gateway object was configured with
+    QString settings;  // the settings text the gateway object was configured with (for the
+                       // settings window: the text it was started at)
 };
 
 // Forgets the calls, the answers told and the open batch, and starts the numbers again.
@@ -106,6 +139,9 @@ void answerNext(GatewayOutcome outcome, const QString& resultText = QString());
 // What the next batch close settles; the open batch is empty after each close.
 void setOpenBatch(const gatewaybatch& batch);
 QList<Call> calls();
+// Runs inside every operation, before it answers, as a card service takes its time: a test
+// looks at what the caller has written by then. An empty function removes it.
+void whileRunning(std::function<void(const Call&)> hook);
 
 }  // namespace testprocessor
 

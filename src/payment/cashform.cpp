@@ -160,19 +160,21 @@ void cashform::createControls(QWidget* w) {
 
     // --- The card section: four cards, or the gateway's debit and credit amounts.
     Frame2 = section(w, "Frame2", QString(), kCards);
-    cardtext1 = box(Frame2, "cardtext1", {120, 300, 2760, kRowHigh});
-    cardtext2 = box(Frame2, "cardtext2", {3120, 300, 2760, kRowHigh});
-    cardtext3 = box(Frame2, "cardtext3", {120, 1080, 2760, kRowHigh});
-    cardtext4 = box(Frame2, "cardtext4", {3120, 1080, 2760, kRowHigh});
+    // The right-hand column of both card frames holds the card buttons.
+    cardtext1 = box(Frame2, "cardtext1", {120, 300, 1860, kRowHigh});
+    cardtext2 = box(Frame2, "cardtext2", {2100, 300, 1860, kRowHigh});
+    cardtext3 = box(Frame2, "cardtext3", {120, 1080, 1860, kRowHigh});
+    cardtext4 = box(Frame2, "cardtext4", {2100, 1080, 1860, kRowHigh});
     Frame2->setVisible(false);
     Frame3 = section(w, "Frame3", QString(), kCards);
-    label(Frame3, "Label9", QStringLiteral("Debit"), {120, 300, 1200, kRowHigh});
-    debitpay = box(Frame3, "debitpay", {1320, 300, 2640, kRowHigh});
-    alldebit = button(Frame3, "alldebit", QStringLiteral("ALL"), {4080, 300, 1800, kRowHigh});
-    label(Frame3, "Label10", QStringLiteral("Credit"), {120, 1080, 1200, kRowHigh});
-    creditpay = box(Frame3, "creditpay", {1320, 1080, 2640, kRowHigh});
-    allcredit = button(Frame3, "allcredit", QStringLiteral("ALL"), {4080, 1080, 1800, kRowHigh});
+    label(Frame3, "Label9", QStringLiteral("Debit"), {120, 300, 960, kRowHigh});
+    debitpay = box(Frame3, "debitpay", {1140, 300, 1680, kRowHigh});
+    alldebit = button(Frame3, "alldebit", QStringLiteral("ALL"), {2880, 300, 960, kRowHigh});
+    label(Frame3, "Label10", QStringLiteral("Credit"), {120, 1080, 960, kRowHigh});
+    creditpay = box(Frame3, "creditpay", {1140, 1080, 1680, kRowHigh});
+    allcredit = button(Frame3, "allcredit", QStringLiteral("ALL"), {2880, 1080, 960, kRowHigh});
     Frame3->setVisible(false);
+    createCardAndCurrencyControls(w);
     cardbutt = button(w, "cardbutt", QStringLiteral("CARD PAYMENTS"), kCards, 14);
 
     // --- Cheques and vouchers.
@@ -303,14 +305,6 @@ void cashform::createControls(QWidget* w) {
     connect(giftbutt, &QPushButton::clicked, giftbutt, &QWidget::hide);
     connect(giftshield, &QPushButton::clicked, this, &cashform::giftshield_Click);
     connect(shape1, &QPushButton::clicked, this, &cashform::Shape1_Click);
-    connect(alldebit, &QPushButton::clicked, this, [this] {
-        creditpay->clear();
-        debitpay->setText(balancetext->text());
-    });
-    connect(allcredit, &QPushButton::clicked, this, [this] {
-        debitpay->clear();
-        creditpay->setText(balancetext->text());
-    });
     connect(discbutt, &QPushButton::clicked, this, &cashform::discbutt_Click);
     connect(mindisc, &QPushButton::clicked, this, [this] { stepdiscount(1); });
     connect(plusdisc, &QPushButton::clicked, this, [this] { stepdiscount(-1); });

@@ -9,10 +9,12 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "common/forms/form.h"
 #include "common/money/money.h"
+#include "payment/cardgateway.h"
 #include "payment/processing.h"
 #include "payment/tender.h"
 
@@ -236,6 +238,61 @@ class cashform : public forms::Form {
     QString drawerport_;
     QString receiptprinter_;  // the shared bill printer; "false": none
     bool printcsreceipt_ = false;
+
+    // --- Card payments: the credit card authorisation without the gateway, the gateway's
+    // Authorize buttons, the sale and the bill's card marks (cashformcard.cpp).
+  public:
+    QPointer<QPushButton> auth1;     // "Authorize Credit Card Payment" (the "USA" locale only)
+    QPointer<QPushButton> fin1;      // "Finalize Credit Card Payment" (the "USA" locale only)
+    QPointer<QPushButton> Command4;  // the debit "Authorize"
+    QPointer<QPushButton> Command6;  // the credit "Authorize"
+    QPointer<QPushButton> Command7;  // the debit "Finalize"
+    QPointer<QPushButton> Command8;  // the credit "Finalize"
+
+    // The second currency: the rate (0: none) and symbol from the shared settings, and whether
+    // the guest pays this bill in it; then every amount on the screen is in that currency.
+    QPointer<QPushButton> dualbutt;  // "Dual Currency info"
+    double exchrate = 0;
+    QString exchsymbol;
+    bool dualpay = false;
+
+    // The amount owed as the caller handed it over; with `origin` "customerpay", "Reset"
+    // restores the balance to `startbalance` instead of the order screen's total.
+    QPointer<QLineEdit> origin;
+    QPointer<QLineEdit> startbalance;
+
+    // Charges the debit amount, or else the credit amount, through the card gateway and keeps
+    // the answer: approved, the sale's reply and its transaction id on the bill's row; not
+    // approved, the bill's mark for that card cleared. The caller marked the bill first. Shows
+    // nothing but a database failure.
+    void handlecard();
+
+  protected:
+    // The pole display shows two blank lines while another screen is in front.
+    void formDeactivate() override;
+
+  private:
+    void createCardAndCurrencyControls(QWidget* window);
+    void askSecondCurrency(double rate, const QString& symbol);
+    void dualbutt_Click();
+    void cardOpening();
+    void cardMarks(bool auth, bool crauth, bool dauth);
+    void alldebit_Click();
+    void allcredit_Click();
+    void auth1_Click();
+    void cardAuthorize(bool debit);
+    void takeCardAmount(bool debit);
+    bool chargeCard(bool debit);
+    void cardFinalize(bool debit);
+    void fin1_Click();
+    void openTipframe(const QString& transaction);
+    bool markbill(const QString& field, const QVariant& value);
+    void leaveAuthorised();
+
+    std::unique_ptr<cardgateway> gateway_;  // made at the first card sale, kept while loaded
+    QString cardbill_;                      // the bill (or split bill) the card reply is of
+    QString dualbill_;   // the bill (or split bill) whose amount to pay was converted
+    QString dualtotal_;  // the amount to pay it was converted to
 };
 
 }  // namespace tillora::payment

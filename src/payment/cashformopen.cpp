@@ -21,6 +21,7 @@ void cashform::formActivate() {
     beginpayment();
     accountcustomer.clear();
     resettips();
+    cardOpening();
     dueamount_ = Money::fromDouble(format::val(balancetext->text()));
     orgtext->clear();
     cashbutt->show();
@@ -35,6 +36,8 @@ void cashform::formActivate() {
         localsymbol_ = setup.text(QStringLiteral("currsymbol"));
         usegateway_ = setup.flag(QStringLiteral("usepaygetway"));
         symbol->setText(localsymbol_);
+        askSecondCurrency(setup.number(QStringLiteral("xrate")),
+                          setup.text(QStringLiteral("xsymbol")));
         vouch[1]->setText(setup.text(QStringLiteral("voucherb")));
         vouch[2]->setText(setup.text(QStringLiteral("voucherc")));
         done->clear();
@@ -67,8 +70,8 @@ void cashform::formActivate() {
         if (row.isEmpty()) return;
         if (!row.isNull(QStringLiteral("transid")))
             cardtransid = row.text(QStringLiteral("transid"));
-        for (const char* mark : {"auth", "crauth", "dauth"})
-            if (row.flag(QLatin1String(mark))) cardbutt->hide();
+        cardMarks(row.flag(QStringLiteral("auth")), row.flag(QStringLiteral("crauth")),
+                  row.flag(QStringLiteral("dauth")));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }

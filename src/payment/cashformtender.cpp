@@ -119,6 +119,15 @@ void cashform::keypad(int index) {
         return;
     }
     if (!box) return;
+    if (box == tiptext) {
+        // The tip is keyed in whole units: each digit joins the tip's shortest form and the tip
+        // shows as "###0.00", so 5 then 3 make 53.00 and a point keyed is dropped.
+        if (index == 12) return;
+        box->setText(Money::fromDouble(format::val(format::cstr(amountOf(box).toDouble()) +
+                                                   QString::number(index)))
+                         .format(kShown));
+        return;
+    }
     const QString key = index == 12 ? QStringLiteral(".") : QString::number(index);
     if (orgtext->text() == QLatin1String("cashsale")) {
         if (done->text() != QLatin1String("y")) box->clear();
@@ -304,6 +313,7 @@ void cashform::resetbutt_Click() {
     changetext->clear();
     chtext->clear();
     recompute();
+    if (origin->text() == QLatin1String("customerpay")) balancetext->setText(startbalance->text());
 }
 
 void cashform::leave(bool tableplan) {

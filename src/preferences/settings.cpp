@@ -49,6 +49,8 @@ constexpr Setting kFields[] = {
     {"getwaysetup3", T, S},
     {"getwaysetup4", T, S},
     {"getwaysetup5", T, S},
+    {"cardserviceweb", T, S},
+    {"cardservicephone", T, S},
     // bill, service and shift options
     {"printbill", B, S},
     {"mustorder", B, S},

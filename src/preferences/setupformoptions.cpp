@@ -11,6 +11,7 @@
 #include "menusetup/stocksetupform.h"
 #include "preferences/billhead.h"
 #include "preferences/commentform.h"
+#include "preferences/credirservice.h"
 #include "preferences/printsel.h"
 #include "preferences/setupform.h"
 #include "preferences/standins.h"

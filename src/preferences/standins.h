@@ -2,8 +2,5 @@
 
 #include "common/forms/standin.h"
 
-namespace tillora::preferences {
-
-using credirservice = forms::Standin<"credirservice">;  // the card gateway settings
-
-}  // namespace tillora::preferences
+// The preferences screens all stand on their own now; no stand-in is left here.
+namespace tillora::preferences {}

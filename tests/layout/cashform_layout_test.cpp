@@ -65,5 +65,29 @@ TEST_F(CashformLayoutTest, TheTipPanelOpensBesideTheKeypadThatTypesTheTip) {
     EXPECT_FALSE(c.tipframe->geometry().intersects(c.Command3[9]->geometry()));
 }
 
+TEST_F(CashformLayoutTest, TheCardButtonsOfBothCardSectionsFitBesideTheirAmounts) {
+    for (const bool gateway : {false, true}) {
+        shared().execute("UPDATE setup SET usepaygetway = ?", {gateway ? 1 : 0});
+        forms::instance<orderentry::enterceipt>().globlocale = "USA";
+        cashform& c = forms::loaded<cashform>();
+        c.bill->setText("77");
+        c.usertext->setText("Kim");
+        c.tabelno->setText("T12");
+        c.balancetext->setText("1234.50");
+        c.total->setText("1234.50");
+        c.partpay->setText("false");
+        c.show();
+        c.cardbutt->click();
+        expectFits(c, gateway ? "cashform-gateway" : "cashform-cards-usa");
+        EXPECT_FALSE((gateway ? c.Command4 : c.auth1)->isHidden());
+        // Finalize opens the tip frame beside the keypad, over the notes.
+        (gateway ? c.Command7 : c.fin1)->click();
+        ASSERT_FALSE(c.tipframe->isHidden());
+        expectFits(c, gateway ? "cashform-gateway-tip" : "cashform-cards-usa-tip");
+        c.unload();
+    }
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
 }  // namespace
 }  // namespace tillora::test

@@ -62,6 +62,71 @@ TEST_F(CardGatewayTest, TheTestProcessorApprovesUnlessToldAndKeepsEveryCallForTh
     EXPECT_EQ(calls[5].operation, "debitrefund");
 }
 
+TEST_F(CardGatewayTest, ASaleIsAnsweredByTheCentsOfItsAmountAndHandsOutOnlyMaskedCards) {
+    struct Case {
+        bool debit;
+        qint64 cents;
+        GatewayOutcome outcome;
+        const char* result;
+        const char* transaction;
+        const char* card;
+        const char* type;
+    } cases[] = {
+        {true, 2500, GatewayOutcome::Approved, "APPROVED", "TS000001", "XXXXXXXXXXXX5556", "DEBIT"},
+        {false, 1999, GatewayOutcome::Approved, "APPROVED", "TS000002", "XXXXXXXXXXXX1111", "VISA"},
+        {false, 1201, GatewayOutcome::Declined, "DECLINED", "", "", ""},
+        {true, 1202, GatewayOutcome::Failed, "The card processor did not answer", "", "", ""},
+        {false, 103, GatewayOutcome::TimedOut, "The card processor did not answer in time", "", "",
+         ""},
+    };
+    const auto gateway = payment::makecardgateway();
+    for (const Case& c : cases) {
+        gateway->configure("merchant=7");
+        gateway->reset();
+        gateway->request().clerk = "Kim";
+        gateway->request().reference = "#77";
+        gateway->request().amount = Money::fromCents(c.cents);
+        EXPECT_EQ(c.debit ? gateway->debitsale() : gateway->creditsale(), c.outcome) << c.cents;
+        EXPECT_EQ(gateway->approved(), c.outcome == GatewayOutcome::Approved) << c.cents;
+        const payment::GatewayResponse& r = gateway->response();
+        EXPECT_EQ(r.resultText, c.result) << c.cents;
+        EXPECT_EQ(r.transactionId, c.transaction) << c.cents;
+        EXPECT_EQ(r.cardNumber, c.card) << c.cents;
+        EXPECT_EQ(r.cardType, c.type) << c.cents;
+        EXPECT_EQ(r.approvalNumber.isEmpty(), c.outcome != GatewayOutcome::Approved) << c.cents;
+    }
+    // An answer told beats the amount's rule, once.
+    testprocessor::answerNext(GatewayOutcome::Declined);
+    gateway->reset();
+    gateway->request().amount = Money::fromCents(2500);
+    EXPECT_EQ(gateway->creditsale(), GatewayOutcome::Declined);
+    EXPECT_EQ(gateway->creditsale(), GatewayOutcome::Approved);
+
+    const QList<testprocessor::Call> calls = testprocessor::calls();
+    ASSERT_EQ(calls.size(), 7);
+    EXPECT_EQ(calls[0].operation, "debitsale");
+    EXPECT_EQ(calls[1].operation, "creditsale");
+    EXPECT_EQ(calls[0].request.clerk, "Kim");
+    EXPECT_EQ(calls[0].request.reference, "#77");
+    EXPECT_EQ(calls[0].settings, "merchant=7");
+}
+
+TEST_F(CardGatewayTest, TheTestProcessorsSettingsWindowHidesWhatIsTypedAndEmptyKeepsTheSettings) {
+    const auto gateway = payment::makecardgateway();
+    dialogs_.type("merchant=9;key=secret");
+    EXPECT_EQ(gateway->settingsdialog("merchant=1"),
+              std::optional<QString>("merchant=9;key=secret"));
+    dialogs_.type("");
+    EXPECT_EQ(gateway->settingsdialog("merchant=1"), std::nullopt);
+    const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+    ASSERT_EQ(shown.size(), 2);
+    for (const auto& s : shown) {
+        EXPECT_TRUE(s.isInput);
+        EXPECT_TRUE(s.input.secret);
+        EXPECT_TRUE(s.input.defaultText.isEmpty());  // the settings are never shown
+    }
+}
+
 TEST_F(CardGatewayTest, SettingsAreTheFivePiecesJoinedAndCardNumbersShowOnlyTheirLastFourDigits) {
     db::Database db = db::Database::open("\\\\HOST\\Tillora\\kel");
     db.execute(

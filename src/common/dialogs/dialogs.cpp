@@ -186,6 +186,7 @@ std::unique_ptr<QInputDialog> inputWindow(const Input& in) {
     dialog->setLabelText(in.prompt);
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setTextValue(in.defaultText);
+    if (in.secret) dialog->setTextEchoMode(QLineEdit::Password);
     touchSized(dialog.get());
     return dialog;
 }
@@ -195,7 +196,11 @@ Answer msgBox(const QString& text, Icon icon, Buttons buttons, const QString& ti
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    return current()->input(Input{prompt, title, defaultText});
+    return input(Input{prompt, title, defaultText});
+}
+
+QString input(const Input& in) {
+    return current()->input(in);
 }
 
 std::optional<QString> chooseFile(const QString& filter, const QString& title) {

@@ -26,6 +26,7 @@ struct Input {
     QString prompt;
     QString title;
     QString defaultText;
+    bool secret = false;  // what is typed shows as dots (a merchant's settings, a password)
 };
 
 // A picture or other file to choose. The filter is written as the system writes it:
@@ -53,6 +54,9 @@ Answer msgBox(const QString& text, Icon icon = Icon::None, Buttons buttons = But
 // An input box with one line; Cancel answers an empty text.
 QString inputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
+
+// An input box as `input` describes it; Cancel answers an empty text.
+QString input(const Input& input);
 
 // The file, colour and font dialogs: the path, colour or font chosen, nothing when cancelled.
 std::optional<QString> chooseFile(const QString& filter, const QString& title = QString());

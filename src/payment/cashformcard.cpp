@@ -1,0 +1,339 @@
+// The payment screen's card payments: the credit card authorised outside the gateway, the
+// gateway's Authorize and Finalize buttons with the tip frame they open, the card sale and the card
+// marks on the bill's row. A mark is committed before the card is charged and the answer is written
+// in a second small unit, so that a bill once sent to the card service is never offered the same
+// sale again. Also the second currency offered at opening, and the pole display blanked while
+// another screen is in front.
+#include "common/db/recordset.h"
+#include "common/db/transaction.h"
+#include "common/devices/deviceerror.h"
+#include "common/devices/printers.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "common/forms/canvas.h"
+#include "common/forms/wrapbutton.h"
+#include "orderentry/enterceipt.h"
+#include "payment/cashform.h"
+#include "startup/stforrm.h"
+
+namespace tillora::payment {
+
+namespace {
+
+const QString kShown = QStringLiteral("####0.00");
+
+QPushButton* cardButton(QWidget* parent, const char* name, const QString& caption,
+                        forms::Twips rect) {
+    auto* b = forms::placed(new forms::WrapButton(caption, parent), rect);
+    b->setObjectName(QLatin1String(name));
+    forms::setDesignFont(b, QStringLiteral("Arial"), 9, true);
+    return b;
+}
+
+Money shownAmount(const QLineEdit* box) {
+    return Money::fromDouble(format::val(box->text()));
+}
+
+}  // namespace
+
+void cashform::createCardAndCurrencyControls(QWidget* w) {
+    auth1 = cardButton(Frame2, "auth1", QStringLiteral("Authorize Credit Card Payment"),
+                       {4080, 300, 1800, 720});
+    fin1 = cardButton(Frame2, "fin1", QStringLiteral("Finalize Credit Card Payment"),
+                      {4080, 1080, 1800, 720});
+    Command4 = cardButton(Frame3, "Command4", QStringLiteral("Authorize"), {3900, 300, 1020, 720});
+    Command6 = cardButton(Frame3, "Command6", QStringLiteral("Authorize"), {3900, 1080, 1020, 720});
+    dualbutt =
+        cardButton(w, "dualbutt", QStringLiteral("Dual Currency info"), {9840, 7740, 2520, 1080});
+    dualbutt->setVisible(false);
+    origin = new QLineEdit(w);
+    origin->setObjectName(QStringLiteral("origin"));
+    origin->setVisible(false);
+    startbalance = new QLineEdit(w);
+    startbalance->setObjectName(QStringLiteral("startbalance"));
+    startbalance->setVisible(false);
+    connect(dualbutt, &QPushButton::clicked, this, &cashform::dualbutt_Click);
+    Command7 = cardButton(Frame3, "Command7", QStringLiteral("Finalize"), {4980, 300, 900, 720});
+    Command8 = cardButton(Frame3, "Command8", QStringLiteral("Finalize"), {4980, 1080, 900, 720});
+
+    connect(Command7, &QPushButton::clicked, this, [this] { cardFinalize(true); });
+    connect(Command8, &QPushButton::clicked, this, [this] { cardFinalize(false); });
+    connect(fin1, &QPushButton::clicked, this, &cashform::fin1_Click);
+    connect(alldebit, &QPushButton::clicked, this, &cashform::alldebit_Click);
+    connect(allcredit, &QPushButton::clicked, this, &cashform::allcredit_Click);
+    connect(auth1, &QPushButton::clicked, this, &cashform::auth1_Click);
+    connect(Command4, &QPushButton::clicked, this, [this] { cardAuthorize(true); });
+    connect(Command6, &QPushButton::clicked, this, [this] { cardAuthorize(false); });
+}
+
+void cashform::cardOpening() {
+    const bool usa = forms::instance<orderentry::enterceipt>().globlocale == QLatin1String("USA");
+    auth1->setVisible(usa);
+    fin1->setVisible(usa);
+    for (QPushButton* b : {auth1.data(), fin1.data(), Command4.data(), Command6.data(),
+                           Command7.data(), Command8.data()})
+        b->setEnabled(true);
+    cardslipprinted = false;
+    debitfinal = creditfinal = Money();
+    gatewaytip = cardtip = false;
+    // A card reply belongs to its bill: no other bill's receipt may show it.
+    const QString paying = partpay->text() == QLatin1String("true") ? sbbill : bill->text();
+    if (paying != cardbill_) {
+        cardapproved = false;
+        cardtransid.clear();
+        cardapproval.clear();
+        cardnumber.clear();
+        cardtype.clear();
+        cardbill_.clear();
+    }
+}
+
+// The guest may pay in the second currency: then the amount to pay is converted and every
+// amount on the screen is in that currency.
+void cashform::askSecondCurrency(double rate, const QString& xsymbol) {
+    exchrate = rate;
+    exchsymbol = xsymbol;
+    dualbutt->setVisible(rate != 0);
+    // Opened again over a payment already converted (back from a screen in front of it): its
+    // amount is in the second currency already and is never converted twice.
+    const QString paying = partpay->text() == QLatin1String("true") ? sbbill : bill->text();
+    if (rate != 0 && dualpay && paying == dualbill_ && total->text() == dualtotal_) {
+        symbol->setText(xsymbol);
+        return;
+    }
+    dualpay = false;
+    if (rate == 0) return;
+    const QString converted =
+        Money::fromDouble(format::val(total->text()) * rate).format(QStringLiteral("###0.00"));
+    const QString question =
+        QStringLiteral("The Total of ") + total->text() + QLatin1Char(' ') + localsymbol_ +
+        QStringLiteral(" equals ") + converted + QLatin1Char(' ') + xsymbol +
+        QStringLiteral("\r\rWould like to pay in ") + xsymbol + QStringLiteral(" ?");
+    if (dialogs::msgBox(question, dialogs::Icon::Question, dialogs::Buttons::YesNo) !=
+        dialogs::Answer::Yes)
+        return;
+    dualpay = true;
+    total->setText(converted);
+    balancetext->setText(converted);
+    symbol->setText(xsymbol);
+    dualbill_ = paying;
+    dualtotal_ = converted;
+}
+
+void cashform::dualbutt_Click() {
+    dialogs::msgBox(
+        dialogs::lines({QStringLiteral("DUAL CURRENCY INFORMATION"),
+                        QStringLiteral("====================================="),
+                        QStringLiteral("Afte a Payment was as accepted using the second currency"),
+                        QStringLiteral("All transaction will be recorded in the local currency"),
+                        QStringLiteral("Affecting all End of Shift Z-read and all Reporting")}),
+        dialogs::Icon::Information);
+}
+
+void cashform::formDeactivate() {
+    polefound = false;
+    try {
+        const db::Recordset setup =
+            db::Recordset::table(startup::localDatabase(), QStringLiteral("setup"));
+        if (setup.isEmpty() || setup.isNull(QStringLiteral("poleprinter"))) return;
+        polefound =
+            devices::findprinter(setup.text(QStringLiteral("poleprinter")), devices::Match::Exact)
+                .found;
+        if (!polefound) return;
+        devices::Printers& printer = devices::printers();
+        for (int line = 0; line < 2; ++line) {
+            printer.setFontName(QStringLiteral("Times New Roman"));
+            printer.setFontSize(7);
+            printer.print();
+        }
+        printer.endDoc();
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    } catch (const devices::DeviceError&) {
+        // The pole display is the guest's view only: a printer that fails loses no payment.
+    }
+}
+
+void cashform::cardMarks(bool auth, bool crauth, bool dauth) {
+    if (auth) {
+        auth1->setEnabled(false);
+        fin1->setEnabled(true);
+    } else if (crauth) {
+        Command6->setEnabled(false);
+    } else if (dauth) {
+        Command4->setEnabled(false);
+    }
+    if (auth || crauth || dauth) cardbutt->hide();
+}
+
+// Emptying the other card first lets the balance rise again, so the whole remaining balance
+// lands on the card chosen.
+void cashform::alldebit_Click() {
+    creditpay->clear();
+    debitpay->setText(balancetext->text());
+}
+
+void cashform::allcredit_Click() {
+    debitpay->clear();
+    creditpay->setText(balancetext->text());
+}
+
+void cashform::auth1_Click() {
+    polefound = false;  // the guest's display keeps what it shows while the bill stays open
+    cardflow = true;
+    if (amountOf(cardtext1).isZero() && shownAmount(balancetext) > Money())
+        cardtext1->setText(format::cstr(format::val(balancetext->text())));
+    if (!cardslipprinted) printbill();
+    if (!markbill(QStringLiteral("auth"), 1)) return;
+    leaveAuthorised();
+}
+
+void cashform::cardAuthorize(bool debit) {
+    cardflow = true;
+    takeCardAmount(debit);
+    if (chargeCard(debit)) leaveAuthorised();
+}
+
+// The twins take the balance each in its own way: the debit card only a balance above zero,
+// the credit card the balance shown as it stands, then the whole of it when that counts 0.
+void cashform::takeCardAmount(bool debit) {
+    if (debit) {
+        if (shownAmount(balancetext) > Money())
+            debitpay->setText(shownAmount(balancetext).format(kShown));
+        creditpay->clear();
+    } else {
+        debitpay->clear();
+        creditpay->setText(balancetext->text());
+        if (amountOf(creditpay).isZero() && shownAmount(balancetext) > Money())
+            creditpay->setText(shownAmount(balancetext).format(kShown));
+    }
+}
+
+// Prints the bill once, marks it and charges the card; false when the screen stays: the mark
+// could not be committed (the card is then not charged) or the sale was not approved.
+bool cashform::chargeCard(bool debit) {
+    if (!cardslipprinted) printbill();
+    if (!markbill(debit ? QStringLiteral("dauth") : QStringLiteral("crauth"), 1)) return false;
+    if (debit) creditpay->clear();
+    if (usegateway_ && (amountOf(debitpay) > Money() || amountOf(creditpay) > Money())) {
+        handlecard();
+        if (!cardapproved) {
+            Command2->show();
+            return false;
+        }
+    }
+    return true;
+}
+
+// A Finalize on a bill not yet charged for its card charges it as Authorize does, then opens
+// the tip frame on the sale; on a bill already charged it only takes the balance and opens the
+// tip frame on the stored transaction, without a second sale.
+void cashform::cardFinalize(bool debit) {
+    QLineEdit* amount = debit ? debitpay : creditpay;
+    if ((debit ? Command4 : Command6)->isEnabled()) {
+        cardflow = true;
+        takeCardAmount(debit);
+        (debit ? debitfinal : creditfinal) = amountOf(amount);
+        if (!chargeCard(debit)) return;
+    } else {
+        amount->setText(format::cstr(format::val(balancetext->text())));
+        (debit ? debitfinal : creditfinal) = amountOf(amount);
+    }
+    totalamount->setText(amountOf(amount).format(kShown));
+    gatewaytip = true;
+    openTipframe(cardtransid);
+}
+
+void cashform::fin1_Click() {
+    cardtip = true;
+    if (auth1->isEnabled()) {
+        cardflow = true;
+        if (amountOf(cardtext1).isZero() && shownAmount(balancetext) > Money())
+            cardtext1->setText(format::cstr(format::val(balancetext->text())));
+        if (!cardslipprinted) printbill();
+        if (!markbill(QStringLiteral("auth"), 1)) return;
+    } else if (shownAmount(balancetext) > Money()) {
+        cardtext1->setText(format::cstr(format::val(balancetext->text())));
+    }
+    openTipframe(partpay->text() == QLatin1String("true") ? sbbill : bill->text());
+    totalamount->setText(shownAmount(cardtext1).format(kShown));
+}
+
+void cashform::openTipframe(const QString& transaction) {
+    tipframe->show();
+    tipframe->raise();
+    transid->setText(transaction);
+    orgtext->setText(QStringLiteral("fin"));
+    tipamount->setFocus();
+}
+
+void cashform::handlecard() {
+    const Money debit = amountOf(debitpay);
+    const Money credit = amountOf(creditpay);
+    if (debit <= Money() && credit <= Money()) return;
+    // One sale a call: the callers leave the other card empty, and a second sale would hide
+    // the first one's answer.
+    const bool isdebit = debit > Money();
+    QString settings;
+    try {
+        db::Database shared = startup::sharedDatabase();
+        settings = gatewaysettings(shared);
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+        cardapproved = false;
+        markbill(isdebit ? QStringLiteral("dauth") : QStringLiteral("crauth"), 0);
+        return;
+    }
+    if (!gateway_) gateway_ = makecardgateway();
+    gateway_->configure(settings);
+    gateway_->reset();
+    GatewayRequest& request = gateway_->request();
+    request.clerk = usertext->text();
+    request.reference = QStringLiteral("#") + bill->text();
+    request.amount = isdebit ? debit : credit;
+    if (isdebit)
+        gateway_->debitsale();
+    else
+        gateway_->creditsale();
+    cardapproved = gateway_->approved();
+    if (!cardapproved) {
+        markbill(isdebit ? QStringLiteral("dauth") : QStringLiteral("crauth"), 0);
+        return;
+    }
+    const GatewayResponse& reply = gateway_->response();
+    cardtransid = reply.transactionId;
+    cardapproval = reply.approvalNumber;
+    cardnumber = maskedcardnumber(reply.cardNumber);
+    cardtype = reply.cardType;
+    cardbill_ = partpay->text() == QLatin1String("true") ? sbbill : bill->text();
+    markbill(QStringLiteral("transid"), cardtransid);
+}
+
+// `field` is one of the card fields named in this file, never a text from outside.
+bool cashform::markbill(const QString& field, const QVariant& value) {
+    const bool split = partpay->text() == QLatin1String("true");
+    const QString table = split ? QStringLiteral("sbtables") : QStringLiteral("tables");
+    const QString key = split ? QStringLiteral("sbbillno") : QStringLiteral("billno");
+    try {
+        db::Database shared = startup::sharedDatabase();
+        db::Transaction unit(shared);
+        shared.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = (SELECT rowid FROM %1 "
+                                      "WHERE %3 = ? LIMIT 1)")
+                           .arg(table, field, key),
+                       {value, split ? sbbill : bill->text()});
+        unit.commit();
+        return true;
+    } catch (const db::DbError& e) {
+        // The unit is rolled back by now: the message waits on no open transaction.
+        dialogs::unableToComplete(e.description());
+        return false;
+    }
+}
+
+void cashform::leaveAuthorised() {
+    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    if (order.isLoaded() && !order.tbframe->isVisible()) order.clrall();
+    leave(false);
+}
+
+}  // namespace tillora::payment

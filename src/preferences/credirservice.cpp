@@ -1,0 +1,103 @@
+#include "preferences/credirservice.h"
+
+#include "common/dialogs/dialogs.h"
+#include "common/shell/shell.h"
+#include "preferences/screenparts.h"
+#include "preferences/settings.h"
+#include "preferences/setupform.h"
+#include "startup/stforrm.h"
+
+namespace tillora::preferences {
+
+credirservice::credirservice() : forms::Form(QStringLiteral("credirservice")) {}
+
+void credirservice::createControls(QWidget* w) {
+    auto* title =
+        parts::caption(w, QStringLiteral("Credit and Debit Card Processing/Payment Setup"),
+                       {240, 360, 14880, 960}, 22, true);
+    title->setAlignment(Qt::AlignCenter);
+    parts::caption(w, QStringLiteral("All Credit and Debit Card payments will be processed by "),
+                   {1440, 1560, 12480, 600}, 14);
+    auto* logo =
+        parts::caption(w, QStringLiteral("ChargeItPro"), {1440, 2220, 12480, 960}, 28, true);
+    logo->setAlignment(Qt::AlignCenter);
+    parts::caption(w,
+                   QStringLiteral("This Service is available for US and Canadian Customers only.  "
+                                  "All Customer Card details, payments, refunds and transfers are "
+                                  "handled by ChargeItPro only.Tillora Orvesta does not handle any "
+                                  "customer's card details"),
+                   {1440, 3360, 12480, 1200}, 12);
+    Check1 = parts::named(new QCheckBox(QStringLiteral("Use ChargeITPro for all Debit and Credit "
+                                                       "Card Payments (For US and Canadian "
+                                                       "Customers only)"),
+                                        w),
+                          "Check1", {1440, 4800, 12480, 900}, 11, true);
+    contact = parts::caption(w, QString(), {1440, 5940, 12480, 1200}, 12);
+    contact->setObjectName(QStringLiteral("contact"));
+    Command3 = parts::button(w, "Command3", QStringLiteral("Go to ChargeitPro Setup"),
+                             {1440, 9240, 3840, 1080});
+    Command2 = parts::button(w, "Command2", QStringLiteral("Connect to Chargeitpro website"),
+                             {5760, 9240, 3840, 1080});
+    Command1 = parts::button(w, "Command1", QStringLiteral("Exit"), {10080, 9240, 3840, 1080});
+    connect(Command1, &QPushButton::clicked, this, &credirservice::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &credirservice::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &credirservice::Command3_Click);
+}
+
+void credirservice::formLoad() {
+    try {
+        const SettingsRow setup = SettingsRow::read(startup::sharedDatabase());
+        Check1->setChecked(setup.flag(QStringLiteral("usepaygetway")));
+        contact->setText(
+            QStringLiteral("To complete your card payment set-up, please call ChargeItPro on ") +
+            setup.text(QStringLiteral("cardservicephone")) + QStringLiteral(" or visit ") +
+            setup.text(QStringLiteral("cardserviceweb")));
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+void credirservice::Command1_Click() {
+    try {
+        db::Database shared = startup::sharedDatabase();
+        shared.execute(QStringLiteral("UPDATE setup SET usepaygetway = ? WHERE rowid = "
+                                      "(SELECT rowid FROM setup LIMIT 1)"),
+                       {Check1->isChecked() ? 1 : 0});
+    } catch (const db::DbError& e) {
+        // Not stored: the screen stays, so that the choice is not lost unseen.
+        dialogs::unableToComplete(e.description());
+        return;
+    }
+    hide();
+    forms::instance<setupform>().show();
+}
+
+void credirservice::Command2_Click() {
+    try {
+        const QString address =
+            SettingsRow::read(startup::sharedDatabase()).text(QStringLiteral("cardserviceweb"));
+        if (!address.isEmpty()) shell::openWebPage(address, shell::Window::NormalFocus);
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+void credirservice::Command3_Click() {
+    try {
+        db::Database shared = startup::sharedDatabase();
+        const QString current = payment::gatewaysettings(shared);
+        if (!gateway_) gateway_ = payment::makecardgateway();
+        const std::optional<QString> changed = gateway_->settingsdialog(current);
+        if (!changed) return;
+        if (!payment::storegatewaysettings(shared, *changed))
+            dialogs::msgBox(QStringLiteral("The card processor's settings are longer than %1 "
+                                           "characters and can not be kept; the settings stay "
+                                           "as they were")
+                                .arg(payment::kGatewaySettingsLength),
+                            dialogs::Icon::Exclamation);
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+}  // namespace tillora::preferences

@@ -1,0 +1,460 @@
+#include <QTest>
+
+#include "common/devices/spoolfiles.h"
+#include "common/forms/form.h"
+#include "orderentry/enterceipt.h"
+#include "payment/cardgateway.h"
+#include "payment/cashform.h"
+#include "support/workstation.h"
+
+namespace tillora {
+namespace {
+
+using dialogs::Answer;
+using payment::cashform;
+namespace testprocessor = payment::testprocessor;
+
+// Bill 77 on table T1, and its split bill 77:2, open in the shared database; the card gateway
+// in use with its settings in two fields.
+class CashformCardTest : public test::WorkstationTest {
+  protected:
+    void SetUp() override {
+        test::WorkstationTest::SetUp();
+        testprocessor::reset();
+        shared().execute(
+            "UPDATE setup SET currsymbol = '$', usepaygetway = 1, getwaysetup1 = 'merchant=5;', "
+            "getwaysetup2 = NULL, getwaysetup3 = 'key=k'");
+        shared().execute("INSERT INTO tables (TableId, billno) VALUES ('T1', '77')");
+        shared().execute("INSERT INTO sbtables (sbtableid, sbbillno) VALUES ('T1', '77:2')");
+        forms::instance<orderentry::enterceipt>().globlocale = "Australia";
+    }
+    void TearDown() override {
+        testprocessor::reset();
+        test::WorkstationTest::TearDown();
+    }
+    cashform& open(const QString& amount, const QString& bill = "77", bool split = false) {
+        cashform& c = forms::loaded<cashform>();
+        c.bill->setText(bill);
+        c.usertext->setText("Kim");
+        c.tabelno->setText("T1");
+        c.balancetext->setText(amount);
+        c.total->setText(amount);
+        c.partpay->setText(split ? "true" : "false");
+        c.sbbill = split ? "77:2" : "";
+        c.show();
+        return c;
+    }
+    // The card fields of a bill row: auth, dauth, crauth, transid; "-" for Null.
+    QString marks(const QString& table, const QString& key, const QString& value) {
+        return shared()
+            .scalar(QString("SELECT ifnull(auth, '-') || ' ' || ifnull(dauth, '-') || ' ' || "
+                            "ifnull(crauth, '-') || ' ' || ifnull(transid, '-') FROM %1 "
+                            "WHERE %2 = ?")
+                        .arg(table, key),
+                    {value})
+            .toString();
+    }
+    QString billMarks() { return marks("tables", "billno", "77"); }
+    QString splitMarks() { return marks("sbtables", "sbbillno", "77:2"); }
+};
+
+TEST_F(CashformCardTest, AnApprovedDebitSaleMarksTheBillBeforeChargingAndLeavesItOpen) {
+    cashform& c = open("42.50");
+    c.cardbutt->click();
+    ASSERT_FALSE(c.Frame3->isHidden());
+    QString markedWhileCharging;
+    bool unitOpen = true;
+    testprocessor::whileRunning([&](const testprocessor::Call&) {
+        markedWhileCharging = billMarks();
+        unitOpen = shared().inTransaction();
+    });
+    c.Command4->click();
+    // The mark was committed before the card service was asked, and no unit waited on it.
+    EXPECT_EQ(markedWhileCharging, "- 1 - -");
+    EXPECT_FALSE(unitOpen);
+    const QList<testprocessor::Call> calls = testprocessor::calls();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].operation, "debitsale");
+    EXPECT_EQ(calls[0].request.amount, Money::fromCents(4250));
+    EXPECT_EQ(calls[0].request.clerk, "Kim");
+    EXPECT_EQ(calls[0].request.reference, "#77");
+    EXPECT_EQ(calls[0].settings, "merchant=5;key=k");
+    EXPECT_EQ(billMarks(), "- 1 - TS000001");
+    EXPECT_EQ(splitMarks(), "- - - -");
+    EXPECT_TRUE(c.cardapproved);
+    EXPECT_EQ(c.cardtransid, "TS000001");
+    EXPECT_EQ(c.cardapproval, "TP000001");
+    EXPECT_EQ(c.cardnumber, "XXXXXXXXXXXX5556");
+    EXPECT_EQ(c.cardtype, "DEBIT");
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_TRUE(forms::instance<orderentry::enterceipt>().isVisible());
+    EXPECT_TRUE(boxes().isEmpty());
+
+    // Opened again for the same bill: no second sale is offered; the reply is still its own.
+    open("42.50");
+    EXPECT_TRUE(c.cardbutt->isHidden());
+    EXPECT_FALSE(c.Command4->isEnabled());
+    EXPECT_TRUE(c.Command6->isEnabled());
+    EXPECT_EQ(c.cardtransid, "TS000001");
+    EXPECT_EQ(c.cardapproval, "TP000001");
+    c.unload();
+    // Opened for another bill: that bill's receipt never shows this card.
+    open("10.00", "78");
+    EXPECT_TRUE(c.cardapproval.isEmpty() && c.cardnumber.isEmpty() && c.cardtransid.isEmpty());
+    EXPECT_FALSE(c.cardapproved);
+}
+
+TEST_F(CashformCardTest, ASaleNotApprovedClearsItsMarkAndKeepsThePaymentOnTheScreen) {
+    struct Case {
+        bool debit;
+        const char* amount;  // the cents tell the test processor how to answer
+        const char* what;
+    } cases[] = {
+        {true, "42.01", "declined"},
+        {false, "42.02", "failed"},
+        {true, "42.03", "timed out"},
+        {false, "42.03", "timed out"},
+    };
+    for (const Case& k : cases) {
+        shared().execute("UPDATE tables SET dauth = NULL, crauth = NULL");
+        cashform& c = open(k.amount);
+        c.cardbutt->click();
+        (k.debit ? c.Command4 : c.Command6)->click();
+        ASSERT_TRUE(c.isLoaded()) << k.what;
+        EXPECT_FALSE(c.cardapproved) << k.what;
+        EXPECT_FALSE(c.Command2->isHidden()) << k.what;
+        EXPECT_EQ((k.debit ? c.debitpay : c.creditpay)->text(), k.amount) << k.what;
+        EXPECT_TRUE((k.debit ? c.creditpay : c.debitpay)->text().isEmpty()) << k.what;
+        EXPECT_EQ(c.balancetext->text(), "0.00") << k.what;
+        EXPECT_EQ(billMarks(), k.debit ? "- 0 - -" : "- - 0 -") << k.what;
+        EXPECT_TRUE(c.cardtransid.isEmpty()) << k.what;
+        EXPECT_EQ(testprocessor::calls().last().operation, k.debit ? "debitsale" : "creditsale")
+            << k.what;
+        EXPECT_TRUE(boxes().isEmpty()) << k.what;  // a sale not approved shows nothing
+        c.unload();
+    }
+    EXPECT_EQ(splitMarks(), "- - - -");
+}
+
+TEST_F(CashformCardTest, ForASplitPartTheMarksGoToTheSplitBillNeverToTheWholeBill) {
+    cashform& c = open("20.00", "77", true);
+    c.cardbutt->click();
+    c.Command6->click();
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_EQ(splitMarks(), "- - 1 TS000001");
+    EXPECT_EQ(billMarks(), "- - - -");
+    // The reference is the whole bill's number.
+    EXPECT_EQ(testprocessor::calls().last().request.reference, "#77");
+
+    shared().execute("UPDATE sbtables SET crauth = NULL, transid = NULL");
+    cashform& again = open("20.01", "77", true);
+    again.cardbutt->click();
+    again.Command4->click();
+    EXPECT_TRUE(again.isLoaded());
+    EXPECT_EQ(splitMarks(), "- 0 - -");
+    EXPECT_EQ(billMarks(), "- - - -");
+}
+
+TEST_F(CashformCardTest, TheAuthorizeButtonsTakeTheBalanceAsTheyEachDo) {
+    // Debit with 20.00 typed of 50.00: the debit box takes the 30.00 still owed.
+    cashform& c = open("50.00");
+    c.cardbutt->click();
+    QTest::mouseClick(c.debitpay, Qt::LeftButton);
+    c.Command3[2]->click();
+    c.Command3[0]->click();
+    EXPECT_EQ(c.balancetext->text(), "30.00");
+    c.Command4->click();
+    EXPECT_EQ(testprocessor::calls().last().request.amount, Money::fromCents(3000));
+    // Credit with the whole bill already typed: taken again whole.
+    shared().execute("UPDATE tables SET dauth = NULL, transid = NULL");
+    cashform& d = open("50.00");
+    d.cardbutt->click();
+    d.creditpay->setText("50");
+    EXPECT_EQ(d.balancetext->text(), "0.00");
+    d.Command6->click();
+    EXPECT_EQ(testprocessor::calls().last().request.amount, Money::fromCents(5000));
+    EXPECT_EQ(testprocessor::calls().size(), 2);
+}
+
+TEST_F(CashformCardTest, AllPutsTheWholeRemainingBalanceOnTheCardChosen) {
+    cashform& c = open("40.00");
+    c.cardbutt->click();
+    c.debitpay->setText("10");
+    EXPECT_EQ(c.balancetext->text(), "30.00");
+    c.allcredit->click();
+    EXPECT_TRUE(c.debitpay->text().isEmpty());
+    EXPECT_EQ(c.creditpay->text(), "40.00");
+    c.alldebit->click();
+    EXPECT_TRUE(c.creditpay->text().isEmpty());
+    EXPECT_EQ(c.debitpay->text(), "40.00");
+    EXPECT_EQ(c.balancetext->text(), "0.00");
+    EXPECT_TRUE(testprocessor::calls().isEmpty());
+}
+
+TEST_F(CashformCardTest, WithoutTheGatewayTheUsaLocaleAuthorisesACreditCardOnTheBill) {
+    shared().execute("UPDATE setup SET usepaygetway = 0");
+    cashform& other = open("25.00");
+    other.cardbutt->click();
+    EXPECT_TRUE(other.auth1->isHidden());
+    EXPECT_TRUE(other.fin1->isHidden());
+    other.unload();
+
+    forms::instance<orderentry::enterceipt>().globlocale = "USA";
+    cashform& c = open("25.00");
+    c.cardbutt->click();
+    ASSERT_FALSE(c.Frame2->isHidden());
+    EXPECT_FALSE(c.auth1->isHidden());
+    EXPECT_FALSE(c.fin1->isHidden());
+    c.auth1->click();
+    EXPECT_EQ(billMarks(), "1 - - -");
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_TRUE(c.cardslipprinted);
+    EXPECT_TRUE(testprocessor::calls().isEmpty());
+
+    // Card 1 holding an amount keeps it; opened again the bill offers only the finalising.
+    cashform& again = open("25.00");
+    EXPECT_TRUE(again.cardbutt->isHidden());
+    EXPECT_FALSE(again.auth1->isEnabled());
+    EXPECT_TRUE(again.fin1->isEnabled());
+    EXPECT_FALSE(again.cardslipprinted);
+}
+
+TEST_F(CashformCardTest, AuthorizingCardOneTakesTheBalanceAsAPlainNumberOnlyWhenItIsEmpty) {
+    shared().execute("UPDATE setup SET usepaygetway = 0");
+    forms::instance<orderentry::enterceipt>().globlocale = "USA";
+    struct Case {
+        const char* typed;
+        const char* card1;
+    } cases[] = {{"", "12.5"}, {"4", "4"}};
+    for (const Case& k : cases) {
+        cashform& c = open("12.50");
+        c.cardbutt->click();
+        c.cardtext1->setText(k.typed);
+        // The screen is closed by the click: follow card 1 while it is still there.
+        QString card1 = c.cardtext1->text();
+        QObject::connect(c.cardtext1, &QLineEdit::textChanged,
+                         [&card1](const QString& t) { card1 = t; });
+        c.auth1->click();
+        EXPECT_EQ(card1, k.card1) << k.typed;
+        EXPECT_EQ(billMarks(), "1 - - -") << k.typed;
+        shared().execute("UPDATE tables SET auth = NULL");
+    }
+}
+
+TEST_F(CashformCardTest, FinalizeChargesTheCardAndOpensTheTipFrameOnTheSale) {
+    for (const bool debit : {true, false}) {
+        shared().execute("UPDATE tables SET dauth = NULL, crauth = NULL, transid = NULL");
+        cashform& c = open("30.00");
+        c.cardbutt->click();
+        (debit ? c.Command7 : c.Command8)->click();
+        ASSERT_TRUE(c.isLoaded()) << debit;
+        EXPECT_EQ(testprocessor::calls().last().operation, debit ? "debitsale" : "creditsale");
+        EXPECT_EQ(billMarks(), debit ? "- 1 - " + c.cardtransid : "- - 1 " + c.cardtransid);
+        EXPECT_FALSE(c.tipframe->isHidden());
+        EXPECT_EQ(c.transid->text(), c.cardtransid);
+        EXPECT_EQ(c.totalamount->text(), "30.00");
+        EXPECT_EQ(c.orgtext->text(), "fin");
+        EXPECT_TRUE(c.gatewaytip);
+        c.Command3[5]->click();  // the keypad fills the tip
+        EXPECT_EQ(c.tipamount->text(), "5");
+        EXPECT_EQ(c.totalamount->text(), "35.00");
+        c.Command94->click();  // Cancel
+        EXPECT_TRUE(c.tipframe->isHidden());
+        EXPECT_TRUE(c.tipamount->text().isEmpty());
+        EXPECT_EQ(c.totalamount->text(), "30.00");
+        c.unload();
+    }
+    EXPECT_EQ(testprocessor::calls().size(), 2);
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(CashformCardTest, FinalizeOnABillAlreadyChargedTakesTheBalanceWithoutASecondSale) {
+    shared().execute("UPDATE tables SET dauth = 1, transid = 'TS000417'");
+    cashform& c = open("42.50");
+    EXPECT_TRUE(c.cardbutt->isHidden());
+    c.resetbutt->click();
+    c.cardbutt->click();
+    EXPECT_FALSE(c.Command4->isEnabled());
+    c.Command7->click();
+    EXPECT_EQ(c.debitpay->text(), "42.5");
+    EXPECT_EQ(c.totalamount->text(), "42.50");
+    EXPECT_EQ(c.transid->text(), "TS000417");
+    EXPECT_TRUE(testprocessor::calls().isEmpty());
+    EXPECT_FALSE(c.cardslipprinted);
+    c.Command3[5]->click();
+    EXPECT_EQ(c.totalamount->text(), "47.50");
+}
+
+TEST_F(CashformCardTest, FinalizeCreditCardPaymentOpensTheTipFrameOnCardOne) {
+    shared().execute("UPDATE setup SET usepaygetway = 0");
+    forms::instance<orderentry::enterceipt>().globlocale = "USA";
+    // Not yet authorised: the bill is marked and card 1 takes the balance.
+    cashform& c = open("64.00");
+    c.cardbutt->click();
+    c.fin1->click();
+    EXPECT_EQ(billMarks(), "1 - - -");
+    EXPECT_EQ(c.cardtext1->text(), "64");
+    EXPECT_EQ(c.transid->text(), "77");
+    EXPECT_EQ(c.totalamount->text(), "64.00");
+    EXPECT_TRUE(c.cardtip);
+    EXPECT_TRUE(c.cardslipprinted);
+    c.unload();
+    // Authorised earlier, a split part: nothing printed or marked again; the split bill's number.
+    shared().execute("UPDATE sbtables SET auth = 1");
+    cashform& d = open("64.00", "77", true);
+    d.resetbutt->click();
+    d.cardbutt->click();
+    EXPECT_FALSE(d.auth1->isEnabled());
+    d.fin1->click();
+    EXPECT_EQ(d.cardtext1->text(), "64");
+    EXPECT_EQ(d.transid->text(), "77:2");
+    EXPECT_FALSE(d.cardslipprinted);
+    d.Command3[6]->click();
+    EXPECT_EQ(d.totalamount->text(), "70.00");
+    EXPECT_TRUE(testprocessor::calls().isEmpty());
+}
+
+// The opening's second currency, the pole display while another screen is in front, and Reset
+// of an account payment.
+using CashformOpeningTest = CashformCardTest;
+
+TEST_F(CashformOpeningTest, TheSecondCurrencyIsOfferedAtTheRateAndYesConvertsTheAmountToPay) {
+    struct Case {
+        double rate;
+        const char* amount;
+        Answer answer;
+        const char* converted;  // "" when no question is asked
+        const char* shown;
+        const char* symbol;
+    } cases[] = {
+        {0, "10.00", Answer::No, "", "10.00", "$"},
+        {2, "10.00", Answer::Yes, "20.00", "20.00", "EUR"},
+        {2, "10.00", Answer::No, "20.00", "10.00", "$"},
+        {0.5, "10.00", Answer::Yes, "5.00", "5.00", "EUR"},
+        {2, "4.00", Answer::Yes, "8.00", "8.00", "EUR"},
+    };
+    for (const Case& k : cases) {
+        shared().execute("UPDATE setup SET xrate = ?, xsymbol = 'EUR'", {k.rate});
+        if (*k.converted) dialogs_.answer(k.answer);
+        cashform& c = open(k.amount);
+        const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+        if (*k.converted) {
+            ASSERT_EQ(shown.size(), 1) << k.rate;
+            EXPECT_EQ(shown[0].box.text, QString("The Total of %1 $ equals %2 EUR\r\rWould like "
+                                                 "to pay in EUR ?")
+                                             .arg(k.amount, k.converted));
+            EXPECT_EQ(shown[0].box.icon, dialogs::Icon::Question);
+            EXPECT_EQ(shown[0].box.buttons, dialogs::Buttons::YesNo);
+        } else {
+            EXPECT_TRUE(shown.isEmpty());
+        }
+        EXPECT_EQ(c.dualbutt->isHidden(), k.rate == 0) << k.rate;
+        EXPECT_EQ(c.total->text(), k.shown) << k.rate;
+        EXPECT_EQ(c.balancetext->text(), k.shown) << k.rate;
+        EXPECT_EQ(c.symbol->text(), k.symbol) << k.rate;
+        EXPECT_EQ(c.dualpay, k.answer == Answer::Yes && *k.converted) << k.rate;
+        c.unload();
+    }
+}
+
+TEST_F(CashformOpeningTest, APaymentAlreadyInTheSecondCurrencyIsNeverConvertedTwice) {
+    shared().execute("UPDATE setup SET xrate = 2, xsymbol = 'EUR'");
+    dialogs_.answer(Answer::Yes);
+    cashform& c = open("10.00");
+    ASSERT_EQ(dialogs_.take().size(), 1);
+    EXPECT_EQ(c.total->text(), "20.00");
+    // Another screen comes in front and goes: the opening runs again on the converted bill.
+    forms::instance<orderentry::enterceipt>().show();
+    boxes();
+    c.show();
+    EXPECT_TRUE(dialogs_.take().isEmpty());
+    EXPECT_EQ(c.total->text(), "20.00");
+    EXPECT_EQ(c.balancetext->text(), "20.00");
+    EXPECT_EQ(c.symbol->text(), "EUR");
+    EXPECT_TRUE(c.dualpay);
+    c.unload();
+    // The next payment is asked afresh.
+    dialogs_.answer(Answer::No);
+    cashform& next = open("10.00", "78");
+    EXPECT_EQ(dialogs_.take().size(), 1);
+    EXPECT_EQ(next.total->text(), "10.00");
+    EXPECT_FALSE(next.dualpay);
+}
+
+TEST_F(CashformOpeningTest, DualCurrencyInfoTellsHowTheSecondCurrencyIsRecorded) {
+    shared().execute("UPDATE setup SET xrate = 2, xsymbol = 'EUR'");
+    dialogs_.answer(Answer::No);
+    cashform& c = open("10.00");
+    dialogs_.take();
+    c.dualbutt->click();
+    const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].box.text,
+              "DUAL CURRENCY INFORMATION\r=====================================\rAfte a Payment "
+              "was as accepted using the second currency\rAll transaction will be recorded in "
+              "the local currency\rAffecting all End of Shift Z-read and all Reporting");
+    EXPECT_EQ(shown[0].box.icon, dialogs::Icon::Information);
+}
+
+TEST_F(CashformOpeningTest, ThePoleShowsTwoBlankLinesWhileAnotherScreenIsInFront) {
+    auto documents = [] {
+        QList<devices::Document> found;
+        for (const auto& e : devices::readSpool("pole"))
+            if (e.kind == devices::SpoolEntry::Kind::Document) found << e.document;
+        return found;
+    };
+    // No pole display set up: nothing is printed.
+    cashform& c = open("10.00");
+    c.Command1->click();  // the drawer screen comes in front
+    boxes();              // the drawer's own notice
+    EXPECT_TRUE(documents().isEmpty());
+    c.unload();
+
+    local().execute("UPDATE setup SET poleprinter = 'pole'");
+    cashform& d = open("10.00");
+    d.Command1->click();
+    boxes();
+    const QList<devices::Document> printed = documents();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].texts(), (QStringList{"", ""}));
+    EXPECT_TRUE(d.polefound);
+}
+
+TEST_F(CashformOpeningTest, ResetOfAnAccountPaymentRestoresTheStartingBalance) {
+    cashform& c = open("30.00");
+    c.origin->setText("customerpay");
+    c.startbalance->setText("25.00");  // what the account owed when its payment began
+    c.cardbutt->click();
+    c.debitpay->setText("12");
+    EXPECT_EQ(c.balancetext->text(), "18.00");
+    c.resetbutt->click();
+    EXPECT_EQ(c.balancetext->text(), "25.00");
+    EXPECT_TRUE(c.debitpay->text().isEmpty());
+    c.origin->clear();
+    c.resetbutt->click();
+    EXPECT_EQ(c.balancetext->text(), "30.00");
+}
+
+TEST_F(CashformOpeningTest, TheKeypadKeysTheTipInWholeUnitsAndItShowsWithTwoDecimals) {
+    cashform& c = open("50.00");
+    QTest::mouseClick(c.tiptext, Qt::LeftButton);
+    EXPECT_EQ(c.orgtext->text(), "tips");
+    struct Step {
+        int key;  // 12 is the point
+        const char* tip;
+        const char* balance;
+    } steps[] = {
+        {5, "5.00", "55.00"},   {12, "5.00", "55.00"},  // the point is dropped
+        {3, "53.00", "103.00"}, {11, "", "50.00"},      // CLEAR
+        {0, "0.00", "50.00"},   {7, "7.00", "57.00"},
+    };
+    for (const Step& k : steps) {
+        c.Command3[k.key]->click();
+        EXPECT_EQ(c.tiptext->text(), k.tip) << k.key;
+        EXPECT_EQ(c.balancetext->text(), k.balance) << k.key;
+    }
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+}  // namespace
+}  // namespace tillora
