@@ -27,7 +27,7 @@ QString cannotPrint(const QString& billprinter) {
 }  // namespace
 
 cashform::BodyPrinted cashform::printbill1(const QString& intable) {
-    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    orderentry::enterceipt& order = forms::loaded<orderentry::enterceipt>();
     // Inside the receipt the receipt says what failed; from the button the body says it.
     auto failed = [this](const QString& message) {
         if (!inreceipt) dialogs::msgBox(message, dialogs::Icon::Critical);
@@ -64,8 +64,10 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     }
     const bill::OpenBill& open = order.openbill();
     if (open.lines().isEmpty()) {
-        dialogs::msgBox(QStringLiteral("The Bill is empty, there is nothing to print"),
-                        dialogs::Icon::Information);
+        // Inside the receipt the payment's own lines still print, and the receipt shows nothing.
+        if (!inreceipt)
+            dialogs::msgBox(QStringLiteral("The Bill is empty, there is nothing to print"),
+                            dialogs::Icon::Information);
         return BodyPrinted::Refused;
     }
     // A bill shows at least one guest, so that an average can always be taken.

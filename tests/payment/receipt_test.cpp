@@ -396,7 +396,11 @@ TEST_F(ReceiptTest, AnAustralianReceiptCarriesTheTaxInvoiceTheSecondCurrencyAndT
         "UPDATE setup SET header5 = '51824753556', tips = 10, xrate = 2, xsymbol = 'E', "
         "comment3 = ''");
     shared().execute("UPDATE intranet SET mailread = 1");
+    // The guest pays in the local currency: the bill still shows the second one.
+    dialogs_.answer(dialogs::Answer::No);
     cashform& c = pay();
+    EXPECT_EQ(boxes(),
+              QStringList{"The Total of 115.50 $ equals 231.00 E\r\rWould like to pay in E ?"});
     c.cardbutt->click();
     key(c, c.cardtext2, "115.50");
     ASSERT_TRUE(c.printbill());
