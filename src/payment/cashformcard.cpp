@@ -115,6 +115,8 @@ void cashform::askSecondCurrency(double rate, const QString& xsymbol) {
     dualpay = true;
     total->setText(converted);
     balancetext->setText(converted);
+    // Every tender from here is in the second currency, and so is what they are owed against.
+    dueamount_ = Money::fromDouble(format::val(converted));
     symbol->setText(xsymbol);
     dualbill_ = paying;
     dualtotal_ = converted;

@@ -41,6 +41,7 @@ PaymentRecord cashform::paymentinboxes() const {
     p.tabcustid = accountcustomer;
     p.voucherid = vcid->text();
     p.tipprocessed = tipprocessed;
+    p.dualrate = dualpay ? exchrate : 0;
     p.facts = billfacts();
     return p;
 }
@@ -134,12 +135,24 @@ void cashform::processpayment() {
     recordandshow(payment);
 }
 
+namespace {
+
+// The receipt went out in the currency the guest paid in; the shift records the local one.
+// Converted afresh from the frozen tenders at every try, so never twice.
+PaymentRecord inlocal(const PaymentRecord& payment) {
+    PaymentRecord p = payment;
+    p.tenders = inlocalcurrency(payment.tenders, payment.dualrate);
+    return p;
+}
+
+}  // namespace
+
 void cashform::recordandshow(PaymentRecord& payment) {
     Recorded outcome = Recorded::NotPayable;
     QStringList notices;
     try {
-        outcome =
-            recordpayment(startup::sharedDatabase(), startup::localDatabase(), payment, &notices);
+        outcome = recordpayment(startup::sharedDatabase(), startup::localDatabase(),
+                                inlocal(payment), &notices);
     } catch (const db::DbError&) {
         // Rolled back whole: the tenders stay and OK records it, once, without a second kick
         // or receipt.

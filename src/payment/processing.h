@@ -54,6 +54,7 @@ struct PaymentRecord {
     QString tabcustid;
     QString voucherid;
     bool tipprocessed = false;
+    double dualrate = 0;  // the guest paid in the second currency at this rate; 0: local
     BillFacts facts;
 
     bool drawerdone = false;   // the drawer-log row is written and the drawer opened

@@ -17,6 +17,18 @@ Money Tenders::tendered() const {
     return sum;
 }
 
+Tenders inlocalcurrency(const Tenders& t, double rate) {
+    if (rate <= 0) return t;
+    const auto local = [rate](Money m) { return Money::fromDouble(m.toDouble() / rate); };
+    Tenders l = t;
+    l.tab = local(t.tab);
+    for (Money& v : l.vouchers) v = local(v);
+    l.cheque = local(t.cheque);
+    for (Money& c : l.cards) c = local(c);
+    l.cash = local(t.cash);
+    return l;
+}
+
 Money owing(Money total, const Tenders& tenders) {
     return total + tenders.tip - tenders.tendered();
 }

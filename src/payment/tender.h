@@ -25,6 +25,11 @@ struct Tenders {
     Money tendered() const;
 };
 
+// The tenders of a bill paid in the second currency, in the local currency: the account,
+// vouchers, cheque, cards 1 to 4 and cash divided by the rate, each to the cent. The tip and
+// the gateway's amounts are taken as they were keyed.
+Tenders inlocalcurrency(const Tenders& tenders, double rate);
+
 // What is still owed: the amount to pay plus the tip, less every tender. Negative when the
 // guest tendered more than is owed. The one rule every box and every check uses.
 Money owing(Money total, const Tenders& tenders);

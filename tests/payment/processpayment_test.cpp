@@ -225,6 +225,25 @@ TEST_F(ProcessPaymentTest, AFunctionDepositIsLoggedAsFunction) {
     EXPECT_TRUE(kicks().isEmpty());
 }
 
+// A guest paying in the second currency hands over its amounts; the shift records the local
+// ones, and a retry after a failure converts from the same tenders, never twice.
+TEST_F(ProcessPaymentTest, ABillPaidInTheSecondCurrencyIsRecordedInTheLocalOne) {
+    shared().execute("UPDATE setup SET xrate = 2, xsymbol = 'E'");
+    dialogs_.answer(dialogs::Answer::Yes);
+    cashform& c = open();
+    EXPECT_EQ(boxes(),
+              QStringList{"The Total of 50.00 $ equals 100.00 E\r\rWould like to pay in E ?"});
+    ASSERT_EQ(c.total->text(), "100.00");
+    c.cashbutt->click();
+    c.cashreceivedtext->setText("100");
+    db::writehooks::failWriteOn("savedbills");
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    c.Command2->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(recorded(), "50 50 1 1 1");
+}
+
 // The drawer port refuses the kick: the bill printer's driver opens it instead; when the bill
 // printer is not there the tenders stay for another try; when the driver fails too the screen
 // is left with the bill open.
