@@ -74,14 +74,17 @@ BillFacts cashform::billfacts() const {
 std::optional<Refusal> cashform::checkboxes() const {
     const Tenders t = tenders();
     CheckedAmounts a;
-    // What is owed as the balance rule gives it: the box shows an overpayment as 0.00.
-    a.balance = owing(dueamount_, t);
+    // What is owed as the balance rule gives it, on the amount to pay after any discount: the box
+    // shows an overpayment as 0.00.
+    a.balance = owing(Money::fromDouble(format::val(total->text())), t);
     a.deposit = tabelno->text().trimmed() == QLatin1String("F");
     a.voucherid = format::val(vcid->text()) != 0;
     for (const Money& card : t.cards) a.cards += card;
     a.change = Money::fromDouble(format::val(changetext->text()));
     a.cash = t.cash;
     a.cashreceived = amountOf(cashreceivedtext);
+    a.tab = t.tab;
+    a.tabcustomer = !accountcustomer.isEmpty();
     return checkpayment(a);
 }
 

@@ -345,9 +345,8 @@ void cashform::cancelbutt_Click() {
 }
 
 void cashform::Command1_Click() {
-    drawer::drawform& drawer = forms::loaded<drawer::drawform>();
-    drawer.usertext->setText(usertext->text());
-    drawer.show();
+    // The drawer's own access test holds on this road as on every other.
+    forms::instance<drawer::drawform>().openfrompayment(usertext->text());
 }
 
 void cashform::infobutt_Click() {

@@ -77,6 +77,11 @@ std::optional<Refusal> checkpayment(const CheckedAmounts& a) {
         return Refusal{
             QStringLiteral("This Transaction may not be completed, because the Balance "
                            "is less then 0(zero)")};
+    // An account amount typed without a customer would be takings that nobody is charged for.
+    if (a.tab > zero && !a.tabcustomer)
+        return Refusal{
+            QStringLiteral("There is no Customer for the Account(Tab) amount, please use "
+                           "DONT PAY NOW- PUT ON CUSTOMER ACCOUNT/TAB to choose one")};
     if (a.cards == zero && a.change < zero)
         return Refusal{QStringLiteral("Sorry can't complete, didn't get enough cash from customer"),
                        false};

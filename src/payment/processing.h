@@ -96,6 +96,8 @@ struct CheckedAmounts {
     Money change;
     Money cash;
     Money cashreceived;
+    Money tab;                 // the amount put on an account
+    bool tabcustomer = false;  // a customer was accepted for it
 };
 // The first refusal of the checks on the balance and the tenders, or none.
 std::optional<Refusal> checkpayment(const CheckedAmounts& amounts);

@@ -160,12 +160,14 @@ void seltable::createControls(QWidget* w) {
     connect(Timer1, &QTimer::timeout, this, &seltable::Timer1_Timer);
 }
 
-void seltable::buildtables() {
+bool seltable::buildtables() {
     QList<PlanTable> plan;
+    bool read = true;
     try {
         plan = planTables(readTableNames(startup::sharedDatabase()));
     } catch (const db::DbError&) {
         plan.clear();
+        read = false;
     }
     QWidget* w = window();
     globcount = 0;
@@ -201,6 +203,7 @@ void seltable::buildtables() {
     } catch (const db::DbError&) {
     }
     orderscreen().tabcount = globcount;
+    return read;
 }
 
 void seltable::formLoad() {
@@ -212,9 +215,11 @@ void seltable::formUnload() {
 }
 
 void seltable::formActivate() {
-    buildtables();
+    const bool read = buildtables();
     swapfrom = false;
     swapto = false;
+    // A plan that could not be read is never written back over the stored one.
+    if (!read) return;
     try {
         db::Database shared = startup::sharedDatabase();
         QList<PlanTable> plan;

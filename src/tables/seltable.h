@@ -55,7 +55,9 @@ class seltable : public forms::Form {
     void formUnload() override;
 
   private:
-    void buildtables();  // the buttons from the stored plan, and the background
+    // The buttons from the stored plan, and the background; false when the plan could not be
+    // read.
+    bool buildtables();
     void timerError(const QString& description);
     QPointer<QLabel> floor_;  // the floor's picture behind the tables
     // Of each table button, as the refresh reads them 10 times a second: its table id (its

@@ -403,6 +403,8 @@ TEST_F(CashformOpeningTest, ThePoleShowsTwoBlankLinesWhileAnotherScreenIsInFront
             if (e.kind == devices::SpoolEntry::Kind::Document) found << e.document;
         return found;
     };
+    // Kim has the drawer, so the account payments' button brings the drawer screen in front.
+    local().execute("UPDATE security SET drawlive = 1, drawincharge = 'Kim'");
     // No pole display set up: nothing is printed.
     cashform& c = open("10.00");
     c.Command1->click();  // the drawer screen comes in front

@@ -135,6 +135,33 @@ TEST_F(ProcessPaymentTest, ARefusedPaymentWritesNothingAndKeepsItsTenders) {
     }
 }
 
+TEST_F(ProcessPaymentTest, AnAccountAmountWithoutACustomerIsRefused) {
+    cashform& c = open();
+    c.tabtext->setText("50");  // typed into the box, no customer accepted
+    EXPECT_EQ(c.balancetext->text(), "0.00");
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{"There is no Customer for the Account(Tab) amount, please use "
+                                   "DONT PAY NOW- PUT ON CUSTOMER ACCOUNT/TAB to choose one"});
+    EXPECT_TRUE(drawerlog().isEmpty());
+    EXPECT_EQ(recorded(), "0 0 0 0 0");
+    EXPECT_FALSE(c.Command2->isHidden());
+}
+
+TEST_F(ProcessPaymentTest, ABillPaidInFullAfterADiscountIsRecorded) {
+    shared().execute("UPDATE setup SET billprinter = 'false'");
+    cashform& c = open();
+    c.discbutt->click();
+    c.currper->setText("5");  // 5.00 off
+    c.okpercbutt->click();
+    ASSERT_EQ(c.total->text(), "45.00");
+    c.cashtext->setText("45");
+    c.cashreceivedtext->setText("45");
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{});
+    EXPECT_EQ(recorded(), "45 45 1 1 1");
+    EXPECT_TRUE(c.Command2->isHidden());
+}
+
 TEST_F(ProcessPaymentTest, AGiftCardWorthMoreThanTheBillPassesOnlyWithItsId) {
     shared().execute("UPDATE setup SET billprinter = 'false'");
     shared().execute("INSERT INTO unredvoucher (voucherid, vouchervalue) VALUES (1234, 80)");

@@ -2,6 +2,7 @@
 // and the two-step swap.
 #include "tables/seltable.h"
 #include "common/clock/clock.h"
+#include "common/db/writehooks.h"
 #include "tables/tablestest.h"
 
 namespace tillora {
@@ -53,6 +54,18 @@ TEST_F(SeltableTest, ActivationBuildsTheTablesAndStoresTheirPlaces) {
     p.hide();
     p.show();
     EXPECT_EQ(shared().scalar("SELECT \"left\" FROM tablenames WHERE TableId = 'A2'"), left);
+}
+
+TEST_F(SeltableTest, APlanThatCouldNotBeReadIsNeverWrittenBackOverTheStoredOne) {
+    db::writehooks::failReadOn("tablenames");
+    seltable& p = plan();
+    db::writehooks::reset();
+    EXPECT_EQ(p.globcount, 0);
+    EXPECT_EQ(stored(), "0:A1:1 1:  :1 2:A2:0 3:A3:1");
+    p.hide();
+    p.show();  // the next activation reads it and places it as before
+    EXPECT_EQ(p.globcount, 3);
+    EXPECT_EQ(stored(), "0:A1:1 1:A2:1 2:A3:1");
 }
 
 TEST_F(SeltableTest, TheRefreshColoursEachTableByItsBill) {

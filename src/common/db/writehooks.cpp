@@ -16,6 +16,7 @@ struct State {
     int seen = 0;
     int failAt = 0;  // the count at which the write fails; 0 for none
     QString failTable;
+    QString failRead;
     std::function<void(const QString&)> callback;
 };
 
@@ -26,7 +27,8 @@ State& state() {
 
 void rearm() {
     State& s = state();
-    s.armed = s.counting || s.failAt > 0 || !s.failTable.isEmpty() || bool(s.callback);
+    s.armed = s.counting || s.failAt > 0 || !s.failTable.isEmpty() || !s.failRead.isEmpty() ||
+              bool(s.callback);
 }
 
 // The table a data statement of our own writes to (our SQL names it right after its verb).
@@ -60,6 +62,11 @@ void failWriteOn(const QString& table) {
     rearm();
 }
 
+void failReadOn(const QString& table) {
+    state().failRead = table;
+    rearm();
+}
+
 void countWrites() {
     state().counting = true;
     state().seen = 0;
@@ -83,9 +90,29 @@ bool armed() {
     return state().armed;
 }
 
+namespace {
+
+// The table a read of our own names first after FROM.
+QString readTable(const QString& sql) {
+    static const QRegularExpression from(QStringLiteral(R"(\bFROM\s+["\[]?(\w+))"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = from.match(sql);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+}  // namespace
+
 void beforeWrite(sqlite3_stmt* stmt, const QString& sql, const QString& fileName) {
-    if (sqlite3_stmt_readonly(stmt) || transactionControl(sql)) return;
     State& s = state();
+    if (!s.failRead.isEmpty() && sqlite3_stmt_readonly(stmt) &&
+        readTable(sql).compare(s.failRead, Qt::CaseInsensitive) == 0) {
+        s.failRead.clear();
+        rearm();
+        raise(DbError(err::kGeneral,
+                      QStringLiteral("Disk or network error reading from %1.").arg(fileName)),
+              sql);
+    }
+    if (sqlite3_stmt_readonly(stmt) || transactionControl(sql)) return;
     bool fail = false;
     if (s.counting) {
         ++s.seen;

@@ -15,6 +15,8 @@ namespace tillora::db::writehooks {
 void failWrite(int n);
 // Fails the next write statement on `table` (compared without regard to case), once.
 void failWriteOn(const QString& table);
+// Fails the next statement that reads from `table` (named after FROM), once.
+void failReadOn(const QString& table);
 // Counts the write statements run from now on; writesSeen() tells how many.
 void countWrites();
 int writesSeen();
