@@ -13,8 +13,11 @@
 #include "common/forms/form.h"
 #include "common/forms/wrapbutton.h"
 #include "customers/standins.h"
+#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "printing/billlayout.h"
+#include "printing/printerrors.h"
+#include "printing/receiptbody.h"
 
 namespace tillora::payment {
 
@@ -36,6 +39,24 @@ QString cents(Money amount) {
     return amount.format(QStringLiteral("###0.00"));
 }
 
+// The column at which a print zone of 14 columns begins after `printed` characters.
+int nextzone(qsizetype printed) {
+    return int(printed / 14 + 1) * 14 + 1;
+}
+
+// The bill of a table (never a quick sale's, nor a split part's invoice) must not be printed
+// while a line has not gone to kitchen or bar in full, when the settings ask orders first. The
+// order screen's bill refuses alike. True, once its box is shown, when it is refused.
+bool ordersfirst(const printing::BillSettings& settings, const QString& table, bool splitpart) {
+    if (!settings.mustorder || splitpart || table.startsWith(QLatin1String("CS"))) return false;
+    if (!printing::unsentLines(forms::loaded<orderentry::enterceipt>().openbill().lines()))
+        return false;
+    dialogs::msgBox(QStringLiteral("Some items have not been ordered, you must order them before "
+                                   "printing the Bill"),
+                    dialogs::Icon::Information);
+    return true;
+}
+
 // What the payment block prints, read once for every copy.
 struct Tendered {
     Money cards;      // hand-keyed and through the gateway
@@ -55,6 +76,15 @@ void cashform::createReceiptControls(QWidget* w) {
 
 void cashform::prtbill_Click() {
     inreceipt = false;
+    try {
+        if (ordersfirst(printing::readBillSettings(), tabelno->text(),
+                        partpay->text() == QLatin1String("true")))
+            return;
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(printing::errorOccured(e.description(), e.number()),
+                        dialogs::Icon::Critical);
+        return;
+    }
     if (printbill1(tabelno->text()) != BodyPrinted::Printed) return;
     devices::Printers& p = devices::printers();
     try {
@@ -93,6 +123,11 @@ bool cashform::printreceipt() {
     const bool deposit = tabelno->text() == QLatin1String("F");
     const bool carded = t.cards > Money() || !cardtype.trimmed().isEmpty();
     const int copies = t.cards > Money() ? 2 : 1;
+    // A bill refused for its orders not yet sent leaves the payment's own lines on every copy.
+    const bool withbody =
+        !ordersfirst(settings, tabelno->text(), partpay->text() == QLatin1String("true"));
+    const bool currencyline =
+        dualpay && forms::instance<orderentry::enterceipt>().globcurrsymbol != QLatin1String("$");
 
     for (int copy = 1; copy <= copies; ++copy) {
         try {
@@ -111,7 +146,7 @@ bool cashform::printreceipt() {
             p.abandonDoc();
             return false;
         }
-        if (printbill1(tabelno->text()) == BodyPrinted::Failed) return false;
+        if (withbody && printbill1(tabelno->text()) == BodyPrinted::Failed) return false;
 
         // The boxes show the amounts as the receipt prints them.
         for (QLineEdit* box : {cashtext.data(), cashreceivedtext.data(), gifttext[0].data(),
@@ -134,6 +169,11 @@ bool cashform::printreceipt() {
             if (format::val(accountcustomer) > 0) {
                 line({"Charged to Tab ID:", tab(20), accountcustomer});
                 line({dashes()});
+            }
+            if (currencyline) {
+                // The guest paid in the second currency: the receipt's amounts are in it.
+                const QString paidin = QStringLiteral("Currency Paid in:");
+                line({paidin, tab(nextzone(paidin.size())), exchsymbol});
             }
             if (!cardtype.trimmed().isEmpty()) {
                 line({dashes()});

@@ -317,6 +317,21 @@ void recordmember(db::Database& shared, const PaymentRecord& p) {
                     clock::today(), n, digits, digits});
 }
 
+// What the gift card tendered whole paid of the bill; the rest stays on the card.
+Money voucherused(const PaymentRecord& p) {
+    const Money gift = p.tenders.vouchers[0];
+    return gift > p.facts.billtotal ? p.facts.billtotal : gift;
+}
+
+// The payment as the shift counts it: a gift card looked up is counted for what it paid, so
+// that what stays on it is counted once, when it is spent.
+PaymentRecord ascounted(const PaymentRecord& p) {
+    PaymentRecord counted = p;
+    if (!p.voucherid.trimmed().isEmpty() && p.tenders.vouchers[0] > Money())
+        counted.tenders.vouchers[0] = voucherused(p);
+    return counted;
+}
+
 // The gift card used as a tender, taken off only while it still holds the value the screen
 // found: another workstation that used it meanwhile leaves it short, and the payment is then
 // not recorded. False in that case.
@@ -325,7 +340,7 @@ bool redeemvoucher(db::Database& shared, const PaymentRecord& p, QStringList* no
     const Money gift = p.tenders.vouchers[0];
     if (id.isEmpty() || gift <= Money()) return true;
     const Money rest = gift - p.facts.billtotal;
-    const Money used = gift - (rest > Money() ? rest : Money());
+    const Money used = voucherused(p);
     const QVariantList held{format::val(id), gift.toDouble()};
     const int changed =
         rest > Money()
@@ -417,9 +432,10 @@ Money PaymentRecord::vouchertotal() const {
     return tenders.vouchers[0] + tenders.vouchers[1] + tenders.vouchers[2];
 }
 
-Recorded recordpayment(db::Database shared, db::Database local, const PaymentRecord& p,
+Recorded recordpayment(db::Database shared, db::Database local, const PaymentRecord& tendered,
                        QStringList* notices) {
     (void)kRegistered;
+    const PaymentRecord p = ascounted(tendered);
     db::UnitOfWork unit(shared, local,
                         {p.payid,
                          p.deposit()     ? QStringLiteral("deposit")
@@ -436,7 +452,7 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
     recordspendperhead(shared, p);
     recordmember(shared, p);
     QStringList queued;
-    if (!redeemvoucher(shared, p, &queued)) return Recorded::NotPayable;
+    if (!redeemvoucher(shared, tendered, &queued)) return Recorded::NotPayable;
     collecttaxes(shared, p);
     clearquicksale(shared, p);
     unit.changeLocal(QStringLiteral("cashindrawer"),

@@ -1,5 +1,7 @@
 #include "printing/receiptbody.h"
 
+#include <algorithm>
+
 #include "common/devices/printers.h"
 #include "common/devices/receiptprint.h"
 #include "common/format/format.h"
@@ -149,6 +151,12 @@ void printReceiptBody(const ReceiptBody& body) {
     if (!body.inreceipt)
         for (int i = 0; i < 11; ++i) line({" "});
     line({" "});
+}
+
+bool unsentLines(const QVector<bill::Line>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const bill::Line& line) {
+        return !line.isMarker() && line.unsent() > 0;
+    });
 }
 
 }  // namespace tillora::printing

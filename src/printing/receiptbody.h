@@ -21,4 +21,7 @@ struct ReceiptBody {
 // On the current printer, leaving the document open.
 void printReceiptBody(const ReceiptBody& body);
 
+// A line of the bill has not gone to kitchen or bar in full (marker lines count as sent).
+bool unsentLines(const QVector<bill::Line>& lines);
+
 }  // namespace tillora::printing

@@ -67,6 +67,16 @@ class ReceiptTest : public test::OrderEntryTest {
         for (QChar k : keys) c.Command3[k == '.' ? 12 : k.digitValue()]->click();
     }
 
+    // Split part 1045:2 of T1's bill: two soups, 22.00 with their tax.
+    void splitPart() {
+        shared().execute(
+            "INSERT INTO sbtables (sbtableid, sbbillno, billprinted, billpaid, sbbilltotal) "
+            "VALUES ('T1', '1045:2', 0, 0, 22)");
+        shared().execute(
+            "INSERT INTO sbcontent (billno, itemname, itemqty, itemprice, sbtotal, itemtaxname, "
+            "itemtaxvalue, itemloc) VALUES ('1045:2', 'Soup', 2, 10, 20, 'GST', 2, 1)");
+    }
+
     static QList<SpoolEntry> spool() { return devices::readSpool("bill"); }
     // A case of a table starts on a closed screen and an empty bill printer.
     static void startAgain() {
@@ -477,12 +487,7 @@ TEST_F(ReceiptTest, TheTaxModesAndADiscountPrintTheirOwnTotals) {
 
 TEST_F(ReceiptTest, APaidSplitPartPrintsItsInvoiceOnEachCopyAndCutsOnlyAfterEachCopy) {
     local().execute("UPDATE setup SET partcut = 1");
-    shared().execute(
-        "INSERT INTO sbtables (sbtableid, sbbillno, billprinted, billpaid, sbbilltotal) "
-        "VALUES ('T1', '1045:2', 0, 0, 22)");
-    shared().execute(
-        "INSERT INTO sbcontent (billno, itemname, itemqty, itemprice, sbtotal, itemtaxname, "
-        "itemtaxvalue, itemloc) VALUES ('1045:2', 'Soup', 2, 10, 20, 'GST', 2, 1)");
+    splitPart();
     cashform& c = pay();
     c.partpay->setText("true");
     c.sbbill = "1045:2";
@@ -557,6 +562,122 @@ TEST_F(ReceiptTest, ABillRefusedByTheAverageCheckStillGetsItsPaymentPrinted) {
                                          closing())
                                             .join("\n"),
                                         "RAW " + kPartialCut.toHex().toUpper()}));
+}
+
+TEST_F(ReceiptTest, ABillPaidInTheSecondCurrencySaysSoAboveItsTenders) {
+    shared().execute("UPDATE setup SET currsymbol = 'R', xrate = 2, xsymbol = 'E', comment3 = ''");
+    dialogs_.answer(dialogs::Answer::Yes);
+    cashform& c = pay();
+    EXPECT_EQ(boxes(),
+              QStringList{"The Total of 115.50 R equals 231.00 E\r\rWould like to pay in E ?"});
+    ASSERT_EQ(screen().globcurrsymbol, "R");
+    c.cashbutt->click();
+    key(c, c.cashreceivedtext, "240");
+    ASSERT_TRUE(c.printbill());
+    EXPECT_TRUE(boxes().isEmpty());
+    // The symbol in the print zone after the caption; the amounts are the guest's currency.
+    const QStringList receipt =
+        body() +
+        QStringList{"TOTAL in E                       231.00", " ", "Currency Paid in:           E",
+                    "Tendered: Cash                   240.00",
+                    "Change -                           9.00"} +
+        closing();
+    EXPECT_EQ(shown(received()),
+              shown({receipt.join("\n"), "RAW " + kPartialCut.toHex().toUpper()}));
+}
+
+// The line stands under the account charged and above the card block, and only where the guest
+// pays in the second currency and the local symbol is not the dollar.
+TEST_F(ReceiptTest, TheCurrencyLineFollowsTheGuestsChoiceAndTheLocalSymbol) {
+    shared().execute(
+        "INSERT INTO loyalty (id, cname, balance, \"limit\") VALUES (5, 'Lee', 0, 500)");
+    struct Case {
+        const char* currsymbol;
+        dialogs::Answer answer;
+        bool line;
+    } cases[] = {
+        {"R", dialogs::Answer::Yes, true},
+        {"R", dialogs::Answer::No, false},
+        {"$", dialogs::Answer::Yes, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.currsymbol) +
+                     (k.answer == dialogs::Answer::Yes ? " Yes" : " No"));
+        startAgain();
+        shared().execute("UPDATE setup SET currsymbol = ?, xrate = 2, xsymbol = 'E'",
+                         {k.currsymbol});
+        dialogs_.answer(k.answer);
+        cashform& c = pay();
+        boxes();
+        // On the account, with a card reply the gateway left.
+        dialogs_.type("5");
+        c.shape1->click();
+        boxes();
+        c.cardtype = "VISA";
+        c.cardnumber = "XXXXXXXXXXXX4242";
+        ASSERT_TRUE(c.printbill());
+        const QStringList got = spool().value(0).document.texts();
+        const qsizetype charged = got.indexOf("Charged to Tab ID: 5");
+        ASSERT_GT(charged, 0);
+        const QStringList expected =
+            k.line ? QStringList{kDashes33, "Currency Paid in:           E", kDashes33,
+                                 "Card type:                         VISA"}
+                   : QStringList{kDashes33, kDashes33, "Card type:                         VISA"};
+        EXPECT_EQ(shown(got.mid(charged + 1, expected.size())), shown(expected));
+    }
+}
+
+// With orders to go first, a bill holding a line not sent in full is not printed: the box says
+// so, "Print Bill/Check" prints nothing and the paid receipt only the payment's own lines.
+// A quick sale, a split part's invoice, or the setting off prints the bill as ever.
+TEST_F(ReceiptTest, ABillWithOrdersNotYetSentIsNotPrintedWhenOrdersGoFirst) {
+    const QString kNotOrdered =
+        "Some items have not been ordered, you must order them before printing the Bill";
+    splitPart();
+    struct Case {
+        const char* name;
+        const char* table;
+        int mustorder;
+        int sent;  // of the pasta's 2 on each table's bill
+        bool split;
+        bool refused;
+    } cases[] = {
+        {"a line not sent in full", "T1", 1, 1, false, true},
+        {"every line sent", "T1", 1, 2, false, false},
+        {"the setting off", "T1", 0, 0, false, false},
+        {"a quick sale", "CS1", 1, 0, false, false},
+        {"a split part", "T1", 1, 0, true, false},
+    };
+    for (const Case& k : cases) {
+        for (bool paid : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (paid ? ", paid" : ", Print Bill/Check"));
+            startAgain();
+            shared().execute("UPDATE setup SET mustorder = ?, comment3 = ''", {k.mustorder});
+            shared().execute("UPDATE tablecontent SET itemordered = ? WHERE recordid = 1",
+                             {k.sent});
+            cashform& c = pay(k.table);
+            if (k.split) {
+                c.partpay->setText("true");
+                c.sbbill = "1045:2";
+            }
+            if (paid) {
+                c.cashbutt->click();
+                key(c, c.cashreceivedtext, "120");
+                ASSERT_TRUE(c.printbill());
+            } else {
+                c.prtbill->click();
+            }
+            EXPECT_EQ(boxes(), k.refused ? QStringList{kNotOrdered} : QStringList{});
+            const QString first = received().value(0);
+            const QString heading = k.split ? "SPLIT" : "               CAFE ROMA";
+            EXPECT_EQ(first.contains(heading), !k.refused) << first.toStdString();
+            if (paid) {
+                EXPECT_TRUE(first.contains("Tendered: Cash ")) << first.toStdString();
+            } else if (k.refused) {
+                EXPECT_TRUE(spool().isEmpty());
+            }
+        }
+    }
 }
 
 }  // namespace
