@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <map>
@@ -164,7 +165,27 @@ class cashform : public forms::Form {
     Money debitfinal;   // what a debit "Finalize" took, the new total's base
     Money creditfinal;  // what a credit "Finalize" took
     void tipbutt_Click();
+    // "Process": the tip adjustment at the card gateway, or the tip kept for its `tips` row,
+    // then OK's run with `tipprocessed` set, which closes the screen.
+    void probutt_Click();
     void Command94_Click();
+
+  private:
+    void tiptext_Change();
+    // The tip adjustment of the frame's card transaction, once for that transaction.
+    void processchargeitpro(Money tip);
+    // The tip "Process" took, recorded once per payment id after the payment itself. False,
+    // with the message shown, when it could not be written.
+    bool recordpaneltip(const PaymentRecord& payment);
+    struct PanelTip {
+        Money amount;
+        bool cardtip = false;  // else a cash tip
+    };
+    std::optional<PanelTip> paneltip_;  // waiting for the payment's recording
+    QString tippayid_;                  // the payment whose panel tip is recorded
+    QSet<QString> tipadjusted_;         // the transactions given their tip in this run
+
+  public:
     // <<< the tip panel
 
     // The tenders as they stand in the boxes (boxes refused keep their last amount).

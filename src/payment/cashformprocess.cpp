@@ -91,7 +91,7 @@ std::optional<Refusal> cashform::checkboxes() const {
 void cashform::processpayment() {
     if (recorded_ && frozen_) {
         // Recorded already (a second press, the tip panel's run): nothing is recorded again.
-        frozen_->tipprocessed = tipprocessed;
+        frozen_->tipprocessed = tipprocessed && recordpaneltip(*frozen_);
         showprocessed(*frozen_);
         return;
     }
@@ -133,6 +133,8 @@ void cashform::processpayment() {
     const PaymentRecord inboxes = paymentinboxes();
     if (!frozen_ || !frozen_->sameas(inboxes)) frozen_ = inboxes;
     PaymentRecord& payment = *frozen_;
+    // The tip panel's run closes the screen, also over a payment frozen by an earlier OK.
+    payment.tipprocessed = tipprocessed;
     if (!opendrawer(payment)) return;
     if (!printreceipt(payment)) return;
     recordandshow(payment);
@@ -166,6 +168,8 @@ void cashform::recordandshow(PaymentRecord& payment) {
     }
     recorded_ = true;
     for (const QString& notice : notices) dialogs::msgBox(notice, Icon::Information);
+    // A tip that could not be stored keeps the screen open for "Add Cash Tips ".
+    if (payment.tipprocessed && !recordpaneltip(payment)) payment.tipprocessed = false;
     showprocessed(payment);
 }
 
@@ -179,6 +183,7 @@ void cashform::showprocessed(const PaymentRecord& payment) {
     Command2->hide();
     cancelbutt->hide();
     resetbutt->hide();
+    tipbutt->show();
     const bool pole = polefound;
     const QString port = poleport;
     if (payment.tipprocessed) {

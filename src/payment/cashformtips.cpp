@@ -1,10 +1,15 @@
 // The tip panel: opened on a card transaction by a "Finalize", or by "Add Cash Tips " once the
-// payment was processed; the keypad types the tip and the new total follows it.
+// payment was processed; the keypad types the tip and the new total follows it. Its "Process"
+// gives the card transaction its tip at the card gateway, or keeps the tip for its `tips` row,
+// and completes the payment through OK. The tip box of the screen itself is formatted here.
+#include "common/db/database.h"
 #include "common/devices/printitem.h"
+#include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "payment/cashform.h"
+#include "startup/stforrm.h"
 
 namespace tillora::payment {
 
@@ -65,15 +70,31 @@ void cashform::createTipControls(QWidget* w) {
     tipframe->setVisible(false);
 
     connect(tipbutt, &QPushButton::clicked, this, &cashform::tipbutt_Click);
+    connect(probutt[13], &QPushButton::clicked, this, &cashform::probutt_Click);
     connect(Command94, &QPushButton::clicked, this, &cashform::Command94_Click);
     connect(tipamount, &QLineEdit::textChanged, this, &cashform::tipamount_Change);
+    // After the tender box's own handler, which has taken or refused the text by then.
+    connect(tiptext, &QLineEdit::textChanged, this, &cashform::tiptext_Change);
 }
 
 void cashform::resettips() {
     tipframe->hide();
     tipbutt->hide();
+    tipprocessed = false;
     cashtip = cardtip = gatewaytip = false;
     debitfinal = creditfinal = Money();
+    paneltip_.reset();
+}
+
+void cashform::tiptext_Change() {
+    const QString text = tiptext->text();
+    if (!text.isEmpty()) {
+        // Written back once; that change finds the text formatted already.
+        const QString formatted =
+            Money::fromDouble(format::val(text)).format(QStringLiteral("###0.00"));
+        if (formatted != text) tiptext->setText(formatted);
+    }
+    orgtext->setText(QStringLiteral("tips"));
 }
 
 void cashform::tipbutt_Click() {
@@ -94,6 +115,91 @@ void cashform::tipamount_Change() {
     const Money base = !Frame3->isHidden() ? (creditfinal > Money() ? creditfinal : debitfinal)
                                            : Money::fromDouble(format::val(cardtext1->text()));
     totalamount->setText((tip + base).format(QStringLiteral("####0.00")));
+}
+
+void cashform::probutt_Click() {
+    // A press that reaches the frame after it closed (a double tap) does nothing.
+    if (tipframe->isHidden()) return;
+    // A tip that is no amount, or a negative one, is never sent or stored: the frame stays
+    // open with it for correcting.
+    const TenderReading typed = readtender(tipamount->text());
+    if (!typed.taken()) {
+        dialogs::msgBox(typed.refusal, dialogs::Icon::Exclamation);
+        return;
+    }
+    orgtext->clear();
+    Money stored = typed.amount;
+    if (gatewaytip) {
+        // Whatever the adjustment's outcome, the payment is completed.
+        processchargeitpro(typed.amount);
+        tipamount->clear();
+        tipframe->hide();
+        stored = Money();
+    }
+    // Stored once the payment itself is recorded, so never a tip without its payment; a
+    // later press stands for the tip instead of adding another.
+    if (stored > Money())
+        paneltip_ = PanelTip{stored, !cashtip};
+    else
+        paneltip_.reset();
+    tipframe->hide();
+    tipprocessed = true;
+    processpayment();
+}
+
+void cashform::processchargeitpro(Money tip) {
+    const QString transaction = transid->text().trimmed();
+    if (transaction.isEmpty()) {
+        dialogs::msgBox(QStringLiteral("You must enter a valid Transaction ID of the Transaction "
+                                       "you wish to add the Tip Amount to"),
+                        dialogs::Icon::Critical);
+        return;
+    }
+    if (tip.isZero()) return;
+    const Money newtotal = Money::fromDouble(format::val(totalamount->text()));
+    if (newtotal.isZero()) {
+        dialogs::msgBox(QStringLiteral("You must enter a new Total Amount, greater than Zero"),
+                        dialogs::Icon::Critical);
+        return;
+    }
+    // A transaction has its tip once: a second press never charges the guest's card again.
+    if (tipadjusted_.contains(transaction)) return;
+    if (dialogs::msgBox(QStringLiteral("Are you sure the Transaction ID and Tip Amount is correct"),
+                        dialogs::Icon::Question, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
+        return;
+    QString settings;
+    try {
+        db::Database shared = startup::sharedDatabase();
+        settings = gatewaysettings(shared);
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+        return;
+    }
+    const std::unique_ptr<cardgateway> gateway = makecardgateway();
+    gateway->configure(settings);
+    gateway->reset();
+    GatewayRequest& request = gateway->request();
+    request.transactionId = transaction;
+    request.tip = tip;
+    request.amount = newtotal;
+    request.reference = QStringLiteral("Tip");
+    request.clerk = usertext->text();
+    tipadjusted_.insert(transaction);
+    gateway->tipadjust();
+}
+
+bool cashform::recordpaneltip(const PaymentRecord& payment) {
+    if (!paneltip_ || tippayid_ == payment.payid) return true;
+    try {
+        recordtip(startup::sharedDatabase(), payment, paneltip_->amount, paneltip_->cardtip);
+    } catch (const db::DbError&) {
+        // Rolled back: the payment stands, the tip is not stored, and the screen stays open.
+        dialogs::msgBox(generalfailuremessage(), dialogs::Icon::Critical);
+        return false;
+    }
+    tippayid_ = payment.payid;
+    paneltip_.reset();
+    return true;
 }
 
 void cashform::Command94_Click() {
