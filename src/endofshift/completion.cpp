@@ -1,6 +1,8 @@
 #include "endofshift/completion.h"
 
 #include "common/db/transaction.h"
+#include "common/db/unitofwork.h"
+#include "common/registry/registry.h"
 
 namespace tillora::endofshift {
 
@@ -41,9 +43,31 @@ void emptyonhost(db::Database& host) {
 
 }  // namespace
 
+int applyowedpayments(db::Database& local, db::Database& shared) {
+    try {
+        db::ensureJournal(shared, local);
+        return db::rollForward(shared, local, registry::readComputerName());
+    } catch (const db::DbError& e) {
+        db::raise(db::DbError(
+            e.number(),
+            QStringLiteral("A payment taken at this workstation is recorded, but could not be "
+                           "added to this workstation's takings (") +
+                e.description() +
+                QStringLiteral("). The shift can not be completed until it is, please try "
+                               "again.")));
+    }
+}
+
 void completeshift(db::Database& local, db::Database& shared, const ZreadRow& row,
                    const QDateTime& now) {
+    if (applyowedpayments(local, shared) > 0)
+        db::raise(db::DbError(db::err::kGeneral,
+                              QStringLiteral("Payments taken at this workstation have just been "
+                                             "added to this shift's takings. Please press CANCEL "
+                                             "and finish the shift again, so that the shift's "
+                                             "figures include them.")));
     db::Transaction here(local);
+    const std::optional<QString> shiftstart = lastzread(local).shiftstart();
     markzread(local, now);
     keepitemsales(local);
     if (local.sameFileAs(shared))
@@ -58,6 +82,9 @@ void completeshift(db::Database& local, db::Database& shared, const ZreadRow& ro
         db::Transaction all(shared);
         addzread(shared, row);
         shared.execute(QStringLiteral("DELETE FROM active"));
+        // The journal keeps the payments of the shift just ended, should one of them be tried
+        // again; the ones before it go.
+        if (shiftstart) db::pruneJournal(shared, local, registry::readComputerName(), *shiftstart);
         all.commit();
     }
     here.commit();

@@ -9,6 +9,7 @@
 #include "common/money/typedamount.h"
 #include "common/shell/shell.h"
 #include "drawer/kick.h"
+#include "endofshift/completion.h"
 #include "endofshift/countform.h"
 #include "orderentry/enterceipt.h"
 #include "startup/splash.h"
@@ -58,6 +59,8 @@ void countform::formLoad() {
         db::Database local = startup::localDatabase();
         db::Database shared = startup::sharedDatabase();
         settings = readcountsettings(local, shared);
+        // A payment whose takings this workstation's database is still owed counts in them.
+        applyowedpayments(local, shared);
         figures = readshiftboxes(local);
     } catch (const db::DbError& e) {
         // Without the shift's figures there is nothing to count against or to report.

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/db/unitofwork.h"
@@ -298,6 +299,63 @@ TEST_P(UnitOfWorkTest, ADatabaseMadeBeforeTheJournalGetsItsTables) {
     pay(sharedDb(), local(), "p1");
     EXPECT_TRUE(UnitOfWork::committed(sharedDb(), "p1"));
     EXPECT_EQ(local().scalar("SELECT count(*) FROM payapplied").toInt(), 1);
+}
+
+// The journal forgets this workstation's payments recorded before the moment given whose local
+// part this database holds, then the marks of the rows gone; a row still owed, a later one and
+// another workstation's stay. The shared removal comes first: a stop between the two leaves
+// marks without rows, which the next pruning takes, and never a row without its mark.
+TEST_P(UnitOfWorkTest, PruningForgetsOnlyEarlierPaymentsWhoseLocalPartIsHeld) {
+    clock::set(QDateTime(QDate(2026, 12, 14), QTime(22, 0, 0)));
+    pay(sharedDb(), local(), "early1");
+    pay(sharedDb(), local(), "early2");
+    for (const auto& [payid, station, created] :
+         {std::tuple{"owed", "TILL1", "2026-12-14 21:00:00"},
+          std::tuple{"elsewhere", "TILL2", "2026-12-14 21:00:00"}})
+        sharedDb().execute(
+            "INSERT INTO payjournal (payid, stationid, created, localdelta) VALUES (?, ?, ?, ?)",
+            {payid, station, created, R"([{"kind":"test.cash","values":{"amount":7}}])"});
+    clock::set(QDateTime(QDate(2026, 12, 15), QTime(9, 0, 0)));
+    pay(sharedDb(), local(), "later");
+    local().execute("INSERT INTO payapplied (payid) VALUES ('gone')");  // its row went before
+    const auto rows = [&] {
+        return QStringList{
+            sharedDb()
+                .scalar("SELECT group_concat(payid) FROM (SELECT payid FROM payjournal ORDER "
+                        "BY payid)")
+                .toString(),
+            local()
+                .scalar("SELECT group_concat(payid) FROM (SELECT payid FROM payapplied ORDER "
+                        "BY payid)")
+                .toString()};
+    };
+    const Figures before = figures();
+
+    // Stopped between the two removals: the rows are gone, the marks stay.
+    db::writehooks::failWriteOn("payapplied");
+    EXPECT_THROW(db::pruneJournal(sharedDb(), local(), "TILL1", "2026-12-15 08:00:00"), DbError);
+    EXPECT_EQ(rows(), (QStringList{"elsewhere,later,owed", "early1,early2,gone,later"}));
+    // The next pruning takes the marks; the payments forgotten are not brought in again, the
+    // owed one is, once.
+    EXPECT_EQ(db::pruneJournal(sharedDb(), local(), "TILL1", "2026-12-15 08:00:00"), 0);
+    EXPECT_EQ(rows(), (QStringList{"elsewhere,later,owed", "later"}));
+    EXPECT_EQ(db::rollForward(sharedDb(), local(), "TILL1"), 1);
+    EXPECT_EQ(db::rollForward(sharedDb(), local(), "TILL1"), 0);
+    Figures after = before;
+    after.journalRows -= 2;
+    after.appliedRows -= 3;  // early1, early2, gone; and the owed one received
+    after.appliedRows += 1;
+    after.cash += 7;
+    EXPECT_EQ(figures(), after);
+
+    // Now held, the owed one goes with the next pruning after it; the later one only once the
+    // moment is past it.
+    EXPECT_EQ(db::pruneJournal(sharedDb(), local(), "TILL1", "2026-12-15 08:00:00"), 1);
+    EXPECT_EQ(rows(), (QStringList{"elsewhere,later", "later"}));
+    EXPECT_EQ(db::pruneJournal(sharedDb(), local(), "TILL1", "2026-12-15 09:00:01"), 1);
+    EXPECT_EQ(rows(), (QStringList{"elsewhere", ""}));
+    EXPECT_EQ(db::rollForward(sharedDb(), local(), "TILL1"), 0);
+    EXPECT_EQ(figures().cash, after.cash);
 }
 
 // Run by the kill test in a process of its own: one payment on the files named, killed at the

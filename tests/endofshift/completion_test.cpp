@@ -3,11 +3,14 @@
 #include <QFile>
 
 #include "common/db/recordset.h"
+#include "common/db/unitofwork.h"
+#include "common/db/writehooks.h"
 #include "common/paths/paths.h"
 #include "counttest.h"
 #include "endofshift/completion.h"
 #include "endofshift/countform.h"
 #include "endofshift/timedatecheck.h"
+#include "payment/processing.h"
 
 namespace tillora {
 namespace {
@@ -271,6 +274,227 @@ TEST_F(CompletionTest, WithoutABackupFolderTheBackupFailsAloudAndTheClockCheckSt
               QStringList{"No backup folder has been set up. Error occured during Backup."});
     EXPECT_EQ(zreads().size(), 1);
     EXPECT_TRUE(forms::instance<timedatecheck>().isVisible());
+}
+
+// What the member is told of a payment owed to the local database that it refuses (a rule of
+// the table broken).
+const char* const kNotBroughtIn =
+    "A payment taken at this workstation is recorded, but could not be added to this "
+    "workstation's takings (The changes you requested to the table were not successful because "
+    "they would create duplicate values or break a rule of the table.). The shift can not be "
+    "completed until it is, please try again.";
+
+// A shift with a payment of 50.00 cash (two guests) that the shared database holds and this
+// workstation's database is still owed, as when the workstation stopped between the payment's
+// two commits.
+class OwedPaymentTest : public CompletionTest {
+  protected:
+    void TearDown() override {
+        db::writehooks::reset();
+        CompletionTest::TearDown();
+    }
+
+    // A cash bill of 50.00 on `table` paid at this workstation; with `owed` its local part
+    // fails after the shared commit.
+    void pay(const QString& payid, const QString& table, bool owed) {
+        shared().execute("INSERT INTO tables (TableId, billno, Billpaid) VALUES (?, '77', 0)",
+                         {table});
+        payment::PaymentRecord p;
+        p.payid = payid;
+        p.tableid = table;
+        p.billno = "77";
+        p.staff = "Kim";
+        p.stationid = "TILL1";
+        p.totaltext = "50.00";
+        p.facts.table = table;
+        p.facts.billnumber = "77";
+        p.facts.guests = 2;
+        p.facts.billtotal = Money::fromCents(5000);
+        p.tenders.cash = Money::fromCents(5000);
+        p.cashreceived = Money::fromCents(5000);
+        if (owed) db::writehooks::failWriteOn("payapplied");
+        ASSERT_EQ(payment::recordpayment(shared(), local(), p), payment::Recorded::Done);
+        db::writehooks::reset();
+    }
+
+    // What this workstation's database holds of its takings: the cash, the guests, the cash the
+    // drawer should hold and the payments it has received.
+    QString takings() {
+        return local()
+            .scalar(
+                "SELECT ifnull((SELECT printf('%g/%g', cashpaid, guests) FROM dailytrans), "
+                "'none') || ' drawer ' || (SELECT printf('%g', cashindrawer) FROM security) "
+                "|| ' applied ' || (SELECT ifnull(group_concat(payid), '') FROM payapplied)")
+            .toString();
+    }
+    QStringList journal() {
+        return shared()
+            .scalar(
+                "SELECT group_concat(payid) FROM (SELECT payid FROM payjournal ORDER BY "
+                "payid)")
+            .toString()
+            .split(',', Qt::SkipEmptyParts);
+    }
+
+    // The fixture shift with the owed payment, counted at 1,430.00 against the 1,434.00 the
+    // drawer should hold with it, its report printed.
+    countform& printedWithOwedPayment() {
+        fixtureShift();
+        pay("owed1", "T1", true);
+        EXPECT_EQ(takings(), "1234.5/42 drawer 1384 applied ");
+        countform& c = open("200");
+        boxes();
+        type(c.fn, "21");
+        type(c.tn, "15");
+        type(c.tennote, "5");
+        type(c.fivenote, "6");
+        c.Command2->click();
+        EXPECT_EQ(c.prtext->text(), "1");
+        return c;
+    }
+};
+
+TEST_F(OwedPaymentTest, AnOwedPaymentCountsInTheClosedShiftOnceAndNeverAfter) {
+    countform& c = printedWithOwedPayment();
+    // The count opened with the payment in the shift's figures.
+    EXPECT_EQ(takings(), "1284.5/44 drawer 1434 applied owed1");
+    EXPECT_EQ(c.shouldtotaltext->text(), "1434");
+    clock::set(QDateTime(QDate(2026, 12, 15), QTime(23, 52, 30)));
+    c.Command1->click();
+    EXPECT_EQ(boxes().size(), 2);
+    // The Z-read's cash and total hold the 50.00; the count matches what the drawer should hold
+    // but for the 4.00 short of the fixture.
+    EXPECT_EQ(zreads(),
+              QStringList{"2026-12-15 00:00:00|1899-12-30 23:52:30|Ann|1284.5|2345.75|80|Gift "
+                          "Card|40|Hotel Voucher|20|Name me|0|3710.25|-4|44|TILL1|null|null"});
+    EXPECT_EQ(takings(), "none drawer 0 applied owed1");
+    // The next start brings nothing in a second time: the payment stays journalled and marked
+    // as received.
+    payment::rollforwardpayments(shared(), local());
+    EXPECT_EQ(takings(), "none drawer 0 applied owed1");
+    EXPECT_EQ(journal(), QStringList{"owed1"});
+}
+
+// The local database refuses the owed payment: the count says why and the shift cannot be
+// completed; once the database takes it, the shift is counted and completed
+// with it.
+TEST_F(OwedPaymentTest, AnOwedPaymentThatCannotBeBroughtInKeepsTheShiftOpen) {
+    fixtureShift();
+    pay("owed1", "T1", true);
+    local().execute(
+        "CREATE TRIGGER refused BEFORE INSERT ON payapplied BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    countform& c = openUnasked();
+    const QString refused =
+        "Tillora was unable to complete the task due to the following reason:\r" +
+        QString(kNotBroughtIn);
+    EXPECT_EQ(boxes(), QStringList{refused});
+    const QStringList before = everything();
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{refused});
+    c.Command1->click();
+    EXPECT_EQ(boxes(), QStringList{"ANN you may not exit until you print the end of shift report"});
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(takings(), "1234.5/42 drawer 1384 applied ");
+
+    local().execute("DROP TRIGGER refused");
+    c.Command3->click();
+    countform& again = open("200");
+    boxes();
+    EXPECT_EQ(takings(), "1284.5/44 drawer 1434 applied owed1");
+    again.Command2->click();
+    again.Command1->click();
+    EXPECT_EQ(boxes().size(), 2);
+    ASSERT_EQ(zreads().size(), 1);
+    EXPECT_TRUE(zreads()[0].contains("|1284.5|"));
+    EXPECT_EQ(takings(), "none drawer 0 applied owed1");
+}
+
+// A payment left owing after the count read the figures is not in them: the completion brings
+// it in, or says why it cannot, and in either case the shift stays open to be counted again.
+struct LateOwed {
+    const char* name;
+    bool refused;  // the local database will not take it
+    const char* told;
+    const char* takings;
+};
+void PrintTo(const LateOwed& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class LateOwedTest : public OwedPaymentTest, public ::testing::WithParamInterface<LateOwed> {};
+
+TEST_P(LateOwedTest, APaymentOwedAfterTheCountOpenedKeepsTheShiftOpenUntilCountedAgain) {
+    const LateOwed& k = GetParam();
+    countform& c = printedWithOwedPayment();
+    pay("owed2", "T2", true);
+    if (k.refused)
+        local().execute(
+            "CREATE TRIGGER refused BEFORE INSERT ON payapplied BEGIN SELECT RAISE(ABORT, "
+            "'refused'); END");
+    const QStringList shown = screenBoxes(c);
+    c.Command1->click();
+    ASSERT_EQ(dialogs_.shown().size(), 1);
+    EXPECT_EQ(dialogs_.shown()[0].box.icon, dialogs::Icon::Critical);
+    EXPECT_EQ(boxes(), QStringList{"Tillora was unable to complete the task due to the "
+                                   "following reason:\r" +
+                                   QString(k.told)});
+    EXPECT_EQ(takings(), k.takings);
+    EXPECT_TRUE(zreads().isEmpty());
+    EXPECT_EQ(screenBoxes(c), shown);
+    EXPECT_FALSE(forms::instance<timedatecheck>().isLoaded());
+    EXPECT_EQ(local().scalar("SELECT count(*) FROM tips").toInt(), 1);
+
+    if (k.refused) local().execute("DROP TRIGGER refused");
+    c.Command3->click();
+    countform& again = open("200");
+    boxes();
+    again.Command2->click();
+    again.Command1->click();
+    EXPECT_EQ(boxes().size(), 2);
+    ASSERT_EQ(zreads().size(), 1);
+    EXPECT_TRUE(zreads()[0].contains("|1334.5|")) << zreads()[0].toStdString();
+    EXPECT_EQ(takings(), "none drawer 0 applied owed1,owed2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LateOwedTest,
+    ::testing::Values(
+        LateOwed{"BroughtIn", false,
+                 "Payments taken at this workstation have just been added to this shift's "
+                 "takings. Please press CANCEL and finish the shift again, so that the shift's "
+                 "figures include them.",
+                 "1334.5/46 drawer 1484 applied owed1,owed2"},
+        LateOwed{"Refused", true, kNotBroughtIn, "1284.5/44 drawer 1434 applied owed1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The completion forgets this workstation's journalled payments from before the shift it
+// completes, all of whose local part it holds; the shift's own stay, should one be tried again,
+// and so do other workstations'. Nothing forgotten is brought in again.
+TEST_F(OwedPaymentTest, TheCompletionForgetsThePaymentsOfEarlierShifts) {
+    fixtureShift();  // the shift began at 23:05:10 on 14 December
+    clock::set(QDateTime(QDate(2026, 12, 14), QTime(22, 0, 0)));
+    pay("earlier", "T1", false);
+    clock::set(QDateTime(QDate(2026, 12, 15), QTime(9, 0, 0)));
+    pay("thisshift", "T2", false);
+    pay("owed", "T3", true);
+    shared().execute(
+        "INSERT INTO payjournal (payid, stationid, created, localdelta) VALUES ('elsewhere', "
+        "'TILL2', '2026-12-01 10:00:00', ?)",
+        {R"([{"kind":"cashindrawer","values":{"cash":99}}])"});
+    // The count's opening brings the owed one in.
+    db::Database here = local();
+    db::Database all = shared();
+    EXPECT_EQ(endofshift::applyowedpayments(here, all), 1);
+    const QDateTime now(QDate(2026, 12, 15), QTime(23, 50, 0));
+    endofshift::ZreadRow row;
+    row.ldate = now.date();
+    row.timedone = now.time();
+    endofshift::completeshift(here, all, row, now);
+    EXPECT_EQ(journal(), (QStringList{"elsewhere", "owed", "thisshift"}));
+    EXPECT_EQ(takings(), "none drawer 0 applied thisshift,owed");
+    payment::rollforwardpayments(shared(), local());
+    EXPECT_EQ(takings(), "none drawer 0 applied thisshift,owed");
 }
 
 // On the host the local and the shared database are one file, which holds every

@@ -64,6 +64,16 @@ bool applyOnce(Database& local, const QString& payid, const std::vector<LocalCha
     return true;
 }
 
+// The payment ids a query selects, compared as the journal compares them (without regard to
+// case).
+std::set<QString> ids(Database& db, const QString& sql, const QVariantList& values = {}) {
+    std::set<QString> found;
+    Recordset rs = Recordset::select(db, sql, values);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        found.insert(rs.text(QStringLiteral("payid")).toLower());
+    return found;
+}
+
 }  // namespace
 
 void registerLocalChange(const QString& kind, LocalChangeApplier apply) {
@@ -208,12 +218,7 @@ int rollForward(Database shared, Database local, const QString& stationid) {
                 {rs.text(QStringLiteral("payid")), rs.text(QStringLiteral("localdelta"))});
     }
     if (journal.empty()) return 0;
-    std::set<QString> applied;
-    {
-        Recordset rs = Recordset::select(local, QStringLiteral("SELECT payid FROM payapplied"));
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            applied.insert(rs.text(QStringLiteral("payid")).toLower());
-    }
+    const std::set<QString> applied = ids(local, QStringLiteral("SELECT payid FROM payapplied"));
     int count = 0;
     try {
         for (const Journalled& j : journal) {
@@ -225,6 +230,31 @@ int rollForward(Database shared, Database local, const QString& stationid) {
         throw;
     }
     return count;
+}
+
+int pruneJournal(Database shared, Database local, const QString& stationid, const QString& before) {
+    const std::set<QString> applied = ids(local, QStringLiteral("SELECT payid FROM payapplied"));
+    const std::set<QString> old = ids(
+        shared, QStringLiteral("SELECT payid FROM payjournal WHERE stationid = ? AND created < ?"),
+        {stationid, before});
+    int removed = 0;
+    {
+        Transaction unit(shared);
+        for (const QString& payid : old) {
+            if (!applied.count(payid)) continue;  // its local part is owed: the row brings it on
+            removed +=
+                shared.execute(QStringLiteral("DELETE FROM payjournal WHERE payid = ?"), {payid});
+        }
+        unit.commit();
+    }
+    const std::set<QString> journalled =
+        ids(shared, QStringLiteral("SELECT payid FROM payjournal"));
+    Transaction unit(local);
+    for (const QString& payid : applied)
+        if (!journalled.count(payid))
+            local.execute(QStringLiteral("DELETE FROM payapplied WHERE payid = ?"), {payid});
+    unit.commit();
+    return removed;
 }
 
 }  // namespace tillora::db

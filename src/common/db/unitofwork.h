@@ -90,4 +90,11 @@ void ensureJournal(Database shared, Database local);
 // how many were applied.
 int rollForward(Database shared, Database local, const QString& stationid);
 
+// Removes this workstation's journal rows recorded before `before` (a stored moment, as
+// `created` holds it) whose local changes this local database holds, then the local marks
+// whose journal row is gone. A row whose local part is still owed stays, and so does every
+// mark whose row stands (without it the roll-forward would apply the row again). The shared
+// removal commits before the local one. Returns how many journal rows went.
+int pruneJournal(Database shared, Database local, const QString& stationid, const QString& before);
+
 }  // namespace tillora::db
