@@ -68,6 +68,7 @@ BillFacts cashform::billfacts() const {
     f.cardtransid = cardtransid;
     f.lines = order.openbill().lines();
     f.currsymbol = order.globcurrsymbol;
+    f.datetext = order.datetext ? order.datetext->text() : QString();
     return f;
 }
 
@@ -82,7 +83,8 @@ std::optional<Refusal> cashform::checkboxes() const {
     a.change = Money::fromDouble(format::val(changetext->text()));
     a.cash = t.cash;
     a.cashreceived = amountOf(cashreceivedtext);
-    return checkpayment(a);
+    if (auto refused = checkpayment(a)) return refused;
+    return unapprovedcard();
 }
 
 void cashform::processpayment() {
@@ -162,6 +164,7 @@ void cashform::recordandshow(PaymentRecord& payment) {
         return;
     }
     recorded_ = true;
+    if (payment.deposit()) handdeposit(payment);
     for (const QString& notice : notices) dialogs::msgBox(notice, Icon::Information);
     showprocessed(payment);
 }
