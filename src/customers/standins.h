@@ -10,14 +10,30 @@ namespace tillora::customers {
 
 // Group functions; `doingdeposit` holds "true" while a deposit is being taken, when no function
 // is placed on its table. The paid receipt of a deposit prints the booking number `taxnotext`
-// and marks `paidtext` "y".
+// and marks `paidtext` "y". A deposit paid at the payment screen hands the booking its balance
+// left (`balancetext`) and its deposits paid (`depositpaid`), then calls `prc`, `record` and
+// `clear`.
 class funcform : public forms::StandinForm {
     Q_OBJECT
   public:
     funcform();
     QPointer<QLineEdit> doingdeposit;
-    QPointer<QLabel> taxnotext;
+    QPointer<QLabel> taxnotext;  // the booking number
     QPointer<QLineEdit> paidtext;
+    QPointer<QLineEdit> customer;  // the customer's name
+    QPointer<QLabel> depositpaid;  // the deposits paid on the booking
+    QPointer<QLabel> balancetext;  // the balance still owed on it
+
+    // With a customer on the booking, asks whether its booking receipt is to be printed; Yes
+    // needs the shared bill printer. The receipt itself belongs to the function screen still to
+    // be written: nothing is printed here.
+    void prc();
+    // Saves the deposits paid and the balance on the booking numbered `taxnotext`, in a unit of
+    // its own on the shared database, and ends the deposit (`doingdeposit` "false"). A booking
+    // not yet stored is left to the function screen. A database failure is thrown.
+    void record();
+    // Empties the booking's fields; writes nothing.
+    void clear();
 
   protected:
     void createControls(QWidget* window) override;

@@ -319,6 +319,7 @@ void cashform::createControls(QWidget* w) {
     connect(Command2, &QPushButton::clicked, this, &cashform::processpayment);
     createReceiptControls(w);
     createTipControls(w);
+    createDepositControls(w);
 }
 
 }  // namespace tillora::payment

@@ -282,6 +282,16 @@ class cashform : public forms::Form {
     QPointer<QLineEdit> origin;
     QPointer<QLineEdit> startbalance;
 
+    // >>> function deposits (payment/cashformdeposit.cpp)
+    QPointer<QLineEdit> prefun;  // the deposit already paid on the bill handed over
+    // The order screen's call for a bill holding a function deposit, before the payment screen
+    // opens (`origin` "enterceipt"): the deposit in `prefun` is carried into the shift's
+    // `functionvalue`, once for the bill, in a unit of work of its own; nothing else is
+    // recorded. `origin` and `prefun` are emptied. A database failure is thrown to the caller,
+    // with both kept.
+    void recordtrans();
+    // <<< function deposits
+
     // Charges the debit amount, or else the credit amount, through the card gateway and keeps
     // the answer: approved, the sale's reply and its transaction id on the bill's row; not
     // approved, the bill's mark for that card cleared. The caller marked the bill first. Shows
@@ -293,6 +303,13 @@ class cashform : public forms::Form {
     void formDeactivate() override;
 
   private:
+    // The function deposit's controls; after the deposit's commit its balance and deposits
+    // paid handed to the function screen, which prints, records and clears its booking.
+    void createDepositControls(QWidget* window);
+    void handdeposit(const PaymentRecord& payment);
+    // The gateway's card amounts without the bill's approved mark for their card.
+    std::optional<Refusal> unapprovedcard() const;
+
     void createCardAndCurrencyControls(QWidget* window);
     void askSecondCurrency(double rate, const QString& symbol);
     void dualbutt_Click();

@@ -68,6 +68,7 @@ BillFacts cashform::billfacts() const {
     f.cardtransid = cardtransid;
     f.lines = order.openbill().lines();
     f.currsymbol = order.globcurrsymbol;
+    f.datetext = order.datetext ? order.datetext->text() : QString();
     return f;
 }
 
@@ -85,7 +86,8 @@ std::optional<Refusal> cashform::checkboxes() const {
     a.cashreceived = amountOf(cashreceivedtext);
     a.tab = t.tab;
     a.tabcustomer = !accountcustomer.isEmpty();
-    return checkpayment(a);
+    if (auto refused = checkpayment(a)) return refused;
+    return unapprovedcard();
 }
 
 void cashform::processpayment() {
@@ -167,6 +169,7 @@ void cashform::recordandshow(PaymentRecord& payment) {
         return;
     }
     recorded_ = true;
+    if (payment.deposit()) handdeposit(payment);
     for (const QString& notice : notices) dialogs::msgBox(notice, Icon::Information);
     // A tip that could not be stored keeps the screen open for "Add Cash Tips ".
     if (payment.tipprocessed && !recordpaneltip(payment)) payment.tipprocessed = false;

@@ -32,6 +32,7 @@ struct BillFacts {
     QString cardapproval;
     QString cardtransid;
     QString currsymbol;  // the order screen's currency symbol
+    QString datetext;    // the bill's date as the order screen shows it
     QVector<bill::Line> lines;
 };
 
@@ -126,6 +127,10 @@ enum class Recorded {
     AlreadyRecorded,  // this payment id was committed before: nothing more is written
     NotPayable,       // the bill was paid or taken elsewhere meanwhile: rolled back
 };
+// The first row of the shift's takings `table` (dailytrans or ALLdailytrans), made with every
+// figure at 0 when there is none: the WHERE clause that finds it.
+QString firsttakingsrow(db::Database& db, const QString& table);
+
 // The voucher notice, shown after the commit, is added to `notices`.
 Recorded recordpayment(db::Database shared, db::Database local, const PaymentRecord& payment,
                        QStringList* notices = nullptr);

@@ -11,6 +11,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/registry/registry.h"
+#include "payment/deposit.h"
 #include "payment/processing.h"
 #include "recording/stocksold.h"
 
@@ -38,13 +39,7 @@ QJsonObject takings(const PaymentRecord& p) {
 // received starts at the first cash when it was never set; deposits keep two decimals.
 void addtakings(db::Database& db, const QString& table, const QJsonObject& v) {
     const QString t = db::quoteName(table);
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM ") + t).toInt() == 0)
-        db.execute(QStringLiteral("INSERT INTO ") + t +
-                   QStringLiteral(" (cashpaid, cardpaid, voucherpaid, chequepaid, tabpaid, guests, "
-                                  "depcardpaid, depchequepaid, depcashpaid, depgiftpaid, "
-                                  "functionvalue) VALUES (0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"));
-    const QString first =
-        QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM ") + t + QStringLiteral(")");
+    const QString first = firsttakingsrow(db, table);
     const double cash = v.value(QStringLiteral("cash")).toDouble();
     const double card = v.value(QStringLiteral("card")).toDouble();
     const double voucher = v.value(QStringLiteral("voucher")).toDouble();
@@ -240,6 +235,7 @@ void archivebill(db::Database& shared, db::Database& local, const PaymentRecord&
     const QString table = !p.quicksale() ? (p.partpay ? f.table + QStringLiteral("SPLIT") : f.table)
                                          : (p.partpay ? f.table + QStringLiteral("CASH SALE SPLIT")
                                                       : QStringLiteral("CASH SALE"));
+    const std::optional<Money> deposit = p.quicksale() ? std::nullopt : functiondeposit(f.lines);
     QVariant approvno, transid;
     if (!f.cardapproval.trimmed().isEmpty()) approvno = f.cardapproval;
     if (!f.cardtransid.trimmed().isEmpty()) transid = f.cardtransid;
@@ -248,20 +244,20 @@ void archivebill(db::Database& shared, db::Database& local, const PaymentRecord&
                        "cashpaid, cardpaid, chequepaid, voucherpaid, guests, billnumber, total, "
                        "food, drinks, tabpaid, tips, na, beer, mixd, wine, approvno, transid) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {clock::today(),
+        {deposit ? depositbilldate(f) : clock::today(),
          clock::time(),
          table,
          p.staff,
          p.tenders.cash.toDouble(),
          p.cardtotal().toDouble(),
          p.tenders.cheque.toDouble(),
-         cents(p.vouchertotal()),
+         deposit ? p.vouchertotal().toDouble() : cents(p.vouchertotal()),
          f.guests,
          format::val(f.billnumber),
-         cents(f.billtotal),
+         cents(f.billtotal + deposit.value_or(Money())),
          cents(f.billtotal - f.drinktotal),
          f.drinktotal.toDouble(),
-         p.tenders.tab.toDouble(),
+         deposit ? QVariant() : p.tenders.tab.toDouble(),
          p.tenders.tip.toDouble(),
          f.na.toDouble(),
          f.beer.toDouble(),
@@ -420,6 +416,16 @@ void markpaid(db::Database& shared, const PaymentRecord& p) {
 }
 
 }  // namespace
+
+QString firsttakingsrow(db::Database& db, const QString& table) {
+    const QString t = db::quoteName(table);
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM ") + t).toInt() == 0)
+        db.execute(QStringLiteral("INSERT INTO ") + t +
+                   QStringLiteral(" (cashpaid, cardpaid, voucherpaid, chequepaid, tabpaid, guests, "
+                                  "depcardpaid, depchequepaid, depcashpaid, depgiftpaid, "
+                                  "functionvalue) VALUES (0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"));
+    return QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM ") + t + QStringLiteral(")");
+}
 
 Money PaymentRecord::cardtotal() const {
     if (facts.usegateway) return tenders.credit + tenders.debit;

@@ -250,6 +250,8 @@ TEST_F(ProcessPaymentTest, AFunctionDepositIsLoggedAsFunction) {
     c.Command2->click();
     EXPECT_EQ(drawerlog().value(0).section('|', 0, 3), "Kim|Function|100.00|");
     EXPECT_TRUE(kicks().isEmpty());
+    EXPECT_EQ(boxes(), QStringList{"Payment for this Function has been successfully processed "
+                                   "and recorded"});
 }
 
 // A guest paying in the second currency hands over its amounts; the shift records the local

@@ -1,0 +1,69 @@
+// Function deposits on the payment screen: the deposit carried into a bill before the screen
+// opens, and a deposit's result handed to the function screen after its commit; the gateway's
+// card amounts held to the bill's approved marks.
+#include <cmath>
+
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "customers/standins.h"
+#include "orderentry/enterceipt.h"
+#include "payment/cashform.h"
+#include "payment/deposit.h"
+#include "startup/stforrm.h"
+
+namespace tillora::payment {
+
+void cashform::createDepositControls(QWidget* w) {
+    prefun = new QLineEdit(w);
+    prefun->setObjectName(QStringLiteral("prefun"));
+    prefun->setVisible(false);
+}
+
+void cashform::recordtrans() {
+    const Money deposit = Money::fromDouble(std::abs(format::val(prefun->text())));
+    if (origin->text() == QLatin1String("enterceipt") && deposit > Money()) {
+        const orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+        PrepaidDeposit d;
+        d.billno = order.billno ? order.billno->text() : QString();
+        d.tableid = order.table ? order.table->text() : QString();
+        d.stationid = order.pcid ? order.pcid->text() : QString();
+        d.prefun = deposit;
+        recordprepaiddeposit(startup::sharedDatabase(), startup::localDatabase(), d);
+    }
+    origin->clear();
+    prefun->clear();
+}
+
+void cashform::handdeposit(const PaymentRecord& payment) {
+    const DepositResult result = depositresult(payment);
+    customers::funcform& function = forms::loaded<customers::funcform>();
+    function.balancetext->setText(result.balanceleft.format(QStringLiteral("####0.00")));
+    const Money paidbefore = Money::fromDouble(format::val(function.depositpaid->text()));
+    function.depositpaid->setText(format::cstr((paidbefore + result.paid).toDouble()));
+    try {
+        function.prc();
+        function.record();
+    } catch (const db::DbError& e) {
+        // The deposit is recorded; the booking keeps its fields for the function screen.
+        dialogs::unableToComplete(e.description());
+        return;
+    }
+    function.clear();
+    dialogs::msgBox(
+        QStringLiteral("Payment for this Function has been successfully processed and recorded"),
+        dialogs::Icon::Information);
+}
+
+std::optional<Refusal> cashform::unapprovedcard() const {
+    const bool split = partpay->text() == QLatin1String("true");
+    const Tenders t = tenders();
+    try {
+        return checkcardmarks(
+            startup::sharedDatabase(),
+            {usegateway_, split, split ? sbbill : bill->text(), t.debit, t.credit});
+    } catch (const db::DbError&) {
+        return Refusal{generalfailuremessage()};
+    }
+}
+
+}  // namespace tillora::payment

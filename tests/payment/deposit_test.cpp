@@ -1,0 +1,352 @@
+#include "payment/deposit.h"
+#include "common/db/recordset.h"
+#include "common/db/writehooks.h"
+#include "common/forms/form.h"
+#include "customers/standins.h"
+#include "orderentry/enterceipt.h"
+#include "payment/cashform.h"
+#include "support/workstation.h"
+
+namespace tillora {
+namespace {
+
+using dialogs::Answer;
+using payment::cashform;
+
+const char* const kGeneral =
+    "An Error has occured, most likely two people tried to process a bill at the same time, "
+    "please wait a few seconds and try again, Thank You";
+const char* const kRecorded =
+    "Payment for this Function has been successfully processed and recorded";
+const char* const kAskReceipt = "Are you sure you want to print a booking receipt for Ann";
+
+// Bill 77 open on table T1; function booking 501 of Ann, 100.00 paid of 500.00, loaded on the
+// function screen for its deposit; no receipt printer, so that OK prints nothing.
+class DepositTest : public test::OrderEntryTest {
+  protected:
+    void SetUp() override {
+        test::OrderEntryTest::SetUp();
+        shared().execute(
+            "INSERT INTO tables (TableId, billno, Billpaid, \"Date\") VALUES ('T1', '77', 0, "
+            "'2026-12-01 00:00:00')");
+        shared().execute(
+            "UPDATE setup SET domistring = '1111111111111111', currsymbol = '$', "
+            "billprinter = 'false', usepaygetway = 0, tableplan = 0");
+        local().execute(
+            "UPDATE setup SET poleprinter = NULL, billprinter = 'bill', drawprinter = 'bill', "
+            "cashdrawer = 0");
+        shared().execute(
+            "INSERT INTO functions (bookingid, cname, people, costperhead, paid, balance) "
+            "VALUES ('501', 'Ann', 10, 50, 100, 400)");
+        screen().globcurrsymbol = "$";
+        screen().pcid->setText("TILL1");
+        customers::funcform& f = forms::loaded<customers::funcform>();
+        f.taxnotext->setText("501");
+        f.customer->setText("Ann");
+        f.depositpaid->setText("100");
+        f.balancetext->setText("400.00");
+        f.doingdeposit->setText("true");
+    }
+    void TearDown() override {
+        db::writehooks::reset();
+        test::OrderEntryTest::TearDown();
+    }
+    // The payment screen as its caller hands it over: the function screen's deposit ("F") or the
+    // order screen's bill.
+    cashform& open(const QString& table, const QString& amount, bool split = false) {
+        if (table != "F") {
+            screen().table->setText(table);
+            screen().readbill(table);
+            screen().billtotal->setText(amount);
+        }
+        cashform& c = forms::loaded<cashform>();
+        c.bill->setText("77");
+        c.usertext->setText("Kim");
+        c.tabelno->setText(table);
+        c.balancetext->setText(amount);
+        c.total->setText(amount);
+        c.partpay->setText(split ? "true" : "false");
+        c.sbbill = split ? "77:1" : "";
+        c.show();
+        return c;
+    }
+    QString booking() {
+        return shared()
+            .scalar("SELECT paid || ' ' || balance FROM functions WHERE bookingid = '501'")
+            .toString();
+    }
+    // The shift's takings of this workstation and of all workstations, field by field.
+    QString takings(bool shared_, const QString& fields) {
+        QString sql = "SELECT count(*)";
+        for (const QString& f : fields.split(' ')) sql += " || ' ' || ifnull(" + f + ", '-')";
+        return (shared_ ? shared() : local())
+            .scalar(sql + " FROM " + (shared_ ? "ALLdailytrans" : "dailytrans"))
+            .toString();
+    }
+    int rows(const QString& table) {
+        return shared().scalar("SELECT count(*) FROM " + table).toInt();
+    }
+};
+
+// A deposit of 150 on the booking: once it is committed, the function screen gets what is left
+// (250.00) and what is paid (250), prints if asked, records and clears; the message follows.
+// A recording that fails hands nothing over; the retry hands it over once.
+TEST_F(DepositTest, ADepositIsHandedToTheFunctionOnlyAfterItsCommitAndOnce) {
+    cashform& c = open("F", "400.00");
+    c.cardtext1->setText("150");
+    db::writehooks::failWriteOn("ALLdailytrans");
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_EQ(booking(), "100.0 400.0");
+    EXPECT_EQ(takings(false, "depcardpaid"), "0 -");
+    customers::funcform& f = forms::loaded<customers::funcform>();
+    EXPECT_EQ(f.depositpaid->text(), "100");
+    EXPECT_EQ(f.customer->text(), "Ann");
+
+    dialogs_.answer(Answer::No);
+    c.Command2->click();
+    EXPECT_EQ(boxes(), (QStringList{kAskReceipt, kRecorded}));
+    EXPECT_EQ(booking(), "250.0 250.0");
+    EXPECT_EQ(f.doingdeposit->text(), "false");
+    EXPECT_TRUE(f.customer->text().isEmpty());
+    EXPECT_TRUE(f.depositpaid->text().isEmpty());
+    EXPECT_TRUE(f.balancetext->text().isEmpty());
+    EXPECT_EQ(f.taxnotext->text(), "501");  // the booking number is no booking field
+    EXPECT_EQ(takings(false, "depcardpaid cardpaid functionvalue"), "1 150.0 0.0 0.0");
+    EXPECT_EQ(takings(true, "depcardpaid cardpaid functionvalue"), "1 150.0 0.0 0.0");
+    EXPECT_EQ(rows("payjournal"), 1);
+    EXPECT_EQ(rows("savedbills"), 0);  // a deposit has no paid-bill row
+    EXPECT_EQ(c.printedtext->text(), "y");
+
+    // OK again, and the tip panel's run: nothing is recorded or handed over again.
+    f.depositpaid->setText("250");
+    c.Command2->click();
+    c.tipprocessed = true;
+    c.Command2->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(booking(), "250.0 250.0");
+    EXPECT_EQ(f.depositpaid->text(), "250");
+    EXPECT_EQ(rows("payjournal"), 1);
+}
+
+// The receipt asked for needs a bill printer; a booking that cannot be saved is reported and
+// keeps its fields, with no word of success, while the deposit stays recorded.
+TEST_F(DepositTest, AFunctionThatCannotBeSavedIsReportedWithoutSuccess) {
+    shared().execute("UPDATE setup SET billprinter = NULL");
+    shared().execute("ALTER TABLE functions RENAME TO oldfunctions");
+    cashform& c = open("F", "400.00");
+    c.cardtext1->setText("400");
+    dialogs_.answer(Answer::Yes);
+    c.Command2->click();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], kAskReceipt);
+    EXPECT_EQ(shown[1],
+              "A Bill printer has not been selected yet, please go to setup, and select a bill "
+              "printer");
+    EXPECT_TRUE(shown[2].startsWith("Tillora was unable to complete the task"));
+    customers::funcform& f = forms::loaded<customers::funcform>();
+    EXPECT_EQ(f.customer->text(), "Ann");
+    EXPECT_EQ(f.balancetext->text(), "0.00");
+    EXPECT_EQ(f.depositpaid->text(), "500");
+    EXPECT_EQ(takings(false, "depcardpaid"), "1 400.0");
+}
+
+// What a deposit leaves the booking, in the local currency also when the guest paid in the
+// second one.
+TEST(DepositResult, IsTheAmountToPayLessTheBalanceLeft) {
+    struct Case {
+        const char* name;
+        const char* total;
+        double card;
+        double cash;
+        double rate;
+        double left;
+        double paid;
+    } cases[] = {
+        {"part of the balance", "400.00", 150, 0, 0, 250, 150},
+        {"the whole balance", "400.00", 300, 100, 0, 0, 400},
+        {"nothing paid", "400.00", 0, 0, 0, 400, 0},
+        {"in the second currency", "800.00", 300, 0, 2, 250, 150},
+        {"to the cent in the second currency", "100.00", 0, 10, 3, 30, 3.33},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        payment::PaymentRecord p;
+        p.tableid = "F";
+        p.totaltext = k.total;
+        p.tenders.cards[0] = Money::fromDouble(k.card);
+        p.tenders.cash = Money::fromDouble(k.cash);
+        p.dualrate = k.rate;
+        const payment::DepositResult r = payment::depositresult(p);
+        EXPECT_EQ(r.balanceleft, Money::fromDouble(k.left));
+        EXPECT_EQ(r.paid, Money::fromDouble(k.paid));
+    }
+}
+
+// The order screen's call before it opens the payment screen on a bill holding a deposit: the
+// deposit goes to `functionvalue` of both takings rows and nothing else, once for the bill.
+TEST_F(DepositTest, TheDepositCarriedIntoABillIsRecordedAloneAndOncePerBill) {
+    struct Step {
+        const char* billno;
+        const char* origin;
+        const char* prefun;
+        const char* functionvalue;  // after the call, on both databases
+    } steps[] = {
+        {"77", "enterceipt", "-60", "60.0"},
+        {"77", "enterceipt", "60", "60.0"},  // the same bill handed over again
+        {"78", "", "25", "60.0"},            // not the order screen's call
+        {"78", "enterceipt", "25.555", "85.56"},
+    };
+    cashform& c = forms::loaded<cashform>();
+    screen().people->setText("6");
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.billno) + " " + s.prefun);
+        screen().billno->setText(s.billno);
+        c.origin->setText(s.origin);
+        c.prefun->setText(s.prefun);
+        c.tabelno->setText("");
+        c.tabtext->setText("5");
+        c.creditpay->setText("7");
+        c.gifttext[0]->setText("9");
+        c.recordtrans();
+        EXPECT_TRUE(c.origin->text().isEmpty());
+        EXPECT_TRUE(c.prefun->text().isEmpty());
+        const QString others =
+            "cashpaid cardpaid voucherpaid tabpaid guests depcardpaid "
+            "depgiftpaid functionvalue";
+        const QString expected = QString("1 0.0 0.0 0.0 0.0 0 0.0 0.0 ") + s.functionvalue;
+        EXPECT_EQ(takings(false, others).toStdString(), expected.toStdString());
+        EXPECT_EQ(takings(true, others).toStdString(), expected.toStdString());
+    }
+    EXPECT_EQ(rows("staffshiftsales"), 0);
+    EXPECT_EQ(rows("vouchershifttotals"), 0);
+    EXPECT_EQ(rows("tips"), 0);
+    EXPECT_EQ(rows("payjournal"), 2);
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+// A failure rolls the call back on both databases and reaches the caller, the hand-over kept;
+// called again it records the deposit once.
+TEST_F(DepositTest, TheDepositCarriedIntoABillIsRolledBackWhole) {
+    cashform& c = forms::loaded<cashform>();
+    screen().billno->setText("77");
+    c.origin->setText("enterceipt");
+    c.prefun->setText("60");
+    db::writehooks::failWriteOn("ALLdailytrans");
+    EXPECT_THROW(c.recordtrans(), db::DbError);
+    EXPECT_EQ(takings(false, "functionvalue"), "0 -");
+    EXPECT_EQ(takings(true, "functionvalue"), "0 -");
+    EXPECT_EQ(c.origin->text(), "enterceipt");
+    EXPECT_EQ(c.prefun->text(), "60");
+    c.recordtrans();
+    c.origin->setText("enterceipt");
+    c.prefun->setText("60");
+    c.recordtrans();
+    EXPECT_EQ(takings(false, "functionvalue"), "1 60.0");
+    EXPECT_EQ(takings(true, "functionvalue"), "1 60.0");
+}
+
+// The paid-bill row of a bill holding a function deposit: the bill's date, the deposit added
+// to the total, no account amount; a bill without one keeps the table-bill row.
+TEST_F(DepositTest, ABillHoldingADepositIsArchivedWithItsDepositInTheTotal) {
+    struct Case {
+        const char* name;
+        bool deposit;
+        double party;     // the function's line: 10 guests at 50 less the deposit, or at 40
+        const char* row;  // ldate, total, food, tabpaid, cardpaid, voucherpaid
+    } cases[] = {
+        {"with a deposit", true, 500, "2026-12-01 00:00:00|500.0|400.0|-|390.0|10.0"},
+        {"without", false, 400, "2026-12-15 00:00:00|400.0|400.0|0.0|390.0|10.0"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        shared().execute("DELETE FROM tablecontent");
+        shared().execute("DELETE FROM savedbills");
+        shared().execute("UPDATE tables SET Billpaid = 0");
+        billLine("T1", 1, "Ann's party", "c", 10, k.party / 10, k.party);
+        if (k.deposit) billLine("T1", 2, "Deposit paid", "y", 0, 0, -100);
+        cashform& c = open("T1", "400.00");
+        c.cardtext1->setText("390");
+        c.gifttext[1]->setText("10");
+        c.Command2->click();
+        EXPECT_TRUE(boxes().isEmpty());
+        EXPECT_EQ(shared()
+                      .scalar("SELECT ldate || '|' || total || '|' || food || '|' || "
+                              "ifnull(tabpaid, '-') || '|' || cardpaid || '|' || voucherpaid "
+                              "FROM savedbills")
+                      .toString()
+                      .toStdString(),
+                  k.row);
+        EXPECT_EQ(shared().scalar("SELECT Billpaid FROM tables").toInt(), 1);
+        c.unload();
+    }
+}
+
+// With the card gateway, a debit or credit amount is taken only when the bill's row (a split
+// part's row) carries the approved mark of that card; refused, nothing is written and the
+// tenders stay for the operator to correct.
+TEST_F(DepositTest, AGatewayAmountWithoutItsApprovedMarkIsRefused) {
+    shared().execute("UPDATE setup SET usepaygetway = 1");
+    shared().execute(
+        "INSERT INTO sbtables (sbtableid, sbbillno, billpaid, sbbilltotal) VALUES ('T1', "
+        "'77:1', 0, 20)");
+    const char* const debitRefused =
+        "This Transaction may not be completed, because the Debit Card payment has not been "
+        "approved";
+    const char* const creditRefused =
+        "This Transaction may not be completed, because the Credit Card payment has not been "
+        "approved";
+    struct Case {
+        const char* name;
+        bool split;
+        const char* marks;  // the SET of the marks on the row
+        const char* debit;
+        const char* credit;
+        const char* refusal;  // empty: recorded
+    } cases[] = {
+        {"debit never approved", false, "dauth = NULL, crauth = NULL", "50", "", debitRefused},
+        {"debit declined", false, "dauth = 0, crauth = 1", "50", "", debitRefused},
+        {"credit with the debit's mark only", false, "dauth = 1, crauth = 0", "", "50",
+         creditRefused},
+        {"both, the credit not approved", false, "dauth = 1, crauth = NULL", "20", "30",
+         creditRefused},
+        {"a split part not approved, its bill approved", true, "dauth = 0", "20", "", debitRefused},
+        {"debit approved", false, "dauth = 1, crauth = NULL", "50", "", ""},
+        {"credit approved on a split part", true, "crauth = 1", "", "20", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        shared().execute("UPDATE tables SET Billpaid = 0, dauth = 1, crauth = 1");
+        shared().execute("UPDATE sbtables SET billpaid = 0, dauth = NULL, crauth = NULL");
+        shared().execute(QString("UPDATE %1 SET %2").arg(k.split ? "sbtables" : "tables", k.marks));
+        billLine("T1", 1, "Steak", "c", 2, 25, 50);
+        cashform& c = open("T1", k.split ? "20.00" : "50.00", k.split);
+        c.cancelbutt->hide();
+        c.debitpay->setText(k.debit);
+        c.creditpay->setText(k.credit);
+        const int journal = rows("payjournal");
+        const int logged = rows("cashdrawerlog");
+        c.Command2->click();
+        if (*k.refusal) {
+            EXPECT_EQ(boxes(), QStringList{k.refusal});
+            EXPECT_EQ(rows("payjournal"), journal);
+            EXPECT_EQ(rows("cashdrawerlog"), logged);
+            EXPECT_FALSE(c.cancelbutt->isHidden());
+            EXPECT_FALSE(c.Command2->isHidden());
+            EXPECT_EQ(c.debitpay->text(), k.debit);
+            EXPECT_EQ(c.creditpay->text(), k.credit);
+            EXPECT_NE(c.printedtext->text(), "y");
+        } else {
+            EXPECT_TRUE(boxes().isEmpty());
+            EXPECT_EQ(rows("payjournal"), journal + 1);
+            EXPECT_EQ(c.printedtext->text(), "y");
+        }
+        c.unload();
+        shared().execute("DELETE FROM tablecontent");
+    }
+    EXPECT_EQ(takings(false, "cardpaid"), "1 70.0");
+}
+
+}  // namespace
+}  // namespace tillora
