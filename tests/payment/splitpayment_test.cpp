@@ -13,6 +13,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "support/workstation.h"
+#include "tables/seltable.h"
 
 namespace tillora {
 namespace {
@@ -60,17 +61,24 @@ class SplitPaymentTest : public test::OrderEntryTest {
         test::OrderEntryTest::TearDown();
     }
 
-    // The table touched on the order entry screen.
-    static enterceipt& open() {
+    // The table of `button` touched: on the table plan when it is in use, else on the order
+    // entry screen.
+    enterceipt& open(int button = 0) {
         enterceipt& s = screen();
         s.serverallowed->setText("all");
+        if (plan_) {
+            tables::seltable& plan = forms::instance<tables::seltable>();
+            plan.show();
+            plan.Command2[std::size_t(button)]->click();
+            return s;
+        }
         if (!s.isVisible()) s.show();
-        s.Command1[0]->click();
+        s.Command1[std::size_t(button)]->click();
         return s;
     }
     // A split bill named `name` made of one unit of each of the lines numbered `units`.
-    void makesplit(const QString& name, const QList<double>& units) {
-        enterceipt& s = open();
+    void makesplit(const QString& name, const QList<double>& units, int button = 0) {
+        enterceipt& s = open(button);
         s.splitbutt->click();
         dialogs_.type(name);
         s.createsplitt->click();
@@ -92,8 +100,8 @@ class SplitPaymentTest : public test::OrderEntryTest {
         ADD_FAILURE() << "no line " << recordid;
     }
     // "Pay" on the split bill named `name`: the payment screen in front with it.
-    cashform& paysplit(const QString& name) {
-        enterceipt& s = open();
+    cashform& paysplit(const QString& name, int button = 0) {
+        enterceipt& s = open(button);
         s.splitbutt->click();
         for (int i = 0; i < 22; ++i)
             if (!s.sbbl[i]->isHidden() && s.sbbl[i]->text() == name) s.sbbl[i]->click();
@@ -141,6 +149,7 @@ class SplitPaymentTest : public test::OrderEntryTest {
     }
 
     std::shared_ptr<devices::RecordingBackend> printers_;
+    bool plan_ = false;
 };
 
 // Ann pays the steak in cash, then Bob the wine by card: the first part leaves the bill open
@@ -233,6 +242,48 @@ TEST_F(SplitPaymentTest, AWholeBillPaidTakesItsSplitBillsWithIt) {
     EXPECT_EQ(state(), "1 | - | 0 | - | GST=3.73#12.0 | GST=3.73 | 0 0 | 41");
     EXPECT_TRUE(green(0));
     EXPECT_FALSE(green(1));
+}
+
+// A bill paid by one part that takes all of it: its table's button shows it paid, on the table
+// plan when the plan is in use, and a quick-sale table's button shows it free again.
+TEST_F(SplitPaymentTest, TheButtonOfABillPaidByItsLastPartShowsItPaidOrFree) {
+    shared().execute("INSERT INTO tablenames (id, TableId) VALUES (2, 'CS7')");
+    shared().execute(
+        "INSERT INTO tables (TableId, Guests, ServerName, billno, Billpaid, Billprinted, "
+        "rowdiv) VALUES ('CS7', 1, 'Sam', '13', 0, 0, 1)");
+    billLine("CS7", 1, "Tea", "d", 1, 3, 3);
+    struct Case {
+        const char* name;
+        bool plan;
+        int button;
+        QList<double> units;
+        QColor colour;
+    } cases[] = {
+        {"order screen", false, 0, {1, 2, 2}, kGreen},
+        {"table plan", true, 1, {1, 2, 2}, kGreen},
+        {"quick-sale table", false, 2, {1}, QColor(255, 255, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shared().execute("UPDATE tables SET Billpaid = 0");
+        shared().execute("DELETE FROM tablecontent WHERE itemname LIKE '#Payment:#%'");
+        shared().execute("UPDATE tablecontent SET splitpaid = NULL");
+        shared().execute("UPDATE setup SET tableplan = ?", {c.plan ? 1 : 0});
+        forms::destroyAll();
+        plan_ = c.plan;
+        makesplit("Ann", c.units, c.button);
+        cashform& pay = paysplit("Ann", c.button);
+        tender(pay, false);
+        pay.Command2->click();
+        EXPECT_TRUE(boxes().isEmpty());
+        EXPECT_EQ(count("SELECT count(*) FROM sbtables"), 0);
+        tables::seltable& plan = forms::instance<tables::seltable>();
+        const QPushButton* button = c.plan ? plan.Command2[std::size_t(c.button)].data()
+                                           : screen().Command1[std::size_t(c.button)].data();
+        EXPECT_EQ(button->palette().color(QPalette::Button), c.colour);
+        EXPECT_EQ(plan.isVisible(), c.plan);
+        pay.Command9->click();
+    }
 }
 
 }  // namespace
