@@ -259,6 +259,10 @@ class cashform : public forms::Form {
     QString drawerport_;
     QString receiptprinter_;  // the shared bill printer; "false": none
     bool printcsreceipt_ = false;
+    // After the commit: the order screen, its split mode and the bill's table button brought up
+    // to what the unit recorded, read back, never written again (cashformsettle.cpp).
+    void settletable(const PaymentRecord& payment);
+    int coinstep_ = 1;  // the smallest coin in cents (shared setup.rounding), as the bill's total
 
     // --- Card payments: the credit card authorisation without the gateway, the gateway's
     // Authorize buttons, the sale and the bill's card marks (cashformcard.cpp).

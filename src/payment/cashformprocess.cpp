@@ -1,5 +1,6 @@
 // OK /Process Payment: the checks, the drawer and its log, the receipt, and the recording.
 #include <QUuid>
+#include <cmath>
 
 #include "bill/amounts.h"
 #include "common/db/recordset.h"
@@ -69,6 +70,11 @@ BillFacts cashform::billfacts() const {
     f.lines = order.openbill().lines();
     f.currsymbol = order.globcurrsymbol;
     f.datetext = order.datetext ? order.datetext->text() : QString();
+    f.totals.mode = bill::taxMode(order.taxincl, order.globtaxcasc);
+    f.totals.genTaxFree = Money::fromDouble(order.globgentaxfree);
+    f.totals.mealTaxFree = Money::fromDouble(order.globmtaxfree);
+    f.totals.softTaxFree = Money::fromDouble(order.globnataxfree);
+    f.totals.roundingCents = coinstep_;
     return f;
 }
 
@@ -109,6 +115,8 @@ void cashform::processpayment() {
                               : shared.text(QStringLiteral("billprinter"));
         printcsreceipt_ = !shared.isEmpty() && shared.flag(QStringLiteral("csreceipt"));
         secure_ = !shared.isEmpty() && shared.flag(QStringLiteral("wcc"));
+        const double coin = shared.isEmpty() ? 1 : shared.number(QStringLiteral("rounding"));
+        coinstep_ = std::isfinite(coin) && coin >= 1 && coin <= 1e6 ? int(std::lround(coin)) : 1;
     } catch (const db::DbError&) {
         dialogs::msgBox(generalfailuremessage(), Icon::Critical);
         return;
@@ -171,6 +179,7 @@ void cashform::recordandshow(PaymentRecord& payment) {
     recorded_ = true;
     if (payment.deposit()) handdeposit(payment);
     for (const QString& notice : notices) dialogs::msgBox(notice, Icon::Information);
+    settletable(payment);
     // A tip that could not be stored keeps the screen open for "Add Cash Tips ".
     if (payment.tipprocessed && !recordpaneltip(payment)) payment.tipprocessed = false;
     showprocessed(payment);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "bill/line.h"
+#include "bill/openbill.h"
 
 #include "common/db/database.h"
 #include "common/money/money.h"
@@ -34,6 +35,7 @@ struct BillFacts {
     QString currsymbol;  // the order screen's currency symbol
     QString datetext;    // the bill's date as the order screen shows it
     QVector<bill::Line> lines;
+    bill::TotalsSettings totals;  // what the bill's total follows, as the order screen totals it
 };
 
 // A payment as the first OK whose checks pass froze it. Every later step reads it, not the
@@ -120,8 +122,10 @@ DrawerOpening opendrawerforpayment(const DrawerSettings& settings, const QString
 // The recording of a payment: one unit of work over both databases, committed once per payment
 // id. Inside it: the bill (or split part) is checked to be still payable, the takings of the
 // shift and of all workstations, the staff takings and the tip, the voucher totals, the customer
-// account, the paid mark of the bill, the paid-bill archive and the stock sold; then the
-// journal row and the commit. A database failure rolls it all back and is thrown.
+// account, the paid mark of the bill, the paid-bill archive and the stock sold, the taxes, and
+// the split bills: a split part marked paid with its payment line on the bill, the bill paid
+// and its split bills removed once nothing is left to pay; then the journal row and the commit.
+// A database failure rolls it all back and is thrown.
 enum class Recorded {
     Done,
     AlreadyRecorded,  // this payment id was committed before: nothing more is written

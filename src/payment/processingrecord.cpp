@@ -13,6 +13,7 @@
 #include "common/registry/registry.h"
 #include "payment/deposit.h"
 #include "payment/processing.h"
+#include "payment/processingsplit.h"
 #include "recording/stocksold.h"
 
 namespace tillora::payment {
@@ -362,11 +363,10 @@ bool redeemvoucher(db::Database& shared, const PaymentRecord& p, QStringList* no
 }
 
 // The taxes of a whole bill's lines, summed by name (each to the cent), added to the day's and
-// the shift's taxes.
-void collecttaxes(db::Database& shared, const PaymentRecord& p) {
-    if (p.partpay || p.deposit()) return;
+// the shift's taxes: once a bill, when it is paid whole or by its last split part.
+void collecttaxes(db::Database& shared, const PaymentRecord& p, const QVector<bill::Line>& lines) {
     std::vector<std::pair<QString, Money>> sums;
-    for (const bill::Line& line : p.facts.lines)
+    for (const bill::Line& line : lines)
         for (const bill::LineTax& tax : line.taxes) {
             const Money amount = bill::toCents(tax.value.value_or(Money()));
             if (amount <= Money()) continue;
@@ -459,7 +459,12 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
     recordmember(shared, p);
     QStringList queued;
     if (!redeemvoucher(shared, tendered, &queued)) return Recorded::NotPayable;
-    collecttaxes(shared, p);
+    if (p.partpay) {
+        if (const auto paid = settlesplitpart(shared, p)) collecttaxes(shared, p, *paid);
+    } else if (!p.deposit()) {
+        collecttaxes(shared, p, p.facts.lines);
+        removesplitbills(shared, p);
+    }
     clearquicksale(shared, p);
     unit.changeLocal(QStringLiteral("cashindrawer"),
                      {{QStringLiteral("cash"), p.tenders.cash.toDouble()}});

@@ -36,6 +36,11 @@ const Watched kWatched[] = {
     {true, "unredvoucher", "vouchervalue"},
     {true, "voucherlog", "voucherval"},
     {true, "averageperhead", "peoplevisited,totalspend"},
+    {true, "sbtables", "billpaid,sbbilltotal"},
+    {true, "sbcontent", "sbtotal"},
+    {true, "tablecontent", "linetotal"},
+    {true, "taxcollected", "\"Value\""},
+    {true, "shifttax", "taxvalue"},
 };
 
 class RecordPaymentTest : public test::WorkstationTest {
@@ -43,9 +48,13 @@ class RecordPaymentTest : public test::WorkstationTest {
     void SetUp() override {
         test::WorkstationTest::SetUp();
         shared().execute("INSERT INTO tables (TableId, billno, Billpaid) VALUES ('T1', '77', 0)");
+        // Bill 79 of T3 is paid in one split part.
+        shared().execute("INSERT INTO tables (TableId, billno, Billpaid) VALUES ('T3', '79', 0)");
         shared().execute(
-            "INSERT INTO sbtables (sbtableid, sbbillno, billpaid, sbbilltotal) VALUES ('T1', "
-            "'77:1', 0, 20)");
+            "INSERT INTO tablecontent (TableId, recordid, itemname, origin, itemqty, "
+            "itemsaleprice, linetotal, itemtaxname, itemtaxvalue) VALUES ('T3', 1, 'Fish', 'c', "
+            "1, 15, 15, 'GST', 1.5)");
+        splitbills();
         shared().execute(
             "INSERT INTO loyalty (id, cname, balance, people, lastspend) VALUES (12, 'Ann', 100, "
             "3, 0)");
@@ -75,10 +84,22 @@ class RecordPaymentTest : public test::WorkstationTest {
         return d;
     }
     Recorded record(const PaymentRecord& p) { return payment::recordpayment(shared(), local(), p); }
+    // Bill 77 split in two parts of 20.00 and 30.00, bill 79 in one of 15.00, none paid.
+    void splitbills() {
+        shared().execute("DELETE FROM sbtables");
+        shared().execute("DELETE FROM sbcontent");
+        shared().execute(
+            "INSERT INTO sbtables (sbtableid, sbbillno, billpaid, sbbilltotal) VALUES ('T1', "
+            "'77:1', 0, 20), ('T1', '77:2', 0, 30), ('T3', '79:1', 0, 15)");
+        shared().execute(
+            "INSERT INTO sbcontent (billno, itemname, sbtotal) VALUES ('77:1', 'Soup', 20), "
+            "('77:2', 'Steak', 30), ('79:1', 'Fish', 15)");
+    }
     // Open again what a payment closed, so that the same kind of payment can be taken anew.
     void reopen() {
         shared().execute("UPDATE tables SET Billpaid = 0");
-        shared().execute("UPDATE sbtables SET billpaid = 0");
+        shared().execute("DELETE FROM tablecontent WHERE itemname LIKE '#Payment:#%'");
+        splitbills();
         shared().execute("DELETE FROM unredvoucher");
         shared().execute("INSERT INTO unredvoucher (voucherid, vouchervalue) VALUES (7, 80)");
     }
@@ -121,7 +142,18 @@ const Kind kKinds[] = {
      [](PaymentRecord& p) {
          p.partpay = true;
          p.sbbill = "77:1";
+         p.facts.splitbilltotal = "20.00";
          p.tenders.cash = Money::fromCents(2000);
+     }},
+    {"the last split part",
+     [](PaymentRecord& p) {
+         p.tableid = p.facts.table = "T3";
+         p.billno = p.facts.billnumber = "79";
+         p.facts.billtotal = Money::fromCents(1500);
+         p.partpay = true;
+         p.sbbill = "79:1";
+         p.facts.splitbilltotal = "15.00";
+         p.tenders.cards[0] = Money::fromCents(1500);
      }},
     {"quick sale",
      [](PaymentRecord& p) {
@@ -408,6 +440,7 @@ TEST_F(RecordPaymentTest, TheSpendPerHeadCountsABillsGuestsOnce) {
     PaymentRecord p = base("a1");
     p.tenders.cash = Money::fromCents(5000);
     ASSERT_EQ(record(p), Recorded::Done);
+    reopen();  // the split bills the whole bill removed
     PaymentRecord part = base("a2");
     part.partpay = true;
     part.sbbill = "77:1";
@@ -447,6 +480,7 @@ TEST_F(RecordPaymentTest, TheTaxesOfAWholeBillAreCollectedByName) {
     again.payid = "t2";
     again.facts.lines = {taxed("GST", 1.0, "", 0)};
     ASSERT_EQ(record(again), Recorded::Done);
+    reopen();
     PaymentRecord part = p;
     part.payid = "t3";
     part.partpay = true;
@@ -474,7 +508,8 @@ TEST_F(RecordPaymentTest, AQuickSaleIsArchivedAsACashSaleAndItsBillCleared) {
     EXPECT_EQ(shared().scalar("SELECT \"table\" || ' ' || cashpaid FROM savedbills").toString(),
               "CASH SALE 4.0");
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM tables WHERE TableId = 'CS1'").toInt(), 0);
-    EXPECT_EQ(shared().scalar("SELECT count(*) FROM tablecontent").toInt(), 0);
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM tablecontent WHERE TableId = 'CS1'").toInt(),
+              0);
     EXPECT_EQ(shared().scalar("SELECT Billpaid FROM tables WHERE TableId = 'T1'").toInt(), 0);
 }
 
