@@ -406,6 +406,22 @@ void markpaid(db::Database& shared, const PaymentRecord& p) {
 
 }  // namespace
 
+bool clearsorder(const PaymentRecord& p) {
+    if (!p.facts.autoclear || format::val(p.facts.splitbilltotal) != 0) return false;
+    return p.tableid.startsWith(QLatin1String("Take Out")) ||
+           p.tableid.startsWith(QLatin1String("Delivery"));
+}
+
+// The header goes first (the first row of the id, should there ever be more), then the lines.
+// Nothing writes the header again afterwards: a paid header without lines would stand among
+// the open orders as a bill nobody can pay or see.
+void removepaidbill(db::Database shared, const QString& table) {
+    shared.execute(QStringLiteral("DELETE FROM tables WHERE rowid = (SELECT rowid FROM tables "
+                                  "WHERE TableId = ? ORDER BY rowid LIMIT 1)"),
+                   {table});
+    shared.execute(QStringLiteral("DELETE FROM tablecontent WHERE TableId = ?"), {table.trimmed()});
+}
+
 Money PaymentRecord::cardtotal() const {
     if (facts.usegateway) return tenders.credit + tenders.debit;
     Money sum;
@@ -433,6 +449,7 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
     markpaid(shared, p);
     recordaccount(shared, p);
     archivebill(shared, local, p);
+    if (clearsorder(p)) removepaidbill(shared, p.facts.table);
     recordspendperhead(shared, p);
     recordmember(shared, p);
     QStringList queued;
