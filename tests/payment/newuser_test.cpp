@@ -9,6 +9,7 @@
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
 #include "payment/cashform.h"
+#include "support/menu.h"
 #include "support/workstation.h"
 #include "tables/padform.h"
 #include "tables/tablelock.h"
@@ -36,23 +37,9 @@ class NewUserTest : public test::OrderEntryTest {
         for (int i = 0; i < 8; ++i)
             shared().execute("INSERT INTO tablenames (id, TableId) VALUES (?, ?)",
                              {i, QStringLiteral("T%1").arg(i + 1)});
+        test::sellingmenu(shared());
         shared().execute(
-            "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES ('Sam', 12, '2'), "
-            "('Max', 4444, '4')");
-        shared().execute(
-            "INSERT INTO timesheet (staffid, staffname, datein, dateout) "
-            "VALUES (12, 'Sam', '12/15/2026', '0')");
-        shared().execute(
-            "INSERT INTO categories (catmenu, buttindex, catname, cattype) "
-            "VALUES ('A', 0, 'Mains', 'c')");
-        shared().execute(
-            "INSERT INTO localprinters (catmenu, category, printername) "
-            "VALUES ('A', 'Mains', 'kitchen')");
-        for (const auto& [cell, name, price] : {std::tuple{0, "Burger", 12.5}, {1, "Chips", 4.0}})
-            shared().execute(
-                "INSERT INTO stock (menu, catindex, catname, buttloc, productname, saleprice, "
-                "available, sprice) VALUES ('A', 0, 'Mains', ?, ?, ?, 'yes', 1)",
-                {cell, name, price});
+            "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES ('Max', 4444, '4')");
         // The screen reads its departments when it loads.
         forms::destroyAll();
         screen().serverallowed->setText("all");

@@ -269,12 +269,8 @@ class RemoveBillScreenTest : public RemoveBillTest {
         order.table->setText(table);
         order.readbill(table);
         order.billtotal->setText(amount);
+        order.fillcashform("Kim");
         cashform& c = forms::loaded<cashform>();
-        c.bill->setText("81");
-        c.usertext->setText("Kim");
-        c.tabelno->setText(table);
-        c.balancetext->setText(amount);
-        c.total->setText(amount);
         c.partpay->setText("false");
         c.show();
         return c;
