@@ -174,7 +174,7 @@ class cashform : public forms::Form {
     // The shared `setup.clearcheck` as the opening read it: such a bill leaves with its
     // payment, whose unit of work deletes it (payment::removepaidbill).
     bool autoclear = false;
-    // After that commit: the screen pays the order screen's table from now on.
+    // After that commit: `tabelno` takes the order screen's table id, the bill removed.
     void removebill();
     // <<< a paid take-away or delivery bill taken off the open bills
 

@@ -414,7 +414,7 @@ bool clearsorder(const PaymentRecord& p) {
 
 // The header goes first (the first row of the id, should there ever be more), then the lines.
 // Nothing writes the header again afterwards: a paid header without lines would stand among
-// the open orders as a bill nobody can pay or see.
+// the open orders as an empty bill, already paid, that nobody ordered.
 void removepaidbill(db::Database shared, const QString& table) {
     shared.execute(QStringLiteral("DELETE FROM tables WHERE rowid = (SELECT rowid FROM tables "
                                   "WHERE TableId = ? ORDER BY rowid LIMIT 1)"),
