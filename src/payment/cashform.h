@@ -191,6 +191,14 @@ class cashform : public forms::Form {
     // The tenders as they stand in the boxes (boxes refused keep their last amount).
     Tenders tenders() const;
 
+    // >>> a paid take-away or delivery bill taken off the open bills
+    // The shared `setup.clearcheck` as the opening read it: such a bill leaves with its
+    // payment, whose unit of work deletes it (payment::removepaidbill).
+    bool autoclear = false;
+    // After that commit: `tabelno` takes the order screen's table id, the bill removed.
+    void removebill();
+    // <<< a paid take-away or delivery bill taken off the open bills
+
   protected:
     void createControls(QWidget* window) override;
     void formActivate() override;
@@ -250,6 +258,7 @@ class cashform : public forms::Form {
     void leaveunpaid();  // the drawer or receipt failure: the screen is left, the bill open
     void recordandshow(PaymentRecord& payment);        // the recording unit, then what it shows
     void showprocessed(const PaymentRecord& payment);  // after the commit only
+    void releasetable(const PaymentRecord& payment);   // the paid table's lock, after the commit
     BillFacts billfacts() const;                       // the bill as the order screen holds it
     bool recorded_ = false;                            // this payment id is committed
     bool secure_ = false;  // each waiter carries their own takings (shared setup.wcc)

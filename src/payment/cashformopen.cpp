@@ -35,6 +35,7 @@ void cashform::formActivate() {
         tableplan_ = setup.flag(QStringLiteral("tableplan"));
         localsymbol_ = setup.text(QStringLiteral("currsymbol"));
         usegateway_ = setup.flag(QStringLiteral("usepaygetway"));
+        autoclear = setup.flag(QStringLiteral("clearcheck"));
         symbol->setText(localsymbol_);
         askSecondCurrency(setup.number(QStringLiteral("xrate")),
                           setup.text(QStringLiteral("xsymbol")));

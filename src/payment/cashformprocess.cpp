@@ -14,6 +14,7 @@
 #include "payment/cashform.h"
 #include "startup/stforrm.h"
 #include "tables/seltable.h"
+#include "tables/tablelock.h"
 
 namespace tillora::payment {
 
@@ -60,6 +61,7 @@ BillFacts cashform::billfacts() const {
     f.passtext = order.passtext ? order.passtext->text() : QString();
     f.secure = secure_;
     f.usegateway = usegateway_;
+    f.autoclear = autoclear;
     for (int i = 0; i < 3; ++i) f.vouchernames[i] = vouch[i]->text();
     f.na = bevtotals.softdrinks;
     f.beer = bevtotals.beer;
@@ -177,6 +179,8 @@ void cashform::recordandshow(PaymentRecord& payment) {
         return;
     }
     recorded_ = true;
+    releasetable(payment);
+    if (outcome == Recorded::Done && clearsorder(payment)) removebill();
     if (payment.deposit()) handdeposit(payment);
     for (const QString& notice : notices) dialogs::msgBox(notice, Icon::Information);
     settletable(payment);
@@ -215,6 +219,25 @@ void cashform::showprocessed(const PaymentRecord& payment) {
     } catch (const devices::DeviceError&) {
         // The pole display is the guest's view only.
     }
+}
+
+// The paid table is left by this workstation as soon as its payment is committed, so that any
+// workstation may open it (to clear it); a recording that failed keeps it held here. A
+// deposit pays no table. The in-use marks play no part in who holds a table: when they cannot
+// be reset the lock file still goes.
+void cashform::releasetable(const PaymentRecord& payment) {
+    if (payment.deposit() || payment.tableid.trimmed().isEmpty()) return;
+    try {
+        tables::resetInUse(startup::sharedDatabase(), payment.tableid);
+    } catch (const db::DbError&) {
+        // Logged by the database layer; the payment stands recorded.
+    }
+    tables::releaseLockFile(startup::glopathsimple(), payment.tableid, payment.stationid);
+}
+
+void cashform::removebill() {
+    const orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    tabelno->setText(order.table ? order.table->text() : QString());
 }
 
 bool cashform::opendrawer(PaymentRecord& payment) {

@@ -28,6 +28,7 @@ struct BillFacts {
     QString passtext;         // the pincode last keyed
     bool secure = false;      // each waiter carries their own takings
     bool usegateway = false;  // cards go through the card gateway
+    bool autoclear = false;   // a paid take-away or delivery bill leaves the open bills
     std::array<QString, 3> vouchernames;
     Money na, beer, mixd, wine;  // the drink groups of the bill
     QString cardapproval;
@@ -122,10 +123,11 @@ DrawerOpening opendrawerforpayment(const DrawerSettings& settings, const QString
 // The recording of a payment: one unit of work over both databases, committed once per payment
 // id. Inside it: the bill (or split part) is checked to be still payable, the takings of the
 // shift and of all workstations, the staff takings and the tip, the voucher totals, the customer
-// account, the paid mark of the bill, the paid-bill archive and the stock sold, the taxes, and
-// the split bills: a split part marked paid with its payment line on the bill, the bill paid
-// and its split bills removed once nothing is left to pay; then the journal row and the commit.
-// A database failure rolls it all back and is thrown.
+// account, the paid mark of the bill, the paid-bill archive and the stock sold, the taxes, the
+// split bills (a split part marked paid with its payment line on the bill, the bill paid and its
+// split bills removed once nothing is left to pay) and a take-away or delivery bill removed
+// (clearsorder); then the journal row and the commit. A database failure rolls it all back and
+// is thrown.
 enum class Recorded {
     Done,
     AlreadyRecorded,  // this payment id was committed before: nothing more is written
@@ -138,6 +140,14 @@ QString firsttakingsrow(db::Database& db, const QString& table);
 // The voucher notice, shown after the commit, is added to `notices`.
 Recorded recordpayment(db::Database shared, db::Database local, const PaymentRecord& payment,
                        QStringList* notices = nullptr);
+
+// True when the payment takes a take-away or delivery bill ("Take Out..." or "Delivery...")
+// off the open bills: its bills are cleared automatically and no split-bill total is open.
+bool clearsorder(const PaymentRecord& payment);
+// Deletes the open bill of `table` from the shared database: its header row and every line of
+// the table id without surrounding blanks, whether or not the other is there. Runs inside the
+// caller's unit of work and never commits; a failure is thrown as db::DbError.
+void removepaidbill(db::Database shared, const QString& table);
 
 // At start: the local part of this workstation's payments recorded on the shared database but
 // not here (the program died between the two commits) is applied, once each. A failure is

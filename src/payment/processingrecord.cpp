@@ -427,6 +427,22 @@ QString firsttakingsrow(db::Database& db, const QString& table) {
     return QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM ") + t + QStringLiteral(")");
 }
 
+bool clearsorder(const PaymentRecord& p) {
+    if (!p.facts.autoclear || format::val(p.facts.splitbilltotal) != 0) return false;
+    return p.tableid.startsWith(QLatin1String("Take Out")) ||
+           p.tableid.startsWith(QLatin1String("Delivery"));
+}
+
+// The header goes first (the first row of the id, should there ever be more), then the lines.
+// Nothing writes the header again afterwards: a paid header without lines would stand among
+// the open orders as an empty bill, already paid, that nobody ordered.
+void removepaidbill(db::Database shared, const QString& table) {
+    shared.execute(QStringLiteral("DELETE FROM tables WHERE rowid = (SELECT rowid FROM tables "
+                                  "WHERE TableId = ? ORDER BY rowid LIMIT 1)"),
+                   {table});
+    shared.execute(QStringLiteral("DELETE FROM tablecontent WHERE TableId = ?"), {table.trimmed()});
+}
+
 Money PaymentRecord::cardtotal() const {
     if (facts.usegateway) return tenders.credit + tenders.debit;
     Money sum;
@@ -455,6 +471,7 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
     markpaid(shared, p);
     recordaccount(shared, p);
     archivebill(shared, local, p);
+    if (clearsorder(p)) removepaidbill(shared, p.facts.table);
     recordspendperhead(shared, p);
     recordmember(shared, p);
     QStringList queued;

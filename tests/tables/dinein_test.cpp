@@ -3,6 +3,7 @@
 #include "bill/openbill.h"
 #include "orderentry/productform.h"
 #include "payment/cashform.h"
+#include "support/menu.h"
 #include "tables/billnumber.h"
 #include "tables/otherworkstation.h"
 #include "tables/padform.h"
@@ -39,23 +40,8 @@ class DineInTest : public test::TablesTest {
         shared().execute("UPDATE setup SET printbill = 1, onnetwork = 0");
         local().execute("UPDATE security SET drawlive = 1, drawincharge = 'Kim'");
         local().execute("INSERT INTO startingfloat (amount) VALUES (100)");
-        // Sam waits on the tables, clocked in.
-        shared().execute(
-            "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES ('Sam', 12, '2')");
-        shared().execute(
-            "INSERT INTO timesheet (staffid, staffname, datein, dateout) "
-            "VALUES (12, 'Sam', '12/15/2026', '0')");
-        shared().execute(
-            "INSERT INTO categories (catmenu, buttindex, catname, cattype) "
-            "VALUES ('A', 0, 'Mains', 'c')");
-        shared().execute(
-            "INSERT INTO localprinters (catmenu, category, printername) "
-            "VALUES ('A', 'Mains', 'kitchen')");
-        for (const auto& [cell, name, price] : {std::tuple{0, "Burger", 12.5}, {1, "Chips", 4.0}})
-            shared().execute(
-                "INSERT INTO stock (menu, catindex, catname, buttloc, productname, saleprice, "
-                "available, sprice) VALUES ('A', 0, 'Mains', ?, ?, ?, 'yes', 1)",
-                {cell, name, price});
+        // Sam waits on the tables, clocked in, and sells from the Mains.
+        test::sellingmenu(shared());
         // The screen reads its departments when it loads.
         forms::destroyAll();
         screen().serverallowed->setText("all");
