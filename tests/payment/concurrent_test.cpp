@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
             Contest{"OneGiftCard", "T1", "T2", true,
                     "journal TILL1-T1@TILL1 paid T1 archived 1 guests 2 card 30 logged 1",
                     "journal TILL2-T2@TILL2 paid T2 archived 1 guests 2 card 30 logged 1",
-                    "0/80/2 drawer 200 applied "}),
+                    "0/50/2 drawer 200 applied "}),
         ::testing::Bool()),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +

@@ -288,9 +288,6 @@ TEST_F(DepositTest, ABillHoldingADepositIsArchivedWithItsDepositInTheTotal) {
 // tenders stay for the operator to correct.
 TEST_F(DepositTest, AGatewayAmountWithoutItsApprovedMarkIsRefused) {
     shared().execute("UPDATE setup SET usepaygetway = 1");
-    shared().execute(
-        "INSERT INTO sbtables (sbtableid, sbbillno, billpaid, sbbilltotal) VALUES ('T1', "
-        "'77:1', 0, 20)");
     const char* const debitRefused =
         "This Transaction may not be completed, because the Debit Card payment has not been "
         "approved";
@@ -318,7 +315,11 @@ TEST_F(DepositTest, AGatewayAmountWithoutItsApprovedMarkIsRefused) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         shared().execute("UPDATE tables SET Billpaid = 0, dauth = 1, crauth = 1");
-        shared().execute("UPDATE sbtables SET billpaid = 0, dauth = NULL, crauth = NULL");
+        // A bill paid whole takes its split bills with it: each case has its split part anew.
+        shared().execute("DELETE FROM sbtables");
+        shared().execute(
+            "INSERT INTO sbtables (sbtableid, sbbillno, billpaid, sbbilltotal) VALUES ('T1', "
+            "'77:1', 0, 20)");
         shared().execute(QString("UPDATE %1 SET %2").arg(k.split ? "sbtables" : "tables", k.marks));
         billLine("T1", 1, "Steak", "c", 2, 25, 50);
         cashform& c = open("T1", k.split ? "20.00" : "50.00", k.split);
