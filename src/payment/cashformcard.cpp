@@ -224,6 +224,8 @@ bool cashform::chargeCard(bool debit) {
             return false;
         }
     }
+    // Charged: this card's Authorize and Finalize never charge it again on this opening.
+    (debit ? Command4 : Command6)->setEnabled(false);
     return true;
 }
 

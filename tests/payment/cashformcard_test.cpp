@@ -285,6 +285,26 @@ TEST_F(CashformCardTest, FinalizeOnABillAlreadyChargedTakesTheBalanceWithoutASec
     EXPECT_EQ(c.totalamount->text(), "47.50");
 }
 
+TEST_F(CashformCardTest, ASecondFinalizeOnTheSameOpeningChargesNoSecondSale) {
+    for (const bool debit : {true, false}) {
+        SCOPED_TRACE(debit ? "debit" : "credit");
+        testprocessor::reset();
+        cashform& c = open("42.50");
+        c.cardbutt->click();
+        QPushButton* finalize = debit ? c.Command7 : c.Command8;
+        finalize->click();
+        ASSERT_EQ(testprocessor::calls().size(), 1);
+        const QString sale = c.transid->text();
+        c.Command94->click();  // the tip frame cancelled
+        finalize->click();
+        EXPECT_EQ(testprocessor::calls().size(), 1);
+        EXPECT_EQ(c.transid->text(), sale);
+        EXPECT_FALSE((debit ? c.Command4 : c.Command6)->isEnabled());
+        c.unload();
+        shared().execute("UPDATE tables SET dauth = NULL, crauth = NULL, transid = NULL");
+    }
+}
+
 TEST_F(CashformCardTest, FinalizeCreditCardPaymentOpensTheTipFrameOnCardOne) {
     shared().execute("UPDATE setup SET usepaygetway = 0");
     forms::instance<orderentry::enterceipt>().globlocale = "USA";
