@@ -276,12 +276,12 @@ void archivebill(db::Database& shared, db::Database& local, const PaymentRecord&
 
 // The business-wide spend per head: the guests once a bill (a split part adds its spend only)
 // and the amount this payment took. A count still at no guests keeps the average it had.
-void recordspendperhead(db::Database& shared, const PaymentRecord& p) {
+void recordspendperhead(db::Database& shared, const PaymentRecord& p, bool billpaid) {
     if (shared.scalar(QStringLiteral("SELECT count(*) FROM averageperhead")).toInt() == 0)
         shared.execute(
             QStringLiteral("INSERT INTO averageperhead (peoplevisited, totalspend) "
                            "VALUES (0, 0)"));
-    const int guests = p.partpay ? 0 : p.facts.guests;
+    const int guests = billpaid ? p.facts.guests : 0;
     const double spend = p.tenders.tendered().toDouble();
     shared.execute(QStringLiteral("UPDATE averageperhead SET peoplevisited = "
                                   "ifnull(peoplevisited, 0) + ?1, totalspend = ifnull(totalspend, "
@@ -293,7 +293,7 @@ void recordspendperhead(db::Database& shared, const PaymentRecord& p) {
 }
 
 // The loyalty member on the bill, found by id or phone: spend, guests, last table and visit.
-void recordmember(db::Database& shared, const PaymentRecord& p) {
+void recordmember(db::Database& shared, const PaymentRecord& p, bool billpaid) {
     const double n = format::val(p.facts.custno);
     if (n <= 0) return;
     const QString digits = format::cstr(n);
@@ -305,13 +305,15 @@ void recordmember(db::Database& shared, const PaymentRecord& p) {
                        {clock::today(), n, digits, digits});
         return;
     }
-    const Money total = p.facts.billtotal;
+    // A split part adds what it paid; the guests come once, with the payment that pays the bill.
+    const Money total =
+        p.partpay ? Money::fromDouble(format::val(p.facts.splitbilltotal)) : p.facts.billtotal;
     shared.execute(QStringLiteral("UPDATE loyalty SET balancespent = round(ifnull(balancespent, "
                                   "0) + ?, 2), lastspend = ?, people = ifnull(people, 0) + ?, "
                                   "lasttable = ?, lastvisit = ?") +
                        member,
-                   {total.toDouble(), total.toDouble(), p.facts.guests, p.facts.table,
-                    clock::today(), n, digits, digits});
+                   {total.toDouble(), total.toDouble(), billpaid ? p.facts.guests : 0,
+                    p.facts.table, clock::today(), n, digits, digits});
 }
 
 // What the gift card tendered whole paid of the bill; the rest stays on the card.
@@ -472,12 +474,16 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
     recordaccount(shared, p);
     archivebill(shared, local, p);
     if (clearsorder(p)) removepaidbill(shared, p.facts.table);
-    recordspendperhead(shared, p);
-    recordmember(shared, p);
+    // A split part settles its bill first: whether it paid the bill decides what counts once.
+    std::optional<QVector<bill::Line>> settled;
+    if (p.partpay) settled = settlesplitpart(shared, p);
+    const bool billpaid = !p.partpay || settled.has_value();
+    recordspendperhead(shared, p, billpaid);
+    recordmember(shared, p, billpaid);
     QStringList queued;
     if (!redeemvoucher(shared, tendered, &queued)) return Recorded::NotPayable;
     if (p.partpay) {
-        if (const auto paid = settlesplitpart(shared, p)) collecttaxes(shared, p, *paid);
+        if (settled) collecttaxes(shared, p, *settled);
     } else if (!p.deposit()) {
         collecttaxes(shared, p, p.facts.lines);
         removesplitbills(shared, p);

@@ -156,6 +156,8 @@ class SplitPaymentTest : public test::OrderEntryTest {
 // with its payment line; the last pays the bill, removes its split bills and collects the
 // taxes of all its lines, once.
 TEST_F(SplitPaymentTest, ABillPaidPartByPartIsPaidByItsLastPartAndTaxedOnce) {
+    shared().execute(
+        "INSERT INTO loyalty (id, cname, people, balancespent) VALUES (5, 'Lee', 10, 100)");
     makesplit("Ann", {1});
     makesplit("Bob", {2, 2});
     ASSERT_TRUE(boxes().isEmpty());
@@ -175,6 +177,7 @@ TEST_F(SplitPaymentTest, ABillPaidPartByPartIsPaidByItsLastPartAndTaxedOnce) {
         cashform& pay = paysplit(step.name);
         EXPECT_TRUE(QFile::exists(sharedFile("t1.txt")));  // held while it is paid
         tender(pay, step.cash);
+        screen().custno->setText("5");  // the bill's member
         pay.Command2->click();
         EXPECT_TRUE(boxes().isEmpty());
         EXPECT_EQ(state(), step.state);
@@ -193,6 +196,10 @@ TEST_F(SplitPaymentTest, ABillPaidPartByPartIsPaidByItsLastPartAndTaxedOnce) {
         pay.Command9->click();
     }
     EXPECT_EQ(count("SELECT count(*) FROM payjournal WHERE kind = 'split'"), 2);
+    // The bill's two guests counted once, with the spend the parts paid.
+    EXPECT_EQ(text("SELECT peoplevisited || ' ' || totalspend FROM averageperhead"), "2 41.0");
+    EXPECT_EQ(text("SELECT people || ' ' || balancespent || ' ' || lastspend FROM loyalty"),
+              "12 141.0 17.0");
 }
 
 // The last part's recording fails at the payment line and then at the removal of the split
