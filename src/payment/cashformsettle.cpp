@@ -34,6 +34,16 @@ void cashform::settletable(const PaymentRecord& payment) {
             order.sbframe->setVisible(false);
             order.splitreset();
         }
+        // A quick sale paid whole is gone from the open bills: its button shows it free.
+        if (!payment.partpay && tableid.startsWith(QLatin1String("CS"))) {
+            for (int i = 0; i < 48; ++i) {
+                QPushButton* button = order.Command1[std::size_t(i)];
+                if (!button || button->property("tag").toString().trimmed() != tableid) continue;
+                orderentry::pad::setBackColor(button, kQuickSale);
+                break;
+            }
+            return;
+        }
         // A take-away or delivery bill paid whole is cleared, not marked on a button.
         const QString kind = tableid.left(8);
         const bool cleared = !payment.partpay && (kind == QLatin1String("Take Out") ||

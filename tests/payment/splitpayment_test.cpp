@@ -251,6 +251,25 @@ TEST_F(SplitPaymentTest, AWholeBillPaidTakesItsSplitBillsWithIt) {
     EXPECT_FALSE(green(1));
 }
 
+// A quick sale paid whole leaves the open bills, and its button shows it free, not paid.
+TEST_F(SplitPaymentTest, AQuickSalePaidWholeShowsItsButtonFree) {
+    shared().execute("INSERT INTO tablenames (id, TableId) VALUES (2, 'CS7')");
+    shared().execute(
+        "INSERT INTO tables (TableId, Guests, ServerName, billno, Billpaid, Billprinted, "
+        "rowdiv) VALUES ('CS7', 1, 'Sam', '13', 0, 0, 1)");
+    billLine("CS7", 1, "Tea", "d", 1, 3, 3);
+    enterceipt& s = open(2);
+    s.openbutt->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    cashform& pay = forms::instance<cashform>();
+    ASSERT_TRUE(pay.isVisible());
+    tender(pay, false);
+    pay.Command2->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(count("SELECT count(*) FROM tables WHERE TableId = 'CS7'"), 0);
+    EXPECT_EQ(screen().Command1[2]->palette().color(QPalette::Button), QColor(255, 255, 255));
+}
+
 // A bill paid by one part that takes all of it: its table's button shows it paid, on the table
 // plan when the plan is in use, and a quick-sale table's button shows it free again.
 TEST_F(SplitPaymentTest, TheButtonOfABillPaidByItsLastPartShowsItPaidOrFree) {
