@@ -25,12 +25,9 @@ QString notLocated() {
 
 // What the member is told of an operation the gateway did not approve.
 void notApproved(const QString& what, const GatewayAnswer& answer) {
-    const QString heading = answer.outcome == GatewayOutcome::Declined
-                                ? what + QStringLiteral(" was declined by the card gateway")
-                                : what + QStringLiteral(
-                                             " could not be processed by the card "
-                                             "gateway");
-    dialogs::msgBox(dialogs::lines({heading, answer.response.resultText}), Icon::Exclamation);
+    dialogs::msgBox(dialogs::lines({payment::notapprovedheading(what, answer.outcome),
+                                    answer.response.resultText}),
+                    Icon::Exclamation);
 }
 
 }  // namespace

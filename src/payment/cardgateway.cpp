@@ -145,6 +145,12 @@ std::unique_ptr<cardgateway> makecardgateway() {
     return std::make_unique<TestProcessor>();
 }
 
+QString notapprovedheading(const QString& what, GatewayOutcome outcome) {
+    return outcome == GatewayOutcome::Declined
+               ? what + QStringLiteral(" was declined by the card gateway")
+               : what + QStringLiteral(" could not be processed by the card gateway");
+}
+
 QString gatewaysettings(db::Database& shared) {
     const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
     QString settings;

@@ -92,6 +92,10 @@ class cardgateway {
 // processor while no other is set up. Never null.
 std::unique_ptr<cardgateway> makecardgateway();
 
+// The heading of what the member is told of an operation (`what`: "The Tip", "The Refund") the
+// gateway did not approve; the response's result text follows it on the next line.
+QString notapprovedheading(const QString& what, GatewayOutcome outcome);
+
 // The gateway's settings text: the shared setup fields getwaysetup1 to getwaysetup5 joined in
 // that order, empty ones left out.
 QString gatewaysettings(db::Database& shared);

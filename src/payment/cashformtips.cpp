@@ -185,7 +185,12 @@ void cashform::processchargeitpro(Money tip) {
     request.reference = QStringLiteral("Tip");
     request.clerk = usertext->text();
     tipadjusted_.insert(transaction);
-    gateway->tipadjust();
+    const GatewayOutcome outcome = gateway->tipadjust();
+    // The payment completes either way; the member is told that the card kept its old total.
+    if (outcome != GatewayOutcome::Approved)
+        dialogs::msgBox(dialogs::lines({notapprovedheading(QStringLiteral("The Tip"), outcome),
+                                        gateway->response().resultText}),
+                        dialogs::Icon::Exclamation);
 }
 
 bool cashform::recordpaneltip(const PaymentRecord& payment) {

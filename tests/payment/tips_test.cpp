@@ -272,9 +272,9 @@ TEST_F(TipProcessTest, ThePaymentAfterATipRunPrintsItsReceiptAndStaysOpen) {
 }
 
 // A debit or credit "Finalize" of 30.00, then the tip: one tip adjustment of the sale at the
-// card gateway whatever it answers, no tips row, the payment recorded once without a second
-// receipt, the screen closed. The messages of a transaction id or new total missing, and No
-// at the question, send nothing and still complete the payment.
+// card gateway whatever it answers (one not approved is said so), no tips row, the payment
+// recorded once without a second receipt, the screen closed. The messages of a transaction id or
+// new total missing, and No at the question, send nothing and still complete the payment.
 TEST_F(TipProcessTest, AGatewayTipIsOneAdjustmentOfTheSaleAndThePaymentIsCompleted) {
     shared().execute("UPDATE setup SET usepaygetway = 1");
     const QString question = "Are you sure the Transaction ID and Tip Amount is correct";
@@ -288,15 +288,17 @@ TEST_F(TipProcessTest, AGatewayTipIsOneAdjustmentOfTheSaleAndThePaymentIsComplet
         std::optional<payment::GatewayOutcome> outcome;  // the gateway's answer to the tip
         const char* message;                             // shown before the question, or none
         bool sent;
+        const char* after = nullptr;  // shown after the question: the gateway's refusal
     } cases[] = {
         {"debit approved", true, "5", nullptr, nullptr, Answer::Yes,
          payment::GatewayOutcome::Approved, nullptr, true},
         {"credit approved", false, "5", nullptr, nullptr, Answer::Yes,
          payment::GatewayOutcome::Approved, nullptr, true},
         {"declined", true, "5", nullptr, nullptr, Answer::Yes, payment::GatewayOutcome::Declined,
-         nullptr, true},
+         nullptr, true, "The Tip was declined by the card gateway\rDECLINED"},
         {"failed", false, "5", nullptr, nullptr, Answer::Yes, payment::GatewayOutcome::Failed,
-         nullptr, true},
+         nullptr, true,
+         "The Tip could not be processed by the card gateway\rThe card processor did not answer"},
         {"No", true, "5", nullptr, nullptr, Answer::No, std::nullopt, nullptr, false},
         {"no tip", true, "", nullptr, nullptr, std::nullopt, std::nullopt, nullptr, false},
         {"no transaction", true, "5", " ", nullptr, std::nullopt, std::nullopt,
@@ -329,6 +331,7 @@ TEST_F(TipProcessTest, AGatewayTipIsOneAdjustmentOfTheSaleAndThePaymentIsComplet
         QStringList shown;
         if (k.message) shown << k.message;
         if (k.answer) shown << question;
+        if (k.after) shown << k.after;
         const QList<dialogs::DialogDouble::Shown> boxesShown = dialogs_.take();
         QStringList texts;
         for (const auto& b : boxesShown) texts << b.box.text;
