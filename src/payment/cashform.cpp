@@ -101,7 +101,7 @@ class Touch : public QObject {
     std::function<void()> touched_;
 };
 
-void onTouch(QLineEdit* box, std::function<void()> touched) {
+void onTouch(QWidget* box, std::function<void()> touched) {
     box->installEventFilter(new Touch(box, std::move(touched)));
 }
 
@@ -296,6 +296,7 @@ void cashform::createControls(QWidget* w) {
         onTouch(gifttext[i], [this, i] { aim(QStringLiteral("gifttext %1").arg(i), nullptr); });
     onTouch(tiptext, [this] { aim(QStringLiteral("tips"), nullptr); });
     onTouch(tabtext, [this] { aim(QStringLiteral("tab"), nullptr); });
+    onTouch(chtext, [this] { chtext_Click(); });
     for (int i = 0; i < 13; ++i)
         connect(Command3[i], &QPushButton::clicked, this, [this, i] { keypad(i); });
     for (int i = 0; i < 16; ++i)

@@ -231,6 +231,7 @@ class cashform : public forms::Form {
     void okpercbutt_Click();
     void resetbutt_Click();
     void Command9_Click();
+    void chtext_Click();  // the change line: back to the order screen once processed
     void cancelbutt_Click();
     void Command1_Click();
     void infobutt_Click();

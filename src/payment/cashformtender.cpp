@@ -331,6 +331,14 @@ void cashform::Command9_Click() {
     leave(tableplan_);
 }
 
+void cashform::chtext_Click() {
+    if (printedtext->text() != QLatin1String("y")) return;
+    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    if (order.isLoaded()) order.clrall();
+    unload();
+    order.show();
+}
+
 void cashform::cancelbutt_Click() {
     const QString text = dialogs::lines(
         {QStringLiteral("WARNING"), QString(33, '='),

@@ -367,6 +367,22 @@ TEST_F(ProcessPaymentTest, ACashPaymentIsRecordedOnceAndShownAfterItsCommit) {
     EXPECT_TRUE(c.isVisible());  // open for tips
 }
 
+// The change line touched leaves for the order screen once the payment is processed, and does
+// nothing before.
+TEST_F(ProcessPaymentTest, TheChangeLineLeavesOnlyOnceThePaymentIsProcessed) {
+    shared().execute("UPDATE setup SET billprinter = 'false'");
+    cashform& c = open();
+    c.cashbutt->click();
+    c.cashreceivedtext->setText("60");
+    QTest::mouseClick(c.chtext, Qt::LeftButton);
+    EXPECT_TRUE(c.isVisible());
+    c.Command2->click();
+    QTest::mouseClick(c.chtext, Qt::LeftButton);
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_TRUE(screen().isVisible());
+    EXPECT_EQ(recorded(), "50 50 1 1 1");
+}
+
 // The recording fails: the message once, nothing recorded, the tenders kept; OK records it
 // once without opening the drawer again.
 TEST_F(ProcessPaymentTest, AFailedRecordingIsRetriedWithoutASecondKick) {
