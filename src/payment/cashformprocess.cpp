@@ -226,12 +226,8 @@ void cashform::showprocessed(const PaymentRecord& payment) {
 // deposit pays no table. The in-use marks play no part in who holds a table: when they cannot
 // be reset the lock file still goes.
 void cashform::releasetable(const PaymentRecord& payment) {
+    // The in-use marks were reset in the payment's own commit.
     if (payment.deposit() || payment.tableid.trimmed().isEmpty()) return;
-    try {
-        tables::resetInUse(startup::sharedDatabase(), payment.tableid);
-    } catch (const db::DbError&) {
-        // Logged by the database layer; the payment stands recorded.
-    }
     tables::releaseLockFile(startup::glopathsimple(), payment.tableid, payment.stationid);
 }
 

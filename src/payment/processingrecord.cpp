@@ -15,6 +15,7 @@
 #include "payment/processing.h"
 #include "payment/processingsplit.h"
 #include "recording/stocksold.h"
+#include "tables/tablelock.h"
 
 namespace tillora::payment {
 
@@ -471,6 +472,8 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
     if (!payable(shared, p)) return Recorded::NotPayable;
     recordtrans(unit, p);
     markpaid(shared, p);
+    // The table is no longer in use at this workstation; its lock file goes after the commit.
+    if (!p.deposit() && !p.tableid.trimmed().isEmpty()) tables::resetInUse(shared, p.tableid);
     recordaccount(shared, p);
     archivebill(shared, local, p);
     if (clearsorder(p)) removepaidbill(shared, p.facts.table);
