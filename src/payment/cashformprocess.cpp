@@ -148,7 +148,7 @@ void cashform::processpayment() {
     // The tip panel's run closes the screen, also over a payment frozen by an earlier OK.
     payment.tipprocessed = tipprocessed;
     if (!opendrawer(payment)) return;
-    if (!printreceipt(payment)) return;
+    printreceipt(payment);
     recordandshow(payment);
 }
 
@@ -268,21 +268,19 @@ bool cashform::opendrawer(PaymentRecord& payment) {
     return true;
 }
 
-bool cashform::printreceipt(PaymentRecord& payment) {
-    if (payment.receiptdone) return true;
+void cashform::printreceipt(PaymentRecord& payment) {
+    if (payment.receiptdone) return;
     if (receiptprinter_ != QLatin1String("false")) {
         devices::Printers& printer = devices::printers();
         printer.setFontSize(10);
         printer.setFontName(QStringLiteral("13.3 cpi"));
         const bool due = !payment.tipprocessed && (!payment.quicksale() || printcsreceipt_);
-        if (due && !printbill()) {
-            dialogs::msgBox(receiptabortmessage(receiptprinter_), Icon::Critical);
-            leaveunpaid();
-            return false;
-        }
+        // The payment is taken: a receipt that cannot be printed is told, never printed again
+        // for this payment, and the recording goes on.
+        if (due && !printbill())
+            dialogs::msgBox(receiptfailedmessage(receiptprinter_), Icon::Critical);
     }
     payment.receiptdone = true;
-    return true;
 }
 
 void cashform::leaveunpaid() {

@@ -130,9 +130,9 @@ QString nodrawermessage(const QString& billprinter) {
                "connection or select a different printer in the TOOLBOX");
 }
 
-QString receiptabortmessage(const QString& billprinter) {
+QString receiptfailedmessage(const QString& billprinter) {
     return QStringLiteral("The Specified Printer ") + billprinter +
-           QStringLiteral(" can not be printed to, the process has to be aborted");
+           QStringLiteral(" can not be printed to, the receipt could not be printed");
 }
 
 QByteArray thankyoupole() {

@@ -160,7 +160,7 @@ void recordtip(db::Database shared, const PaymentRecord& payment, Money tip, boo
 // The messages of the drawer and receipt failures.
 QString printernotfoundmessage(const QString& billprinter);
 QString nodrawermessage(const QString& billprinter);
-QString receiptabortmessage(const QString& billprinter);
+QString receiptfailedmessage(const QString& billprinter);
 // The pole display's thanks after a payment.
 QByteArray thankyoupole();
 // The message of every failure of the recording.

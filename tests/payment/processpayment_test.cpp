@@ -367,6 +367,24 @@ TEST_F(ProcessPaymentTest, ACashPaymentIsRecordedOnceAndShownAfterItsCommit) {
     EXPECT_TRUE(c.isVisible());  // open for tips
 }
 
+// A receipt the bill printer cannot print is told once; the payment is recorded all the same,
+// and OK again neither prints nor tells it again.
+TEST_F(ProcessPaymentTest, AReceiptThatCannotBePrintedIsToldAndThePaymentRecorded) {
+    local().execute("UPDATE setup SET billprinter = 'nowhere'");
+    cashform& c = open();
+    c.cashbutt->click();
+    c.cashreceivedtext->setText("50");
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{"The Specified Printer bill can not be printed to, the receipt "
+                                   "could not be printed"});
+    EXPECT_EQ(recorded(), "50 50 1 1 1");
+    EXPECT_EQ(kicks().size(), 1);
+    EXPECT_TRUE(c.Command2->isHidden());
+    c.Command2->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(recorded(), "50 50 1 1 1");
+}
+
 // The change line touched leaves for the order screen once the payment is processed, and does
 // nothing before.
 TEST_F(ProcessPaymentTest, TheChangeLineLeavesOnlyOnceThePaymentIsProcessed) {
