@@ -317,10 +317,15 @@ void recordmember(db::Database& shared, const PaymentRecord& p, bool billpaid) {
                     p.facts.table, clock::today(), n, digits, digits});
 }
 
-// What the gift card tendered whole paid of the bill; the rest stays on the card.
+// What the gift card tendered whole paid: what this payment owed (the part for a split part, the
+// tip with it) less the other tenders, never below nothing and never more than the card.
 Money voucherused(const PaymentRecord& p) {
     const Money gift = p.tenders.vouchers[0];
-    return gift > p.facts.billtotal ? p.facts.billtotal : gift;
+    Money due = Money::fromDouble(format::val(p.totaltext));
+    if (p.dualrate > 0) due = Money::fromDouble(due.toDouble() / p.dualrate);
+    Money covered = owing(due, p.tenders) + gift;
+    if (covered < Money()) covered = Money();
+    return gift > covered ? covered : gift;
 }
 
 // The payment as the shift counts it: a gift card looked up is counted for what it paid, so
@@ -339,8 +344,8 @@ bool redeemvoucher(db::Database& shared, const PaymentRecord& p, QStringList* no
     const QString id = p.voucherid.trimmed();
     const Money gift = p.tenders.vouchers[0];
     if (id.isEmpty() || gift <= Money()) return true;
-    const Money rest = gift - p.facts.billtotal;
     const Money used = voucherused(p);
+    const Money rest = gift - used;
     const QVariantList held{format::val(id), gift.toDouble()};
     const int changed =
         rest > Money()
@@ -351,11 +356,13 @@ bool redeemvoucher(db::Database& shared, const PaymentRecord& p, QStringList* no
                                             "vouchervalue >= ?"),
                              held);
     if (changed == 0) return false;
-    if (rest == Money()) return true;
-    shared.execute(QStringLiteral("INSERT INTO voucherlog (voucherid, voucherdate, vouchertime, "
-                                  "voucherstaff, voucherval, comment) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {p.voucherid, clock::today(), clock::time(), p.staff, (-used).toDouble(),
-                    QStringLiteral("paid for bill # ") + p.billno});
+    // Every use is logged, the last one too, so the card's history shows where it went.
+    if (used > Money())
+        shared.execute(
+            QStringLiteral("INSERT INTO voucherlog (voucherid, voucherdate, vouchertime, "
+                           "voucherstaff, voucherval, comment) VALUES (?, ?, ?, ?, ?, ?)"),
+            {p.voucherid, clock::today(), clock::time(), p.staff, (-used).toDouble(),
+             QStringLiteral("paid for bill # ") + p.billno});
     if (rest > Money() && notices)
         notices->append(dialogs::lines(
             {QStringLiteral("Important"), QString(31, QLatin1Char('=')),

@@ -378,20 +378,24 @@ TEST_F(RecordPaymentTest, TheStartAppliesTheLocalPartAStopLeftOwing) {
     registry::reset();
 }
 
-// The gift card is taken off by what the bill used, and logged; the notice of what is left comes
-// back to be shown after the commit.
+// The gift card is taken off by what it paid of the bill beside the other tenders, and every
+// use is logged; the notice of what is left comes back to be shown after the commit.
 TEST_F(RecordPaymentTest, AGiftCardIsReducedOrRemovedAndLogged) {
     struct Case {
         int value;  // the card's value, all of it tendered on a bill of 50.00
+        int cash;   // paid in cash beside it
         const char* left;
         const char* logged;
         const char* notice;
     } cases[] = {
-        {80, "30.0", "-50.0",
+        {80, 0, "30.0", "-50.0",
          "Important\r===============================\rThe Balance of Giftvoucher/card with the ID "
          "#7 has been updated to $ 30"},
-        {20, "gone", "-20.0", ""},
-        {50, "gone", "", ""},
+        {20, 0, "gone", "-20.0", ""},
+        {50, 0, "gone", "-50.0", ""},
+        {25, 40, "15.0", "-10.0",
+         "Important\r===============================\rThe Balance of Giftvoucher/card with the ID "
+         "#7 has been updated to $ 15"},
     };
     int n = 0;
     for (const Case& k : cases) {
@@ -406,6 +410,7 @@ TEST_F(RecordPaymentTest, AGiftCardIsReducedOrRemovedAndLogged) {
         p.voucherid = "7";
         p.facts.currsymbol = "$";
         p.tenders.vouchers[0] = Money::fromCents(k.value * 100);
+        p.tenders.cash = Money::fromCents(k.cash * 100);
         QStringList notices;
         ASSERT_EQ(payment::recordpayment(shared(), local(), p, &notices), Recorded::Done);
         const QVariant left = shared().scalar("SELECT vouchervalue FROM unredvoucher");
