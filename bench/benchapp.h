@@ -77,6 +77,16 @@ struct Workstation {
     }
 };
 
+// This workstation pointed at the host's share, and the shared database there, opened with the
+// evening's service settings (a reminder every 30 minutes, lunch from 11).
+inline db::Database eveningShared() {
+    db::Database local = db::Database::open("c:\\tillora\\kel");
+    local.execute("UPDATE setup SET datalocation = ?", {"\\\\HOST\\Tillora"});
+    db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
+    shared.execute("UPDATE setup SET serviceinterval = 30, lunchstart = 11");
+    return shared;
+}
+
 // The open bill of the i-th table `id` on a busy evening: its header with a waiter (every
 // sixth a cash sale), printed or paid now and then, a name line and `lines` lines of items.
 inline void addEveningBill(db::Database& shared, const QString& id, int i, int lines) {

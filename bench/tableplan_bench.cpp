@@ -28,10 +28,7 @@ struct Floor : bench::Workstation {
     tables::seltable* plan = nullptr;
 
     void fill() {
-        db::Database local = db::Database::open("c:\\tillora\\kel");
-        local.execute("UPDATE setup SET datalocation = ?", {"\\\\HOST\\Tillora"});
-        db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
-        shared.execute("UPDATE setup SET serviceinterval = 30, lunchstart = 11");
+        db::Database shared = bench::eveningShared();
         db::Transaction unit(shared);
         for (int i = 0; i < kTables; ++i) {
             const QString id = tableId(i);

@@ -311,6 +311,8 @@ class cashform : public forms::Form {
     // approved, the bill's mark for that card cleared. The caller marked the bill first. Shows
     // nothing but a database failure.
     void handlecard();
+    // The card gateway's settings, or none after telling why they could not be read.
+    std::optional<QString> readgatewaysettings();
 
   protected:
     // The pole display shows two blank lines while another screen is in front.

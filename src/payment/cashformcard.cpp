@@ -271,6 +271,16 @@ void cashform::openTipframe(const QString& transaction) {
     tipamount->setFocus();
 }
 
+std::optional<QString> cashform::readgatewaysettings() {
+    try {
+        db::Database shared = startup::sharedDatabase();
+        return gatewaysettings(shared);
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+        return std::nullopt;
+    }
+}
+
 void cashform::handlecard() {
     const Money debit = amountOf(debitpay);
     const Money credit = amountOf(creditpay);
@@ -278,18 +288,14 @@ void cashform::handlecard() {
     // One sale a call: the callers leave the other card empty, and a second sale would hide
     // the first one's answer.
     const bool isdebit = debit > Money();
-    QString settings;
-    try {
-        db::Database shared = startup::sharedDatabase();
-        settings = gatewaysettings(shared);
-    } catch (const db::DbError& e) {
-        dialogs::unableToComplete(e.description());
+    const std::optional<QString> settings = readgatewaysettings();
+    if (!settings) {
         cardapproved = false;
         markbill(isdebit ? QStringLiteral("dauth") : QStringLiteral("crauth"), 0);
         return;
     }
     if (!gateway_) gateway_ = makecardgateway();
-    gateway_->configure(settings);
+    gateway_->configure(*settings);
     gateway_->reset();
     GatewayRequest& request = gateway_->request();
     request.clerk = usertext->text();

@@ -18,6 +18,16 @@ bool readstrue(const QString& text) {
     return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
+// The first of the buttons up to `last` whose tag is the table id, or none.
+template <class Buttons>
+QPushButton* buttonof(const Buttons& buttons, int last, const QString& tableid) {
+    for (int i = 0; i <= last && i < int(buttons.size()); ++i) {
+        QPushButton* button = buttons[std::size_t(i)];
+        if (button && button->property("tag").toString().trimmed() == tableid) return button;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void cashform::settletable(const PaymentRecord& payment) {
@@ -35,33 +45,20 @@ void cashform::settletable(const PaymentRecord& payment) {
             order.splitreset();
         }
         // A quick sale paid whole is gone from the open bills: its button shows it free.
-        if (!payment.partpay && tableid.startsWith(QLatin1String("CS"))) {
-            for (int i = 0; i < 48; ++i) {
-                QPushButton* button = order.Command1[std::size_t(i)];
-                if (!button || button->property("tag").toString().trimmed() != tableid) continue;
+        if (!payment.partpay && payment.quicksale()) {
+            if (QPushButton* button = buttonof(order.Command1, 47, tableid))
                 orderentry::pad::setBackColor(button, kQuickSale);
-                break;
-            }
             return;
         }
         // A take-away or delivery bill paid whole is cleared, not marked on a button.
-        const QString kind = tableid.left(8);
-        const bool cleared = !payment.partpay && (kind == QLatin1String("Take Out") ||
-                                                  kind == QLatin1String("Delivery"));
+        const bool cleared = !payment.partpay && payment.takeawayordelivery();
         if (paid && !cleared) {
             // The bill's button on the table plan when it is in use, else on the order screen.
-            const tables::seltable* plan =
-                tableplan_ ? &forms::instance<tables::seltable>() : nullptr;
-            auto tablebutton = [&](std::size_t i) -> QPushButton* {
-                if (plan) return i < plan->Command2.size() ? plan->Command2[i].data() : nullptr;
-                return i < order.Command1.size() ? order.Command1[i].data() : nullptr;
-            };
-            for (int i = 0; i <= order.tabcount; ++i) {
-                QPushButton* button = tablebutton(std::size_t(i));
-                if (!button || button->property("tag").toString().trimmed() != tableid) continue;
-                orderentry::pad::setBackColor(button, kPaid);
-                break;
-            }
+            QPushButton* button = tableplan_
+                                      ? buttonof(forms::instance<tables::seltable>().Command2,
+                                                 order.tabcount, tableid)
+                                      : buttonof(order.Command1, order.tabcount, tableid);
+            if (button) orderentry::pad::setBackColor(button, kPaid);
         }
         if (!payment.partpay) return;
         // The quick sale paid by its last part shows free again.

@@ -167,16 +167,10 @@ void cashform::processchargeitpro(Money tip) {
     if (dialogs::msgBox(QStringLiteral("Are you sure the Transaction ID and Tip Amount is correct"),
                         dialogs::Icon::Question, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
         return;
-    QString settings;
-    try {
-        db::Database shared = startup::sharedDatabase();
-        settings = gatewaysettings(shared);
-    } catch (const db::DbError& e) {
-        dialogs::unableToComplete(e.description());
-        return;
-    }
+    const std::optional<QString> settings = readgatewaysettings();
+    if (!settings) return;
     const std::unique_ptr<cardgateway> gateway = makecardgateway();
-    gateway->configure(settings);
+    gateway->configure(*settings);
     gateway->reset();
     GatewayRequest& request = gateway->request();
     request.transactionId = transaction;

@@ -19,6 +19,11 @@ bool PaymentRecord::quicksale() const {
     return tableid.trimmed().left(2) == QLatin1String("CS");
 }
 
+bool PaymentRecord::takeawayordelivery() const {
+    const QString kind = tableid.trimmed().left(8);
+    return kind == QLatin1String("Take Out") || kind == QLatin1String("Delivery");
+}
+
 bool PaymentRecord::sameas(const PaymentRecord& o) const {
     const Tenders& a = tenders;
     const Tenders& b = o.tenders;

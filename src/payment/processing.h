@@ -66,7 +66,8 @@ struct PaymentRecord {
 
     bool deposit() const;
     bool quicksale() const;
-    Money cardtotal() const;  // the gateway's credit and debit, else cards 1 to 4
+    bool takeawayordelivery() const;  // a take-away ("Take Out") or delivery order
+    Money cardtotal() const;          // the gateway's credit and debit, else cards 1 to 4
     Money vouchertotal() const;
     // True while the boxes hold the same payment as the record.
     bool sameas(const PaymentRecord& other) const;

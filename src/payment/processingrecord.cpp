@@ -439,8 +439,7 @@ QString firsttakingsrow(db::Database& db, const QString& table) {
 
 bool clearsorder(const PaymentRecord& p) {
     if (!p.facts.autoclear || format::val(p.facts.splitbilltotal) != 0) return false;
-    return p.tableid.startsWith(QLatin1String("Take Out")) ||
-           p.tableid.startsWith(QLatin1String("Delivery"));
+    return p.takeawayordelivery();
 }
 
 // The header goes first (the first row of the id, should there ever be more), then the lines.

@@ -36,9 +36,7 @@ std::optional<QVector<bill::Line>> settlesplitpart(db::Database& shared, const P
 }
 
 void removesplitbills(db::Database& shared, const PaymentRecord& p) {
-    const QString kind = p.tableid.trimmed().left(8);
-    if (p.deposit() || kind == QLatin1String("Take Out") || kind == QLatin1String("Delivery"))
-        return;
+    if (p.deposit() || p.takeawayordelivery()) return;
     bill::SplitBill::removeAll(shared, p.billno);
 }
 

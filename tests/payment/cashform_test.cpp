@@ -4,6 +4,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "support/handover.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -24,15 +25,7 @@ class CashformTest : public test::WorkstationTest {
     }
     // Bill 77 of table T1 handed over for 50.00, as PAY hands it over.
     cashform& open(const QString& table = "T1", const QString& amount = "50.00") {
-        cashform& c = forms::loaded<cashform>();
-        c.bill->setText("77");
-        c.usertext->setText("Kim");
-        c.tabelno->setText(table);
-        c.balancetext->setText(amount);
-        c.total->setText(amount);
-        c.partpay->setText("false");
-        c.show();
-        return c;
+        return test::handover({table, amount});
     }
     static void key(cashform& c, const QString& keys) {
         for (QChar k : keys) c.Command3[k == '.' ? 12 : k.digitValue()]->click();

@@ -5,6 +5,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cardgateway.h"
 #include "payment/cashform.h"
+#include "support/handover.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -33,16 +34,7 @@ class CashformCardTest : public test::WorkstationTest {
         test::WorkstationTest::TearDown();
     }
     cashform& open(const QString& amount, const QString& bill = "77", bool split = false) {
-        cashform& c = forms::loaded<cashform>();
-        c.bill->setText(bill);
-        c.usertext->setText("Kim");
-        c.tabelno->setText("T1");
-        c.balancetext->setText(amount);
-        c.total->setText(amount);
-        c.partpay->setText(split ? "true" : "false");
-        c.sbbill = split ? "77:2" : "";
-        c.show();
-        return c;
+        return test::handover({"T1", amount, bill, split ? "77:2" : ""});
     }
     // The card fields of a bill row: auth, dauth, crauth, transid; "-" for Null.
     QString marks(const QString& table, const QString& key, const QString& value) {

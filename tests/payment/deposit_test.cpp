@@ -5,6 +5,7 @@
 #include "customers/standins.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "support/handover.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -59,16 +60,7 @@ class DepositTest : public test::OrderEntryTest {
             screen().readbill(table);
             screen().billtotal->setText(amount);
         }
-        cashform& c = forms::loaded<cashform>();
-        c.bill->setText("77");
-        c.usertext->setText("Kim");
-        c.tabelno->setText(table);
-        c.balancetext->setText(amount);
-        c.total->setText(amount);
-        c.partpay->setText(split ? "true" : "false");
-        c.sbbill = split ? "77:1" : "";
-        c.show();
-        return c;
+        return test::handover({table, amount, "77", split ? "77:1" : ""});
     }
     QString booking() {
         return shared()

@@ -8,6 +8,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/processing.h"
+#include "support/handover.h"
 #include "support/workstation.h"
 #include "tables/seltable.h"
 
@@ -45,15 +46,7 @@ class ProcessPaymentTest : public test::OrderEntryTest {
         screen().table->setText(table);
         screen().readbill(table);
         screen().billtotal->setText(amount);
-        cashform& c = forms::loaded<cashform>();
-        c.bill->setText("77");
-        c.usertext->setText("Kim");
-        c.tabelno->setText(table);
-        c.balancetext->setText(amount);
-        c.total->setText(amount);
-        c.partpay->setText("false");
-        c.show();
-        return c;
+        return test::handover({table, amount});
     }
     QStringList drawerlog() {
         QStringList rows;

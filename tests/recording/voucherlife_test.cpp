@@ -14,6 +14,7 @@
 #include "recording/vouchform.h"
 #include "recording/vouchsales.h"
 #include "startup/splash.h"
+#include "support/grid.h"
 #include "support/pdftext.h"
 #include "tables/tablestest.h"
 
@@ -113,15 +114,7 @@ class VoucherLifeTest : public test::TablesTest {
         EXPECT_TRUE(v.isVisible());
         return v;
     }
-    static QStringList rows(const vouchsales& s) {
-        QStringList out;
-        for (int r = 0; r < s.vouchgrid->rowsWithHeader(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < 5; ++c) cells << s.vouchgrid->textMatrix(r, c);
-            out << cells.join('|');
-        }
-        return out;
-    }
+    static QStringList rows(const vouchsales& s) { return test::gridRows(*s.vouchgrid, 5); }
     static void close(vouchsales& s) {
         s.Command1->click();
         forms::loaded<startup::splash>().unload();

@@ -6,6 +6,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "common/forms/form.h"
+#include "support/grid.h"
 #include "support/pdftext.h"
 #include "support/workstation.h"
 
@@ -42,15 +43,7 @@ class VoucherListTest : public test::WorkstationTest {
         s.show();
         return s;
     }
-    static QStringList rows(const vouchsales& s) {
-        QStringList out;
-        for (int r = 0; r < s.vouchgrid->rowsWithHeader(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < 5; ++c) cells << s.vouchgrid->textMatrix(r, c);
-            out << cells.join('|');
-        }
-        return out;
-    }
+    static QStringList rows(const vouchsales& s) { return test::gridRows(*s.vouchgrid, 5); }
     // The text of the last report printed, the `count`th on the report printer.
     QString printed(int count = 1) {
         const QList<devices::SpoolEntry> spool = devices::readSpool("report");
