@@ -1,5 +1,5 @@
 // After a payment's commit: the order screen leaves split mode and shows the bill as recorded,
-// the bill's table button shows it paid, and a split part's table is let go.
+// and the bill's table button shows it paid (its lock went with releasetable).
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "orderentry/enterceipt.h"
@@ -69,7 +69,6 @@ void cashform::settletable(const PaymentRecord& payment) {
                     button->text().startsWith(QLatin1String("CS")))
                     orderentry::pad::setBackColor(button, kQuickSale);
             }
-        order.unlocktable(payment.tableid);
         if (tableplan_) forms::instance<tables::seltable>().show();
     } catch (const db::DbError& e) {
         // The payment is recorded: only the screen's view of it is behind.
