@@ -269,6 +269,27 @@ TEST_P(UnitOfWorkTest, AFailureOnANamedTableFailsThatStatement) {
     EXPECT_EQ(figures().logRows, 1);
 }
 
+// A failure armed on a table fires on whichever verb writes to it, however the statement is
+// spaced or its name quoted, and only once.
+TEST_P(UnitOfWorkTest, AFailureOnANamedTableFiresForEveryVerbThatWritesIt) {
+    for (const char* sql :
+         {"UPDATE security SET cashindrawer = 1", "update\tsecurity set cashindrawer = 2",
+          "UPDATE OR ABORT security SET cashindrawer = 3",
+          "UPDATE \"security\" SET cashindrawer = 4", "UPDATE [security] SET cashindrawer = 5",
+          "INSERT INTO security (cashindrawer) VALUES (6)",
+          "INSERT OR REPLACE INTO security (cashindrawer) VALUES (7)",
+          "REPLACE INTO security (cashindrawer) VALUES (8)", "DELETE FROM security WHERE 0"}) {
+        SCOPED_TRACE(sql);
+        const QStringList before = dump(local(), {"security"});
+        db::writehooks::failWriteOn("security");
+        EXPECT_THROW(local().execute(sql), DbError);
+        EXPECT_EQ(dump(local(), {"security"}), before);
+        EXPECT_NO_THROW(local().execute(sql));
+    }
+    db::writehooks::failWriteOn("security");
+    EXPECT_NO_THROW(local().execute("UPDATE shiftaddexp SET reason = 'x'"));
+}
+
 // The start rolls forward this workstation's payments whose local part is missing, once each,
 // and leaves other workstations' alone.
 TEST_P(UnitOfWorkTest, TheRollForwardAppliesEachMissingLocalPartOnce) {

@@ -34,8 +34,9 @@ void rearm() {
 // The table a data statement of our own writes to (our SQL names it right after its verb).
 QString writtenTable(const QString& sql) {
     static const QRegularExpression verb(
-        QStringLiteral(R"(^\s*(?:INSERT\s+(?:OR\s+\w+\s+)?INTO|REPLACE\s+INTO|UPDATE\s+(?:OR\s+)"
-                       R"(\w+\s+)?|DELETE\s+FROM)\s+["\[]?(\w+))"),
+        QStringLiteral(
+            R"(^\s*(?:INSERT\s+(?:OR\s+\w+\s+)?INTO|REPLACE\s+INTO|UPDATE(?:\s+OR\s+\w+)?|)"
+            R"(DELETE\s+FROM)\s+["\[]?(\w+))"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = verb.match(sql);
     return m.hasMatch() ? m.captured(1) : QString();
