@@ -5,8 +5,10 @@
 #include "bill/origin.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "common/money/typedamount.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
+#include "payment/tender.h"
 
 namespace tillora::orderentry {
 
@@ -77,14 +79,21 @@ bool enterceipt::miscamount(int& locindex) {
     while (amount <= Money()) {
         const QString answer = dialogs::inputBox(QStringLiteral("Please enter Cash sale amount"));
         if (answer.trimmed().isEmpty()) return false;
-        const Money typed = Money::fromDouble(format::val(answer));
-        if (typed > Money::fromCents(99999)) {
+        // Read as a tender is: a thousands separator or words after the figure are no amount,
+        // never the figure before them; an answer of 0 is asked for again.
+        const TypedAmount typed = readTypedAmount(answer);
+        if (typed.kind == TypedAmount::Kind::TooLarge ||
+            (typed.isAmount() && typed.value > Money::fromCents(99999))) {
             dialogs::msgBox(QStringLiteral("The Cash Amount must be greater then $0.00 and less "
                                            "then $1000.00 "),
                             dialogs::Icon::Critical);
             return false;
         }
-        amount = bill::toCents(typed);
+        if (!typed.isZeroOrMore()) {
+            dialogs::msgBox(payment::readtender(answer).refusal, dialogs::Icon::Exclamation);
+            continue;
+        }
+        amount = bill::toCents(typed.value);
         special.price = bill::twoDecimals(amount);
         locindex = ItemSlots::kSpecial;
     }

@@ -158,7 +158,8 @@ void drawform::process_expense() {
         return refuse(QStringLiteral("Sorry you don't have enough money for ") + reason);
     if (!positive(typed.value))
         return refuse(member + QStringLiteral(", you must enter the amount"));
-    if (reason.isEmpty())
+    // Blanks are no reason: the pay-out log and the expense must say what the cash went on.
+    if (reason.trimmed().isEmpty())
         return refuse(member + QStringLiteral(", you must enter a reason for payment"));
     // Only amounts the coins in the drawer can make up are paid.
     const qint64 cents = typed.value.units() / (Money::kScale / 100);

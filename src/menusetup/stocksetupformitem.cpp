@@ -11,6 +11,7 @@
 #include "menusetup/departmentlook.h"
 #include "menusetup/modifierrecords.h"
 #include "menusetup/stocksetupform.h"
+#include "menusetup/taxcodes.h"
 #include "startup/stforrm.h"
 
 namespace tillora::menusetup {
@@ -252,21 +253,35 @@ void stocksetupform::recbutt_Click() {
     modbutt->setVisible(true);
 }
 
-// A price, cost or weight that cannot be stored as the amount typed is refused, naming the
-// field, before anything is changed.
+// A price, cost, weight, tax percentage or ingredient quantity that cannot be stored as the
+// number typed is refused, naming the field, before anything is changed.
 bool stocksetupform::checkNumbers() {
-    const std::array<std::pair<QLineEdit*, QString>, 3> fields = {{
-        {salep, Label3->text()},
-        {costp, Label14->text()},
-        {sellweight, QStringLiteral("qty for the entered Price")},
-    }};
-    for (const auto& [box, field] : fields) {
-        // The weight counts only for an item sold by weight, the only one that shows it.
-        if (box == sellweight && !weightyes->isChecked()) continue;
-        const ItemNumber n = readItemNumber(box->text());
-        if (n.kind == ItemNumber::Kind::Number) continue;
-        refuse(numberRefusal(field, n.kind));
-        box->setFocus();
+    struct Field {
+        QLineEdit* box;
+        QString name;
+        bool percentage = false;
+    };
+    QList<Field> fields = {{salep, Label3->text()}};
+    // Only the ingredients recorded: those up to the first slot without a raw stock. They
+    // come before the cost, which is worked out from them.
+    for (int i = 0; i < kRows && !chosenEntry(Combo1[i]).isEmpty(); ++i)
+        fields.append({Text2[i], QStringLiteral("Qty of Ingredient %1").arg(i + 1)});
+    fields.append({costp, Label14->text()});
+    // The weight counts only for an item sold by weight, the only one that shows it.
+    if (weightyes->isChecked())
+        fields.append({sellweight, QStringLiteral("qty for the entered Price")});
+    for (int t = 0; t < 4; ++t)
+        fields.append({taxperc[t], QStringLiteral("percentage of Tax %1").arg(t + 1), true});
+    for (const Field& f : fields) {
+        const ItemNumber n = readItemNumber(f.box->text());
+        const bool aboveHundred =
+            f.percentage && (n.kind == ItemNumber::Kind::TooLarge ||
+                             (n.kind == ItemNumber::Kind::Number && n.value > kMostPercent));
+        if (n.kind == ItemNumber::Kind::Number && !aboveHundred) continue;
+        refuse(aboveHundred ? QStringLiteral("The ") + f.name +
+                                  QStringLiteral(" cannot be more than 100, please try again")
+                            : numberRefusal(f.name, n.kind));
+        f.box->setFocus();
         return false;
     }
     return true;

@@ -8,7 +8,6 @@ namespace tillora::menusetup {
 
 namespace {
 constexpr double kLeastPercent = 0.01;
-constexpr double kMostPercent = 100;
 
 TaxRefusal checkNameAndPercent(const QString& name, const QString& percentText) {
     if (name.isEmpty()) return TaxRefusal::EmptyName;

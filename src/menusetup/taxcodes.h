@@ -18,6 +18,9 @@ struct TaxCode {
     double percent = 0;
 };
 
+// The most a tax percentage can be, for a code and for an item's own tax.
+inline constexpr double kMostPercent = 100;
+
 // The most codes the tax lists of the set-up screens have room for.
 inline constexpr int kMostTaxCodes = 50;
 

@@ -1,5 +1,6 @@
 #include "preferences/backupfolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -38,6 +39,13 @@ QString backuppathrefusal(const QString& folder) {
         return QStringLiteral(
                    "The backup folder '%1' cannot be used: a path may not hold "
                    "control characters or \"..\" as a folder name.")
+            .arg(folder);
+    // A folder named from where the program happens to run ("." or "backup") is no place of
+    // its own: the copy would land among the program's files.
+    if (!folder.isEmpty() && !QDir::isAbsolutePath(paths::toLocal(folder)))
+        return QStringLiteral(
+                   "The backup folder '%1' cannot be used: a folder must be named by its whole "
+                   "path, from the root of its drive.")
             .arg(folder);
     return QString();
 }

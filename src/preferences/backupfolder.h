@@ -10,8 +10,9 @@ namespace tillora::preferences {
 inline constexpr const char* kBackupFile = "kel.mdb";
 
 // What makes a folder text unusable as a path, for a message that names it; empty when none
-// does. A text holding control characters, or ".." as one of its parts, is refused: it would
-// reach a folder other than the one it seems to name.
+// does (an empty text, no folder, included). A text holding control characters, or ".." as one
+// of its parts, is refused: it would reach a folder other than the one it seems to name; so is
+// a folder that is not named from the root of its drive or share.
 QString backuppathrefusal(const QString& folder);
 
 // The local path of the copy in the folder that a stored or typed text names.

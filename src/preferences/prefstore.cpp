@@ -17,7 +17,8 @@ void storepreferences(const PreferenceValues& values) {
     writeFirstRow(shared, QStringLiteral("intranet"), values.intranet, Missing::Add);
     writeFirstRow(shared, QStringLiteral("setup"), values.shared, Missing::Add);
     writeFirstRow(local, QStringLiteral("setup"), values.local, Missing::Skip);
-    writeFirstRow(local, QStringLiteral("security"), values.security, Missing::Add);
+    writeFirstRow(local, QStringLiteral("security"), values.security, Missing::Add,
+                  shippedSecurityRow());
     localUnit.commit();
     sharedUnit.commit();
 }

@@ -12,7 +12,8 @@ struct PreferenceValues {
     Values intranet;  // first `intranet` row of the shared database; added when missing
     Values shared;    // the shared `setup` row; added when missing
     Values local;     // the local `setup` row; edited, never added
-    Values security;  // first `security` row of the local database; added when missing
+    // First `security` row of the local database; added when missing, as it ships but for these.
+    Values security;
 };
 
 // Stores the four records as one unit of work per database, written in full before either

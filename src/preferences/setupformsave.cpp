@@ -2,6 +2,7 @@
 // the record that holds its setting, all of it or nothing, and then the screen that follows.
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "preferences/backupfolder.h"
 #include "preferences/prefstore.h"
 #include "preferences/setupform.h"
 #include "startup/splash.h"
@@ -160,6 +161,8 @@ QString setupform::collect(PreferenceValues& v) {
 
     v.local = {{QStringLiteral("backupstring"), btext->text()},
                {QStringLiteral("datalocation"), severdir->text()}};
+    // A folder the backup would refuse at the end of the shift is refused now, by name.
+    if (n.refusal.isEmpty()) n.refusal = backuppathrefusal(btext->text());
 
     const QString access = orDefault(liveaccess, QStringLiteral("4")).trimmed();
     n.value(access, whole(QStringLiteral("Cash Drawer min. access Key (1,2,3,4)"), kAccessLowest,

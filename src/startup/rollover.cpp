@@ -20,8 +20,8 @@ struct State {
     int interval = 0;
 };
 
-db::DbError badSecurityRow(const QString& what) {
-    return db::DbError(db::err::kGeneral, what);
+RolloverRecordError badSecurityRow(const QString& what) {
+    return RolloverRecordError(db::err::kGeneral, what);
 }
 
 // A stored date is text "YYYY-MM-DD HH:MM:SS"; anything else cannot tell the month it stands for.
@@ -34,6 +34,9 @@ QDate storedDate(const QVariant& value) {
 }
 
 State readState(const db::Recordset& security) {
+    if (security.isEmpty())
+        throw badSecurityRow(QStringLiteral(
+            "The security record, which holds the date of the last roll-over, is missing."));
     State s;
     s.cldate = storedDate(security.value(QStringLiteral("cldate")));
     if (!s.cldate.isValid())

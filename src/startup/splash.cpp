@@ -273,7 +273,7 @@ void splash::prepare() {
         },
         [this] { checkoptionsrow(); },
         [this] { clearboard(); },
-        [] { datechange(); },
+        [this] { rollover(); },
         [this] { showversion(); },
         [] {
             sharedDatabase();
@@ -328,6 +328,18 @@ void splash::checkoptionsrow() {
 void splash::clearboard() {
     traininglabel->setVisible(glopath() == QLatin1String(kPracticeDatabase));
     for (auto& place : Label3) place->setVisible(false);
+}
+
+void splash::rollover() {
+    try {
+        datechange();
+    } catch (const RolloverRecordError& e) {
+        dialogs::msgBox(
+            dialogs::lines({QStringLiteral("The monthly roll-over was not done."), e.description(),
+                            QStringLiteral("This workstation's security record needs to be "
+                                           "repaired; the database itself can be reached.")}),
+            dialogs::Icon::Critical);
+    }
 }
 
 void splash::showversion() {

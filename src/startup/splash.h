@@ -118,6 +118,9 @@ class splash : public forms::Form {
     // The practice database's banner while it is in use; the board empty until the clocked-in
     // staff are shown.
     void clearboard();
+    // The month and year roll-over; a fault of its own record is told as such and the start
+    // goes on, since the databases themselves were reached.
+    void rollover();
     void showversion();
     // A time sheet of over 500 entries slows the system down: the manager is told to print the
     // wage report and reset it.

@@ -1,6 +1,8 @@
 // The home-delivery customer panel: the caller found among the loyalty members by phone, by
 // number or from the list of names, the details the driver needs checked, the customer added
 // to the members, and "Create Order", which records the delivery and opens its bill.
+#include <algorithm>
+
 #include "common/clock/clock.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
@@ -39,16 +41,24 @@ void enterceipt::emptypanel() {
 }
 
 int enterceipt::checkform() {
+    // Blanks alone name no customer and give the driver no number to call.
     const std::pair<QString, const char*> boxes[] = {
-        {taname->text(), "You must enter a CUSTOMER NAME, Please try again"},
+        {taname->text().trimmed(), "You must enter a CUSTOMER NAME, Please try again"},
         {tastreet->toPlainText(), "You must enter a STREET NAME AND NUMBER, Please try again"},
         {tasuburb->text(), "You must enter a SUBURB, Please try again"},
-        {taphone->text(), "You must enter a CUSTOMER PHONE NUMBER, Please try again"}};
+        {taphone->text().trimmed(), "You must enter a CUSTOMER PHONE NUMBER, Please try again"}};
     for (const auto& [text, message] : boxes)
         if (text.isEmpty()) {
             critical(QString::fromLatin1(message));
             return 0;
         }
+    const QString phone = taphone->text();
+    if (std::none_of(phone.begin(), phone.end(), [](QChar c) { return c.isDigit(); })) {
+        critical(
+            QStringLiteral("The CUSTOMER PHONE NUMBER must hold at least one digit, Please "
+                           "try again"));
+        return 0;
+    }
     return 1;
 }
 

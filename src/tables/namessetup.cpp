@@ -1,14 +1,18 @@
 #include "tables/namessetup.h"
 
 #include "tables/planrules.h"
-#include "tables/tablelock.h"
 
 namespace tillora::tables {
 
 namespace {
 
+// A name is tested as it is kept: without what surrounds it; blanks alone are no name.
+NameFault faultOf(const QString& name) {
+    return name.isEmpty() ? NameFault::None : tableNameFault(trimmedTableName(name));
+}
+
 bool refused(const QString& name) {
-    return !name.isEmpty() && !isValidTableId(name);
+    return faultOf(name) != NameFault::None;
 }
 
 }  // namespace
@@ -40,9 +44,12 @@ void NamesSetup::clearSelected() {
 }
 
 NamesSetup::Verdict NamesSetup::testSelected() {
-    const QString name = names_[std::size_t(selected_)];
+    const NameFault fault = faultOf(names_[std::size_t(selected_)]);
+    const QString name = trimmedTableName(names_[std::size_t(selected_)]);
+    names_[std::size_t(selected_)] = name;
     Verdict verdict = Verdict::Accepted;
-    if (refused(name)) verdict = Verdict::Refused;
+    if (fault == NameFault::BadId) verdict = Verdict::Refused;
+    if (fault == NameFault::TooLong) verdict = Verdict::TooLong;
     for (int k = 0; k < kPositions && verdict == Verdict::Accepted; ++k) {
         if (k == selected_) continue;
         const QString& other = names_[std::size_t(k)];

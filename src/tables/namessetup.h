@@ -34,14 +34,16 @@ class NamesSetup {
         Accepted,
         Refused,    // it could not name the table's lock file: "/", "\", ":", "..", control
                     // characters or only blanks
+        TooLong,    // longer than a table name may be
         Duplicate,  // another position has it, letter case aside: one bill, one lock
         BareCs,     // "CS" alone in any case: the quick sale's own name
     };
-    // The selected name tested against the others as it is left. A refused name is emptied,
-    // with the typed name.
+    // The selected name tested against the others as it is left, without the blanks and
+    // control characters around it, which it loses. A refused name is emptied, with the typed
+    // name.
     Verdict testSelected();
 
-    // The first position whose name could not name a lock file, or -1.
+    // The first position whose name could not name a lock file or is too long, or -1.
     int firstRefusedName() const;
 
     // The rows saving writes: exactly 48, id 0 to 47, the names as they stand, no places.

@@ -2,7 +2,6 @@
 
 #include "common/db/transaction.h"
 #include "tables/planrules.h"
-#include "tables/tablelock.h"
 
 namespace tillora::tables {
 
@@ -60,9 +59,16 @@ void PlanDesign::tableClicked(qsizetype i) {
 }
 
 PlanDesign::Rename PlanDesign::rename(qsizetype i, const QString& answer) {
-    const QString name = answer.trimmed();
+    const QString name = trimmedTableName(answer);
     if (name.isEmpty() || i < 0 || i >= tables_.size()) return Rename::Unchanged;
-    if (!isValidTableId(name)) return Rename::Refused;
+    switch (tableNameFault(name)) {
+        case NameFault::BadId:
+            return Rename::Refused;
+        case NameFault::TooLong:
+            return Rename::TooLong;
+        case NameFault::None:
+            break;
+    }
     tables_[i].caption = name;
     afterRename_ = true;
     return Rename::Renamed;
@@ -71,7 +77,7 @@ PlanDesign::Rename PlanDesign::rename(qsizetype i, const QString& answer) {
 qsizetype PlanDesign::firstRefusedName() const {
     for (qsizetype i = 0; i < tables_.size(); ++i) {
         const QString& name = tables_[i].caption;
-        if (!name.trimmed().isEmpty() && !isValidTableId(name)) return i;
+        if (!name.trimmed().isEmpty() && tableNameFault(name) != NameFault::None) return i;
     }
     return -1;
 }

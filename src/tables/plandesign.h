@@ -43,13 +43,14 @@ class PlanDesign {
 
     enum class Rename {
         Unchanged,  // a blank answer (Cancel answers one): the old name stays
-        Renamed,
-        Refused,  // the name could not name the table's lock file: the old name stays
+        Renamed,    // to the answer without the blanks and control characters around it
+        Refused,    // the name could not name the table's lock file: the old name stays
+        TooLong,    // longer than a table name may be: the old name stays
     };
     Rename rename(qsizetype i, const QString& answer);
 
-    // The first table whose name could not name its lock file, or -1. A blank name stored
-    // earlier names no table on the plan and is kept.
+    // The first table whose name could not name its lock file or is too long, or -1. A blank
+    // name stored earlier names no table on the plan and is kept.
     qsizetype firstRefusedName() const;
 
     // The rows saving writes: id 0 to n-1 in table order, the name, the place.

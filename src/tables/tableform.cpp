@@ -195,7 +195,12 @@ void tableform::refuse(NamesSetup::Verdict verdict) {
         case NamesSetup::Verdict::Refused:
             message = badIdMessage();
             break;
+        case NamesSetup::Verdict::TooLong:
+            message = nameFaultMessage(NameFault::TooLong);
+            break;
         case NamesSetup::Verdict::Accepted:
+            // The name stands as it is kept, without what surrounded it.
+            showName(names_.selected());
             return;
     }
     showName(names_.selected());

@@ -2,6 +2,7 @@
 
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
+#include "tables/tablelock.h"
 
 namespace tillora::tables {
 
@@ -62,6 +63,35 @@ void rewriteTableNames(db::Database shared, const QList<TableNameRow>& rows) {
             {row.id, row.tableId.isNull() ? QStringLiteral("") : row.tableId, placeValue(row.left),
              placeValue(row.top)});
     unit.commit();
+}
+
+QString trimmedTableName(const QString& typed) {
+    const auto around = [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; };
+    qsizetype first = 0, end = typed.size();
+    while (first < end && around(typed[first])) ++first;
+    while (end > first && around(typed[end - 1])) --end;
+    return typed.mid(first, end - first);
+}
+
+NameFault tableNameFault(const QString& name) {
+    if (!isValidTableId(name)) return NameFault::BadId;
+    if (trimmedTableName(name).size() > kLongestTableName) return NameFault::TooLong;
+    return NameFault::None;
+}
+
+QString nameFaultMessage(NameFault fault) {
+    switch (fault) {
+        case NameFault::None:
+            return QString();
+        case NameFault::BadId:
+            return badIdMessage();
+        case NameFault::TooLong:
+            return QStringLiteral(
+                       "Please change the ID of the table, it may be at most %1 "
+                       "characters long")
+                .arg(kLongestTableName);
+    }
+    return QString();
 }
 
 }  // namespace tillora::tables

@@ -25,4 +25,18 @@ QList<TableNameRow> readTableNames(db::Database shared);
 // activation). Table ids are stored as given, always as text. Throws db::DbError.
 void rewriteTableNames(db::Database shared, const QList<TableNameRow>& rows);
 
+// The most characters a table name may have: it must stand on its table button, and it keys
+// the table's bill and names its lock file.
+inline constexpr int kLongestTableName = 20;
+
+// A table name as typed, without the blanks and control characters around it.
+QString trimmedTableName(const QString& typed);
+
+// What keeps a name that is not empty from naming a table: nothing, a name that cannot name
+// its lock file (only blanks, "/", "\", ":", "..", control characters), or one too long.
+enum class NameFault { None, BadId, TooLong };
+NameFault tableNameFault(const QString& name);
+// The message of a fault; empty for None.
+QString nameFaultMessage(NameFault fault);
+
 }  // namespace tillora::tables

@@ -231,6 +231,9 @@ void tables::Command2_Rename(int index) {
         case PlanDesign::Rename::Refused:
             dialogs::msgBox(badIdMessage(), dialogs::Icon::Critical);
             break;
+        case PlanDesign::Rename::TooLong:
+            dialogs::msgBox(nameFaultMessage(NameFault::TooLong), dialogs::Icon::Critical);
+            break;
         case PlanDesign::Rename::Unchanged:
             break;
     }
@@ -270,8 +273,9 @@ void tables::Command5_Click() {
 
 void tables::Command6_Click() {
     if (!loadFailed_) {
-        if (design_.firstRefusedName() >= 0) {
-            dialogs::msgBox(badIdMessage(), dialogs::Icon::Critical);
+        if (const qsizetype bad = design_.firstRefusedName(); bad >= 0) {
+            dialogs::msgBox(nameFaultMessage(tableNameFault(design_.tables()[bad].caption)),
+                            dialogs::Icon::Critical);
             return;
         }
         try {

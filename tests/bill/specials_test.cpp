@@ -90,18 +90,24 @@ TEST_F(SpecialsTest, SpecialLinesCarryTheirTextPriceAndNoTax) {
 }
 
 TEST_F(SpecialsTest, MiscSaleAmountIsBetweenNothingAndAThousand) {
+    const QString ask = "Please enter Cash sale amount";
     const QString refused = "The Cash Amount must be greater then $0.00 and less then $1000.00 ";
+    const QString negative = "The Amount entered may not be less than Zero, please try again";
+    const QString noAmount = "The Amount entered is not a valid amount of money, please try again";
     const struct Case {
         QStringList typed;
+        QStringList shown;
         const char* line;  // nullptr: no line
-        bool refusedBox;
     } cases[] = {
-        {{"999.99"}, "#Lunch#|1|1|999.99|999.99|m||", false},
-        {{"0", "-5", "abc", "7"}, "#Lunch#|1|1|7|7|m||", false},
-        {{"1000"}, nullptr, true},
-        {{""}, nullptr, false},
+        {{"999.99"}, {ask}, "#Lunch#|1|1|999.99|999.99|m||"},
+        // 0 is asked again; what is no amount is refused, then asked again.
+        {{"0", "-5", "abc", "7"}, {ask, ask, negative, ask, noAmount, ask}, "#Lunch#|1|1|7|7|m||"},
+        {{"1000"}, {ask, refused}, nullptr},
+        {{"99999999999999999999"}, {ask, refused}, nullptr},
+        {{""}, {ask}, nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.join(",").toStdString());
         shared().execute("DELETE FROM tablecontent");
         enterceipt& s = open();
         ItemSlot& special = (*s.itemslots)[ItemSlots::kSpecial];
@@ -109,12 +115,8 @@ TEST_F(SpecialsTest, MiscSaleAmountIsBetweenNothingAndAThousand) {
         special.origin = "m";
         for (const QString& t : c.typed) dialogs_.type(t);
         s.billupdate("Cash Sale", "0", 0);
-        QStringList expected;
-        for (int i = 0; i < c.typed.size(); ++i) expected << "Please enter Cash sale amount";
-        if (c.refusedBox) expected << refused;
-        EXPECT_EQ(boxes(), expected) << c.typed.join(",").toStdString();
-        EXPECT_EQ(lines(), c.line ? QStringList({c.line}) : QStringList())
-            << c.typed.join(",").toStdString();
+        EXPECT_EQ(boxes(), c.shown);
+        EXPECT_EQ(lines(), c.line ? QStringList({c.line}) : QStringList());
     }
 }
 

@@ -219,6 +219,8 @@ TEST_F(CashMovementsTest, PayOutChecksRefuseWithTheirMessageAndWriteNothing) {
              Case{true, "Veg", "", "Sam, you must enter the amount"},
              Case{true, "Veg", "0.00", "Sam, you must enter the amount"},
              Case{true, "", "10", "Sam, you must enter a reason for payment"},
+             Case{true, "   ", "10", "Sam, you must enter a reason for payment"},
+             Case{true, "\t \t", "10", "Sam, you must enter a reason for payment"},
              Case{true, "Veg", "10.03",
                   "Sam, this amount may not be paid, due to 3 c pieces "
                   "being unavailable"},

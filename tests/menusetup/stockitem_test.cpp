@@ -21,6 +21,26 @@ class StockItemTest : public test::ItemsScreenTest {
         return s;
     }
     static QString pick(const QString& field, const db::Recordset& r) { return r.text(field); }
+
+    // A new item, changed as a case says, refused on recording with the case's message: the
+    // frame stays and the item beside it, Coca Cola, is all that is stored.
+    struct Refusal {
+        const char* what;
+        std::function<void(stocksetupform&)> edit;
+        QString message;
+    };
+    void expectRefused(const Refusal& c) {
+        SCOPED_TRACE(c.what);
+        stocksetupform& s = typeNew();
+        c.edit(s);
+        s.recbutt->click();
+        ASSERT_EQ(dialogs_.shown().size(), 1);
+        EXPECT_EQ(dialogs_.shown()[0].box.icon, dialogs::Icon::Critical);
+        EXPECT_EQ(boxes(), QStringList{c.message});
+        EXPECT_EQ(stored("productname"), QStringList{"Coca Cola"});
+        EXPECT_TRUE(shown(s.detailframe));
+        forms::destroyAll();
+    }
 };
 
 TEST_F(StockItemTest, AFreePlaceOpensAnEmptyFrameAndItsItemIsRecordedThere) {
@@ -117,11 +137,7 @@ TEST_F(StockItemTest, WhatCannotBeRecordedIsRefusedAndNothingIsWritten) {
     const QString weightQty =
         "You have switched 'SELL BY WEIGHT ON' , Thus you must enter the qty for the entered "
         "Price stands for  (ie. $5.00 will be charged for 100 ounces)";
-    const struct Case {
-        const char* what;
-        std::function<void(stocksetupform&)> edit;
-        QString message;
-    } cases[] = {
+    const Refusal cases[] = {
         {"blanks for a name", [](stocksetupform& s) { s.itemname->setText("   "); },
          "The Item name must contain a name, please try again"},
         {"an apostrophe", [](stocksetupform& s) { s.itemname->setText("Joe's Cola"); },
@@ -180,18 +196,69 @@ TEST_F(StockItemTest, WhatCannotBeRecordedIsRefusedAndNothingIsWritten) {
         {"a negative cost", [](stocksetupform& s) { s.costp->setText("-1"); },
          "The Cost per serve in $ cannot be less than 0, please try again"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        stocksetupform& s = typeNew();
-        c.edit(s);
-        s.recbutt->click();
-        ASSERT_EQ(dialogs_.shown().size(), 1);
-        EXPECT_EQ(dialogs_.shown()[0].box.icon, dialogs::Icon::Critical);
-        EXPECT_EQ(boxes(), QStringList{c.message});
-        EXPECT_EQ(stored("productname"), QStringList{"Coca Cola"});
-        EXPECT_TRUE(shown(s.detailframe));
-        forms::destroyAll();
-    }
+    for (const Refusal& c : cases) expectRefused(c);
+}
+
+TEST_F(StockItemTest, ATaxPercentageOrAnIngredientQuantityThatIsNoPlainNumberIsRefused) {
+    item("Coca Cola", 9, "menu = 'B', catname = 'Grill'");
+    const auto tax = [](int t, const char* typed) {
+        return [t, typed](stocksetupform& s) { s.taxperc[t]->setText(typed); };
+    };
+    // Beef and Bun are the item's ingredients, `typed` the quantity of the one at `slot`.
+    const auto qty = [](int slot, const char* typed) {
+        return [slot, typed](stocksetupform& s) {
+            choose(s.Combo1[0], "Beef");
+            choose(s.Combo1[1], "Bun");
+            s.Text2[0]->setText("0.25");
+            s.Text2[1]->setText("1");
+            s.Text2[slot]->setText(typed);
+        };
+    };
+    const QString notANumber = " must be a number (ie. 4.50), please try again";
+    const Refusal cases[] = {
+        {"a negative tax", tax(0, "-5"),
+         "The percentage of Tax 1 cannot be less than 0, please try again"},
+        {"a tax beyond all", tax(0, "999999999999999"),
+         "The percentage of Tax 1 cannot be more than 100, please try again"},
+        {"a tax just over", tax(1, "100.01"),
+         "The percentage of Tax 2 cannot be more than 100, please try again"},
+        {"a decimal comma", tax(0, "1,5"), "The percentage of Tax 1" + notANumber},
+        {"a percent sign", tax(3, "5%"), "The percentage of Tax 4" + notANumber},
+        {"an exponent", tax(2, "1e1"), "The percentage of Tax 3" + notANumber},
+        {"words after it", tax(0, "5 OR 1=1"), "The percentage of Tax 1" + notANumber},
+        {"a point alone", tax(0, "."), "The percentage of Tax 1" + notANumber},
+        {"a negative quantity", qty(0, "-5"),
+         "The Qty of Ingredient 1 cannot be less than 0, please try again"},
+        {"a quantity beyond all", qty(1, "999999999999999"),
+         "The Qty of Ingredient 2 is too large to be recorded, please try again"},
+        {"a quantity with a comma", qty(1, "1,5"), "The Qty of Ingredient 2" + notANumber},
+        {"a quantity in hex", qty(0, "0x10"), "The Qty of Ingredient 1" + notANumber},
+        {"a quantity with a unit", qty(0, "2kg"), "The Qty of Ingredient 1" + notANumber},
+    };
+    for (const Refusal& c : cases) expectRefused(c);
+
+    // What is a plain number in range is recorded as typed, blanks around it aside; a
+    // quantity after the last ingredient is none and is not read.
+    stocksetupform& s = typeNew();
+    s.taxperc[0]->setText("100");
+    s.taxperc[1]->setText(" 7.5 ");
+    s.taxperc[2]->setText("0");
+    s.taxperc[3]->setText("");
+    choose(s.Combo1[0], "Beef");
+    s.Text2[0]->setText(" 0.5 ");
+    choose(s.Combo1[1], "Bun");
+    s.Text2[1]->setText("0");
+    s.Text2[2]->setText("1,5");
+    s.recbutt->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    const db::Recordset r =
+        db::Recordset::where(shared(), "stock", "productname = ?", {QString("Coke")});
+    ASSERT_FALSE(r.isEmpty());
+    QStringList got;
+    for (const char* f : {"taxperc", "taxperc2", "taxperc3", "taxperc4", "ing1", "qty1", "ing2",
+                          "qty2", "ing3", "qty3"})
+        got << pick(f, r);
+    EXPECT_EQ(got, QStringList({"100", "7.5", "0", "0", "Beef", "0.5", "Bun", "0", "0", "0"}));
 }
 
 TEST_F(StockItemTest, TheNameIsRecordedWithoutItsBlanksAndEmptyFiguresAsNought) {

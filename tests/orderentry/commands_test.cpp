@@ -165,6 +165,56 @@ TEST_F(CommandsTest, MiscSaleNeedsAnOpenBillAndADescription) {
     EXPECT_EQ(boxes().value(0), "Please enter a Description for the Miscalanios Sale");
 }
 
+TEST_F(CommandsTest, AMiscSaleAmountIsReadAsATenderAndWhatIsNoAmountIsNeverBooked) {
+    enterceipt& s = start();
+    s.service->setText("Sam");
+    s.people->setText("2");
+    const QString describe = "Please enter a Description for the Miscalanios Sale";
+    const QString ask = "Please enter Cash sale amount";
+    const QString noAmount = "The Amount entered is not a valid amount of money, please try again";
+    const QString negative = "The Amount entered may not be less than Zero, please try again";
+    const struct Case {
+        const char* typed;
+        QString refusal;
+    } cases[] = {
+        {"1,000", noAmount}, {"5 OR 1=1", noAmount}, {"5;DROP TABLE x", noAmount},
+        {"1e3", noAmount},   {"1.005", noAmount},    {"$5", noAmount},
+        {"0x10", noAmount},  {"5 5", noAmount},      {"--5", noAmount},
+        {"five", noAmount},  {"-5", negative},       {"-0.01", negative},
+    };
+    const auto lines = [this] {
+        return shared().scalar("SELECT count(*) FROM tablecontent WHERE TableId = 'T1'").toInt();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs_.type("Cake");
+        dialogs_.type(c.typed);
+        dialogs_.type("");  // asked again, the member gives up
+        s.Command5->click();
+        const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+        ASSERT_EQ(shown.size(), 4);
+        EXPECT_EQ(shown[0].input.prompt, describe);
+        EXPECT_EQ(shown[1].input.prompt, ask);
+        EXPECT_FALSE(shown[2].isInput);
+        EXPECT_EQ(shown[2].box.text, c.refusal);
+        EXPECT_EQ(shown[2].box.icon, dialogs::Icon::Exclamation);
+        EXPECT_EQ(shown[3].input.prompt, ask);
+        EXPECT_EQ(lines(), 0);
+    }
+
+    // An amount typed as a tender is typed is booked as typed.
+    dialogs_.type("Cake");
+    dialogs_.type(" 12.5 ");
+    s.Command5->click();
+    EXPECT_EQ(boxes(), QStringList({describe, ask}));
+    const db::Recordset line =
+        db::Recordset::select(shared(), "SELECT * FROM tablecontent WHERE TableId = 'T1'");
+    ASSERT_EQ(line.recordCount(), 1);
+    EXPECT_EQ(line.text("itemname"), "#Cake#");
+    EXPECT_EQ(line.text("itemsaleprice"), "12.5");
+    EXPECT_EQ(line.text("linetotal"), "12.5");
+}
+
 TEST_F(CommandsTest, OrderHistoryMessagesAndVoucherSaleOpenTheirScreens) {
     enterceipt& s = start();
     s.Command16->click();

@@ -3,6 +3,8 @@
 // settings; a save that fails or is refused stores nothing.
 #include "common/dialogs/dialogs.h"
 #include "preferences/preferencesfixture.h"
+#include "startup/drivesel.h"
+#include "startup/install.h"
 #include "startup/splash.h"
 #include "startup/welcomeform.h"
 
@@ -291,6 +293,51 @@ TEST_F(SetupformRecordsTest, AnEmptySharedSetupGetsItsRowWithEveryDefaultOnTheFi
     EXPECT_EQ(first(local(), "security", "drawlive").toInt(), 0);
     EXPECT_EQ(first(local(), "security", "cashindrawer").toDouble(), 0);
     EXPECT_EQ(boxes(), QStringList());
+}
+
+TEST_F(SetupformRecordsTest, AWorkstationWithoutASecurityRowGetsTheShippedOneAndStartsAsNew) {
+    local().execute("DELETE FROM security");
+    setupform& s = open();
+    test::type(s.cashtext, "25");
+    test::type(s.liveaccess, "3");
+    s.Command3->click();
+    EXPECT_FALSE(s.isLoaded());
+    // The start screen that follows finds its roll-over record: no question about a path.
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_TRUE(forms::instance<startup::splash>().isVisible());
+    EXPECT_FALSE(forms::instance<startup::drivesel>().isLoaded());
+
+    // The row is the one a new database ships with but for the four fields the save sets.
+    const QString shippedFile = dir_.path() + "/shipped.db";
+    startup::buildDatabase(shippedFile);
+    const db::Recordset shipped = db::Recordset::table(db::Database::open(shippedFile), "security");
+    const db::Recordset added = db::Recordset::table(local(), "security");
+    ASSERT_EQ(added.recordCount(), 1);
+    ASSERT_EQ(added.fieldNames(), shipped.fieldNames());
+    const QStringList saved = {"drawlive", "cashindrawer", "drawinchargeaccess", "drawincharge"};
+    for (const QString& field : shipped.fieldNames()) {
+        if (saved.contains(field)) continue;
+        EXPECT_TRUE(db::sameValue(added.value(field), shipped.value(field)))
+            << field.toStdString() << " = " << added.text(field).toStdString() << ", shipped "
+            << shipped.text(field).toStdString();
+    }
+    EXPECT_EQ(added.text("cldate"), "2026-12-15 00:00:00");
+    EXPECT_EQ(added.number("cashindrawer"), 25);
+    EXPECT_EQ(added.text("drawinchargeaccess"), "3");
+    EXPECT_EQ(added.integer("drawlive"), 0);
+
+    // A row that is there keeps its own roll-over fields.
+    local().execute("UPDATE security SET interval = 4, cldate = ?", {QDate(2026, 12, 2)});
+    forms::destroyAll();
+    setupform& again = open();
+    test::type(again.cashtext, "30");
+    again.Command3->click();
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(local()
+                  .scalar("SELECT interval || '|' || cldate || '|' || cashindrawer || '|' || "
+                          "count(*) FROM security")
+                  .toString(),
+              "4|2026-12-02 00:00:00|30.0|1");
 }
 
 TEST_F(SetupformRecordsTest, ASaveThatFailsLeavesBothDatabasesAsTheyWere) {

@@ -16,6 +16,10 @@ using preferences::backupform;
 
 using test::fileBytes;
 
+const char* const kNotFromTheRoot =
+    "The backup folder '%1' cannot be used: a folder must be named by its whole path, from the "
+    "root of its drive.";
+
 class WorkstationDataTest : public test::PreferencesTest {
   protected:
     void SetUp() override {
@@ -64,7 +68,17 @@ TEST_F(WorkstationDataTest, ABackupFolderThatCannotTakeTheCopyIsRefusedByName) {
         {usb + "\t",
          "The backup folder '%1' cannot be used: a path may not hold control "
          "characters or \"..\" as a folder name."},
+        {".", kNotFromTheRoot},
+        {"backup", kNotFromTheRoot},
+        {"./usb", kNotFromTheRoot},
+        {"c:backup", kNotFromTheRoot},
+        {" " + usb, kNotFromTheRoot},
     };
+    // A folder named from where the program runs would put the copy there.
+    const QString working = QDir::currentPath();
+    const QString here = dir_.path() + "/working";
+    ASSERT_TRUE(QDir().mkpath(here + "/backup"));
+    ASSERT_TRUE(QDir::setCurrent(here));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder.toStdString());
         for (const auto& step : {preferences::backuplocal, preferences::restorelocal}) {
@@ -76,6 +90,9 @@ TEST_F(WorkstationDataTest, ABackupFolderThatCannotTakeTheCopyIsRefusedByName) {
             }
         }
     }
+    QDir::setCurrent(working);
+    EXPECT_EQ(QDir(here).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"backup"});
+    EXPECT_TRUE(QDir(here + "/backup").isEmpty());
     // A folder whose files take no bytes keeps its older copy, and says so by name.
     preferences::backuplocal(usb);
     const QByteArray older = fileBytes(usb + "/kel.mdb");
@@ -279,6 +296,41 @@ TEST_F(WorkstationDataTest, ThePathBoxWarnsOfALongPathAndRefusesOneThatLeavesIts
     EXPECT_TRUE(f.isActive());
     EXPECT_EQ(s.btext->text(), "");
     f.canbutt->click();
+}
+
+TEST_F(WorkstationDataTest, AFolderNotNamedFromItsRootIsRefusedByTheFolderScreenAndBySave) {
+    local().execute("UPDATE setup SET backupstring = ?", {usb});
+    const QStringList before = rows(local(), "setup");
+    for (const QString& folder :
+         {QString("."), QString("backup"), QString("./usb"), QString("c:backup"), " " + usb}) {
+        SCOPED_TRACE(folder.toStdString());
+        const QString refusal = QString(kNotFromTheRoot).arg(folder);
+        preferences::setupform& s = open();
+        s.browsbutt->click();
+        backupform& f = folders();
+        test::type(f.btext, folder);
+        f.okbutt->click();
+        EXPECT_EQ(onebox(), std::pair(refusal, Icon::Critical));
+        EXPECT_TRUE(f.isActive());
+        EXPECT_EQ(s.btext->text(), usb);
+        f.canbutt->click();
+
+        test::type(s.btext, folder);
+        s.Command3->click();
+        EXPECT_EQ(onebox(), std::pair(refusal, Icon::Critical));
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(rows(local(), "setup"), before);
+        forms::destroyAll();
+    }
+    // A folder from the root is taken by both.
+    preferences::setupform& s = open();
+    s.browsbutt->click();
+    test::type(folders().btext, dir_.path() + "/media");
+    folders().okbutt->click();
+    EXPECT_EQ(s.btext->text(), dir_.path() + "/media");
+    s.Command3->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(first(local(), "setup", "backupstring").toString(), dir_.path() + "/media");
 }
 
 // --- repair and unlock

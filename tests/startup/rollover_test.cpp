@@ -307,9 +307,17 @@ TEST_P(RolloverBadRow, FailsBeforeNamingATableAndWritesNothing) {
     at({2025, 1, 6});
     {
         test::StatementCounter named(local(), "stocksales");
-        EXPECT_THROW(datechange(), db::DbError);
+        EXPECT_THROW(datechange(), startup::RolloverRecordError);
         EXPECT_EQ(named.count(), 0);
     }
+    EXPECT_EQ(dump(local()), before);
+}
+
+TEST_F(RolloverTest, AMissingSecurityRowIsAFaultOfTheRecordAndWritesNothing) {
+    local().execute("DELETE FROM security");
+    const QStringList before = dump(local());
+    at({2027, 1, 6});
+    EXPECT_THROW(datechange(), startup::RolloverRecordError);
     EXPECT_EQ(dump(local()), before);
 }
 

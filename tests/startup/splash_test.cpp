@@ -210,6 +210,45 @@ TEST_F(SplashTest, PracticeDatabaseIsMarkedAndTheVersionShown) {
     EXPECT_TRUE(start().traininglabel->isHidden());
 }
 
+TEST_F(SplashTest, AFaultOfTheRollOverRecordIsToldAsSuchAndTheStartGoesOn) {
+    const QString noDate =
+        "The date of the last roll-over in the security record is missing or invalid.";
+    const QString noCycle = "The item sales cycle in the security record is not 1 to 5.";
+    const struct Case {
+        const char* fault;  // SQL on the local database
+        QString description;
+    } cases[] = {
+        {"DELETE FROM security",
+         "The security record, which holds the date of the last roll-over, is missing."},
+        {"UPDATE security SET cldate = NULL", noDate},
+        {"UPDATE security SET cldate = 'last week'", noDate},
+        {"UPDATE security SET interval = 9", noCycle},
+        {"UPDATE security SET interval = NULL", noCycle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        local().execute("DELETE FROM security");
+        local().execute(
+            "INSERT INTO security (sec, drawlive, drawincharge, drawinchargeaccess, cashindrawer, "
+            "interval, cldate) VALUES ('0', 0, '0', '4', 0, 1, ?)",
+            {QDate(2026, 12, 1)});
+        local().execute(c.fault);
+        splash& s = start();
+        const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].box.text,
+                  "The monthly roll-over was not done.\r" + c.description +
+                      "\rThis workstation's security record needs to be repaired; the database "
+                      "itself can be reached.");
+        EXPECT_EQ(shown[0].box.icon, dialogs::Icon::Critical);
+        // The start went on past the roll-over, on the same databases.
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_FALSE(forms::instance<startup::drivesel>().isLoaded());
+        EXPECT_FALSE(s.vers->text().isEmpty());
+        forms::destroyAll();
+    }
+}
+
 TEST_F(SplashTest, UnreachableSharedDatabaseAsksToChangeThePath) {
     db::closeAll();
     QFile::remove(sharedFile("kel.db"));

@@ -92,23 +92,35 @@ TEST_F(TableformTest, TypingAppendsToTheButtonTouchedAndANewTouchStartsANewName)
 }
 
 TEST_F(TableformTest, ANameIsTestedAsItsButtonIsLeft) {
+    const QString tooLong =
+        "Please change the ID of the table, it may be at most 20 characters long";
     struct Case {
         const char* typed;
-        QString box;  // empty: accepted
+        QString box;       // empty: accepted
+        const char* kept;  // what the button keeps when accepted; nullptr: as typed
     } cases[] = {
-        {"T2", kDuplicate},
-        {"t2", kDuplicate},  // "t2" and "T2" would be one bill and one lock
-        {"CS", kBareCs},
-        {"cs", kBareCs},
-        {"CS1", ""},
-        {"CSBAR", ""},
-        {"A/1", tables::badIdMessage()},
-        {"B\\2", tables::badIdMessage()},
-        {"C:3", tables::badIdMessage()},
-        {"..", tables::badIdMessage()},
-        {"   ", tables::badIdMessage()},
-        {"D\b", tables::badIdMessage()},  // the backspace is a character, not an edit
-        {"T 20", ""},
+        {"T2", kDuplicate, nullptr},
+        {"t2", kDuplicate, nullptr},  // "t2" and "T2" would be one bill and one lock
+        {" T2 ", kDuplicate, nullptr},
+        {"CS", kBareCs, nullptr},
+        {"cs", kBareCs, nullptr},
+        {"CS1", "", nullptr},
+        {"CSBAR", "", nullptr},
+        {"A/1", tables::badIdMessage(), nullptr},
+        {"B\\2", tables::badIdMessage(), nullptr},
+        {"C:3", tables::badIdMessage(), nullptr},
+        {"..", tables::badIdMessage(), nullptr},
+        {"   ", tables::badIdMessage(), nullptr},
+        {"\r\r", tables::badIdMessage(), nullptr},
+        {"D\bE", tables::badIdMessage(), nullptr},  // the backspace is a character, not an edit
+        {"D\b", "", "D"},                           // and one at the end is trimmed off
+        {"  A1  ", "", "A1"},
+        {"A1\r", "", "A1"},  // the Return key
+        {"12345678901234567890", "", nullptr},
+        {"  12345678901234567890  ", "", "12345678901234567890"},
+        {"123456789012345678901", tooLong, nullptr},
+        {"The table by the window", tooLong, nullptr},
+        {"T 20", "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -117,12 +129,17 @@ TEST_F(TableformTest, ANameIsTestedAsItsButtonIsLeft) {
         typeInto(f, 21, "");  // leaves button 20
         if (c.box.isEmpty()) {
             EXPECT_TRUE(boxes().isEmpty());
-            EXPECT_EQ(caption(f, 20), c.typed);
+            EXPECT_EQ(caption(f, 20), c.kept ? c.kept : c.typed);
         } else {
             EXPECT_EQ(boxes(), QStringList{c.box});
             EXPECT_EQ(caption(f, 20), "");
         }
-        f.Command2->click();
+        // Saved, a refused name is not stored, an accepted one is stored as it was kept.
+        f.Command3->click();
+        EXPECT_TRUE(boxes().isEmpty());
+        EXPECT_EQ(shared().scalar("SELECT TableId FROM tablenames WHERE id = 20").toString(),
+                  c.box.isEmpty() ? QString(c.kept ? c.kept : c.typed) : QString());
+        shared().execute("UPDATE tablenames SET TableId = '' WHERE id = 20");
     }
     // Two free buttons are no duplicates of each other.
     tableform& f = names();
@@ -192,6 +209,19 @@ TEST_F(TableformTest, ANameThatCannotNameALockFileIsNeverSaved) {
     f.Command3->click();
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(storedNames(), "0=T1 1=T2 2=T3 4=T5 5=T6 6=T7 7=T8");
+}
+
+TEST_F(TableformTest, ANameStoredLongerThanATableNameMayBeIsNeverSavedAgain) {
+    shared().execute("UPDATE tablenames SET TableId = ? WHERE id = 3",
+                     {QString("A very long table name")});
+    tableform& f = names();
+    f.Command3->click();
+    EXPECT_EQ(boxes(), QStringList{"Please change the ID of the table, it may be at most 20 "
+                                   "characters long"});
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(caption(f, 3), "");
+    EXPECT_EQ(shared().scalar("SELECT TableId FROM tablenames WHERE id = 3").toString(),
+              "A very long table name");
 }
 
 TEST_F(TableformTest, CancelAndMoreInformationStoreNothing) {

@@ -24,6 +24,10 @@ class DesignerTest : public test::TablesTest {
   protected:
     void SetUp() override {
         test::TablesTest::SetUp();
+        storePlan();
+    }
+    // The plan every test starts from.
+    void storePlan() {
         shared().execute("DELETE FROM tablenames");
         shared().execute(
             "INSERT INTO tablenames (id, TableId, \"left\", top) VALUES (0, 'CS1', 300, 600), "
@@ -147,15 +151,34 @@ TEST_F(DesignerTest, TablesMovedWithTheMouseAreSavedAtTheirPlacesAndThePlanShows
 
 TEST_F(DesignerTest, RenamingTakesATrimmedNameAndRefusesOneNoLockFileCanHave) {
     tables::tables& d = designer();
+    const QString bad = tables::badIdMessage();
+    const QString tooLong =
+        "Please change the ID of the table, it may be at most 20 characters long";
     struct Case {
         const char* answer;
         const char* caption;  // what the first table is called after it
-        const char* box;      // the box shown after the question, if any
+        QString box;          // the box shown after the question, if any
     } cases[] = {
-        {"", "CS1", nullptr},     // Cancel
-        {"   ", "CS1", nullptr},  // blanks only
-        {"A/1", "CS1", "bad"},   {"B\\2", "CS1", "bad"}, {"C:3", "CS1", "bad"},
-        {"..", "CS1", "bad"},    {"D\t4", "CS1", "bad"}, {"  Patio  ", "Patio", nullptr},
+        {"", "CS1", {}},     // Cancel
+        {"   ", "CS1", {}},  // blanks only
+        {"\r\n\t", "CS1", {}},
+        {"A/1", "CS1", bad},
+        {"B\\2", "CS1", bad},
+        {"C:3", "CS1", bad},
+        {"..", "CS1", bad},
+        {"D\t4", "CS1", bad},
+        {"D\x01"
+         "4",
+         "CS1", bad},
+        {"123456789012345678901", "CS1", tooLong},
+        {"The table by the window", "CS1", tooLong},
+        {"\tBar 2\r\n", "Bar 2", {}},
+        {"\x01"
+         "Bar 3\x7f",
+         "Bar 3",
+         {}},
+        {"12345678901234567890", "12345678901234567890", {}},
+        {"  Patio  ", "Patio", {}},
     };
     const QString question = "Please Enter the new ID of the Table";
     for (const Case& c : cases) {
@@ -163,7 +186,7 @@ TEST_F(DesignerTest, RenamingTakesATrimmedNameAndRefusesOneNoLockFileCanHave) {
         dialogs_.type(c.answer);
         touch(d, 1, Qt::RightButton);
         QStringList expected{question};
-        if (c.box) expected << tables::badIdMessage();
+        if (!c.box.isEmpty()) expected << c.box;
         EXPECT_EQ(boxes(), expected);
         EXPECT_EQ(d.Command2[1]->text(), c.caption);
         EXPECT_FALSE(d.design().moving());
@@ -262,18 +285,32 @@ TEST_F(DesignerTest, SavingWithoutThePlanOnScreenReturnsToThePreferences) {
     EXPECT_TRUE(forms::instance<preferences::setupform>().isActive());
 }
 
-TEST_F(DesignerTest, ARowThatWouldNameALockFileOutsideTheShareIsNotSaved) {
-    shared().execute("INSERT INTO tablenames (id, TableId) VALUES (4, '../x')");
-    tables::tables& d = designer();
-    d.Command6->click();
-    EXPECT_EQ(boxes(), QStringList{tables::badIdMessage()});
-    EXPECT_TRUE(d.isVisible());
-    dialogs_.type("Bar");
-    touch(d, 4, Qt::RightButton);
-    boxes();
-    d.Command6->click();
-    EXPECT_FALSE(d.isLoaded());
-    EXPECT_EQ(stored().last().section('@', 0, 0), "3:Bar");
+TEST_F(DesignerTest, ARowThatWouldNameALockFileOutsideTheShareOrIsTooLongIsNotSaved) {
+    const struct Case {
+        const char* stored;
+        QString message;
+    } cases[] = {
+        {"../x", tables::badIdMessage()},
+        {"A very long table name",
+         "Please change the ID of the table, it may be at most 20 characters long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        storePlan();
+        shared().execute("INSERT INTO tablenames (id, TableId) VALUES (4, ?)", {c.stored});
+        const QStringList before = stored();
+        tables::tables& d = designer();
+        d.Command6->click();
+        EXPECT_EQ(boxes(), QStringList{c.message});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(stored(), before);
+        dialogs_.type("Bar");
+        touch(d, 4, Qt::RightButton);
+        boxes();
+        d.Command6->click();
+        EXPECT_FALSE(d.isLoaded());
+        EXPECT_EQ(stored().last().section('@', 0, 0), "3:Bar");
+    }
 }
 
 TEST(PlanDesignTest, ANewTableWhileAnotherIsMovedStaysAndTheMovedOneFollows) {

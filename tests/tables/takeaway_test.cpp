@@ -290,6 +290,45 @@ TEST_F(TakeAwayTest, TheCustomerPanelFindsAsksAndAddsMembersUnderTheirRealNumber
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+TEST_F(TakeAwayTest, ANameOrPhoneOfBlanksOrAPhoneWithoutADigitIsRefusedAndNothingStored) {
+    enterceipt& s = screen();
+    const QString name = "You must enter a CUSTOMER NAME, Please try again";
+    const QString phone = "You must enter a CUSTOMER PHONE NUMBER, Please try again";
+    const QString digit =
+        "The CUSTOMER PHONE NUMBER must hold at least one digit, Please try again";
+    const struct Case {
+        const char* name;
+        const char* phone;
+        QString message;
+    } cases[] = {
+        {"   ", "555", name},         {"\t", "555", name},   {"Ann", "   ", phone},
+        {"Ann", "\t \t", phone},      {"Ann", "abc", digit}, {"Ann", "+-() ", digit},
+        {"Ann", "none given", digit}, {"Ann", "--", digit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.phone);
+        deliveryPanel(c.name, c.phone);
+        s.tacash->setChecked(true);
+        s.orderbutt->click();
+        ASSERT_EQ(dialogs_.shown().size(), 1);
+        EXPECT_EQ(dialogs_.shown()[0].box.icon, dialogs::Icon::Critical);
+        EXPECT_EQ(boxes(), QStringList{c.message});
+        s.savebutt->click();  // "Save Customer info" checks the same
+        EXPECT_EQ(boxes(), QStringList{c.message});
+        EXPECT_TRUE(shown(s.hdframe));
+        EXPECT_EQ(shared().scalar("SELECT count(*) FROM deliveries").toInt(), 0);
+        EXPECT_EQ(shared().scalar("SELECT count(*) FROM loyalty").toInt(), 3);
+        EXPECT_TRUE(linesOf("Delivery" + QString::number(counter())).isEmpty());
+    }
+
+    // A phone with a digit in it, written as people write phones, is taken as typed.
+    deliveryPanel("Ann", "(03) 555-12");
+    s.tacash->setChecked(true);
+    s.orderbutt->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(rows("SELECT cname, phone FROM deliveries"), QStringList({"Ann|(03) 555-12"}));
+}
+
 TEST_F(TakeAwayTest, AnOrderOpensFromItsButtonUnlessAnotherWorkstationHoldsIt) {
     enterceipt& s = screen();
     takeAway({"Jones"});
