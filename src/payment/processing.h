@@ -165,7 +165,13 @@ QString nodrawermessage(const QString& billprinter);
 QString receiptfailedmessage(const QString& billprinter);
 // The pole display's thanks after a payment.
 QByteArray thankyoupole();
-// The message of every failure of the recording.
+// The message of a bill taken elsewhere: paid, settled or removed by another workstation
+// meanwhile, a gift card spent there, or the shared database held by another beyond the wait.
 QString generalfailuremessage();
+// What the member is told of a database failure of a payment's step: the message above when
+// another workstation holds the database (busy or locked), else the failure named by its own
+// description (a share that is gone, read-only or full, a damaged file), as the program names
+// database errors elsewhere.
+QString failuremessage(const db::DbError& e);
 
 }  // namespace tillora::payment

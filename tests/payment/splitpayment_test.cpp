@@ -204,7 +204,7 @@ TEST_F(SplitPaymentTest, ABillPaidPartByPartIsPaidByItsLastPartAndTaxedOnce) {
 }
 
 // The last part's recording fails at the payment line and then at the removal of the split
-// bills: each time the general message, nothing of the part recorded and the tenders kept; OK
+// bills: each time the failure named, nothing of the part recorded and the tenders kept; OK
 // again records it once.
 TEST_F(SplitPaymentTest, AFailedLastPartRecordsNothingAndItsRetryRecordsItOnce) {
     makesplit("Ann", {1});
@@ -222,7 +222,7 @@ TEST_F(SplitPaymentTest, AFailedLastPartRecordsNothingAndItsRetryRecordsItOnce) 
         db::writehooks::failWriteOn(table);
         pay.Command2->click();
         db::writehooks::reset();
-        EXPECT_EQ(boxes(), QStringList{kGeneral});
+        EXPECT_EQ(boxes(), QStringList{refusedWriteBox()});
         EXPECT_EQ(state(), before);
         EXPECT_EQ(pay.cardtext1->text(), "17.00");
         EXPECT_FALSE(pay.Command2->isHidden());
