@@ -61,8 +61,8 @@ std::optional<Refusal> cashform::unapprovedcard() const {
         return checkcardmarks(
             startup::sharedDatabase(),
             {usegateway_, split, split ? sbbill : bill->text(), t.debit, t.credit});
-    } catch (const db::DbError&) {
-        return Refusal{generalfailuremessage()};
+    } catch (const db::DbError& e) {
+        return Refusal{failuremessage(e)};
     }
 }
 

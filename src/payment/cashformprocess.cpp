@@ -119,8 +119,8 @@ void cashform::processpayment() {
         secure_ = !shared.isEmpty() && shared.flag(QStringLiteral("wcc"));
         const double coin = shared.isEmpty() ? 1 : shared.number(QStringLiteral("rounding"));
         coinstep_ = std::isfinite(coin) && coin >= 1 && coin <= 1e6 ? int(std::lround(coin)) : 1;
-    } catch (const db::DbError&) {
-        dialogs::msgBox(generalfailuremessage(), Icon::Critical);
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(failuremessage(e), Icon::Critical);
         return;
     }
     if (const auto refused = checkdrawersettings(drawersettings_)) {
@@ -167,15 +167,17 @@ PaymentRecord inlocal(const PaymentRecord& payment) {
 void cashform::recordandshow(PaymentRecord& payment) {
     Recorded outcome = Recorded::NotPayable;
     QStringList notices;
+    QString failed = generalfailuremessage();  // the bill or gift card was taken meanwhile
     try {
         outcome = recordpayment(startup::sharedDatabase(), startup::localDatabase(),
                                 inlocal(payment), &notices);
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
         // Rolled back whole: the tenders stay and OK records it, once, without a second kick
         // or receipt.
+        failed = failuremessage(e);
     }
     if (outcome == Recorded::NotPayable) {
-        dialogs::msgBox(generalfailuremessage(), Icon::Critical);
+        dialogs::msgBox(failed, Icon::Critical);
         return;
     }
     recorded_ = true;
@@ -240,8 +242,8 @@ bool cashform::opendrawer(PaymentRecord& payment) {
     if (payment.drawerdone) return true;
     try {
         logdraweropening(startup::sharedDatabase(), payment);
-    } catch (const db::DbError&) {
-        dialogs::msgBox(generalfailuremessage(), Icon::Critical);
+    } catch (const db::DbError& e) {
+        dialogs::msgBox(failuremessage(e), Icon::Critical);
         return false;
     }
     if (payment.tenders.cash > Money()) {

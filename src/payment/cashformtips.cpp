@@ -191,9 +191,9 @@ bool cashform::recordpaneltip(const PaymentRecord& payment) {
     if (!paneltip_ || tippayid_ == payment.payid) return true;
     try {
         recordtip(startup::sharedDatabase(), payment, paneltip_->amount, paneltip_->cardtip);
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
         // Rolled back: the payment stands, the tip is not stored, and the screen stays open.
-        dialogs::msgBox(generalfailuremessage(), dialogs::Icon::Critical);
+        dialogs::msgBox(failuremessage(e), dialogs::Icon::Critical);
         return false;
     }
     tippayid_ = payment.payid;

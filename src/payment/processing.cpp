@@ -151,4 +151,11 @@ QString generalfailuremessage() {
         "at the same time, please wait a few seconds and try again, Thank You");
 }
 
+QString failuremessage(const db::DbError& e) {
+    // The layer reports a database that another connection holds (busy or locked beyond the
+    // wait) as locked; every other number is a cause of its own that waiting does not mend.
+    if (e.number() == db::err::kLocked) return generalfailuremessage();
+    return dialogs::unableToCompleteText(e.description());
+}
+
 }  // namespace tillora::payment

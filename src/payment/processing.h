@@ -124,8 +124,9 @@ DrawerOpening opendrawerforpayment(const DrawerSettings& settings, const QString
 // The recording of a payment: one unit of work over both databases, committed once per payment
 // id. Inside it: the bill (or split part) is checked to be still payable, the takings of the
 // shift and of all workstations, the staff takings and the tip, the voucher totals, the customer
-// account, the paid mark of the bill and its in-use mark reset, the paid-bill archive and the
-// stock sold, the taxes, the split bills (a split part marked paid with its payment line on the
+// account, the paid mark of the bill and its in-use mark reset, the paid-bill archive, the
+// taxes and the stock sold (once a bill: with its whole payment, or with the split part that
+// settles it), the split bills (a split part marked paid with its payment line on the
 // bill, the bill paid and its split bills removed once nothing is left to pay) and a take-away
 // or delivery bill removed (clearsorder); then the journal row and the commit. A database
 // failure rolls it all back and is thrown.
@@ -164,7 +165,13 @@ QString nodrawermessage(const QString& billprinter);
 QString receiptfailedmessage(const QString& billprinter);
 // The pole display's thanks after a payment.
 QByteArray thankyoupole();
-// The message of every failure of the recording.
+// The message of a bill taken elsewhere: paid, settled or removed by another workstation
+// meanwhile, a gift card spent there, or the shared database held by another beyond the wait.
 QString generalfailuremessage();
+// What the member is told of a database failure of a payment's step: the message above when
+// another workstation holds the database (busy or locked), else the failure named by its own
+// description (a share that is gone, read-only or full, a damaged file), as the program names
+// database errors elsewhere.
+QString failuremessage(const db::DbError& e);
 
 }  // namespace tillora::payment

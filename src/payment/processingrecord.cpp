@@ -229,9 +229,9 @@ void recordaccount(db::Database& shared, const PaymentRecord& p) {
                                        "Description, billno"));
 }
 
-// The paid-bill archive row, and its items sold unless a split part is paid. A quick sale's row
-// is named "CASH SALE" (its split part: the table and "CASH SALE SPLIT").
-void archivebill(db::Database& shared, db::Database& local, const PaymentRecord& p) {
+// The paid-bill archive row of a payment (a deposit has none). A quick sale's row is named
+// "CASH SALE" (its split part: the table and "CASH SALE SPLIT").
+void archivebill(db::Database& shared, const PaymentRecord& p) {
     if (p.deposit()) return;
     const BillFacts& f = p.facts;
     const QString table = !p.quicksale() ? (p.partpay ? f.table + QStringLiteral("SPLIT") : f.table)
@@ -267,10 +267,16 @@ void archivebill(db::Database& shared, db::Database& local, const PaymentRecord&
          f.wine.toDouble(),
          approvno,
          transid});
-    if (p.partpay) return;
+}
+
+// The items sold of a paid bill and the ingredients they used, booked once a bill: by the
+// payment of the whole bill, or by the split part that settles it, with all the bill's lines.
+// The year of the item sales is this workstation's cycle year.
+void bookstocksold(db::Database& shared, db::Database& local, const PaymentRecord& p,
+                   const QVector<bill::Line>& lines) {
     const QVariant interval =
         local.scalar(QStringLiteral("SELECT interval FROM security ORDER BY rowid"));
-    recording::writestocksold(shared, f.lines, p.tableid,
+    recording::writestocksold(shared, lines, p.tableid,
                               interval.isValid() ? interval.toString() : QStringLiteral("1"),
                               clock::now());
 }
@@ -481,7 +487,8 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
     // The table is no longer in use at this workstation; its lock file goes after the commit.
     if (!p.deposit() && !p.tableid.trimmed().isEmpty()) tables::resetInUse(shared, p.tableid);
     recordaccount(shared, p);
-    archivebill(shared, local, p);
+    archivebill(shared, p);
+    if (!p.partpay && !p.deposit()) bookstocksold(shared, local, p, p.facts.lines);
     if (clearsorder(p)) removepaidbill(shared, p.facts.table);
     // A split part settles its bill first: whether it paid the bill decides what counts once.
     std::optional<QVector<bill::Line>> settled;
@@ -492,7 +499,10 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
     QStringList queued;
     if (!redeemvoucher(shared, tendered, &queued)) return Recorded::NotPayable;
     if (p.partpay) {
-        if (settled) collecttaxes(shared, p, *settled);
+        if (settled) {
+            collecttaxes(shared, p, *settled);
+            bookstocksold(shared, local, p, *settled);
+        }
     } else if (!p.deposit()) {
         collecttaxes(shared, p, p.facts.lines);
         removesplitbills(shared, p);

@@ -222,6 +222,19 @@ TEST_F(DbTest, AWriteWaitingWhileTheFileIsSwappedIsBusyAndATryAgainReachesTheNew
     EXPECT_EQ(local().scalar("SELECT count(*) FROM stafflist WHERE accesscode = '9'").toInt(), 3);
 }
 
+// The file taken away under an open connection with nothing put in its place (a share gone):
+// the write meets a missing file, not a busy one, and the file put back is written again.
+TEST_F(DbTest, AWriteAfterTheFileWasTakenAwayMeetsAMissingFile) {
+    Database db = local();
+    db::Transaction unit(db);
+    ASSERT_EQ(db.scalar("SELECT count(*) FROM stafflist").toInt(), 3);
+    ASSERT_TRUE(QFile::rename(path("kel.db"), path("kel.db.gone")));
+    EXPECT_EQ(expectError([&] { db.execute("UPDATE stafflist SET accesscode = '9'"); }), 3024);
+    unit.rollback();
+    ASSERT_TRUE(QFile::rename(path("kel.db.gone"), path("kel.db")));
+    EXPECT_EQ(local().execute("UPDATE stafflist SET accesscode = '9'"), 3);
+}
+
 TEST_F(DbTest, ValuesKeepTheirKindsAndDatesTheStoredForm) {
     Database db = local();
     db.execute("CREATE TABLE t (a, b, c, d, e)");

@@ -88,7 +88,7 @@ TEST_F(DepositTest, ADepositIsHandedToTheFunctionOnlyAfterItsCommitAndOnce) {
     c.cardtext1->setText("150");
     db::writehooks::failWriteOn("ALLdailytrans");
     c.Command2->click();
-    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_EQ(boxes(), QStringList{refusedWriteBox()});
     EXPECT_EQ(booking(), "100.0 400.0");
     EXPECT_EQ(takings(false, "depcardpaid"), "0 -");
     customers::funcform& f = forms::loaded<customers::funcform>();

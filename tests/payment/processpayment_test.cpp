@@ -1,4 +1,12 @@
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
+#include <functional>
 
 #include "common/db/recordset.h"
 #include "common/db/writehooks.h"
@@ -8,8 +16,11 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/processing.h"
+#include "startup/stforrm.h"
+#include "support/filefaults.h"
 #include "support/handover.h"
 #include "support/workstation.h"
+#include "tables/otherworkstation.h"
 #include "tables/seltable.h"
 
 namespace tillora {
@@ -69,13 +80,7 @@ class ProcessPaymentTest : public test::OrderEntryTest {
         test::OrderEntryTest::TearDown();
     }
     // The figures a payment records, in one text.
-    QString recorded() {
-        return local().scalar("SELECT ifnull(sum(cashpaid), 0) FROM dailytrans").toString() + " " +
-               shared().scalar("SELECT ifnull(sum(cashpaid), 0) FROM ALLdailytrans").toString() +
-               " " + shared().scalar("SELECT count(*) FROM savedbills").toString() + " " +
-               shared().scalar("SELECT Billpaid FROM tables").toString() + " " +
-               shared().scalar("SELECT count(*) FROM payjournal").toString();
-    }
+    QString recorded() { return paymentfigures("cashpaid"); }
 
     std::shared_ptr<devices::RecordingBackend> printers_;
 };
@@ -209,7 +214,7 @@ TEST_F(ProcessPaymentTest, TheDrawerIsLoggedAndOpenedOnceForTheTendersItWasOpene
     c.accountcustomer = "12";
     db::writehooks::failWriteOn("savedbills");
     c.Command2->click();
-    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_EQ(boxes(), QStringList{refusedWriteBox()});
     EXPECT_TRUE(kicks().isEmpty());  // no cash: the drawer stays shut
     EXPECT_EQ(drawerlog(), QStringList{"Kim|T1|50.00|Charged to Tab ID:12|TILL1|"
                                        "2026-12-15 00:00:00|1899-12-30 09:30:00"});
@@ -220,11 +225,11 @@ TEST_F(ProcessPaymentTest, TheDrawerIsLoggedAndOpenedOnceForTheTendersItWasOpene
     again.cashreceivedtext->setText("60");
     db::writehooks::failWriteOn("savedbills");
     again.Command2->click();
-    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_EQ(boxes(), QStringList{refusedWriteBox()});
     EXPECT_EQ(kicks(), QList<QByteArray>{kick()});
     db::writehooks::failWriteOn("savedbills");
     again.Command2->click();
-    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_EQ(boxes(), QStringList{refusedWriteBox()});
     EXPECT_EQ(kicks().size(), 1);
     EXPECT_EQ(drawerlog().size(), 2);
     again.cashreceivedtext->setText("70");
@@ -260,7 +265,7 @@ TEST_F(ProcessPaymentTest, ABillPaidInTheSecondCurrencyIsRecordedInTheLocalOne) 
     c.cashreceivedtext->setText("100");
     db::writehooks::failWriteOn("savedbills");
     c.Command2->click();
-    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_EQ(boxes(), QStringList{refusedWriteBox()});
     c.Command2->click();
     EXPECT_TRUE(boxes().isEmpty());
     EXPECT_EQ(recorded(), "50 50 1 1 1");
@@ -331,7 +336,9 @@ TEST_F(ProcessPaymentTest, TheDrawerLogThatCannotBeWrittenStopsBeforeTheKick) {
     c.cashbutt->click();
     c.cashreceivedtext->setText("50");
     c.Command2->click();
-    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_EQ(boxes(), QStringList{dialogs::unableToCompleteText(
+                           "The database engine cannot find the input table "
+                           "(cashdrawerlog).")});
     EXPECT_TRUE(kicks().isEmpty());
     EXPECT_TRUE(c.isVisible());
 }
@@ -403,7 +410,7 @@ TEST_F(ProcessPaymentTest, AFailedRecordingIsRetriedWithoutASecondKick) {
     c.cashreceivedtext->setText("50");
     db::writehooks::failWriteOn("savedbills");
     c.Command2->click();
-    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_EQ(boxes(), QStringList{refusedWriteBox()});
     EXPECT_EQ(recorded(), "0 0 0 0 0");
     EXPECT_EQ(c.printedtext->text(), "n");
     EXPECT_FALSE(c.Command2->isHidden());
@@ -439,6 +446,230 @@ TEST_F(ProcessPaymentTest, TheRunAfterATipClosesTheScreenWithoutRecordingAgain) 
     EXPECT_FALSE(c.isLoaded());
     EXPECT_TRUE(screen().isVisible());
     EXPECT_TRUE(boxes().isEmpty());
+}
+
+QString cause(const QString& description) {
+    return dialogs::unableToCompleteText(description);
+}
+
+// Calls `onStatement` with the text of every statement the connection starts, while it lives.
+class StatementWatch {
+  public:
+    StatementWatch(const db::Database& db, std::function<void(const QByteArray&)> onStatement)
+        : db_(db), onStatement_(std::move(onStatement)) {
+        sqlite3_trace_v2(db_.handle(), SQLITE_TRACE_STMT, &StatementWatch::onTrace, this);
+    }
+    ~StatementWatch() { sqlite3_trace_v2(db_.handle(), 0, nullptr, nullptr); }
+    StatementWatch(const StatementWatch&) = delete;
+    StatementWatch& operator=(const StatementWatch&) = delete;
+
+  private:
+    static int onTrace(unsigned, void* self, void*, void* sql) {
+        static_cast<StatementWatch*>(self)->onStatement_(static_cast<const char*>(sql));
+        return 0;
+    }
+    db::Database db_;
+    std::function<void(const QByteArray&)> onStatement_;
+};
+
+// Bill 77 of table T1 (50.00) paid by card, no receipt, while the shared database fails.
+class FailureCauseTest : public ProcessPaymentTest {
+  protected:
+    void SetUp() override {
+        ProcessPaymentTest::SetUp();
+        shared().execute("UPDATE setup SET billprinter = 'false'");
+    }
+    QString recorded() { return paymentfigures("cardpaid"); }
+
+    // The shared database opened as a workstation without write rights on it opens it: the
+    // file is read-only and, since root writes whatever a file's mode says (and runs the tests
+    // in CI), it is opened under an unprivileged user. Its connection stays read-only until the
+    // connections are closed.
+    void openreadonly() {
+        const QString file = sharedFile("kel.db");
+        db::closeAll();
+        ASSERT_TRUE(
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        if (::geteuid() == 0) {
+            // The way to the file must be open to that user.
+            for (QDir d = QFileInfo(file).dir(); d.path().startsWith(dir_.path()); d.cdUp())
+                ::chmod(d.path().toLocal8Bit().constData(), 0755);
+            ASSERT_EQ(::seteuid(65534), 0);
+            try {
+                shared();
+            } catch (...) {
+            }
+            ASSERT_EQ(::seteuid(0), 0);
+        }
+        ASSERT_EQ(sqlite3_db_readonly(shared().handle(), "main"), 1);
+    }
+
+    // Makes the fault and returns what mends it.
+    using Fault = std::function<std::function<void()>()>;
+    struct Cause {
+        const char* name;
+        Fault fault;
+        QString message;
+        bool retried;  // once mended, OK records the payment
+    };
+
+    QString before_;  // what stood recorded when OK was pressed
+};
+
+// What OK /Process Payment tells when the payment cannot be recorded: the bill taken by another
+// workstation (paid meanwhile, or the shared database held beyond the wait) is the general
+// message; a shared database that is read-only, full, gone or damaged is named by its cause.
+// Either way nothing of the payment is recorded and its tenders stay for OK again.
+TEST_F(FailureCauseTest, EachFailureIsToldByItsCauseAndNothingIsRecorded) {
+    const QString file = sharedFile("kel.db");
+    const Cause causes[] = {
+        {"read-only shared database",
+         [&] {
+             openreadonly();
+             return [&] {
+                 QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+                 db::closeAll();
+             };
+         },
+         cause("Cannot update. Database or object is read-only."), true},
+        {"full shared database",
+         [&] {
+             // The archive's pages filled and no page may be added: the next archive row
+             // finds no room.
+             db::Database db = shared();
+             db.execute("PRAGMA synchronous=OFF");
+             db.scalar("PRAGMA max_page_count = " + db.scalar("PRAGMA page_count").toString());
+             try {
+                 for (int i = 0; i < 100000; ++i)
+                     db.execute("INSERT INTO savedbills (\"table\") VALUES ('filler')");
+             } catch (const db::DbError& e) {
+                 EXPECT_EQ(e.number(), db::err::kDiskFull);
+             }
+             db.execute("PRAGMA synchronous=FULL");
+             return [&] {
+                 db::Database db = shared();
+                 db.scalar("PRAGMA max_page_count = 1073741823");
+                 db.execute("DELETE FROM savedbills WHERE \"table\" = 'filler'");
+             };
+         },
+         cause("Disk or network error."), true},
+        {"no file of the share may grow",
+         [] {
+             auto full = std::make_shared<test::FilesTakeNoBytes>();
+             return [full]() mutable { full.reset(); };
+         },
+         cause("disk I/O error"), true},
+        {"shared database removed",
+         [&] {
+             EXPECT_TRUE(QFile::rename(file, file + ".gone"));
+             return [&] { QFile::rename(file + ".gone", file); };
+         },
+         cause(QString("Could not find file '%1'.").arg(startup::glopath())), true},
+        {"shared database removed while the payment is recorded",
+         [&] {
+             // Gone once the recording holds the database, before its first write.
+             auto watch = std::make_shared<StatementWatch>(shared(), [&](const QByteArray& sql) {
+                 if (sql.contains("SELECT Billpaid AS paid FROM tables"))
+                     QFile::rename(file, file + ".gone");
+             });
+             return [&, watch]() mutable {
+                 watch.reset();
+                 QFile::rename(file + ".gone", file);
+             };
+         },
+         cause(QString("Could not find file '%1'.").arg(file)), true},
+        {"damaged shared database",
+         [&] {
+             db::closeAll();
+             QFile f(file);
+             EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+             auto header = std::make_shared<QByteArray>(f.read(100));
+             f.seek(0);
+             f.write(QByteArray(100, 'x'));
+             f.close();
+             return [&, header] {
+                 QFile f(file);
+                 EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+                 f.write(*header);
+                 f.close();
+                 db::closeAll();
+             };
+         },
+         cause(QString("Unrecognized database format '%1'.").arg(file)), true},
+        {"bill paid meanwhile at another workstation",
+         [&] {
+             db::closeAll();
+             EXPECT_TRUE(QFile::copy(productFile("kel.db"), productFile("till2.db")));
+             test::OtherWorkstation till2([&] {
+                 payment::PaymentRecord p;
+                 p.payid = "till2-T1";
+                 p.tableid = p.facts.table = "T1";
+                 p.billno = p.facts.billnumber = "77";
+                 p.stationid = "TILL2";
+                 p.totaltext = "50.00";
+                 p.facts.billtotal = Money::fromCents(5000);
+                 p.tenders.cards[0] = Money::fromCents(5000);
+                 return payment::recordpayment(db::Database::open(file),
+                                               db::Database::open(productFile("till2.db")),
+                                               p) == payment::Recorded::Done
+                            ? QString("paid")
+                            : QString("not paid");
+             });
+             EXPECT_EQ(till2.finish(), "paid");
+             before_ = recorded();
+             return [] {};
+         },
+         kGeneral, false},
+        {"shared database held by another workstation beyond the wait",
+         [&] {
+             auto other = std::shared_ptr<sqlite3>(
+                 [&] {
+                     sqlite3* h = nullptr;
+                     sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+                     return h;
+                 }(),
+                 sqlite3_close);
+             EXPECT_EQ(sqlite3_exec(other.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_busy_timeout(shared().handle(), 50);
+             return [other] { sqlite3_exec(other.get(), "ROLLBACK", nullptr, nullptr, nullptr); };
+         },
+         kGeneral, true},
+    };
+    for (const Cause& c : causes) {
+        SCOPED_TRACE(c.name);
+        // The bill open again, nothing paid yet.
+        shared().execute("UPDATE tables SET Billpaid = 0");
+        for (const char* table : {"savedbills", "ALLdailytrans", "payjournal"})
+            shared().execute(QString("DELETE FROM ") + table);
+        for (const char* table : {"dailytrans", "payapplied"})
+            local().execute(QString("DELETE FROM ") + table);
+        forms::destroyAll();
+        cashform& pay = test::handover({"T1", "50.00"});
+        pay.cardtext1->setText("50.00");
+        before_ = recorded();
+        ASSERT_EQ(before_, "0 0 0 0 0");
+        std::function<void()> mend = c.fault();
+        pay.Command2->click();
+        const QStringList told = boxes();
+        mend();
+        EXPECT_EQ(told, QStringList{c.message});
+        EXPECT_EQ(recorded(), before_);
+        EXPECT_EQ(pay.cardtext1->text(), "50.00");
+        EXPECT_FALSE(pay.Command2->isHidden());
+        EXPECT_EQ(pay.printedtext->text(), "n");
+        // OK again, the fault mended: the payment is recorded once, unless the bill is gone.
+        pay.Command2->click();
+        if (c.retried) {
+            EXPECT_TRUE(boxes().isEmpty());
+            EXPECT_TRUE(pay.Command2->isHidden());
+            EXPECT_EQ(recorded(), "50 50 1 1 1");
+        } else {
+            EXPECT_EQ(boxes(), QStringList{kGeneral});
+            EXPECT_EQ(recorded(), before_);
+        }
+        pay.unload();
+    }
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ const Watched kWatched[] = {
     {true, "tablecontent", "linetotal"},
     {true, "taxcollected", "\"Value\""},
     {true, "shifttax", "taxvalue"},
+    {true, "shiftstocksales", "qty,sval"},
+    {true, "stocksales1", "soldtotal"},
 };
 
 class RecordPaymentTest : public test::WorkstationTest {

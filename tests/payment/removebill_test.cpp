@@ -321,13 +321,10 @@ TEST_F(RemoveBillScreenTest, TheClearingSettingIsTheOneReadWhenTheScreenOpened) 
 // The lock stays while the recording fails and goes with its commit; the table's in-use marks
 // go with it, and another workstation's lock is never taken away.
 TEST_F(RemoveBillScreenTest, APaidTableIsLeftOnlyOnceItsPaymentIsCommitted) {
-    const char* const general =
-        "An Error has occured, most likely two people tried to process a bill at the same time, "
-        "please wait a few seconds and try again, Thank You";
     cashform& c = handover("Delivery-4", "25.00");
     db::writehooks::failWriteOn("tablecontent");
     paycash(c, "25");
-    EXPECT_EQ(boxes(), QStringList{general});
+    EXPECT_EQ(boxes(), QStringList{refusedWriteBox()});
     EXPECT_TRUE(QFile::exists(lockfile("Delivery-4")));
     EXPECT_EQ(bills(),
               "Take Out-3=0 Delivery-4=0 T1=0 | Take Out-3:Noodles Take Out-3:Soda "

@@ -12,6 +12,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "support/stockrows.h"
 #include "support/workstation.h"
 #include "tables/seltable.h"
 
@@ -203,7 +204,7 @@ TEST_F(SplitPaymentTest, ABillPaidPartByPartIsPaidByItsLastPartAndTaxedOnce) {
 }
 
 // The last part's recording fails at the payment line and then at the removal of the split
-// bills: each time the general message, nothing of the part recorded and the tenders kept; OK
+// bills: each time the failure named, nothing of the part recorded and the tenders kept; OK
 // again records it once.
 TEST_F(SplitPaymentTest, AFailedLastPartRecordsNothingAndItsRetryRecordsItOnce) {
     makesplit("Ann", {1});
@@ -221,7 +222,7 @@ TEST_F(SplitPaymentTest, AFailedLastPartRecordsNothingAndItsRetryRecordsItOnce) 
         db::writehooks::failWriteOn(table);
         pay.Command2->click();
         db::writehooks::reset();
-        EXPECT_EQ(boxes(), QStringList{kGeneral});
+        EXPECT_EQ(boxes(), QStringList{refusedWriteBox()});
         EXPECT_EQ(state(), before);
         EXPECT_EQ(pay.cardtext1->text(), "17.00");
         EXPECT_FALSE(pay.Command2->isHidden());
@@ -232,6 +233,55 @@ TEST_F(SplitPaymentTest, AFailedLastPartRecordsNothingAndItsRetryRecordsItOnce) 
     EXPECT_TRUE(green(0));
     pay.Command2->click();  // a second press records nothing more
     EXPECT_EQ(state(), "1 | - | 0 | -24.0,-17.0 | GST=3.73#12.0 | GST=3.73 | 2 41.0 | 41");
+}
+
+// The bill paid whole, then the same bill paid in two parts: the first part takes nothing of
+// the stock; the last part's commit refused takes nothing either, and its retry takes exactly
+// what the whole payment took, once.
+TEST_F(SplitPaymentTest, ABillPaidInTwoPartsTakesItsStockOnceWithItsLastPartAsWhenPaidWhole) {
+    test::stockedmenu(shared());
+    local().execute("UPDATE security SET interval = '2'");
+    open().openbutt->click();
+    cashform& whole = forms::instance<cashform>();
+    tender(whole, false);
+    whole.Command2->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    const QString paidwhole = test::stockrows(shared());
+    EXPECT_EQ(paidwhole,
+              "Steak=1/24/MEALS SOLD Wine=2/17/WINE SOLD | - | Steak=1/1 Wine=2/2 | Beef=9.75 "
+              "Pepper=1 Red wine=19.7 | Beef=0.25 kg Used on Table T1, Red wine=0.3 l Used on "
+              "Table T1");
+    whole.Command9->click();
+
+    // The same bill open again, nothing of it sold.
+    shared().execute("UPDATE tables SET Billpaid = 0");
+    test::restock(shared());
+    forms::destroyAll();
+    makesplit("Ann", {1});
+    makesplit("Bob", {2, 2});
+    cashform& first = paysplit("Ann");
+    tender(first, true);
+    first.Command2->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(test::stockrows(shared()), test::kNothingSold);
+    first.Command9->click();
+
+    cashform& last = paysplit("Bob");
+    tender(last, false);
+    db::writehooks::onPoint([](const QString& point) {
+        if (point == "before-commit")
+            throw db::DbError(db::err::kLocked,
+                              "Couldn't update; currently locked by another user.");
+    });
+    last.Command2->click();
+    db::writehooks::reset();
+    EXPECT_EQ(boxes(), QStringList{kGeneral});
+    EXPECT_EQ(test::stockrows(shared()), test::kNothingSold);
+    EXPECT_EQ(last.cardtext1->text(), "17.00");
+    last.Command2->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(test::stockrows(shared()), paidwhole);
+    EXPECT_EQ(text("SELECT Billpaid FROM tables WHERE TableId = 'T1'"), "1");
 }
 
 // The whole bill paid with split bills made of it: they go with its payment, and its button

@@ -181,13 +181,7 @@ class TipProcessTest : public test::OrderEntryTest {
     }
     // The payment's figures: the shift's and all workstations' card takings, the archive
     // rows, the paid mark and the journal rows.
-    QString recorded() {
-        return local().scalar("SELECT ifnull(sum(cardpaid), 0) FROM dailytrans").toString() + " " +
-               shared().scalar("SELECT ifnull(sum(cardpaid), 0) FROM ALLdailytrans").toString() +
-               " " + shared().scalar("SELECT count(*) FROM savedbills").toString() + " " +
-               shared().scalar("SELECT Billpaid FROM tables").toString() + " " +
-               shared().scalar("SELECT count(*) FROM payjournal").toString();
-    }
+    QString recorded() { return paymentfigures("cardpaid"); }
     // The tips rows: cash tip/card tip/date/staff, "-" for Null.
     QStringList tips() {
         QStringList rows;
@@ -464,7 +458,7 @@ TEST_F(TipProcessTest, ATipAfterAFailedRecordingRecordsThePaymentOnceThenTheTip)
     c.cashreceivedtext->setText("10");
     db::writehooks::failWriteOn("savedbills");
     c.Command2->click();
-    EXPECT_EQ(boxes(), QStringList{payment::generalfailuremessage()});
+    EXPECT_EQ(boxes(), QStringList{refusedWriteBox()});
     EXPECT_EQ(recorded(), "0 0 0 0 0");
     const int printed = receipts();
     EXPECT_GT(printed, tosign);
@@ -496,7 +490,7 @@ TEST_F(TipProcessTest, AGatewayTipsRunThatFailsToRecordIsRecordedOnceByOK) {
     db::writehooks::failWriteOn("savedbills");
     c.probutt[13]->click();
     EXPECT_EQ(boxes(), (QStringList{"Are you sure the Transaction ID and Tip Amount is correct",
-                                    payment::generalfailuremessage()}));
+                                    refusedWriteBox()}));
     EXPECT_EQ(adjustments().size(), 1);
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM payjournal").toInt(), 0);
     EXPECT_TRUE(c.isVisible());
@@ -558,7 +552,7 @@ TEST_F(TipProcessTest, ATipRowThatCannotBeWrittenKeepsTheScreenForAnotherTry) {
     key(c, "3");
     db::writehooks::failWriteOn("tips");
     c.probutt[13]->click();
-    EXPECT_EQ(boxes(), QStringList{payment::generalfailuremessage()});
+    EXPECT_EQ(boxes(), QStringList{refusedWriteBox()});
     EXPECT_TRUE(tips().isEmpty());
     EXPECT_TRUE(c.isVisible());
     EXPECT_FALSE(c.tipbutt->isHidden());

@@ -10,6 +10,7 @@
 #include "common/devices/printers.h"
 #include "common/devices/spoolprinters.h"
 #include "common/devices/systembackend.h"
+#include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
 #include "common/locale/locale.h"
 #include "common/paths/paths.h"
@@ -69,6 +70,22 @@ void WorkstationTest::TearDown() {
 
 QString WorkstationTest::productFile(const QString& name) const {
     return dir_.path() + "/product/" + name;
+}
+
+QString WorkstationTest::paymentfigures(const QString& tender) {
+    const QString sum = QStringLiteral("SELECT ifnull(sum(%1), 0) FROM ").arg(tender);
+    return QStringList{
+        local().scalar(sum + QStringLiteral("dailytrans")).toString(),
+        shared().scalar(sum + QStringLiteral("ALLdailytrans")).toString(),
+        shared().scalar(QStringLiteral("SELECT count(*) FROM savedbills")).toString(),
+        shared().scalar(QStringLiteral("SELECT Billpaid FROM tables")).toString(),
+        shared().scalar(QStringLiteral("SELECT count(*) FROM payjournal")).toString()}
+        .join(QLatin1Char(' '));
+}
+
+QString WorkstationTest::refusedWriteBox() const {
+    return dialogs::unableToCompleteText(QStringLiteral("Disk or network error writing to ") +
+                                         sharedFile(QStringLiteral("kel.db")) + QLatin1Char('.'));
 }
 
 QString WorkstationTest::sharedFile(const QString& name) const {

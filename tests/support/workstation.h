@@ -31,6 +31,13 @@ class WorkstationTest : public ::testing::Test {
     QString productFile(const QString& name) const;  // a local path in the product folder
     QString sharedFile(const QString& name) const;   // a local path in the host's share
     QString netFolder() const;                       // the network root
+    // What the payments recorded, in one text: this workstation's and all workstations' takings
+    // in `tender` (a field of dailytrans: "cashpaid", "cardpaid"), the archive rows, the paid
+    // mark of the first bill and the journal rows.
+    QString paymentfigures(const QString& tender);
+    // The box of a failure named by its cause: the write the test hooks refuse on the shared
+    // database (a disk or network error, db::writehooks).
+    QString refusedWriteBox() const;
     db::Database local();
     db::Database shared();
 

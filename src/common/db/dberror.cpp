@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <QFileInfo>
+
 #include "common/db/errorlog.h"
 
 namespace tillora::db {
@@ -10,6 +12,9 @@ namespace {
 DbError busy() {
     return DbError(err::kLocked,
                    QStringLiteral("Couldn't update; currently locked by another user."));
+}
+DbError missingFile(const QString& fileName) {
+    return DbError(err::kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(fileName));
 }
 }  // namespace
 
@@ -30,18 +35,21 @@ DbError errorFromSqlite(int rc, sqlite3* handle, const QString& fileName) {
         case SQLITE_NOTADB:
             return damagedFile(fileName);
         case SQLITE_CANTOPEN:
-            return DbError(err::kFileNotFound,
-                           QStringLiteral("Could not find file '%1'.").arg(fileName));
+            return missingFile(fileName);
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return busy();
         case SQLITE_READONLY:
             // The file was moved away under this connection while a write waited for the lock
             // (the maintenance tool put its compacted copy in its place): the write meets a
-            // busy file, and a new try opens the file that now stands there.
+            // busy file, and a new try opens the file that now stands there. With no file
+            // there any more, the database is gone, and no try finds it.
             if (rc == SQLITE_READONLY_DBMOVED ||
-                (handle && sqlite3_extended_errcode(handle) == SQLITE_READONLY_DBMOVED))
+                (handle && sqlite3_extended_errcode(handle) == SQLITE_READONLY_DBMOVED)) {
+                if (!fileName.isEmpty() && !QFileInfo(fileName).isFile())
+                    return missingFile(fileName);
                 return busy();
+            }
             return DbError(err::kReadOnly,
                            QStringLiteral("Cannot update. Database or object is read-only."));
         case SQLITE_FULL:

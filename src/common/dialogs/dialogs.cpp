@@ -227,11 +227,14 @@ QString fileFilter(const QString& systemFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+QString unableToCompleteText(const QString& description) {
+    return QStringLiteral(
+               "Tillora was unable to complete the task due to the following reason:\r") +
+           description;
+}
+
 void unableToComplete(const QString& description) {
-    msgBox(
-        QStringLiteral("Tillora was unable to complete the task due to the following reason:\r") +
-            description,
-        Icon::Critical);
+    msgBox(unableToCompleteText(description), Icon::Critical);
 }
 
 QString lines(std::initializer_list<QString> parts) {

@@ -71,6 +71,8 @@ QString fileFilter(const QString& systemFilter);
 // The box of a task that failed where no message of its own is set: the system's advice text
 // and the error's description, with the stop icon.
 void unableToComplete(const QString& description);
+// That box's text, for a caller that shows it itself.
+QString unableToCompleteText(const QString& description);
 
 // Joins lines with the carriage return that separates the lines of a box.
 QString lines(std::initializer_list<QString> parts);
