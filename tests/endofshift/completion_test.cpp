@@ -576,11 +576,14 @@ TEST_P(AfterOwedTest, WhatFollowsACompletionLeftOwingLandsInTheNextShift) {
     EXPECT_EQ(local().scalar("SELECT count(*) FROM tips").toInt(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AfterOwedTest,
-                         ::testing::Values(AfterOwed{
-                             "Payment", true,
-                             "50/2 drawer 50 applied zread TILL1 2026-12-14 23:05:10,next", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AfterOwedTest,
+    ::testing::Values(AfterOwed{"Payment", true,
+                                "50/2 drawer 50 applied zread TILL1 2026-12-14 23:05:10,next", ""},
+                      AfterOwed{"CashAdded", false,
+                                "none drawer 20 applied zread TILL1 2026-12-14 23:05:10",
+                                "Added Cash"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // On the host the local and the shared database are one file, which holds every
 // workstation's open bills.
