@@ -2,7 +2,9 @@
 
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
+#include "common/db/unitofwork.h"
 #include "common/locale/locale.h"
+#include "common/registry/registry.h"
 #include "startup/stforrm.h"
 
 namespace tillora::drawer {
@@ -35,6 +37,9 @@ QString shownMoment(const QString& stored, bool time) {
 
 DrawerUnit::DrawerUnit(db::Database local, db::Database shared)
     : local_(std::move(local)), shared_(std::move(shared)) {
+    // A payment's or a completed shift's local part still owed lands before the movement: a
+    // movement recorded before a completion's would be emptied with the shift it ended.
+    db::rollForwardOwed(shared_, local_, registry::readComputerName());
     sharedUnit_.emplace(shared_);
     localUnit_.emplace(local_);
 }

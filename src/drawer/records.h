@@ -21,7 +21,8 @@ inline bool positive(Money amount) {
 // one: its rows and amounts in both are written together or not at all. The shared part is
 // committed first, so that a shared database that cannot take it leaves this workstation's
 // part undone as well; where both are one file, the two are one transaction. Rolls back
-// unless committed.
+// unless committed. Before it begins, a local part still owed to this workstation's database
+// (db::rollForwardOwed) is brought in; one that cannot be is a db::DbError.
 class DrawerUnit {
   public:
     DrawerUnit(db::Database local, db::Database shared);

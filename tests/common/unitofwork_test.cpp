@@ -322,10 +322,11 @@ TEST_P(UnitOfWorkTest, ADatabaseMadeBeforeTheJournalGetsItsTables) {
     EXPECT_EQ(local().scalar("SELECT count(*) FROM payapplied").toInt(), 1);
 }
 
-// The journal forgets this workstation's payments recorded before the moment given whose local
-// part this database holds, then the marks of the rows gone; a row still owed, a later one and
-// another workstation's stay. The shared removal comes first: a stop between the two leaves
-// marks without rows, which the next pruning takes, and never a row without its mark.
+// Inside a unit, the journal forgets this workstation's payments recorded before the moment
+// given whose local part this database holds, and the marks of the rows gone go with the unit's
+// local part; a row still owed, a later one and another workstation's stay. A stop between the
+// unit's two commits leaves marks without rows, which its roll-forward removes, and never a row
+// without its mark.
 TEST_P(UnitOfWorkTest, PruningForgetsOnlyEarlierPaymentsWhoseLocalPartIsHeld) {
     clock::set(QDateTime(QDate(2026, 12, 14), QTime(22, 0, 0)));
     pay(sharedDb(), local(), "early1");
@@ -350,31 +351,43 @@ TEST_P(UnitOfWorkTest, PruningForgetsOnlyEarlierPaymentsWhoseLocalPartIsHeld) {
                         "BY payid)")
                 .toString()};
     };
+    const auto prune = [&](const QString& payid, const QString& before) {
+        UnitOfWork unit(sharedDb(), local(), {payid, "prune", "TILL1", "", ""});
+        const int removed = db::pruneJournal(unit, before);
+        unit.commit();
+        return removed;
+    };
     const Figures before = figures();
 
-    // Stopped between the two removals: the rows are gone, the marks stay.
-    db::writehooks::failWriteOn("payapplied");
-    EXPECT_THROW(db::pruneJournal(sharedDb(), local(), "TILL1", "2026-12-15 08:00:00"), DbError);
-    EXPECT_EQ(rows(), (QStringList{"elsewhere,later,owed", "early1,early2,gone,later"}));
-    // The next pruning takes the marks; the payments forgotten are not brought in again, the
-    // owed one is, once.
-    EXPECT_EQ(db::pruneJournal(sharedDb(), local(), "TILL1", "2026-12-15 08:00:00"), 0);
-    EXPECT_EQ(rows(), (QStringList{"elsewhere,later,owed", "later"}));
-    EXPECT_EQ(db::rollForward(sharedDb(), local(), "TILL1"), 1);
+    if (!oneFile())
+        db::writehooks::onPoint([](const QString& point) {
+            if (point == "after-shared-commit") db::writehooks::failWriteOn("payapplied");
+        });
+    EXPECT_EQ(prune("prune1", "2026-12-15 08:00:00"), 2);
+    db::writehooks::reset();
+    if (oneFile()) {
+        EXPECT_EQ(rows(), (QStringList{"elsewhere,later,owed,prune1", "later,prune1"}));
+    } else {
+        // Stopped between the two commits: the rows are gone, the marks stay.
+        EXPECT_EQ(rows(), (QStringList{"elsewhere,later,owed,prune1", "early1,early2,gone,later"}));
+    }
+    // The roll-forward brings in the owed payment and what the pruning left owing; the
+    // payments forgotten are not brought in again.
+    EXPECT_EQ(db::rollForward(sharedDb(), local(), "TILL1"), oneFile() ? 1 : 2);
     EXPECT_EQ(db::rollForward(sharedDb(), local(), "TILL1"), 0);
+    EXPECT_EQ(rows(), (QStringList{"elsewhere,later,owed,prune1", "later,owed,prune1"}));
     Figures after = before;
-    after.journalRows -= 2;
-    after.appliedRows -= 3;  // early1, early2, gone; and the owed one received
-    after.appliedRows += 1;
+    after.journalRows -= 1;  // early1 and early2 gone, the pruning's own row added
+    after.appliedRows -= 1;  // early1, early2, gone; the owed one and the pruning received
     after.cash += 7;
     EXPECT_EQ(figures(), after);
 
-    // Now held, the owed one goes with the next pruning after it; the later one only once the
-    // moment is past it.
-    EXPECT_EQ(db::pruneJournal(sharedDb(), local(), "TILL1", "2026-12-15 08:00:00"), 1);
-    EXPECT_EQ(rows(), (QStringList{"elsewhere,later", "later"}));
-    EXPECT_EQ(db::pruneJournal(sharedDb(), local(), "TILL1", "2026-12-15 09:00:01"), 1);
-    EXPECT_EQ(rows(), (QStringList{"elsewhere", ""}));
+    // Now held, the owed one goes with the next pruning after it; the later one and the
+    // prunings' own rows only once the moment is past them.
+    EXPECT_EQ(prune("prune2", "2026-12-15 08:00:00"), 1);
+    EXPECT_EQ(rows(), (QStringList{"elsewhere,later,prune1,prune2", "later,prune1,prune2"}));
+    EXPECT_EQ(prune("prune3", "2026-12-15 09:00:01"), 3);
+    EXPECT_EQ(rows(), (QStringList{"elsewhere,prune3", "prune3"}));
     EXPECT_EQ(db::rollForward(sharedDb(), local(), "TILL1"), 0);
     EXPECT_EQ(figures().cash, after.cash);
 }
@@ -391,7 +404,7 @@ TEST(UnitOfWorkChild, PaysAndDiesAtThePoint) {
     });
     Database local = Database::open(folder + "/product/kel.db");
     Database shared = Database::open(qEnvironmentVariable("TILLORA_KILL_SHARED"));
-    db::rollForward(shared, local, "TILL1");
+    if (qEnvironmentVariable("TILLORA_KILL_START") != "no") db::rollForward(shared, local, "TILL1");
     pay(shared, local, qEnvironmentVariable("TILLORA_KILL_PAYID"));
 }
 
@@ -438,6 +451,34 @@ TEST_P(UnitOfWorkTest, AKilledWorkstationLeavesEachPaymentWholeOrAbsent) {
         }
     }
     EXPECT_EQ(committed, 15);
+}
+
+// A run that has not rolled forward (its start could not) brings in what an earlier run left
+// owing before its first unit records anything of its own.
+TEST_P(UnitOfWorkTest, ANewRunBringsInWhatAnEarlierRunOwedBeforeItsFirstUnit) {
+    if (oneFile()) GTEST_SKIP() << "one file: the local part commits with the shared one";
+    db::writehooks::failWriteOn("payapplied");
+    pay(shared(), local(), "owed");
+    db::writehooks::reset();
+    ASSERT_EQ(local().scalar("SELECT count(*) FROM payapplied").toInt(), 0);
+    db::closeAll();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TILLORA_KILL_FOLDER", dir_.path());
+    env.insert("TILLORA_KILL_SHARED", sharedFile("kel.db"));
+    env.insert("TILLORA_KILL_START", "no");
+    env.insert("TILLORA_KILL_PAYID", "next");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=UnitOfWorkChild.PaysAndDiesAtThePoint"});
+    ASSERT_TRUE(child.waitForFinished(-1));
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_EQ(local()
+                  .scalar("SELECT group_concat(payid) FROM (SELECT payid FROM payapplied ORDER "
+                          "BY rowid)")
+                  .toString(),
+              "owed,next");
+    EXPECT_EQ(local().scalar("SELECT cashindrawer FROM security").toDouble(), 75);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 #include <QDir>
 #include <QFile>
 
+#include "cashpayment.h"
 #include "common/db/recordset.h"
 #include "common/db/unitofwork.h"
 #include "common/db/writehooks.h"
 #include "common/paths/paths.h"
 #include "counttest.h"
+#include "drawer/movements.h"
 #include "endofshift/completion.h"
 #include "endofshift/countform.h"
 #include "endofshift/timedatecheck.h"
@@ -23,6 +25,13 @@ const QString kBackupDone =
     "which is safe from Fire and is hard to damage.\rOtherwise you may loose valuable "
     "information, and have to re-enter all data manually\rSet your Data Backup location in the "
     "TOOLBOX\r\rIt is YOUR responsibily to protect YOUR data";
+// The journal's id of the fixture shift's completion: the workstation and the start of its shift.
+const QString kZreadId = "zread TILL1 2026-12-14 23:05:10";
+// What the member is told of a completion whose local part this workstation's database refuses.
+const QString kZreadRecorded =
+    "This shift's Z-read is recorded, but the shift could not be completed at this workstation (";
+const QString kTryAgain =
+    "). Please try again: the shift will be completed with the Z-read already recorded.";
 const QString kUps =
     "Please ensure that you UPS- Uninterrupted Power Supply is in good working order\rIf you "
     "are not using a UPS, then you are running the risk, that your data could be damaged in the "
@@ -172,6 +181,9 @@ void PrintTo(const StoreFault& f, std::ostream* os) {
 class CompletionFaultTest : public CompletionTest,
                             public ::testing::WithParamInterface<StoreFault> {};
 
+// A refusal of the shared database leaves everything as it was. One of this workstation's
+// database comes after the shared commit: the Z-read is recorded once, the member is told that
+// the shift is still to be completed here, and this workstation's records are as they were.
 TEST_P(CompletionFaultTest, ACompletionThatCannotBeStoredLeavesEverythingAsItWasAndIsRetried) {
     const StoreFault& f = GetParam();
     countform& c = printed();
@@ -188,16 +200,23 @@ TEST_P(CompletionFaultTest, ACompletionThatCannotBeStoredLeavesEverythingAsItWas
     const QStringList told = boxes();
     EXPECT_TRUE(told[0].startsWith("Tillora was unable to complete the task"))
         << told[0].toStdString();
+    EXPECT_EQ(told[0].contains(kZreadRecorded), !f.inShared) << told[0].toStdString();
     where.execute("DROP TRIGGER refused");
-    EXPECT_EQ(everything(), before);
+    if (f.inShared) {
+        EXPECT_EQ(everything(), before);
+    } else {
+        EXPECT_EQ(everything().mid(0, before.size() - 2), before.mid(0, before.size() - 2));
+        EXPECT_EQ(zreads().size(), 1);
+    }
     EXPECT_EQ(screenBoxes(c), shown);
     EXPECT_FALSE(forms::instance<timedatecheck>().isLoaded());
 
-    // Once the database takes it, the same press completes the shift.
+    // Once the database takes it, the same press completes the shift, with one Z-read.
     c.Command1->click();
     EXPECT_EQ(boxes().size(), 2);
     EXPECT_EQ(zreads().size(), 1);
     EXPECT_EQ(shiftRows(local()), emptyTables());
+    EXPECT_EQ(local().scalar("SELECT cashindrawer FROM security").toDouble(), 0);
     EXPECT_TRUE(forms::instance<timedatecheck>().isVisible());
 }
 
@@ -297,24 +316,7 @@ class OwedPaymentTest : public CompletionTest {
     // A cash bill of 50.00 on `table` paid at this workstation; with `owed` its local part
     // fails after the shared commit.
     void pay(const QString& payid, const QString& table, bool owed) {
-        shared().execute("INSERT INTO tables (TableId, billno, Billpaid) VALUES (?, '77', 0)",
-                         {table});
-        payment::PaymentRecord p;
-        p.payid = payid;
-        p.tableid = table;
-        p.billno = "77";
-        p.staff = "Kim";
-        p.stationid = "TILL1";
-        p.totaltext = "50.00";
-        p.facts.table = table;
-        p.facts.billnumber = "77";
-        p.facts.guests = 2;
-        p.facts.billtotal = Money::fromCents(5000);
-        p.tenders.cash = Money::fromCents(5000);
-        p.cashreceived = Money::fromCents(5000);
-        if (owed) db::writehooks::failWriteOn("payapplied");
-        ASSERT_EQ(payment::recordpayment(shared(), local(), p), payment::Recorded::Done);
-        db::writehooks::reset();
+        test::paycash(shared(), local(), payid, table, Money::fromCents(5000), owed);
     }
 
     // What this workstation's database holds of its takings: the cash, the guests, the cash the
@@ -367,12 +369,12 @@ TEST_F(OwedPaymentTest, AnOwedPaymentCountsInTheClosedShiftOnceAndNeverAfter) {
     EXPECT_EQ(zreads(),
               QStringList{"2026-12-15 00:00:00|1899-12-30 23:52:30|Ann|1284.5|2345.75|80|Gift "
                           "Card|40|Hotel Voucher|20|Name me|0|3710.25|-4|44|TILL1|null|null"});
-    EXPECT_EQ(takings(), "none drawer 0 applied owed1");
-    // The next start brings nothing in a second time: the payment stays journalled and marked
-    // as received.
+    EXPECT_EQ(takings(), "none drawer 0 applied owed1," + kZreadId);
+    // The next start brings nothing in a second time: the payment and the completion stay
+    // journalled and marked as received.
     payment::rollforwardpayments(shared(), local());
-    EXPECT_EQ(takings(), "none drawer 0 applied owed1");
-    EXPECT_EQ(journal(), QStringList{"owed1"});
+    EXPECT_EQ(takings(), "none drawer 0 applied owed1," + kZreadId);
+    EXPECT_EQ(journal(), (QStringList{"owed1", kZreadId}));
 }
 
 // The local database refuses the owed payment: the count says why and the shift cannot be
@@ -407,7 +409,7 @@ TEST_F(OwedPaymentTest, AnOwedPaymentThatCannotBeBroughtInKeepsTheShiftOpen) {
     EXPECT_EQ(boxes().size(), 2);
     ASSERT_EQ(zreads().size(), 1);
     EXPECT_TRUE(zreads()[0].contains("|1284.5|"));
-    EXPECT_EQ(takings(), "none drawer 0 applied owed1");
+    EXPECT_EQ(takings(), "none drawer 0 applied owed1," + kZreadId);
 }
 
 // A payment left owing after the count read the figures is not in them: the completion brings
@@ -454,7 +456,7 @@ TEST_P(LateOwedTest, APaymentOwedAfterTheCountOpenedKeepsTheShiftOpenUntilCounte
     EXPECT_EQ(boxes().size(), 2);
     ASSERT_EQ(zreads().size(), 1);
     EXPECT_TRUE(zreads()[0].contains("|1334.5|")) << zreads()[0].toStdString();
-    EXPECT_EQ(takings(), "none drawer 0 applied owed1,owed2");
+    EXPECT_EQ(takings(), "none drawer 0 applied owed1,owed2," + kZreadId);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -491,11 +493,97 @@ TEST_F(OwedPaymentTest, TheCompletionForgetsThePaymentsOfEarlierShifts) {
     row.ldate = now.date();
     row.timedone = now.time();
     endofshift::completeshift(here, all, row, now);
-    EXPECT_EQ(journal(), (QStringList{"elsewhere", "owed", "thisshift"}));
-    EXPECT_EQ(takings(), "none drawer 0 applied thisshift,owed");
+    EXPECT_EQ(journal(), (QStringList{"elsewhere", "owed", "thisshift", kZreadId}));
+    EXPECT_EQ(takings(), "none drawer 0 applied thisshift,owed," + kZreadId);
     payment::rollforwardpayments(shared(), local());
-    EXPECT_EQ(takings(), "none drawer 0 applied thisshift,owed");
+    EXPECT_EQ(takings(), "none drawer 0 applied thisshift,owed," + kZreadId);
 }
+
+// The description of a write that a rule of the table refused.
+const QString kRuleBroken =
+    "The changes you requested to the table were not successful because they would create "
+    "duplicate values or break a rule of the table.";
+
+// A completion whose local part this workstation's database refuses: its Z-read is recorded, the
+// member is told so, and the shift is completed here once the database takes it, by the next
+// start, with no second Z-read. Until then the count says why it cannot open the shift.
+TEST_F(OwedPaymentTest, ACompletionLeftOwingIsCompletedByTheNextStartWithItsOneZread) {
+    countform& c = printed();
+    boxes();
+    const QStringList before = shiftRows(local());
+    local().execute(
+        "CREATE TRIGGER refused BEFORE DELETE ON dailytrans BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    c.Command1->click();
+    const QString told = "Tillora was unable to complete the task due to the following reason:\r" +
+                         kZreadRecorded + kRuleBroken + kTryAgain;
+    EXPECT_EQ(boxes(), QStringList{told});
+    EXPECT_EQ(zreads().size(), 1);
+    EXPECT_EQ(shiftRows(local()), before);
+    EXPECT_EQ(takings(), "1234.5/42 drawer 1384 applied ");
+    EXPECT_FALSE(forms::instance<timedatecheck>().isLoaded());
+
+    c.Command3->click();
+    openUnasked();
+    EXPECT_EQ(boxes(), QStringList{told});
+    EXPECT_EQ(shiftRows(local()), before);
+
+    local().execute("DROP TRIGGER refused");
+    payment::rollforwardpayments(shared(), local());
+    EXPECT_EQ(zreads().size(), 1);
+    EXPECT_EQ(shiftRows(local()), emptyTables());
+    EXPECT_EQ(takings(), "none drawer 0 applied " + kZreadId);
+    EXPECT_EQ(local().scalar("SELECT lastzreadtime FROM zreadtimes").toString(),
+              "1899-12-30 23:40:00");
+    EXPECT_EQ(journal(), QStringList{kZreadId});
+}
+
+// What a workstation records after a completion whose local part is still owed lands in the
+// next shift: the completion is brought in first, so its emptying takes nothing recorded after it.
+struct AfterOwed {
+    const char* name;
+    bool payment;  // else cash added at the drawer
+    const char* takings;
+    const char* movements;  // the shift's cash movements
+};
+void PrintTo(const AfterOwed& a, std::ostream* os) {
+    *os << a.name;
+}
+
+class AfterOwedTest : public OwedPaymentTest, public ::testing::WithParamInterface<AfterOwed> {};
+
+TEST_P(AfterOwedTest, WhatFollowsACompletionLeftOwingLandsInTheNextShift) {
+    const AfterOwed& a = GetParam();
+    countform& c = printed();
+    boxes();
+    local().execute(
+        "CREATE TRIGGER refused BEFORE UPDATE ON security BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    c.Command1->click();
+    EXPECT_EQ(boxes().size(), 1);
+    c.Command3->click();
+    local().execute("DROP TRIGGER refused");
+    if (a.payment) {
+        pay("next", "T5", false);
+    } else {
+        drawer::DrawerDatabases dbs{local(), shared()};
+        drawer::addcash(dbs, {"Ann", "TILL1"}, {}, drawer::CashIn::Cash, Money::fromCents(2000));
+    }
+    EXPECT_EQ(zreads().size(), 1);
+    EXPECT_EQ(takings(), a.takings);
+    EXPECT_EQ(local().scalar("SELECT group_concat(reason) FROM shiftaddexp").toString(),
+              a.movements);
+    EXPECT_EQ(local().scalar("SELECT count(*) FROM tips").toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AfterOwedTest,
+    ::testing::Values(AfterOwed{"Payment", true,
+                                "50/2 drawer 50 applied zread TILL1 2026-12-14 23:05:10,next", ""},
+                      AfterOwed{"CashAdded", false,
+                                "none drawer 20 applied zread TILL1 2026-12-14 23:05:10",
+                                "Added Cash"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // On the host the local and the shared database are one file, which holds every
 // workstation's open bills.

@@ -18,12 +18,23 @@ namespace tillora::db {
 namespace {
 
 UnitOfWork* g_current = nullptr;
-// A payment's shared commit went through but its local unit failed: the next unit rolls it
-// forward before it begins.
-bool g_localOwed = false;
+// A local part may be owed: a payment's shared commit went through but its local unit failed,
+// or this run has not yet looked for the parts an earlier run left owing. The next unit rolls
+// them forward before it begins.
+bool g_localOwed = true;
+
+// The local change by which a pruning forgets the marks whose journal row is gone (a plain
+// text: the appliers may be registered before this file's objects are made).
+constexpr const char* kForgotten = "forgotten";
+
+void forget(Database& local, const QJsonObject& values) {
+    for (const QJsonValue& payid : values.value(QStringLiteral("payids")).toArray())
+        local.execute(QStringLiteral("DELETE FROM payapplied WHERE payid = ?"), {payid.toString()});
+}
 
 std::map<QString, LocalChangeApplier>& appliers() {
-    static std::map<QString, LocalChangeApplier> registered;
+    static std::map<QString, LocalChangeApplier> registered{
+        {QString::fromLatin1(kForgotten), forget}};
     return registered;
 }
 
@@ -89,10 +100,7 @@ UnitOfWork::UnitOfWork(Database shared, Database local, UnitIdentity identity)
         outer_ = g_current;
         return;
     }
-    if (g_localOwed) {
-        rollForward(shared_, local_, identity_.stationid);
-        g_localOwed = false;
-    }
+    rollForwardOwed(shared_, local_, identity_.stationid);
     shared_.execute(QStringLiteral("BEGIN IMMEDIATE"));
     shared_.connection()->depth = 1;
     g_current = this;
@@ -114,6 +122,11 @@ UnitOfWork* UnitOfWork::current() {
 bool UnitOfWork::committed(const Database& shared, const QString& payid) {
     Database db = shared;
     return db.scalar(QStringLiteral("SELECT 1 FROM payjournal WHERE payid = ?"), {payid}).isValid();
+}
+
+bool UnitOfWork::applied(const Database& local, const QString& payid) {
+    Database db = local;
+    return db.scalar(QStringLiteral("SELECT 1 FROM payapplied WHERE payid = ?"), {payid}).isValid();
 }
 
 const UnitIdentity& UnitOfWork::identity() const {
@@ -206,54 +219,60 @@ int rollForward(Database shared, Database local, const QString& stationid) {
         QString payid;
         QString delta;
     };
-    std::vector<Journalled> journal;
-    {
-        Recordset rs = Recordset::select(
-            shared,
-            QStringLiteral(
-                "SELECT payid, localdelta FROM payjournal WHERE stationid = ? ORDER BY rowid"),
-            {stationid});
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            journal.push_back(
-                {rs.text(QStringLiteral("payid")), rs.text(QStringLiteral("localdelta"))});
-    }
-    if (journal.empty()) return 0;
-    const std::set<QString> applied = ids(local, QStringLiteral("SELECT payid FROM payapplied"));
     int count = 0;
     try {
-        for (const Journalled& j : journal) {
-            if (applied.count(j.payid.toLower())) continue;
-            if (applyOnce(local, j.payid, decode(j.delta))) ++count;
+        std::vector<Journalled> journal;
+        {
+            Recordset rs = Recordset::select(
+                shared,
+                QStringLiteral(
+                    "SELECT payid, localdelta FROM payjournal WHERE stationid = ? ORDER BY rowid"),
+                {stationid});
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                journal.push_back(
+                    {rs.text(QStringLiteral("payid")), rs.text(QStringLiteral("localdelta"))});
+        }
+        if (!journal.empty()) {
+            const std::set<QString> applied =
+                ids(local, QStringLiteral("SELECT payid FROM payapplied"));
+            for (const Journalled& j : journal) {
+                if (applied.count(j.payid.toLower())) continue;
+                if (applyOnce(local, j.payid, decode(j.delta))) ++count;
+            }
         }
     } catch (const DbError&) {
         g_localOwed = true;  // the next unit tries again
         throw;
     }
+    g_localOwed = false;
     return count;
 }
 
-int pruneJournal(Database shared, Database local, const QString& stationid, const QString& before) {
+void rollForwardOwed(Database shared, Database local, const QString& stationid) {
+    if (g_current || !g_localOwed) return;
+    rollForward(std::move(shared), std::move(local), stationid);
+}
+
+int pruneJournal(UnitOfWork& unit, const QString& before) {
+    Database& shared = unit.shared();
+    Database& local = unit.local();
     const std::set<QString> applied = ids(local, QStringLiteral("SELECT payid FROM payapplied"));
     const std::set<QString> old = ids(
         shared, QStringLiteral("SELECT payid FROM payjournal WHERE stationid = ? AND created < ?"),
-        {stationid, before});
+        {unit.identity().stationid, before});
     int removed = 0;
-    {
-        Transaction unit(shared);
-        for (const QString& payid : old) {
-            if (!applied.count(payid)) continue;  // its local part is owed: the row brings it on
-            removed +=
-                shared.execute(QStringLiteral("DELETE FROM payjournal WHERE payid = ?"), {payid});
-        }
-        unit.commit();
+    for (const QString& payid : old) {
+        if (!applied.count(payid)) continue;  // its local part is owed: the row brings it on
+        removed +=
+            shared.execute(QStringLiteral("DELETE FROM payjournal WHERE payid = ?"), {payid});
     }
     const std::set<QString> journalled =
         ids(shared, QStringLiteral("SELECT payid FROM payjournal"));
-    Transaction unit(local);
+    QJsonArray gone;
     for (const QString& payid : applied)
-        if (!journalled.count(payid))
-            local.execute(QStringLiteral("DELETE FROM payapplied WHERE payid = ?"), {payid});
-    unit.commit();
+        if (!journalled.count(payid)) gone.append(payid);
+    if (!gone.isEmpty())
+        unit.changeLocal(QString::fromLatin1(kForgotten), {{QStringLiteral("payids"), gone}});
     return removed;
 }
 

@@ -51,6 +51,8 @@ class UnitOfWork {
     static UnitOfWork* current();
     // True when the payment id's recording was committed already (by any workstation).
     static bool committed(const Database& shared, const QString& payid);
+    // True when this local database has received the id's local changes.
+    static bool applied(const Database& local, const QString& payid);
 
     bool joined() const { return outer_ != nullptr; }
     const UnitIdentity& identity() const;
@@ -90,11 +92,20 @@ void ensureJournal(Database shared, Database local);
 // how many were applied.
 int rollForward(Database shared, Database local, const QString& stationid);
 
-// Removes this workstation's journal rows recorded before `before` (a stored moment, as
-// `created` holds it) whose local changes this local database holds, then the local marks
-// whose journal row is gone. A row whose local part is still owed stays, and so does every
-// mark whose row stands (without it the roll-forward would apply the row again). The shared
-// removal commits before the local one. Returns how many journal rows went.
-int pruneJournal(Database shared, Database local, const QString& stationid, const QString& before);
+// The roll-forward, when a local part may be owed: a local commit of this run failed, or this
+// run has not rolled forward yet (a stop in an earlier run). Every unit of work calls it before
+// it begins, and so does code that writes this workstation's shift records outside one, so
+// that an owed part (a completed shift's above all) lands before anything of its own. Does
+// nothing while a unit is open.
+void rollForwardOwed(Database shared, Database local, const QString& stationid);
+
+// Inside `unit`: removes the unit's workstation's journal rows recorded before `before` (a
+// stored moment, as `created` holds it) whose local changes this local database holds, and
+// hands the unit the removal of the local marks whose journal row is gone as a local change of
+// its own. The rows go with the unit's commit, the marks with its local part: a row whose local
+// part is still owed stays, and so does every mark whose row stands (without it the
+// roll-forward would apply the row again); a stop between the two leaves marks without rows,
+// which the unit's roll-forward removes. Returns how many journal rows go.
+int pruneJournal(UnitOfWork& unit, const QString& before);
 
 }  // namespace tillora::db
