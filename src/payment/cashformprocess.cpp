@@ -167,15 +167,19 @@ PaymentRecord inlocal(const PaymentRecord& payment) {
 void cashform::recordandshow(PaymentRecord& payment) {
     Recorded outcome = Recorded::NotPayable;
     QStringList notices;
+    bool failed = false;
     try {
         outcome = recordpayment(startup::sharedDatabase(), startup::localDatabase(),
                                 inlocal(payment), &notices);
     } catch (const db::DbError&) {
         // Rolled back whole: the tenders stay and OK records it, once, without a second kick
         // or receipt.
+        failed = true;
     }
     if (outcome == Recorded::NotPayable) {
-        dialogs::msgBox(generalfailuremessage(), Icon::Critical);
+        // Refused after its card was charged: the transaction is told, never lost in silence.
+        const std::optional<QString> charged = failed ? std::nullopt : cardrefusal(payment);
+        dialogs::msgBox(charged.value_or(generalfailuremessage()), Icon::Critical);
         return;
     }
     recorded_ = true;

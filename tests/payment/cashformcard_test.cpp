@@ -82,11 +82,14 @@ TEST_F(CashformCardTest, AnApprovedDebitSaleMarksTheBillBeforeChargingAndLeavesI
     EXPECT_TRUE(forms::instance<orderentry::enterceipt>().isVisible());
     EXPECT_TRUE(boxes().isEmpty());
 
-    // Opened again for the same bill: no second sale is offered; the reply is still its own.
+    // Opened again for the same bill: no second sale is offered, of either card; only the
+    // debit's Finalize takes the balance on the sale. The reply is still its own.
     open("42.50");
     EXPECT_TRUE(c.cardbutt->isHidden());
     EXPECT_FALSE(c.Command4->isEnabled());
-    EXPECT_TRUE(c.Command6->isEnabled());
+    EXPECT_FALSE(c.Command6->isEnabled());
+    EXPECT_TRUE(c.Command7->isEnabled());
+    EXPECT_FALSE(c.Command8->isEnabled());
     EXPECT_EQ(c.cardtransid, "TS000001");
     EXPECT_EQ(c.cardapproval, "TP000001");
     c.unload();
@@ -128,6 +131,45 @@ TEST_F(CashformCardTest, ASaleNotApprovedClearsItsMarkAndKeepsThePaymentOnTheScr
     EXPECT_EQ(splitMarks(), "- - - -");
 }
 
+// A bill that carries a card sale already, or is not there at all: the card is not charged.
+TEST_F(CashformCardTest, TheCardIsNotChargedWithoutItsMarkTakenOnAnUnmarkedBill) {
+    struct Case {
+        const char* what;
+        const char* bill;
+        const char* marks;  // set on bill 77 after the screen opened
+        bool debit;
+        const char* message;
+    } cases[] = {
+        {"a debit sale started elsewhere", "77", "dauth = 1", false,
+         "The card was not charged: a card sale of this bill was already started at this or "
+         "another workstation"},
+        {"a credit sale charged elsewhere", "77", "crauth = 1, transid = 'TS000417'", true,
+         "The card was not charged: a card sale of this bill was already started at this or "
+         "another workstation"},
+        {"no such bill", "78", "dauth = NULL", true,
+         "The card was not charged: this bill is no longer among the open bills"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        shared().execute("UPDATE tables SET dauth = NULL, crauth = NULL, transid = NULL");
+        cashform& c = open("42.50", k.bill);
+        c.cardbutt->click();
+        const QString before = billMarks();
+        shared().execute(QString("UPDATE tables SET %1").arg(k.marks));
+        const QString marked = billMarks();
+        (k.debit ? c.Command4 : c.Command6)->click();
+        const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].box.text, k.message);
+        EXPECT_EQ(shown[0].box.icon, dialogs::Icon::Exclamation);
+        EXPECT_EQ(billMarks(), marked);
+        EXPECT_EQ(before, "- - - -");
+        EXPECT_TRUE(testprocessor::calls().isEmpty());
+        EXPECT_TRUE(c.isLoaded());
+        c.unload();
+    }
+}
+
 TEST_F(CashformCardTest, ForASplitPartTheMarksGoToTheSplitBillNeverToTheWholeBill) {
     cashform& c = open("20.00", "77", true);
     c.cardbutt->click();
@@ -135,8 +177,8 @@ TEST_F(CashformCardTest, ForASplitPartTheMarksGoToTheSplitBillNeverToTheWholeBil
     EXPECT_FALSE(c.isLoaded());
     EXPECT_EQ(splitMarks(), "- - 1 TS000001");
     EXPECT_EQ(billMarks(), "- - - -");
-    // The reference is the whole bill's number.
-    EXPECT_EQ(testprocessor::calls().last().request.reference, "#77");
+    // The reference is the split part's number, by which its sale is found again.
+    EXPECT_EQ(testprocessor::calls().last().request.reference, "#77:2");
 
     shared().execute("UPDATE sbtables SET crauth = NULL, transid = NULL");
     cashform& again = open("20.01", "77", true);
