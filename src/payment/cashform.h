@@ -311,7 +311,8 @@ class cashform : public forms::Form {
     // Charges the debit amount, or else the credit amount, through the card gateway and keeps
     // the answer: approved, the sale's reply and its transaction id on the bill's row; not
     // approved, the bill's mark for that card cleared. The caller marked the bill first. Shows
-    // nothing but a database failure.
+    // a sale that failed or timed out (the card may have been charged) and a database failure;
+    // a decline shows nothing.
     void handlecard();
     // The card gateway's settings, or none after telling why they could not be read.
     std::optional<QString> readgatewaysettings();

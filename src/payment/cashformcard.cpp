@@ -60,6 +60,18 @@ QString opensale(bool debit) {
         .arg(cardkind(debit));
 }
 
+// What the member is told of a sale the card gateway failed or gave no answer in time: unlike a
+// decline, the card may have been charged all the same.
+QString saleunanswered(bool debit, GatewayOutcome outcome, const QString& resulttext) {
+    const QString sale = QStringLiteral("The %1 Card Sale").arg(cardkind(debit));
+    return filled({outcome == GatewayOutcome::TimedOut
+                       ? sale + QStringLiteral(" got no answer in time from the card gateway")
+                       : notapprovedheading(sale, outcome),
+                   resulttext,
+                   QStringLiteral("The card may have been charged: check the card terminal "
+                                  "before the card is charged again")});
+}
+
 }  // namespace
 
 void cashform::createCardAndCurrencyControls(QWidget* w) {
@@ -450,13 +462,14 @@ void cashform::handlecard() {
     request.clerk = usertext->text();
     request.reference = salereference();
     request.amount = isdebit ? debit : credit;
-    if (isdebit)
-        gateway.debitsale();
-    else
-        gateway.creditsale();
+    const GatewayOutcome outcome = isdebit ? gateway.debitsale() : gateway.creditsale();
     if (!gateway.approved()) {
         cardapproved = false;
         clearsale(isdebit);
+        // A decline is plain at the terminal; a failure or a time-out leaves the card unknown.
+        if (outcome == GatewayOutcome::Failed || outcome == GatewayOutcome::TimedOut)
+            dialogs::msgBox(saleunanswered(isdebit, outcome, gateway.response().resultText),
+                            dialogs::Icon::Exclamation);
         return;
     }
     keepreply(gateway.response());

@@ -99,33 +99,69 @@ TEST_F(CashformCardTest, AnApprovedDebitSaleMarksTheBillBeforeChargingAndLeavesI
     EXPECT_FALSE(c.cardapproved);
 }
 
+// A sale not approved clears its mark and keeps the payment on the screen. A decline shows
+// nothing; a failure or a time-out is told, naming it, with the gateway's result text, since the
+// card may have been charged all the same.
 TEST_F(CashformCardTest, ASaleNotApprovedClearsItsMarkAndKeepsThePaymentOnTheScreen) {
+    const QString check =
+        "\rThe card may have been charged: check the card terminal before the card is charged "
+        "again";
     struct Case {
         bool debit;
         const char* amount;  // the cents tell the test processor how to answer
         const char* what;
+        const char* result;  // the result text it is told, when not its own
+        QString message;     // "" none
     } cases[] = {
-        {true, "42.01", "declined"},
-        {false, "42.02", "failed"},
-        {true, "42.03", "timed out"},
-        {false, "42.03", "timed out"},
+        {true, "42.01", "declined", nullptr, ""},
+        {false, "42.02", "failed", nullptr,
+         "The Credit Card Sale could not be processed by the card gateway\rThe card processor "
+         "did not answer" +
+             check},
+        {true, "42.02", "failed, its own text", "No line to the bank",
+         "The Debit Card Sale could not be processed by the card gateway\rNo line to the bank" +
+             check},
+        {true, "42.03", "timed out", nullptr,
+         "The Debit Card Sale got no answer in time from the card gateway\rThe card processor "
+         "did not answer in time" +
+             check},
+        {false, "42.03", "timed out", nullptr,
+         "The Credit Card Sale got no answer in time from the card gateway\rThe card "
+         "processor did not answer in time" +
+             check},
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
         shared().execute("UPDATE tables SET dauth = NULL, crauth = NULL");
         cashform& c = open(k.amount);
         c.cardbutt->click();
+        if (k.result) testprocessor::answerNext(payment::GatewayOutcome::Failed, k.result);
+        QString marksWhenTold;
+        dialogs_.whileShown(
+            [&](const dialogs::DialogDouble::Shown&) { marksWhenTold = billMarks(); });
         (k.debit ? c.Command4 : c.Command6)->click();
-        ASSERT_TRUE(c.isLoaded()) << k.what;
-        EXPECT_FALSE(c.cardapproved) << k.what;
-        EXPECT_FALSE(c.Command2->isHidden()) << k.what;
-        EXPECT_EQ((k.debit ? c.debitpay : c.creditpay)->text(), k.amount) << k.what;
-        EXPECT_TRUE((k.debit ? c.creditpay : c.debitpay)->text().isEmpty()) << k.what;
-        EXPECT_EQ(c.balancetext->text(), "0.00") << k.what;
-        EXPECT_EQ(billMarks(), k.debit ? "- 0 - -" : "- - 0 -") << k.what;
-        EXPECT_TRUE(c.cardtransid.isEmpty()) << k.what;
-        EXPECT_EQ(testprocessor::calls().last().operation, k.debit ? "debitsale" : "creditsale")
-            << k.what;
-        EXPECT_TRUE(boxes().isEmpty()) << k.what;  // a sale not approved shows nothing
+        dialogs_.whileShown({});
+        ASSERT_TRUE(c.isLoaded());
+        EXPECT_FALSE(c.cardapproved);
+        EXPECT_FALSE(c.Command2->isHidden());
+        EXPECT_EQ((k.debit ? c.debitpay : c.creditpay)->text(), k.amount);
+        EXPECT_TRUE((k.debit ? c.creditpay : c.debitpay)->text().isEmpty());
+        EXPECT_EQ(c.balancetext->text(), "0.00");
+        EXPECT_EQ(billMarks(), k.debit ? "- 0 - -" : "- - 0 -");
+        EXPECT_TRUE(c.cardtransid.isEmpty());
+        EXPECT_EQ(testprocessor::calls().last().operation, k.debit ? "debitsale" : "creditsale");
+        const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+        if (k.message.isEmpty()) {
+            EXPECT_TRUE(shown.isEmpty());
+        } else {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown[0].box.text, k.message);
+            EXPECT_EQ(shown[0].box.icon, dialogs::Icon::Exclamation);
+            // Told once the mark is cleared, with no unit waiting on the box.
+            EXPECT_EQ(marksWhenTold, billMarks());
+        }
+        // The card may be tried again.
+        EXPECT_TRUE((k.debit ? c.Command4 : c.Command6)->isEnabled());
         c.unload();
     }
     EXPECT_EQ(splitMarks(), "- - - -");
