@@ -15,8 +15,16 @@ struct Answer {
     QString resultText;
 };
 
+// A sale as the processor answered it, found again by its reference.
+struct Sale {
+    QString reference;
+    bool approved = false;
+    GatewayResponse response;
+};
+
 struct ProcessorState {
     QList<testprocessor::Call> calls;
+    QList<Sale> answered;
     QQueue<Answer> answers;
     int approvals = 0;
     int sales = 0;
@@ -63,6 +71,30 @@ class TestProcessor : public cardgateway {
     GatewayOutcome creditrefund() override { return run(QStringLiteral("creditrefund")); }
     GatewayOutcome debitrefund() override { return run(QStringLiteral("debitrefund")); }
     GatewayOutcome tipadjust() override { return run(QStringLiteral("tipadjust")); }
+    GatewayOutcome findsale() override {
+        ProcessorState& s = state();
+        called(QStringLiteral("findsale"));
+        const Sale* found = nullptr;
+        for (auto it = s.answered.crbegin(); it != s.answered.crend() && !found; ++it)
+            if (it->reference == request_.reference) found = &*it;
+        const bool charged = found && found->approved;
+        Answer answer =
+            !s.answers.isEmpty()
+                ? s.answers.dequeue()
+                : Answer{charged ? GatewayOutcome::Approved : GatewayOutcome::Declined, QString()};
+        if (answer.outcome == GatewayOutcome::Approved && charged) {
+            response_ = found->response;
+            if (!answer.resultText.isEmpty()) response_.resultText = answer.resultText;
+            approved_ = true;
+            return answer.outcome;
+        }
+        if (answer.outcome == GatewayOutcome::Declined && answer.resultText.isEmpty())
+            answer.resultText = QStringLiteral("NO SALE");
+        // Told it was charged with no sale of its own to show: the answer of a new credit sale.
+        return respond(answer.outcome == GatewayOutcome::Approved ? QStringLiteral("creditsale")
+                                                                  : QStringLiteral("findsale"),
+                       answer);
+    }
     bool batchclose() override {
         if (run(QStringLiteral("batchclose")) != GatewayOutcome::Approved) return false;
         ProcessorState& s = state();
@@ -85,14 +117,29 @@ class TestProcessor : public cardgateway {
     }
 
   private:
-    GatewayOutcome run(const QString& operation) {
+    // The call recorded, then the hook run while the card service takes its time.
+    void called(const QString& operation) {
         ProcessorState& s = state();
         s.calls.append({operation, request_, settings_});
         if (s.hook) s.hook(s.calls.last());
+    }
+
+    GatewayOutcome run(const QString& operation) {
+        ProcessorState& s = state();
+        called(operation);
         const bool batch = operation == QLatin1String("batchclose");
         const Answer answer = !s.answers.isEmpty() ? s.answers.dequeue()
                               : batch              ? Answer{GatewayOutcome::Approved, QString()}
                                                    : byAmount(request_.amount);
+        const GatewayOutcome outcome = respond(operation, answer);
+        if (operation == QLatin1String("debitsale") || operation == QLatin1String("creditsale"))
+            s.answered.append({request_.reference, approved_, response_});
+        return outcome;
+    }
+
+    // The response to `operation` given `answer`.
+    GatewayOutcome respond(const QString& operation, const Answer& answer) {
+        ProcessorState& s = state();
         const bool sale = operation.endsWith(QLatin1String("sale"));
         response_ = {};
         approved_ = answer.outcome == GatewayOutcome::Approved;

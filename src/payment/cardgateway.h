@@ -74,6 +74,12 @@ class cardgateway {
     virtual GatewayOutcome creditrefund() = 0;
     virtual GatewayOutcome debitrefund() = 0;
     virtual GatewayOutcome tipadjust() = 0;
+    // Looks up the last sale run under the request's reference, as the card service holds it:
+    // approved when that sale charged the card, the response then holding the sale's own
+    // answer (transaction id, approval number, masked card number, card type); declined when
+    // the card service holds no charge under that reference; failed or timed out when it could
+    // not tell. A processor that cannot look sales up answers failed.
+    virtual GatewayOutcome findsale() = 0;
     // Closes the open batch of card transactions at the card service; false when it could not
     // be closed (the reason is the response's result text).
     virtual bool batchclose() = 0;
@@ -113,13 +119,17 @@ bool storegatewaysettings(db::Database& shared, const QString& settings);
 QString maskedcardnumber(const QString& number);
 
 // The built-in test processor. It keeps its state for the whole process, as a processor keeps
-// its own records: the operations it was asked to run, and the answers it is told to give.
-// An operation not told its answer is answered by the cents of the request's amount:
+// its own records: the operations it was asked to run, the sales it answered, and the answers
+// it is told to give. An operation not told its answer is answered by the cents of the
+// request's amount:
 //   .01  declined ("DECLINED")
 //   .02  failed ("The card processor did not answer")
 //   .03  timed out ("The card processor did not answer in time")
 //   any other amount (and a batch close) approved ("APPROVED").
-// The settings window is recorded as a call too.
+// A sale looked up (findsale) not told its answer is answered from the last sale it answered
+// under that reference: approved with that sale's answer, else declined ("NO SALE"); told
+// approved, it gives that sale's answer too, or, with no such sale, the answer of a new credit
+// sale. The settings window is recorded as a call too.
 // Approvals are numbered "TP000001", "TP000002", ...; an approved sale gets the transaction id
 // "TS000001", "TS000002", ... (a refund or a tip keeps the id of its sale), and is charged to
 // the test card 4111 1111 1111 1111 ("VISA") for a credit sale or 4000 0566 5566 5556
@@ -129,13 +139,14 @@ namespace testprocessor {
 
 struct Call {
     QString operation;  // "debitsale", "creditsale", "creditrefund", "debitrefund", "tipadjust",
-                        // "batchclose", "settingsdialog"
+                        // "findsale", "batchclose", "settingsdialog"
     GatewayRequest request;
     QString settings;  // the settings text the gateway object was configured with (for the
                        // settings window: the text it was started at)
 };
 
-// Forgets the calls, the answers told and the open batch, and starts the numbers again.
+// Forgets the calls, the sales, the answers told and the open batch, and starts the numbers
+// again.
 void reset();
 // The answer to the next operation not yet answered; each answer is given once, in order. A
 // batch close answered Declined or Failed does not close the batch.

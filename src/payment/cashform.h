@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "common/forms/form.h"
 #include "common/money/money.h"
 #include "payment/cardgateway.h"
+#include "payment/cardmarks.h"
 #include "payment/processing.h"
 #include "payment/tender.h"
 
@@ -309,7 +311,8 @@ class cashform : public forms::Form {
     // Charges the debit amount, or else the credit amount, through the card gateway and keeps
     // the answer: approved, the sale's reply and its transaction id on the bill's row; not
     // approved, the bill's mark for that card cleared. The caller marked the bill first. Shows
-    // nothing but a database failure.
+    // a sale that failed or timed out (the card may have been charged) and a database failure;
+    // a decline shows nothing.
     void handlecard();
     // The card gateway's settings, or none after telling why they could not be read.
     std::optional<QString> readgatewaysettings();
@@ -325,18 +328,52 @@ class cashform : public forms::Form {
     void handdeposit(const PaymentRecord& payment);
     // The gateway's card amounts without the bill's approved mark for their card.
     std::optional<Refusal> unapprovedcard() const;
+    // What the member is told of a payment refused as taken elsewhere after its card was
+    // charged: the transaction, which no recorded payment holds; none without a card charge.
+    std::optional<QString> cardrefusal(const PaymentRecord& payment) const;
 
     void createCardAndCurrencyControls(QWidget* window);
     void askSecondCurrency(double rate, const QString& symbol);
     void dualbutt_Click();
     void cardOpening();
-    void cardMarks(bool auth, bool crauth, bool dauth);
+    QString payingbill() const;  // the bill, or the split part, being paid
+    CardRow cardrow() const;     // its row of card marks
+    // The card sale's reference at the card service: "#" and the bill's or split part's number,
+    // so that a sale is found again by it.
+    QString salereference() const;
+    // The bill's card marks as the opening found them: a card already started is not offered
+    // again.
+    void cardMarks(const CardMarks& marks);
+    // One gateway card sale a bill: once one was started neither Authorize charges a card again,
+    // and only the Finalize of the card marked takes the balance, once its sale's answer is
+    // stored.
+    void closecardsales(bool debit, bool credit, bool answered);
+    // A mark whose sale's answer was never stored: the card service is asked about that sale,
+    // else the member decides after checking the terminal; the card is not charged again while
+    // it may have been. The marks as they stand afterwards.
+    CardMarks settleunanswered(CardMarks marks);
+    // The card service asked about the bill's last sale; its answer in `reply`.
+    GatewayOutcome asksale(GatewayResponse& reply);
+    // A sale the card service has as charged: its answer stored and kept, the member told.
+    // False when it could not be stored.
+    bool keepfoundsale(bool debit, const GatewayResponse& reply);
+    // The card's mark cleared: its sale did not charge the card. False, told, when it failed.
+    bool clearsale(bool debit);
     void alldebit_Click();
     void allcredit_Click();
     void auth1_Click();
     void cardAuthorize(bool debit);
     void takeCardAmount(bool debit);
     bool chargeCard(bool debit);
+    // The card's mark taken on a bill that carries none; false, told, when it is not (the card
+    // is then not charged).
+    bool takemark(bool debit);
+    // The screen's card gateway, configured with `settings` and reset for one operation.
+    cardgateway& cardservice(const QString& settings);
+    // An approved sale's reply kept for the receipt and the payment, as this bill's.
+    void keepreply(const GatewayResponse& reply);
+    // A write of the card marks on the shared database; false, told, when it failed.
+    bool cardwrite(const std::function<void(db::Database&)>& write);
     void cardFinalize(bool debit);
     void fin1_Click();
     void openTipframe(const QString& transaction);
@@ -345,6 +382,7 @@ class cashform : public forms::Form {
 
     std::unique_ptr<cardgateway> gateway_;  // made at the first card sale, kept while loaded
     QString cardbill_;                      // the bill (or split bill) the card reply is of
+    bool cardstored_ = false;               // the last sale's answer is stored on the bill
     QString dualbill_;   // the bill (or split bill) whose amount to pay was converted
     QString dualtotal_;  // the amount to pay it was converted to
 };

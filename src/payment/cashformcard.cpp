@@ -1,9 +1,10 @@
 // The payment screen's card payments: the credit card authorised outside the gateway, the
 // gateway's Authorize and Finalize buttons with the tip frame they open, the card sale and the card
-// marks on the bill's row. A mark is committed before the card is charged and the answer is written
-// in a second small unit, so that a bill once sent to the card service is never offered the same
-// sale again. Also the second currency offered at opening, and the pole display blanked while
-// another screen is in front.
+// marks on the bill's row. A mark is taken, committed, before the card is charged, and only on a
+// bill that carries none, and the answer is written in a second small unit, so that a bill once
+// sent to the card service is never offered the same sale again; a mark whose answer never came
+// is settled at the next opening. Also the second currency offered at opening, and the pole
+// display blanked while another screen is in front.
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/devices/deviceerror.h"
@@ -13,6 +14,7 @@
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "orderentry/enterceipt.h"
+#include "payment/cardmarks.h"
 #include "payment/cashform.h"
 #include "startup/stforrm.h"
 
@@ -32,6 +34,42 @@ QPushButton* cardButton(QWidget* parent, const char* name, const QString& captio
 
 Money shownAmount(const QLineEdit* box) {
     return Money::fromDouble(format::val(box->text()));
+}
+
+QString cardkind(bool debit) {
+    return debit ? QStringLiteral("Debit") : QStringLiteral("Credit");
+}
+
+QString transaction(const QString& transid, const QString& approval) {
+    QString text = QStringLiteral("Trans ID: ") + transid;
+    if (!approval.isEmpty()) text += QStringLiteral(", Approval No: ") + approval;
+    return text;
+}
+
+// A box's lines, those without text left out.
+QString filled(const QStringList& parts) {
+    QStringList kept;
+    for (const QString& part : parts)
+        if (!part.trimmed().isEmpty()) kept << part;
+    return kept.join(QLatin1Char('\r'));
+}
+
+// The first line of what the member is told of a card sale whose answer was never stored.
+QString opensale(bool debit) {
+    return QStringLiteral("A %1 Card sale of this bill was stopped before its answer was stored")
+        .arg(cardkind(debit));
+}
+
+// What the member is told of a sale the card gateway failed or gave no answer in time: unlike a
+// decline, the card may have been charged all the same.
+QString saleunanswered(bool debit, GatewayOutcome outcome, const QString& resulttext) {
+    const QString sale = QStringLiteral("The %1 Card Sale").arg(cardkind(debit));
+    return filled({outcome == GatewayOutcome::TimedOut
+                       ? sale + QStringLiteral(" got no answer in time from the card gateway")
+                       : notapprovedheading(sale, outcome),
+                   resulttext,
+                   QStringLiteral("The card may have been charged: check the card terminal "
+                                  "before the card is charged again")});
 }
 
 }  // namespace
@@ -66,6 +104,18 @@ void cashform::createCardAndCurrencyControls(QWidget* w) {
     connect(Command6, &QPushButton::clicked, this, [this] { cardAuthorize(false); });
 }
 
+QString cashform::payingbill() const {
+    return partpay->text() == QLatin1String("true") ? sbbill : bill->text();
+}
+
+CardRow cashform::cardrow() const {
+    return {partpay->text() == QLatin1String("true"), payingbill()};
+}
+
+QString cashform::salereference() const {
+    return QStringLiteral("#") + payingbill();
+}
+
 void cashform::cardOpening() {
     const bool usa = forms::instance<orderentry::enterceipt>().globlocale == QLatin1String("USA");
     auth1->setVisible(usa);
@@ -77,8 +127,7 @@ void cashform::cardOpening() {
     debitfinal = creditfinal = Money();
     gatewaytip = cardtip = false;
     // A card reply belongs to its bill: no other bill's receipt may show it.
-    const QString paying = partpay->text() == QLatin1String("true") ? sbbill : bill->text();
-    if (paying != cardbill_) {
+    if (payingbill() != cardbill_) {
         cardapproved = false;
         cardtransid.clear();
         cardapproval.clear();
@@ -156,16 +205,93 @@ void cashform::formDeactivate() {
     }
 }
 
-void cashform::cardMarks(bool auth, bool crauth, bool dauth) {
-    if (auth) {
+void cashform::cardMarks(const CardMarks& marks) {
+    if (marks.auth) {
         auth1->setEnabled(false);
         fin1->setEnabled(true);
-    } else if (crauth) {
-        Command6->setEnabled(false);
-    } else if (dauth) {
-        Command4->setEnabled(false);
     }
-    if (auth || crauth || dauth) cardbutt->hide();
+    if (marks.dauth || marks.crauth) closecardsales(marks.dauth, marks.crauth, !marks.unanswered());
+    if (marks.auth || marks.dauth || marks.crauth) cardbutt->hide();
+}
+
+void cashform::closecardsales(bool debit, bool credit, bool answered) {
+    Command4->setEnabled(false);
+    Command6->setEnabled(false);
+    Command7->setEnabled(debit && answered);
+    Command8->setEnabled(credit && answered);
+}
+
+CardMarks cashform::settleunanswered(CardMarks marks) {
+    if (!marks.unanswered()) return marks;
+    const bool debit = marks.dauth;
+    GatewayResponse reply;
+    switch (asksale(reply)) {
+        case GatewayOutcome::Approved:
+            if (keepfoundsale(debit, reply)) marks.transid = cardtransid.trimmed();
+            return marks;
+        case GatewayOutcome::Declined:
+            if (!clearsale(debit)) return marks;
+            dialogs::msgBox(
+                filled({opensale(debit), QStringLiteral("The card service has no charge of it: the "
+                                                        "card was not charged and may be charged "
+                                                        "again")}),
+                dialogs::Icon::Information);
+            break;
+        case GatewayOutcome::Failed:
+        case GatewayOutcome::TimedOut:
+            if (dialogs::msgBox(
+                    filled({opensale(debit),
+                            QStringLiteral("The card service could not tell whether the card "
+                                           "was charged:"),
+                            reply.resultText,
+                            QStringLiteral("Check the card terminal: was the card charged?"),
+                            QStringLiteral("Yes keeps the sale open and asks the card service "
+                                           "again at the next opening; No lets the card be "
+                                           "charged again")}),
+                    dialogs::Icon::Question, dialogs::Buttons::YesNo) == dialogs::Answer::Yes ||
+                !clearsale(debit))
+                return marks;
+            break;
+    }
+    (debit ? marks.dauth : marks.crauth) = false;
+    return marks;
+}
+
+GatewayOutcome cashform::asksale(GatewayResponse& reply) {
+    const std::optional<QString> settings = readgatewaysettings();
+    if (!settings) return GatewayOutcome::Failed;
+    cardgateway& gateway = cardservice(*settings);
+    gateway.request().clerk = usertext->text();
+    gateway.request().reference = salereference();
+    const GatewayOutcome outcome = gateway.findsale();
+    reply = gateway.response();
+    // Charged without a transaction to record is no answer.
+    if (outcome == GatewayOutcome::Approved &&
+        (!gateway.approved() || reply.transactionId.trimmed().isEmpty()))
+        return GatewayOutcome::Failed;
+    return outcome;
+}
+
+bool cashform::keepfoundsale(bool debit, const GatewayResponse& reply) {
+    const CardRow row = cardrow();
+    // Not stored: the sale stays open, its card closed, and the next opening asks again.
+    if (!cardwrite([&](db::Database& shared) {
+            storecardanswer(shared, row, debit, reply.transactionId);
+        }))
+        return false;
+    keepreply(reply);
+    dialogs::msgBox(filled({opensale(debit),
+                            QStringLiteral("The card service has it as charged: ") +
+                                transaction(cardtransid, cardapproval),
+                            QStringLiteral("It is kept as this bill's card payment: the card is "
+                                           "not charged again")}),
+                    dialogs::Icon::Information);
+    return true;
+}
+
+bool cashform::clearsale(bool debit) {
+    const CardRow row = cardrow();
+    return cardwrite([&](db::Database& shared) { clearcardmark(shared, row, debit); });
 }
 
 // Emptying the other card first lets the balance rise again, so the whole remaining balance
@@ -212,21 +338,40 @@ void cashform::takeCardAmount(bool debit) {
 }
 
 // Prints the bill once, marks it and charges the card; false when the screen stays: the mark
-// could not be committed (the card is then not charged) or the sale was not approved.
+// could not be taken (the card is then not charged), the sale was not approved, or its answer
+// could not be stored.
 bool cashform::chargeCard(bool debit) {
     if (!cardslipprinted) printbill();
-    if (!markbill(debit ? QStringLiteral("dauth") : QStringLiteral("crauth"), 1)) return false;
+    if (!takemark(debit)) return false;
     if (debit) creditpay->clear();
     if (usegateway_ && (amountOf(debitpay) > Money() || amountOf(creditpay) > Money())) {
         handlecard();
-        if (!cardapproved) {
+        if (!cardapproved || !cardstored_) {
             Command2->show();
+            // Charged without its answer stored: no card of this bill until the next opening
+            // settles it.
+            if (cardapproved) closecardsales(false, false, false);
             return false;
         }
     }
-    // Charged: this card's Authorize and Finalize never charge it again on this opening.
-    (debit ? Command4 : Command6)->setEnabled(false);
+    // Charged: neither Authorize charges a card of this bill again on this opening.
+    closecardsales(debit, !debit, true);
     return true;
+}
+
+bool cashform::takemark(bool debit) {
+    MarkTaken taken = MarkTaken::NoBill;
+    const CardRow row = cardrow();
+    if (!cardwrite([&](db::Database& shared) { taken = takecardmark(shared, row, debit); }))
+        return false;
+    if (taken == MarkTaken::Taken) return true;
+    dialogs::msgBox(taken == MarkTaken::Started
+                        ? QStringLiteral("The card was not charged: a card sale of this bill was "
+                                         "already started at this or another workstation")
+                        : QStringLiteral("The card was not charged: this bill is no longer among "
+                                         "the open bills"),
+                    dialogs::Icon::Exclamation);
+    return false;
 }
 
 // A Finalize on a bill not yet charged for its card charges it as Authorize does, then opens
@@ -281,6 +426,22 @@ std::optional<QString> cashform::readgatewaysettings() {
     }
 }
 
+cardgateway& cashform::cardservice(const QString& settings) {
+    if (!gateway_) gateway_ = makecardgateway();
+    gateway_->configure(settings);
+    gateway_->reset();
+    return *gateway_;
+}
+
+void cashform::keepreply(const GatewayResponse& reply) {
+    cardapproved = true;
+    cardtransid = reply.transactionId;
+    cardapproval = reply.approvalNumber;
+    cardnumber = maskedcardnumber(reply.cardNumber);
+    cardtype = reply.cardType;
+    cardbill_ = payingbill();
+}
+
 void cashform::handlecard() {
     const Money debit = amountOf(debitpay);
     const Money credit = amountOf(creditpay);
@@ -288,35 +449,54 @@ void cashform::handlecard() {
     // One sale a call: the callers leave the other card empty, and a second sale would hide
     // the first one's answer.
     const bool isdebit = debit > Money();
+    const CardRow row = cardrow();
+    cardstored_ = false;
     const std::optional<QString> settings = readgatewaysettings();
     if (!settings) {
         cardapproved = false;
-        markbill(isdebit ? QStringLiteral("dauth") : QStringLiteral("crauth"), 0);
+        clearsale(isdebit);
         return;
     }
-    if (!gateway_) gateway_ = makecardgateway();
-    gateway_->configure(*settings);
-    gateway_->reset();
-    GatewayRequest& request = gateway_->request();
+    cardgateway& gateway = cardservice(*settings);
+    GatewayRequest& request = gateway.request();
     request.clerk = usertext->text();
-    request.reference = QStringLiteral("#") + bill->text();
+    request.reference = salereference();
     request.amount = isdebit ? debit : credit;
-    if (isdebit)
-        gateway_->debitsale();
-    else
-        gateway_->creditsale();
-    cardapproved = gateway_->approved();
-    if (!cardapproved) {
-        markbill(isdebit ? QStringLiteral("dauth") : QStringLiteral("crauth"), 0);
+    const GatewayOutcome outcome = isdebit ? gateway.debitsale() : gateway.creditsale();
+    if (!gateway.approved()) {
+        cardapproved = false;
+        clearsale(isdebit);
+        // A decline is plain at the terminal; a failure or a time-out leaves the card unknown.
+        if (outcome == GatewayOutcome::Failed || outcome == GatewayOutcome::TimedOut)
+            dialogs::msgBox(saleunanswered(isdebit, outcome, gateway.response().resultText),
+                            dialogs::Icon::Exclamation);
         return;
     }
-    const GatewayResponse& reply = gateway_->response();
-    cardtransid = reply.transactionId;
-    cardapproval = reply.approvalNumber;
-    cardnumber = maskedcardnumber(reply.cardNumber);
-    cardtype = reply.cardType;
-    cardbill_ = partpay->text() == QLatin1String("true") ? sbbill : bill->text();
-    markbill(QStringLiteral("transid"), cardtransid);
+    keepreply(gateway.response());
+    cardstored_ = cardwrite(
+        [&](db::Database& shared) { storecardanswer(shared, row, isdebit, cardtransid); });
+}
+
+std::optional<QString> cashform::cardrefusal(const PaymentRecord& payment) const {
+    const bool card = payment.tenders.debit > Money() || payment.tenders.credit > Money();
+    if (!payment.facts.usegateway || !card || payment.facts.cardtransid.trimmed().isEmpty())
+        return std::nullopt;
+    return dialogs::lines({QStringLiteral("This payment was not recorded: its bill or gift card "
+                                          "was taken at another workstation meanwhile"),
+                           QStringLiteral("Its card was charged: ") +
+                               transaction(payment.facts.cardtransid, payment.facts.cardapproval)});
+}
+
+bool cashform::cardwrite(const std::function<void(db::Database&)>& write) {
+    try {
+        db::Database shared = startup::sharedDatabase();
+        write(shared);
+        return true;
+    } catch (const db::DbError& e) {
+        // The unit is rolled back by now: the message waits on no open transaction.
+        dialogs::unableToComplete(e.description());
+        return false;
+    }
 }
 
 // `field` is one of the card fields named in this file, never a text from outside.
@@ -324,20 +504,14 @@ bool cashform::markbill(const QString& field, const QVariant& value) {
     const bool split = partpay->text() == QLatin1String("true");
     const QString table = split ? QStringLiteral("sbtables") : QStringLiteral("tables");
     const QString key = split ? QStringLiteral("sbbillno") : QStringLiteral("billno");
-    try {
-        db::Database shared = startup::sharedDatabase();
+    return cardwrite([&](db::Database& shared) {
         db::Transaction unit(shared);
         shared.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = (SELECT rowid FROM %1 "
                                       "WHERE %3 = ? LIMIT 1)")
                            .arg(table, field, key),
-                       {value, split ? sbbill : bill->text()});
+                       {value, payingbill()});
         unit.commit();
-        return true;
-    } catch (const db::DbError& e) {
-        // The unit is rolled back by now: the message waits on no open transaction.
-        dialogs::unableToComplete(e.description());
-        return false;
-    }
+    });
 }
 
 void cashform::leaveAuthorised() {

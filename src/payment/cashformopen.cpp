@@ -62,17 +62,12 @@ void cashform::formActivate() {
         }
         custdisplay();
 
-        // The bill's card marks: a bill authorised for a card is not offered the card section.
-        const db::Recordset row =
-            splitpart ? db::Recordset::where(shared, QStringLiteral("sbtables"),
-                                             QStringLiteral("sbbillno = ?"), {sbbill})
-                      : db::Recordset::where(shared, QStringLiteral("tables"),
-                                             QStringLiteral("billno = ?"), {bill->text()});
-        if (row.isEmpty()) return;
-        if (!row.isNull(QStringLiteral("transid")))
-            cardtransid = row.text(QStringLiteral("transid"));
-        cardMarks(row.flag(QStringLiteral("auth")), row.flag(QStringLiteral("crauth")),
-                  row.flag(QStringLiteral("dauth")));
+        // The bill's card marks: a bill authorised for a card is not offered the card section,
+        // and a card sale left without its answer is settled before anything else is offered.
+        const CardMarks marks = readcardmarks(shared, cardrow());
+        if (!marks.found) return;
+        if (!marks.transid.isEmpty()) cardtransid = marks.transid;
+        cardMarks(settleunanswered(marks));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }

@@ -167,7 +167,7 @@ PaymentRecord inlocal(const PaymentRecord& payment) {
 void cashform::recordandshow(PaymentRecord& payment) {
     Recorded outcome = Recorded::NotPayable;
     QStringList notices;
-    QString failed = generalfailuremessage();  // the bill or gift card was taken meanwhile
+    std::optional<QString> failed;
     try {
         outcome = recordpayment(startup::sharedDatabase(), startup::localDatabase(),
                                 inlocal(payment), &notices);
@@ -177,7 +177,11 @@ void cashform::recordandshow(PaymentRecord& payment) {
         failed = failuremessage(e);
     }
     if (outcome == Recorded::NotPayable) {
-        dialogs::msgBox(failed, Icon::Critical);
+        // Refused after its card was charged: the transaction is told, never lost in silence.
+        // Otherwise the bill or gift card was taken meanwhile.
+        const QString text =
+            failed ? *failed : cardrefusal(payment).value_or(generalfailuremessage());
+        dialogs::msgBox(text, Icon::Critical);
         return;
     }
     recorded_ = true;

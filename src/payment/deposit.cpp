@@ -7,10 +7,10 @@
 #include "bill/amounts.h"
 #include "bill/origin.h"
 #include "common/clock/clock.h"
-#include "common/db/recordset.h"
 #include "common/db/unitofwork.h"
 #include "common/format/number.h"
 #include "common/locale/locale.h"
+#include "payment/cardmarks.h"
 
 namespace tillora::payment {
 
@@ -88,24 +88,13 @@ std::optional<Refusal> checkcardmarks(db::Database shared, const GatewayAmounts&
     const bool debit = a.debit > Money();
     const bool credit = a.credit > Money();
     if (!a.usegateway || (!debit && !credit)) return std::nullopt;
-    const db::Recordset row =
-        a.splitpart
-            ? db::Recordset::select(shared,
-                                    QStringLiteral("SELECT crauth, dauth FROM sbtables WHERE "
-                                                   "sbbillno = ? ORDER BY rowid LIMIT 1"),
-                                    {a.key})
-            : db::Recordset::select(shared,
-                                    QStringLiteral("SELECT crauth, dauth FROM tables WHERE "
-                                                   "billno = ? ORDER BY rowid LIMIT 1"),
-                                    {a.key});
-    const auto approved = [&](const char* mark) {
-        return !row.isEmpty() && row.flag(QString::fromLatin1(mark));
-    };
-    if (debit && !approved("dauth"))
+    const CardMarks marks = readcardmarks(shared, {a.splitpart, a.key});
+    // The mark alone is no approval: its sale's answer must be stored with it.
+    if (debit && !marks.approved(true))
         return Refusal{
             QStringLiteral("This Transaction may not be completed, because the Debit "
                            "Card payment has not been approved")};
-    if (credit && !approved("crauth"))
+    if (credit && !marks.approved(false))
         return Refusal{
             QStringLiteral("This Transaction may not be completed, because the Credit "
                            "Card payment has not been approved")};

@@ -42,8 +42,8 @@ QString prepaidpayid(const QString& billno);
 Recorded recordprepaiddeposit(db::Database shared, db::Database local, const PrepaidDeposit& d);
 
 // With the card gateway a debit or credit amount is taken only once the bill's row (its `tables`
-// row by bill number, a split part's `sbtables` row) carries the approved mark of that card:
-// the refusal when it does not, or none.
+// row by bill number, a split part's `sbtables` row) carries the mark of that card with its
+// sale's answer stored (payment/cardmarks.h): the refusal when it does not, or none.
 struct GatewayAmounts {
     bool usegateway = false;
     bool splitpart = false;

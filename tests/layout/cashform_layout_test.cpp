@@ -68,6 +68,9 @@ TEST_F(CashformLayoutTest, TheTipPanelOpensBesideTheKeypadThatTypesTheTip) {
 TEST_F(CashformLayoutTest, TheCardButtonsOfBothCardSectionsFitBesideTheirAmounts) {
     for (const bool gateway : {false, true}) {
         shared().execute("UPDATE setup SET usepaygetway = ?", {gateway ? 1 : 0});
+        // The bill open and unmarked: its card is charged only on its own row.
+        shared().execute("DELETE FROM tables");
+        shared().execute("INSERT INTO tables (TableId, billno) VALUES ('T12', '77')");
         forms::instance<orderentry::enterceipt>().globlocale = "USA";
         cashform& c = forms::loaded<cashform>();
         c.bill->setText("77");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/db/database.h"
 #include "payment/cardgateway.h"
 #include "support/workstation.h"
@@ -109,6 +111,59 @@ TEST_F(CardGatewayTest, ASaleIsAnsweredByTheCentsOfItsAmountAndHandsOutOnlyMaske
     EXPECT_EQ(calls[0].request.clerk, "Kim");
     EXPECT_EQ(calls[0].request.reference, "#77");
     EXPECT_EQ(calls[0].settings, "merchant=7");
+}
+
+// A sale looked up by its reference is answered from the last sale the processor answered under
+// it, with that sale's own answer, unless the test tells it what to answer.
+TEST_F(CardGatewayTest, ASaleIsFoundByItsReferenceAsTheProcessorAnsweredIt) {
+    const auto gateway = payment::makecardgateway();
+    const auto sell = [&](const QString& reference, qint64 cents, bool debit) {
+        gateway->reset();
+        gateway->request().reference = reference;
+        gateway->request().amount = Money::fromCents(cents);
+        debit ? gateway->debitsale() : gateway->creditsale();
+    };
+    sell("#77", 4250, true);   // approved: TS000001, TP000001
+    sell("#78", 1001, false);  // declined
+    sell("#79", 1000, false);  // approved: TS000002, TP000002
+    sell("#79", 1002, false);  // then failed: the last sale of #79 charged nothing
+    struct Case {
+        const char* reference;
+        std::optional<GatewayOutcome> told;
+        GatewayOutcome outcome;
+        const char* result;
+        const char* transaction;
+        const char* approval;
+        const char* type;
+    } cases[] = {
+        {"#77", std::nullopt, GatewayOutcome::Approved, "APPROVED", "TS000001", "TP000001",
+         "DEBIT"},
+        {"#78", std::nullopt, GatewayOutcome::Declined, "NO SALE", "", "", ""},
+        {"#79", std::nullopt, GatewayOutcome::Declined, "NO SALE", "", "", ""},
+        {"#80", std::nullopt, GatewayOutcome::Declined, "NO SALE", "", "", ""},
+        {"#77", GatewayOutcome::TimedOut, GatewayOutcome::TimedOut,
+         "The card processor did not answer in time", "", "", ""},
+        {"#77", GatewayOutcome::Declined, GatewayOutcome::Declined, "NO SALE", "", "", ""},
+        // Told charged with no sale of its own: a new credit sale's answer.
+        {"#80", GatewayOutcome::Approved, GatewayOutcome::Approved, "APPROVED", "TS000003",
+         "TP000003", "VISA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        if (c.told) testprocessor::answerNext(*c.told);
+        gateway->reset();
+        gateway->request().reference = c.reference;
+        EXPECT_EQ(gateway->findsale(), c.outcome);
+        EXPECT_EQ(gateway->approved(), c.outcome == GatewayOutcome::Approved);
+        const payment::GatewayResponse& r = gateway->response();
+        EXPECT_EQ(r.resultText, c.result);
+        EXPECT_EQ(r.transactionId, c.transaction);
+        EXPECT_EQ(r.approvalNumber, c.approval);
+        EXPECT_EQ(r.cardType, c.type);
+        EXPECT_EQ(r.cardNumber.isEmpty(), c.outcome != GatewayOutcome::Approved);
+    }
+    EXPECT_EQ(testprocessor::calls().last().operation, "findsale");
+    EXPECT_EQ(testprocessor::calls().last().request.reference, "#80");
 }
 
 TEST_F(CardGatewayTest, TheTestProcessorsSettingsWindowHidesWhatIsTypedAndEmptyKeepsTheSettings) {

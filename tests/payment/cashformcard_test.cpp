@@ -82,11 +82,14 @@ TEST_F(CashformCardTest, AnApprovedDebitSaleMarksTheBillBeforeChargingAndLeavesI
     EXPECT_TRUE(forms::instance<orderentry::enterceipt>().isVisible());
     EXPECT_TRUE(boxes().isEmpty());
 
-    // Opened again for the same bill: no second sale is offered; the reply is still its own.
+    // Opened again for the same bill: no second sale is offered, of either card; only the
+    // debit's Finalize takes the balance on the sale. The reply is still its own.
     open("42.50");
     EXPECT_TRUE(c.cardbutt->isHidden());
     EXPECT_FALSE(c.Command4->isEnabled());
-    EXPECT_TRUE(c.Command6->isEnabled());
+    EXPECT_FALSE(c.Command6->isEnabled());
+    EXPECT_TRUE(c.Command7->isEnabled());
+    EXPECT_FALSE(c.Command8->isEnabled());
     EXPECT_EQ(c.cardtransid, "TS000001");
     EXPECT_EQ(c.cardapproval, "TP000001");
     c.unload();
@@ -96,36 +99,111 @@ TEST_F(CashformCardTest, AnApprovedDebitSaleMarksTheBillBeforeChargingAndLeavesI
     EXPECT_FALSE(c.cardapproved);
 }
 
+// A sale not approved clears its mark and keeps the payment on the screen. A decline shows
+// nothing; a failure or a time-out is told, naming it, with the gateway's result text, since the
+// card may have been charged all the same.
 TEST_F(CashformCardTest, ASaleNotApprovedClearsItsMarkAndKeepsThePaymentOnTheScreen) {
+    const QString check =
+        "\rThe card may have been charged: check the card terminal before the card is charged "
+        "again";
     struct Case {
         bool debit;
         const char* amount;  // the cents tell the test processor how to answer
         const char* what;
+        const char* result;  // the result text it is told, when not its own
+        QString message;     // "" none
     } cases[] = {
-        {true, "42.01", "declined"},
-        {false, "42.02", "failed"},
-        {true, "42.03", "timed out"},
-        {false, "42.03", "timed out"},
+        {true, "42.01", "declined", nullptr, ""},
+        {false, "42.02", "failed", nullptr,
+         "The Credit Card Sale could not be processed by the card gateway\rThe card processor "
+         "did not answer" +
+             check},
+        {true, "42.02", "failed, its own text", "No line to the bank",
+         "The Debit Card Sale could not be processed by the card gateway\rNo line to the bank" +
+             check},
+        {true, "42.03", "timed out", nullptr,
+         "The Debit Card Sale got no answer in time from the card gateway\rThe card processor "
+         "did not answer in time" +
+             check},
+        {false, "42.03", "timed out", nullptr,
+         "The Credit Card Sale got no answer in time from the card gateway\rThe card "
+         "processor did not answer in time" +
+             check},
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
         shared().execute("UPDATE tables SET dauth = NULL, crauth = NULL");
         cashform& c = open(k.amount);
         c.cardbutt->click();
+        if (k.result) testprocessor::answerNext(payment::GatewayOutcome::Failed, k.result);
+        QString marksWhenTold;
+        dialogs_.whileShown(
+            [&](const dialogs::DialogDouble::Shown&) { marksWhenTold = billMarks(); });
         (k.debit ? c.Command4 : c.Command6)->click();
-        ASSERT_TRUE(c.isLoaded()) << k.what;
-        EXPECT_FALSE(c.cardapproved) << k.what;
-        EXPECT_FALSE(c.Command2->isHidden()) << k.what;
-        EXPECT_EQ((k.debit ? c.debitpay : c.creditpay)->text(), k.amount) << k.what;
-        EXPECT_TRUE((k.debit ? c.creditpay : c.debitpay)->text().isEmpty()) << k.what;
-        EXPECT_EQ(c.balancetext->text(), "0.00") << k.what;
-        EXPECT_EQ(billMarks(), k.debit ? "- 0 - -" : "- - 0 -") << k.what;
-        EXPECT_TRUE(c.cardtransid.isEmpty()) << k.what;
-        EXPECT_EQ(testprocessor::calls().last().operation, k.debit ? "debitsale" : "creditsale")
-            << k.what;
-        EXPECT_TRUE(boxes().isEmpty()) << k.what;  // a sale not approved shows nothing
+        dialogs_.whileShown({});
+        ASSERT_TRUE(c.isLoaded());
+        EXPECT_FALSE(c.cardapproved);
+        EXPECT_FALSE(c.Command2->isHidden());
+        EXPECT_EQ((k.debit ? c.debitpay : c.creditpay)->text(), k.amount);
+        EXPECT_TRUE((k.debit ? c.creditpay : c.debitpay)->text().isEmpty());
+        EXPECT_EQ(c.balancetext->text(), "0.00");
+        EXPECT_EQ(billMarks(), k.debit ? "- 0 - -" : "- - 0 -");
+        EXPECT_TRUE(c.cardtransid.isEmpty());
+        EXPECT_EQ(testprocessor::calls().last().operation, k.debit ? "debitsale" : "creditsale");
+        const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+        if (k.message.isEmpty()) {
+            EXPECT_TRUE(shown.isEmpty());
+        } else {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown[0].box.text, k.message);
+            EXPECT_EQ(shown[0].box.icon, dialogs::Icon::Exclamation);
+            // Told once the mark is cleared, with no unit waiting on the box.
+            EXPECT_EQ(marksWhenTold, billMarks());
+        }
+        // The card may be tried again.
+        EXPECT_TRUE((k.debit ? c.Command4 : c.Command6)->isEnabled());
         c.unload();
     }
     EXPECT_EQ(splitMarks(), "- - - -");
+}
+
+// A bill that carries a card sale already, or is not there at all: the card is not charged.
+TEST_F(CashformCardTest, TheCardIsNotChargedWithoutItsMarkTakenOnAnUnmarkedBill) {
+    struct Case {
+        const char* what;
+        const char* bill;
+        const char* marks;  // set on bill 77 after the screen opened
+        bool debit;
+        const char* message;
+    } cases[] = {
+        {"a debit sale started elsewhere", "77", "dauth = 1", false,
+         "The card was not charged: a card sale of this bill was already started at this or "
+         "another workstation"},
+        {"a credit sale charged elsewhere", "77", "crauth = 1, transid = 'TS000417'", true,
+         "The card was not charged: a card sale of this bill was already started at this or "
+         "another workstation"},
+        {"no such bill", "78", "dauth = NULL", true,
+         "The card was not charged: this bill is no longer among the open bills"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        shared().execute("UPDATE tables SET dauth = NULL, crauth = NULL, transid = NULL");
+        cashform& c = open("42.50", k.bill);
+        c.cardbutt->click();
+        const QString before = billMarks();
+        shared().execute(QString("UPDATE tables SET %1").arg(k.marks));
+        const QString marked = billMarks();
+        (k.debit ? c.Command4 : c.Command6)->click();
+        const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].box.text, k.message);
+        EXPECT_EQ(shown[0].box.icon, dialogs::Icon::Exclamation);
+        EXPECT_EQ(billMarks(), marked);
+        EXPECT_EQ(before, "- - - -");
+        EXPECT_TRUE(testprocessor::calls().isEmpty());
+        EXPECT_TRUE(c.isLoaded());
+        c.unload();
+    }
 }
 
 TEST_F(CashformCardTest, ForASplitPartTheMarksGoToTheSplitBillNeverToTheWholeBill) {
@@ -135,8 +213,8 @@ TEST_F(CashformCardTest, ForASplitPartTheMarksGoToTheSplitBillNeverToTheWholeBil
     EXPECT_FALSE(c.isLoaded());
     EXPECT_EQ(splitMarks(), "- - 1 TS000001");
     EXPECT_EQ(billMarks(), "- - - -");
-    // The reference is the whole bill's number.
-    EXPECT_EQ(testprocessor::calls().last().request.reference, "#77");
+    // The reference is the split part's number, by which its sale is found again.
+    EXPECT_EQ(testprocessor::calls().last().request.reference, "#77:2");
 
     shared().execute("UPDATE sbtables SET crauth = NULL, transid = NULL");
     cashform& again = open("20.01", "77", true);

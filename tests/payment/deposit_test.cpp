@@ -276,8 +276,8 @@ TEST_F(DepositTest, ABillHoldingADepositIsArchivedWithItsDepositInTheTotal) {
 }
 
 // With the card gateway, a debit or credit amount is taken only when the bill's row (a split
-// part's row) carries the approved mark of that card; refused, nothing is written and the
-// tenders stay for the operator to correct.
+// part's row) carries the mark of that card with its sale's answer; refused, nothing is written
+// and the tenders stay for the operator to correct.
 TEST_F(DepositTest, AGatewayAmountWithoutItsApprovedMarkIsRefused) {
     shared().execute("UPDATE setup SET usepaygetway = 1");
     const char* const debitRefused =
@@ -306,12 +306,13 @@ TEST_F(DepositTest, AGatewayAmountWithoutItsApprovedMarkIsRefused) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        shared().execute("UPDATE tables SET Billpaid = 0, dauth = 1, crauth = 1");
+        shared().execute(
+            "UPDATE tables SET Billpaid = 0, dauth = 1, crauth = 1, transid = 'TS000009'");
         // A bill paid whole takes its split bills with it: each case has its split part anew.
         shared().execute("DELETE FROM sbtables");
         shared().execute(
-            "INSERT INTO sbtables (sbtableid, sbbillno, billpaid, sbbilltotal) VALUES ('T1', "
-            "'77:1', 0, 20)");
+            "INSERT INTO sbtables (sbtableid, sbbillno, billpaid, sbbilltotal, transid) VALUES "
+            "('T1', '77:1', 0, 20, 'TS000010')");
         shared().execute(QString("UPDATE %1 SET %2").arg(k.split ? "sbtables" : "tables", k.marks));
         billLine("T1", 1, "Steak", "c", 2, 25, 50);
         cashform& c = open("T1", k.split ? "20.00" : "50.00", k.split);

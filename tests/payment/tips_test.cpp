@@ -13,6 +13,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cardgateway.h"
 #include "payment/cashform.h"
+#include "support/paybill.h"
 #include "support/workstation.h"
 #include "tables/seltable.h"
 
@@ -135,47 +136,9 @@ TEST_F(TipPanelTest, TheTipBoxFormatsWhatIsTypedAndRaisesTheBalance) {
     EXPECT_TRUE(boxes().isEmpty());
 }
 
-// Bill 77 of table T1 with one line of 30.00, to be paid; the workstation's bill printer "bill"
-// on LPT1 drives the drawer, and the card gateway's settings are in two of its fields.
-class TipProcessTest : public test::OrderEntryTest {
+// The tip panel's Process on a bill to pay.
+class TipProcessTest : public test::PayBillTest {
   protected:
-    void SetUp() override {
-        test::OrderEntryTest::SetUp();
-        testprocessor::reset();
-        shared().execute("INSERT INTO tables (TableId, billno, Billpaid) VALUES ('T1', '77', 0)");
-        billLine("T1", 1, "Steak", "c", 2, 15, 30);
-        shared().execute(
-            "UPDATE setup SET domistring = '1111111111111111', currsymbol = '$', "
-            "billprinter = 'bill', usepaygetway = 0, tableplan = 0, getwaysetup1 = 'merchant=5;', "
-            "getwaysetup2 = NULL, getwaysetup3 = 'key=k'");
-        local().execute(
-            "UPDATE setup SET poleprinter = NULL, billprinter = 'bill', drawprinter = 'bill', "
-            "cashdrawer = 1, cdstring = 'p'");
-        printers_ = devices::RecordingBackend::install({{"bill", "spool", "LPT1:"}});
-        orderentry::enterceipt& order = screen();
-        order.globcurrsymbol = "$";
-        order.globlocale = "Australia";
-        order.pcid->setText("TILL1");
-    }
-    void TearDown() override {
-        db::writehooks::reset();
-        testprocessor::reset();
-        test::OrderEntryTest::TearDown();
-    }
-    cashform& open() {
-        screen().table->setText("T1");
-        screen().readbill("T1");
-        screen().billtotal->setText("30.00");
-        cashform& c = forms::loaded<cashform>();
-        c.bill->setText("77");
-        c.usertext->setText("Kim");
-        c.tabelno->setText("T1");
-        c.balancetext->setText("30.00");
-        c.total->setText("30.00");
-        c.partpay->setText("false");
-        c.show();
-        return c;
-    }
     static void key(cashform& c, const QString& keys) {
         for (QChar k : keys) c.Command3[k == '.' ? 12 : k.digitValue()]->click();
     }
@@ -201,8 +164,6 @@ class TipProcessTest : public test::OrderEntryTest {
     int receipts() { return int(printers_->documents("bill").size()); }
     int kicks() { return int(printers_->rawWrites("LPT1:").size()); }
     int drawerlog() { return shared().scalar("SELECT count(*) FROM cashdrawerlog").toInt(); }
-
-    std::shared_ptr<devices::RecordingBackend> printers_;
 };
 
 const char* const kToday = "2026-12-15 00:00:00";
