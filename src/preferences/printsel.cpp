@@ -60,6 +60,9 @@ void printsel::createControls(QWidget* w) {
     connect(partcut, &QCheckBox::toggled, this, &printsel::partcut_Click);
     connect(fullcut, &QCheckBox::toggled, this, &printsel::fullcut_Click);
     connect(polbutt, &QPushButton::clicked, this, &printsel::polbutt_Click);
+    for (QComboBox* list : printerlists())
+        connect(list, &QComboBox::currentIndexChanged, this,
+                [this, list](int index) { printerchosen(list, index); });
     connect(Command1, &QPushButton::clicked, this, &printsel::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &printsel::Command2_Click);
     connect(Command8, &QPushButton::clicked, this, &printsel::Command8_Click);

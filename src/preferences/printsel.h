@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -70,7 +71,11 @@ class printsel : public forms::Form {
     void createPrinters(QWidget* w);
     void createDrawer(QWidget* w);
     void createPoleAndCut(QWidget* w);
+    QList<QComboBox*> printerlists() const;
     void fillprinterlists();
+    // A printer picked from a list that is no longer installed is told, and the list shows
+    // again what it showed before.
+    void printerchosen(QComboBox* list, int index);
     // Leaves for the preferences screen, or for the welcome screen when that one is showing.
     void backtosetup(bool welcomeToo);
 
@@ -81,6 +86,9 @@ class printsel : public forms::Form {
     QString foodname_;
     QString drinkname_;
     QString drawname_;
+    // What each printer list showed before its last choice.
+    QHash<QComboBox*, QString> shown_;
+    bool listing_ = false;  // the lists are being filled or checked: no choice of the user
 };
 
 // The printer set-up help: advice on installing receipt, bill and report printers and the cash

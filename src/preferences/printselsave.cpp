@@ -61,19 +61,54 @@ void printsel::formLoad() {
         dialogs::unableToComplete(e.description());
     }
     showname(prselcombo, kModelPrompt);
-    fillprinterlists();
+    // The printer lists are filled at each activation.
+}
+
+QList<QComboBox*> printsel::printerlists() const {
+    return {foodcombo.data(),   drinkcombo.data(),   billnamelist.data(),
+            repnamelist.data(), drawselcombo.data(), polecombo.data()};
 }
 
 void printsel::fillprinterlists() {
     QStringList names;
     for (const devices::PrinterInfo& p : devices::printers().installed()) names << p.deviceName;
-    for (QComboBox* list : {foodcombo.data(), drinkcombo.data(), billnamelist.data(),
-                            repnamelist.data(), drawselcombo.data(), polecombo.data()})
-        fill(list, names);
+    listing_ = true;
+    for (QComboBox* list : printerlists()) fill(list, names);
+    listing_ = false;
+}
+
+void printsel::printerchosen(QComboBox* list, int index) {
+    if (listing_ || index < 0) return;
+    const QString name = list->itemText(index);
+    listing_ = true;
+    // The lists were read when the screen opened: the printer is looked for as it is now.
+    devices::printers().reread();
+    if (devices::findprinter(name, devices::Match::Exact, false).found) {
+        shown_[list] = name;
+    } else {
+        for (QComboBox* other : printerlists()) {
+            const int at = other->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (at < 0) continue;
+            const bool current = other->currentIndex() == at;
+            const QString shown = other == list ? shown_.value(other) : other->currentText();
+            other->removeItem(at);
+            if (!current) continue;
+            other->setCurrentIndex(-1);
+            showname(other, shown);
+        }
+        dialogs::msgBox(QStringLiteral("The Printer ") + name +
+                            QStringLiteral(" is no longer installed on this computer. Please "
+                                           "select another printer from the list"),
+                        dialogs::Icon::Exclamation);
+    }
+    listing_ = false;
 }
 
 void printsel::formActivate() {
+    // The printers as they are now: a queue made or removed since the last opening counts.
+    devices::printers().reread();
     fillprinterlists();
+    shown_.clear();
     std::optional<SettingsRow> stored;
     try {
         stored = SettingsRow::read(startup::localDatabase());
@@ -117,6 +152,7 @@ void printsel::formActivate() {
         partcut->setChecked(false);
         fullcut->setChecked(false);
     }
+    for (QComboBox* list : printerlists()) shown_[list] = list->currentText();
 }
 
 // --- the boxes

@@ -18,6 +18,7 @@
 #include "common/devices/systembackend.h"
 #include "common/paths/paths.h"
 #include "support/fixture.h"
+#include "support/rawlistener.h"
 
 namespace tillora::devices {
 namespace {
@@ -163,10 +164,23 @@ TEST_F(SpoolTest, SpoolPrintersFollowTheProductFolder) {
 }
 
 TEST(CupsQueues, NoServerMeansNoQueuesAndNoCrash) {
-    EXPECT_NO_THROW(readCupsQueues());
+    // A print server at a port where nothing listens.
+    int closed = 0;
+    {
+        tillora::test::RawListener gone;
+        closed = gone.port();
+    }
+    const QByteArray before = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(closed));
+    EXPECT_TRUE(readCupsQueues().queues.isEmpty());
     SystemBackend system(SystemBackend::Sources::SpoolAndCups);
     EXPECT_NO_THROW(system.installed());
     EXPECT_NO_THROW(system.systemDefault());
+    EXPECT_FALSE(sendRawJob("kitchen", "x"));
+    if (before.isNull())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", before);
 }
 
 }  // namespace

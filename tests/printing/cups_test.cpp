@@ -1,89 +1,81 @@
-// An order ticket through a real CUPS queue to a network receipt printer's raw port. Runs where
-// CUPS is installed (scripts/install-deps.sh installs it), starting its scheduler when needed.
+// Order tickets, cuts and kicks through real CUPS queues to a network receipt printer's raw port
+// on this machine, under a scheduler of the tests' own (support/privatecups.h), never the
+// machine's. Runs where CUPS is installed (scripts/install-deps.sh installs it).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
+#include <QElapsedTimer>
 
+#include "common/devices/cupsqueues.h"
+#include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
+#include "common/devices/rawport.h"
 #include "common/devices/receiptprint.h"
 #include "common/devices/systembackend.h"
-#include "common/paths/paths.h"
+#include "drawer/kick.h"
+#include "printing/printerrors.h"
 #include "printing/ticketfixture.h"
+#include "support/privatecups.h"
 #include "support/rawlistener.h"
 
 namespace tillora {
 namespace {
 
-QString tool(const QString& name) {
-    return QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/sbin", "/bin"});
+using namespace std::chrono_literals;
+
+constexpr auto kLimit = 2000ms;
+
+QString socketUri(int port) {
+    return QString("socket://127.0.0.1:%1").arg(port);
 }
 
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
-}
-
-bool schedulerRunning() {
-    return run(tool("lpstat"), {"-r"}).contains("scheduler is running");
-}
-
-// A machine with CUPS and its scheduler running, the tests' workstation on it.
+// The tests' workstation with its spool printers and the private scheduler's queues; a job
+// has two seconds to complete.
 class CupsTest : public test::TicketTest {
   protected:
     void SetUp() override {
-        if (tool("cupsd").isEmpty() || tool("lpadmin").isEmpty() || tool("lpstat").isEmpty())
-            GTEST_SKIP() << "CUPS is not installed";
-        if (!schedulerRunning()) {
-            QProcess::execute(tool("cupsd"), {});  // it goes into the background itself
-            for (int i = 0; i < 100 && !schedulerRunning(); ++i) QThread::msleep(100);
-        }
-        if (!schedulerRunning()) GTEST_SKIP() << "the CUPS scheduler does not start";
+        if (!test::PrivateCups::installed()) GTEST_SKIP() << "CUPS is not installed";
         test::TicketTest::SetUp();
         up_ = true;
+        cups_ = std::make_unique<test::PrivateCups>(kLimit);
+        ASSERT_TRUE(cups_->running()) << cups_->log().toStdString();
     }
     void TearDown() override {
+        devices::setBackend(nullptr);
+        cups_.reset();
         if (up_) test::TicketTest::TearDown();
     }
+    // The machine's printers as the program reads them: the spool printers and the queues.
     static void useMachinePrinters() {
         devices::setBackend(std::make_shared<devices::SystemBackend>(
             devices::SystemBackend::Sources::SpoolAndCups));
     }
+    static QStringList installed() {
+        QStringList names;
+        for (const devices::PrinterInfo& p : devices::printers().installed()) names << p.deviceName;
+        return names;
+    }
+    // A line of Mains, for the kitchen printer.
+    void soup() { line(1, "Soup", "Mains", "m", 2, 0, 9); }
+    static QString printerError() {
+        return printing::printerErrorMessage("Printer error", devices::DeviceError::kPrinterError);
+    }
+
+    std::unique_ptr<test::PrivateCups> cups_;
     bool up_ = false;
 };
 
-// The kitchen printer is the CUPS queue "kitchen", a network receipt printer at its raw port.
-class CupsTicketTest : public CupsTest {
-  protected:
-    void SetUp() override {
-        CupsTest::SetUp();
-        if (!up_) return;
-        if (run(tool("lpstat"), {"-v", "kitchen"}).contains("device for kitchen"))
-            GTEST_SKIP() << "this machine has a queue named kitchen of its own";
-        const QString uri = QString("socket://127.0.0.1:%1").arg(printer_.port());
-        ASSERT_EQ(QProcess::execute(tool("lpadmin"), {"-p", "kitchen", "-v", uri, "-E"}), 0);
-        made_ = true;
-        // The queue is the kitchen printer: no spool printer of that name stands before it.
-        ASSERT_TRUE(QDir(paths::productFolder() + "/printers/kitchen").removeRecursively());
-        useMachinePrinters();
-    }
-    void TearDown() override {
-        if (made_) QProcess::execute(tool("lpadmin"), {"-x", "kitchen"});
-        CupsTest::TearDown();
-    }
-    tillora::test::RawListener printer_;
-    bool made_ = false;
-};
-
-TEST_F(CupsTicketTest, TheTicketReachesThePrinterAsEscPosBytesAndTheCutAfterIt) {
+// The README's own example: a queue named kitchen beside the shipped spool printer kitchen.
+TEST_F(CupsTest, TheQueueNamedKitchenGetsTheKitchenTicketAndTheCutNotTheSpoolPrinter) {
+    test::RawListener printer;
+    ASSERT_TRUE(cups_->addRawQueue("kitchen", socketUri(printer.port())));
+    useMachinePrinters();
+    const QStringList names = installed();
+    EXPECT_TRUE(names.contains("kitchen")) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains("kitchen (spool)")) << names.join(", ").toStdString();
     const devices::Found queue = devices::findprinter("kitchen", devices::Match::Exact, false);
     ASSERT_TRUE(queue.found);
-    EXPECT_EQ(queue.port, QString("socket://127.0.0.1:%1").arg(printer_.port()));
+    EXPECT_EQ(queue.port, socketUri(printer.port()));
 
     line(1, QString::fromUtf8("Cr\u00eape"), "Mains", "m", 2, 0, 20);
     send();
@@ -91,7 +83,7 @@ TEST_F(CupsTicketTest, TheTicketReachesThePrinterAsEscPosBytesAndTheCutAfterIt) 
     EXPECT_EQ(sent(1), 2);
     devices::cutreceipt(queue.port, true, false);
 
-    const QList<QByteArray> got = printer_.received(2);
+    const QList<QByteArray> got = printer.received(2);
     ASSERT_EQ(got.size(), 2);
     const QByteArray ticket = got[0];
     EXPECT_TRUE(ticket.startsWith(QByteArray("\x1b@\x1bt", 4) + QByteArray(1, '\0')));
@@ -102,22 +94,112 @@ TEST_F(CupsTicketTest, TheTicketReachesThePrinterAsEscPosBytesAndTheCutAfterIt) 
     lines += "\x1d!\x33T1\n";  // the table id four times as large
     EXPECT_EQ(ticket.mid(5, lines.size()), lines);
     EXPECT_EQ(got[1], QByteArray::fromHex("1B400D0A1B6D0D0A"));
+    EXPECT_TRUE(devices::readSpool("kitchen").isEmpty());
+    EXPECT_EQ(cups_->activeJobs(), "");
+}
+
+// The spool printer stays within reach by the name the list gives it.
+TEST_F(CupsTest, TheSpoolPrinterBesideAQueueOfItsNameIsReachedByItsListedName) {
+    test::RawListener printer;
+    ASSERT_TRUE(cups_->addRawQueue("kitchen", socketUri(printer.port())));
+    useMachinePrinters();
+    route("Soups", "kitchen (spool)");
+    line(1, "Soup", "Soups", "m", 1, 0, 9);
+    send();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(sent(1), 1);
+    ASSERT_EQ(spooled("kitchen").size(), 1);
+    EXPECT_EQ(spooled("kitchen")[0].lines[3].text, "kitchen (spool)");
+    EXPECT_TRUE(printer.received(1, 1).isEmpty());
+}
+
+// A printer that cannot print now: the order's lines stay unsent and nothing is left in the
+// queue to print later, neither the ticket nor the drawer's kick.
+TEST_F(CupsTest, APrinterThatCannotPrintIsAPrinterErrorAndLeavesNoJob) {
+    enum class Fault { Refused, Disabled, Removed };
+    const struct {
+        const char* name;
+        Fault fault;
+    } cases[] = {
+        {"the queue is disabled", Fault::Disabled},
+        {"the queue was removed after it was read", Fault::Removed},
+        {"the printer refuses the connection", Fault::Refused},  // last: it leaves cancelled jobs
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int port = 0;
+        {
+            test::RawListener gone;
+            port = gone.port();
+        }
+        std::optional<test::RawListener> listening;
+        if (c.fault != Fault::Refused) port = listening.emplace().port();
+        ASSERT_TRUE(cups_->addRawQueue("kitchen", socketUri(port)));
+        useMachinePrinters();
+        ASSERT_TRUE(devices::findprinter("kitchen", devices::Match::Exact, false).found);
+        if (c.fault == Fault::Disabled) ASSERT_TRUE(cups_->disable("kitchen"));
+        if (c.fault == Fault::Removed) ASSERT_TRUE(cups_->removeQueue("kitchen"));
+
+        shared().execute("DELETE FROM tablecontent");
+        soup();
+        send();
+        EXPECT_EQ(boxes(), QStringList{printerError()});
+        EXPECT_EQ(sent(1), 0);
+        EXPECT_TRUE(logged().isEmpty());
+
+        const QString uri = socketUri(port);
+        EXPECT_THROW(devices::write(uri, drawer::kickcommand("p0")), devices::DeviceError);
+        const drawer::DrawerDevice device{true, "p0", "kitchen", uri};
+        EXPECT_EQ(drawer::opencashdrawer(device, drawer::PortTest::None), drawer::Kick::Failed);
+        EXPECT_EQ(cups_->activeJobs(), "");
+        // A queue that refuses jobs is refused before a job is made.
+        if (c.fault != Fault::Refused) EXPECT_EQ(cups_->allJobs(), "");
+        if (listening) EXPECT_TRUE(listening->received(1, 1).isEmpty());
+        cups_->removeQueue("kitchen");
+    }
+}
+
+// The print server accepts the connection and then says nothing.
+TEST_F(CupsTest, AServerThatNeverAnswersIsAPrinterErrorWithinTheTimeLimit) {
+    test::RawListener printer;
+    ASSERT_TRUE(cups_->addRawQueue("kitchen", socketUri(printer.port())));
+    useMachinePrinters();
+    ASSERT_TRUE(devices::findprinter("kitchen", devices::Match::Exact, false).found);
+    test::RawListener silent;
+    cups_->pointAt(QString("127.0.0.1:%1").arg(silent.port()));
+
+    soup();
+    QElapsedTimer timer;
+    timer.start();
+    send();
+    const qint64 sending = timer.restart();
+    const devices::CupsQueues queues = devices::readCupsQueues();
+    const qint64 listing = timer.elapsed();
+
+    EXPECT_LT(sending, (kLimit + 1500ms).count());
+    EXPECT_EQ(boxes(), QStringList{printerError()});
+    EXPECT_EQ(sent(1), 0);
+    EXPECT_LT(listing, (kLimit + 1500ms).count());
+    EXPECT_TRUE(queues.queues.isEmpty());
+    cups_->pointAt();
+    EXPECT_EQ(cups_->allJobs(), "");
+    EXPECT_TRUE(printer.received(1, 1).isEmpty());
 }
 
 TEST_F(CupsTest, AQueueWithADriverGetsPlainTextForTheDriverToLayOut) {
-    tillora::test::RawListener page;
-    const QString uri = QString("socket://127.0.0.1:%1").arg(page.port());
+    test::RawListener page;
     const QString name = QString("tillora-text-%1").arg(QCoreApplication::applicationPid());
-    if (QProcess::execute(tool("lpadmin"), {"-p", name, "-v", uri, "-m",
-                                            "drv:///cupsfilters.drv/textonly.ppd", "-E"}) != 0)
+    if (!cups_->lpadmin({"-p", name, "-v", socketUri(page.port()), "-m",
+                         "drv:///cupsfilters.drv/textonly.ppd", "-E"}))
         GTEST_SKIP() << "no text-only driver here";
+    // The driver's filters take their time on a busy machine.
+    devices::setJobTimeLimit(60s);
     useMachinePrinters();
     const devices::Found queue = devices::findprinter(name, devices::Match::Exact);
     ASSERT_TRUE(queue.found);
     devices::printers().print({"Soup of the day"});
     devices::printers().endDoc();
     const QByteArray got = page.all(1);
-    QProcess::execute(tool("lpadmin"), {"-x", name});
     EXPECT_TRUE(got.contains("Soup of the day")) << got.toStdString();
     EXPECT_FALSE(got.contains("\x1b@\x1bt")) << "ESC/POS sent to a driver";
 }

@@ -62,7 +62,7 @@ QList<QByteArray> RawListener::received(int count, int seconds) {
             if (received_.size() >= count || std::chrono::steady_clock::now() > until)
                 return received_;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

@@ -2,32 +2,76 @@
 
 #include <cups/cups.h>
 #include <dlfcn.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace tillora::devices {
 
 namespace {
 
-// The CUPS library is loaded when a queue is first asked for, not when the program starts:
-// the start screen needs no queue, and the library brings a score of others with it. The
-// name is that of the library the headers describe. Without it there are no queues.
-struct Cups {
-    decltype(&cupsGetDests) getDests = nullptr;
-    decltype(&cupsGetOption) getOption = nullptr;
-    decltype(&cupsFreeDests) freeDests = nullptr;
-    decltype(&cupsCreateJob) createJob = nullptr;
-    decltype(&cupsStartDocument) startDocument = nullptr;
-    decltype(&cupsWriteRequestData) writeRequestData = nullptr;
-    decltype(&cupsFinishDocument) finishDocument = nullptr;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
-    bool loaded() const {
-        return getDests && getOption && freeDests && createJob && startDocument &&
-               writeRequestData && finishDocument;
-    }
+std::atomic<milliseconds::rep> timeLimit{5000};
+
+// A cancel goes out after the job's own time is up: it gets a moment of its own.
+constexpr milliseconds kCancelTime{1000};
+// How often a waiting call looks at the clock, and the longest pause between two looks at
+// a job.
+constexpr double kWaitStep = 0.1;
+constexpr milliseconds kFirstLook{10};
+constexpr milliseconds kLongestLook{100};
+
+// The CUPS library is loaded when a queue is first asked for, not when the program starts:
+// the library brings a score of others with it. The name is that of the library the headers
+// describe. Without it there are no queues.
+struct Cups {
+    decltype(&cupsSetServer) setServer = nullptr;
+    decltype(&cupsServer) server = nullptr;
+    decltype(&ippPort) port = nullptr;
+    decltype(&cupsEncryption) encryption = nullptr;
+    decltype(&cupsUser) user = nullptr;
+    decltype(&cupsSetPasswordCB2) setPasswordCB = nullptr;
+    decltype(&httpConnect2) connect = nullptr;
+    decltype(&httpSetTimeout) setTimeout = nullptr;
+    decltype(&httpClose) close = nullptr;
+    decltype(&httpAssembleURI) assembleURI = nullptr;
+    decltype(&ippNewRequest) newRequest = nullptr;
+    decltype(&ippDelete) deleteIpp = nullptr;
+    decltype(&ippAddString) addString = nullptr;
+    decltype(&ippAddStrings) addStrings = nullptr;
+    decltype(&ippAddInteger) addInteger = nullptr;
+    decltype(&ippAddBoolean) addBoolean = nullptr;
+    decltype(&ippGetStatusCode) statusCode = nullptr;
+    decltype(&ippFindAttribute) find = nullptr;
+    decltype(&ippFirstAttribute) first = nullptr;
+    decltype(&ippNextAttribute) next = nullptr;
+    decltype(&ippGetGroupTag) groupTag = nullptr;
+    decltype(&ippGetName) name = nullptr;
+    decltype(&ippGetCount) count = nullptr;
+    decltype(&ippGetString) string = nullptr;
+    decltype(&ippGetInteger) integer = nullptr;
+    decltype(&ippGetBoolean) boolean = nullptr;
+    decltype(&cupsDoRequest) doRequest = nullptr;
+    decltype(&cupsSendRequest) sendRequest = nullptr;
+    decltype(&cupsWriteRequestData) writeRequestData = nullptr;
+    decltype(&cupsGetResponse) getResponse = nullptr;
+    decltype(&cupsGetNamedDest) namedDest = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+
+    bool ready = false;
+    bool loaded() const { return ready; }
 };
 
 template <class F>
-void bind(void* library, F& f, const char* name) {
+bool bind(void* library, F& f, const char* name) {
     f = reinterpret_cast<F>(dlsym(library, name));
+    return f != nullptr;
 }
 
 const Cups& cups() {
@@ -35,59 +79,282 @@ const Cups& cups() {
         Cups c;
         void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
         if (!library) return c;
-        bind(library, c.getDests, "cupsGetDests");
-        bind(library, c.getOption, "cupsGetOption");
-        bind(library, c.freeDests, "cupsFreeDests");
-        bind(library, c.createJob, "cupsCreateJob");
-        bind(library, c.startDocument, "cupsStartDocument");
-        bind(library, c.writeRequestData, "cupsWriteRequestData");
-        bind(library, c.finishDocument, "cupsFinishDocument");
+        bool all = true;
+        const auto need = [&](auto& f, const char* name) { all = bind(library, f, name) && all; };
+        need(c.setServer, "cupsSetServer");
+        need(c.server, "cupsServer");
+        need(c.port, "ippPort");
+        need(c.encryption, "cupsEncryption");
+        need(c.user, "cupsUser");
+        need(c.setPasswordCB, "cupsSetPasswordCB2");
+        need(c.connect, "httpConnect2");
+        need(c.setTimeout, "httpSetTimeout");
+        need(c.close, "httpClose");
+        need(c.assembleURI, "httpAssembleURI");
+        need(c.newRequest, "ippNewRequest");
+        need(c.deleteIpp, "ippDelete");
+        need(c.addString, "ippAddString");
+        need(c.addStrings, "ippAddStrings");
+        need(c.addInteger, "ippAddInteger");
+        need(c.addBoolean, "ippAddBoolean");
+        need(c.statusCode, "ippGetStatusCode");
+        need(c.find, "ippFindAttribute");
+        need(c.first, "ippFirstAttribute");
+        need(c.next, "ippNextAttribute");
+        need(c.groupTag, "ippGetGroupTag");
+        need(c.name, "ippGetName");
+        need(c.count, "ippGetCount");
+        need(c.string, "ippGetString");
+        need(c.integer, "ippGetInteger");
+        need(c.boolean, "ippGetBoolean");
+        need(c.doRequest, "cupsDoRequest");
+        need(c.sendRequest, "cupsSendRequest");
+        need(c.writeRequestData, "cupsWriteRequestData");
+        need(c.getResponse, "cupsGetResponse");
+        need(c.namedDest, "cupsGetNamedDest");
+        need(c.freeDests, "cupsFreeDests");
+        c.ready = all;
         return c.loaded() ? c : Cups{};
     }();
     return loaded;
 }
 
+struct IppDelete {
+    void operator()(ipp_t* ipp) const { cups().deleteIpp(ipp); }
+};
+using Ipp = std::unique_ptr<ipp_t, IppDelete>;
+
+// No password is ever asked for: a server that wants one refuses the request instead of
+// leaving the till at a prompt.
+const char* noPassword(const char*, http_t*, const char*, const char*, void*) {
+    return nullptr;
+}
+
+// One connection to the print server whose every wait ends at the deadline: a server that
+// accepts and then says nothing holds the caller no longer than that.
+class Session {
+  public:
+    Session(const Cups& lib, Clock::time_point deadline) : lib_(lib), deadline_(deadline) {
+        // The server as the environment and the client configuration name it now.
+        lib_.setServer(nullptr);
+        lib_.setPasswordCB(&noPassword, nullptr);
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline_ - Clock::now());
+        if (left.count() <= 0) return;
+        http_ = lib_.connect(lib_.server(), lib_.port(), nullptr, AF_UNSPEC, lib_.encryption(), 1,
+                             static_cast<int>(left.count()), nullptr);
+        if (http_) lib_.setTimeout(http_, kWaitStep, &Session::keepWaiting, this);
+    }
+    ~Session() {
+        if (http_) lib_.close(http_);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    bool open() const { return http_ != nullptr; }
+    bool timeLeft() const { return Clock::now() < deadline_; }
+    Clock::duration timeRemaining() const {
+        return std::max<Clock::duration>(Clock::duration::zero(), deadline_ - Clock::now());
+    }
+    http_t* http() const { return http_; }
+
+    // A request with its operation's first attributes; `uri` names its printer or job.
+    Ipp request(ipp_op_t op, const char* uriName = nullptr, const QByteArray& uri = {}) const {
+        Ipp r(lib_.newRequest(op));
+        if (uriName)
+            lib_.addString(r.get(), IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr,
+                           uri.constData());
+        lib_.addString(r.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                       lib_.user());
+        return r;
+    }
+
+    // The server's answer, or none when it gave none in time or refused the request.
+    Ipp ask(Ipp request, const QByteArray& resource) {
+        if (!open() || !timeLeft()) return nullptr;
+        Ipp answer(lib_.doRequest(http_, request.release(), resource.constData()));
+        return succeeded(answer) ? std::move(answer) : nullptr;
+    }
+
+    bool succeeded(const Ipp& answer) const {
+        return answer && lib_.statusCode(answer.get()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    }
+
+  private:
+    static int keepWaiting(http_t*, void* self) {
+        return static_cast<Session*>(self)->timeLeft() ? 1 : 0;
+    }
+
+    const Cups& lib_;
+    Clock::time_point deadline_;
+    http_t* http_ = nullptr;
+};
+
+Clock::time_point deadlineFromNow() {
+    return Clock::now() + jobTimeLimit();
+}
+
+QByteArray ippUri(const char* resource) {
+    const Cups& lib = cups();
+    char uri[HTTP_MAX_URI];
+    if (lib.assembleURI(HTTP_URI_CODING_ALL, uri, static_cast<int>(sizeof uri), "ipp", nullptr,
+                        "localhost", lib.port(), resource) < HTTP_URI_STATUS_OK)
+        return {};
+    return QByteArray(uri);
+}
+
+QByteArray printerResource(const QString& queue) {
+    return "/printers/" + queue.toUtf8();
+}
+
+void requestAttributes(const Ipp& request, std::initializer_list<const char*> names) {
+    const std::vector<const char*> list(names);
+    cups().addStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                      static_cast<int>(list.size()), nullptr, list.data());
+}
+
+QString text(ipp_attribute_t* attribute) {
+    return QString::fromUtf8(cups().string(attribute, 0, nullptr));
+}
+
+// A queue that would keep a job rather than print it now. An offline report counts while
+// the printer is at work: once it is idle, CUPS may keep the report of an earlier job.
+bool refusesJobs(ipp_t* printer) {
+    const Cups& lib = cups();
+    ipp_attribute_t* state = lib.find(printer, "printer-state", IPP_TAG_ENUM);
+    ipp_attribute_t* accepting = lib.find(printer, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    if (!state || lib.integer(state, 0) == IPP_PSTATE_STOPPED) return true;
+    if (accepting && !lib.boolean(accepting, 0)) return true;
+    if (lib.integer(state, 0) != IPP_PSTATE_PROCESSING) return false;
+    ipp_attribute_t* reasons = lib.find(printer, "printer-state-reasons", IPP_TAG_KEYWORD);
+    for (int i = 0; reasons && i < lib.count(reasons); ++i)
+        if (QByteArray(lib.string(reasons, i, nullptr)).startsWith("offline")) return true;
+    return false;
+}
+
+bool acceptsJobs(Session& s, const QString& queue, const QByteArray& printerUri) {
+    Ipp r = s.request(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", printerUri);
+    requestAttributes(r, {"printer-state", "printer-state-reasons", "printer-is-accepting-jobs"});
+    const Ipp printer = s.ask(std::move(r), printerResource(queue));
+    return printer && !refusesJobs(printer.get());
+}
+
+int createJob(Session& s, const QString& queue, const QByteArray& printerUri) {
+    const Cups& lib = cups();
+    Ipp r = s.request(IPP_OP_CREATE_JOB, "printer-uri", printerUri);
+    lib.addString(r.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Tillora");
+    const Ipp created = s.ask(std::move(r), printerResource(queue));
+    ipp_attribute_t* id = created ? lib.find(created.get(), "job-id", IPP_TAG_INTEGER) : nullptr;
+    return id ? lib.integer(id, 0) : 0;
+}
+
+bool sendDocument(Session& s, const QString& queue, const QByteArray& printerUri, int job,
+                  const QByteArray& bytes, const char* format) {
+    const Cups& lib = cups();
+    if (!s.timeLeft()) return false;
+    Ipp r = s.request(IPP_OP_SEND_DOCUMENT, "printer-uri", printerUri);
+    lib.addInteger(r.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    lib.addString(r.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, format);
+    lib.addBoolean(r.get(), IPP_TAG_OPERATION, "last-document", 1);
+    const QByteArray resource = printerResource(queue);
+    const auto size = static_cast<size_t>(bytes.size());
+    if (lib.sendRequest(s.http(), r.get(), resource.constData(), CUPS_LENGTH_VARIABLE) !=
+            HTTP_STATUS_CONTINUE ||
+        lib.writeRequestData(s.http(), bytes.constData(), size) != HTTP_STATUS_CONTINUE)
+        return false;
+    return s.succeeded(Ipp(lib.getResponse(s.http(), resource.constData())));
+}
+
+QByteArray jobUri(int job) {
+    return ippUri(QByteArray("/jobs/" + QByteArray::number(job)).constData());
+}
+
+// Waits for the job to complete, until the deadline.
+bool completed(Session& s, int job) {
+    const Cups& lib = cups();
+    const QByteArray uri = jobUri(job);
+    milliseconds pause = kFirstLook;
+    for (;;) {
+        Ipp r = s.request(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", uri);
+        requestAttributes(r, {"job-state"});
+        const Ipp answer = s.ask(std::move(r), "/jobs/");
+        if (!answer) return false;
+        ipp_attribute_t* state = lib.find(answer.get(), "job-state", IPP_TAG_ENUM);
+        const int value = state ? lib.integer(state, 0) : 0;
+        if (value == IPP_JSTATE_COMPLETED) return true;
+        if (value >= IPP_JSTATE_STOPPED) return false;  // stopped, cancelled or aborted
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, s.timeRemaining()));
+        pause = std::min(kLongestLook, pause * 3 / 2);
+    }
+}
+
+void cancelJob(int job) {
+    const Cups& lib = cups();
+    Session s(lib, Clock::now() + std::min(kCancelTime, jobTimeLimit()));
+    s.ask(s.request(IPP_OP_CANCEL_JOB, "job-uri", jobUri(job)), "/jobs/");
+}
+
+bool sendJob(const QString& queue, const QByteArray& bytes, const char* format) {
+    const Cups& lib = cups();
+    if (!lib.loaded()) return false;
+    const QByteArray printerUri = ippUri(printerResource(queue).constData());
+    if (printerUri.isEmpty()) return false;
+    Session s(lib, deadlineFromNow());
+    if (!acceptsJobs(s, queue, printerUri)) return false;
+    const int job = createJob(s, queue, printerUri);
+    if (job == 0) return false;
+    if (sendDocument(s, queue, printerUri, job, bytes, format) && completed(s, job)) return true;
+    cancelJob(job);
+    return false;
+}
+
 }  // namespace
+
+void setJobTimeLimit(milliseconds limit) {
+    timeLimit = std::max<milliseconds::rep>(1, limit.count());
+}
+
+milliseconds jobTimeLimit() {
+    return milliseconds(timeLimit.load());
+}
 
 CupsQueues readCupsQueues() {
     CupsQueues out;
     const Cups& lib = cups();
     if (!lib.loaded()) return out;
-    cups_dest_t* dests = nullptr;
-    const int count = lib.getDests(&dests);
-    for (int i = 0; i < count; ++i) {
-        const cups_dest_t& d = dests[i];
-        if (d.instance) continue;  // an instance is the same queue with other options
-        const auto option = [&](const char* name) {
-            return QString::fromUtf8(lib.getOption(name, d.num_options, d.options));
-        };
-        const QString name = QString::fromUtf8(d.name);
-        out.queues.append(
-            PrinterInfo{name, option("printer-make-and-model"), option("device-uri")});
-        if (d.is_default) out.defaultQueue = name;
+    Session s(lib, deadlineFromNow());
+    Ipp r = s.request(IPP_OP_CUPS_GET_PRINTERS);
+    requestAttributes(r, {"printer-name", "printer-make-and-model", "device-uri"});
+    const Ipp answer = s.ask(std::move(r), "/");
+    if (!answer) return out;
+    // One group of attributes for each queue.
+    PrinterInfo queue;
+    const auto close = [&] {
+        if (!queue.deviceName.isEmpty()) out.queues.append(queue);
+        queue = PrinterInfo{};
+    };
+    for (ipp_attribute_t* a = lib.first(answer.get()); a; a = lib.next(answer.get())) {
+        if (lib.groupTag(a) != IPP_TAG_PRINTER || !lib.name(a)) {
+            close();
+            continue;
+        }
+        const QByteArray name(lib.name(a));
+        if (name == "printer-name")
+            queue.deviceName = text(a);
+        else if (name == "printer-make-and-model")
+            queue.driverName = text(a);
+        else if (name == "device-uri")
+            queue.port = text(a);
     }
-    lib.freeDests(count, dests);
+    close();
+    // The user's own default first, else the server's, as every CUPS program takes it.
+    if (s.timeLeft()) {
+        if (cups_dest_t* dest = lib.namedDest(s.http(), nullptr, nullptr)) {
+            out.defaultQueue = QString::fromUtf8(dest->name);
+            lib.freeDests(1, dest);
+        }
+    }
     return out;
 }
-
-namespace {
-bool sendJob(const QString& queue, const QByteArray& bytes, const char* format) {
-    const Cups& lib = cups();
-    if (!lib.loaded()) return false;
-    const QByteArray name = queue.toUtf8();
-    const int job = lib.createJob(CUPS_HTTP_DEFAULT, name.constData(), "Tillora", 0, nullptr);
-    if (job == 0) return false;
-    if (lib.startDocument(CUPS_HTTP_DEFAULT, name.constData(), job, "Tillora", format, 1) !=
-        HTTP_STATUS_CONTINUE)
-        return false;
-    if (lib.writeRequestData(CUPS_HTTP_DEFAULT, bytes.constData(),
-                             static_cast<size_t>(bytes.size())) != HTTP_STATUS_CONTINUE) {
-        lib.finishDocument(CUPS_HTTP_DEFAULT, name.constData());
-        return false;
-    }
-    return lib.finishDocument(CUPS_HTTP_DEFAULT, name.constData()) == IPP_STATUS_OK;
-}
-}  // namespace
 
 bool sendRawJob(const QString& queue, const QByteArray& bytes) {
     return sendJob(queue, bytes, CUPS_FORMAT_RAW);

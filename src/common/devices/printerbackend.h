@@ -28,6 +28,9 @@ class PrinterBackend {
             if (stop(p)) return true;
         return false;
     }
+    // Forgets what it read of the machine's printers once, so that the next listing reads them
+    // as they are now.
+    virtual void reread() {}
     // Device name of the system's default printer; empty means the first installed.
     virtual QString systemDefault() { return QString(); }
 

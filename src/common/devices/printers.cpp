@@ -33,9 +33,12 @@ QList<PrinterInfo> Printers::installed() {
     return ensureBackend().installed();
 }
 
+void Printers::reread() {
+    ensureBackend().reread();
+}
+
 Found Printers::findprinter(const QString& name, Match match, bool makeCurrent) {
-    // The walk goes no further than the printer found: printers later in the list (the
-    // CUPS queues after the spool printers) are not read for it.
+    // The walk goes no further than the printer found.
     std::optional<PrinterInfo> hit;
     const QString wanted = match == Match::Caseless ? name.toUpper() : name;
     try {

@@ -46,6 +46,9 @@ class Printers {
     PrinterBackend& backend();
 
     QList<PrinterInfo> installed();
+    // The next listing reads the machine's printers as they are now, not as they were when
+    // first read (the CUPS queues, the aliases).
+    void reread();
 
     // Walks the installed printers in order and stops at the first whose device name
     // equals the name. When found and asked to, makes it current; making the current

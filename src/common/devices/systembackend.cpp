@@ -54,13 +54,27 @@ const SystemBackend::Machine& SystemBackend::machine() {
     return *machine_;
 }
 
+void SystemBackend::reread() {
+    machine_.reset();
+}
+
+QList<PrinterInfo> SystemBackend::spool() {
+    const Machine& m = machine();
+    QList<PrinterInfo> list = spoolPrinters();
+    for (PrinterInfo& p : list)
+        if (m.queue.contains(p.deviceName) ||
+            std::any_of(m.aliased.begin(), m.aliased.end(),
+                        [&](const PrinterInfo& a) { return a.deviceName == p.deviceName; }))
+            p.deviceName += QLatin1String(kSpoolSuffix);
+    return list;
+}
+
 QList<PrinterInfo> SystemBackend::installed() {
-    return spoolPrinters() + machine().cups.queues + machine().aliased;
+    return spool() + machine().cups.queues + machine().aliased;
 }
 
 bool SystemBackend::walk(const std::function<bool(const PrinterInfo&)>& stop) {
-    // The spool printers first: a lookup that finds one reads neither CUPS nor the aliases.
-    for (const PrinterInfo& p : spoolPrinters())
+    for (const PrinterInfo& p : spool())
         if (stop(p)) return true;
     for (const PrinterInfo& q : machine().cups.queues)
         if (stop(q)) return true;

@@ -10,8 +10,12 @@ namespace tillora::devices {
 
 // The printers of this machine: the spool printers of the product folder (read afresh at
 // every listing, so a new product folder shows its own), then the CUPS queues, then the
-// printers of the alias list (both read once). The system default is the CUPS default queue,
-// else the first printer.
+// printers of the alias list (both read at the first listing and kept until reread). The
+// system default is the CUPS default queue, else the first printer.
+//
+// A queue, and an alias, is listed and found by its own name. A spool printer whose name one
+// of them has too is listed as "<name> (spool)", so that both can be chosen and a stored name
+// reaches the printer it named.
 //
 // A spool printer's document becomes the next numbered file of its folder. A CUPS queue
 // without a driver, and a device file or network port an alias names, is a receipt printer:
@@ -24,14 +28,16 @@ class SystemBackend : public PrinterBackend {
     explicit SystemBackend(Sources sources = Sources::SpoolAndCups);
 
     QList<PrinterInfo> installed() override;
-    // The spool printers first; the CUPS queues only when the walk goes past them.
     bool walk(const std::function<bool(const PrinterInfo&)>& stop) override;
     QString systemDefault() override;
     void endDoc(const PrinterInfo& printer, const Document& document) override;
     void write(const QString& port, const QByteArray& bytes) override;
+    void reread() override;
 
     // The driver name of a printer an alias places on a device file or network port.
     static constexpr const char* kRawPortDriver = "Raw port";
+    // After the name of a spool printer whose name a queue or an alias has.
+    static constexpr const char* kSpoolSuffix = " (spool)";
 
   private:
     struct Machine {
@@ -40,6 +46,8 @@ class SystemBackend : public PrinterBackend {
         QHash<QString, QString> queue;  // device name -> CUPS queue, aliases included
     };
     const Machine& machine();
+    // The spool printers, named apart from the machine's.
+    QList<PrinterInfo> spool();
 
     Sources sources_;
     std::optional<Machine> machine_;
