@@ -1,11 +1,12 @@
-// The paper cut, the dotted leader, the ESC/POS form of a document and the printers an alias
-// places on a network port or a device file.
+// The paper cut, the dotted leader, the ESC/POS form of a document in the printer's code page and
+// the printers an alias places on a network port or a device file.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/devices/codepage.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/escpos.h"
 #include "common/devices/networkport.h"
@@ -105,7 +106,68 @@ TEST(EscPos, TextIsInCodePage437WithNoControlByteGettingThrough) {
         {"line\r", "line"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(pc437Bytes(c.text).toHex(' '), c.bytes.toHex(' ')) << c.text.toStdString();
+        EXPECT_EQ(codePageBytes(c.text, CodePage::Pc437).toHex(' '), c.bytes.toHex(' '))
+            << c.text.toStdString();
+}
+
+// Each code page prints what it has; what it lacks prints in its plain form, or as "?".
+TEST(EscPos, TheEuroAndTypographicCharactersPrintInEachCodePage) {
+    struct Case {
+        const char* text;  // UTF-8
+        QByteArray pc437, pc858, wpc1252;
+    } cases[] = {
+        {"\u20ac 12", "? 12", "\xD5 12", "\x80 12"},
+        {"Chef\u2019s special", "Chef's special", "Chef's special", "Chef\x92s special"},
+        {"b\u0153uf", "b?uf", "b?uf", "b\x9Cuf"},
+        {"\u2018a\u2019 \u201cb\u201d", "'a' \"b\"", "'a' \"b\"",
+         "\x91"
+         "a\x92 \x93"
+         "b\x94"},
+        {"1\u20132\u2014", "1-2-", "1-2-",
+         "1\x96"
+         "2\x97"},
+        {"Wait\u2026", "Wait...", "Wait...", "Wait\x85"},
+        {"a\u00a0b",
+         "a\xFF"
+         "b",
+         "a\xFF"
+         "b",
+         "a\xA0"
+         "b"},
+        {"caf\u00e9 \u00a3", "caf\x82 \x9C", "caf\x82 \x9C", "caf\xE9 \xA3"},
+        {"\u2192\u5bff\xF0\x9F\x8D\x95", "???", "???", "???"},  // in no code page
+        {"x\x1b\r", "x?", "x?", "x?"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(codePageBytes(text, CodePage::Pc437).toHex(' '), c.pc437.toHex(' '));
+        EXPECT_EQ(codePageBytes(text, CodePage::Pc858).toHex(' '), c.pc858.toHex(' '));
+        EXPECT_EQ(codePageBytes(text, CodePage::Wpc1252).toHex(' '), c.wpc1252.toHex(' '));
+    }
+}
+
+TEST(EscPos, AModelsNumberSelectsOnlyATableThisSystemKnows) {
+    for (const auto& [number, page] : {std::pair{0, CodePage::Pc437},
+                                       {16, CodePage::Wpc1252},
+                                       {19, CodePage::Pc858},
+                                       {17, CodePage::Pc437},
+                                       {2, CodePage::Pc437},
+                                       {-1, CodePage::Pc437},
+                                       {255, CodePage::Pc437}})
+        EXPECT_EQ(codePageNumbered(number), page) << number;
+
+    // Without settings, or settings that cannot be read, a printer keeps PC437.
+    setCodePageSource(nullptr);
+    EXPECT_EQ(codePageOf("kitchen"), CodePage::Pc437);
+    setCodePageSource([](const QString& name) -> int {
+        if (name == "broken") throw std::runtime_error("no settings");
+        return name == "kitchen" ? 19 : 16;
+    });
+    EXPECT_EQ(codePageOf("kitchen"), CodePage::Pc858);
+    EXPECT_EQ(codePageOf("bill"), CodePage::Wpc1252);
+    EXPECT_EQ(codePageOf("broken"), CodePage::Pc437);
+    setCodePageSource(nullptr);
 }
 
 TEST(EscPos, ADocumentPrintsItsFontsAsCharacterSizesAndRepeatsForEachCopy) {
@@ -127,6 +189,7 @@ TEST(EscPos, ADocumentPrintsItsFontsAsCharacterSizesAndRepeatsForEachCopy) {
                             QByteArray(1, '\0');
     const QByteArray expected = QByteArray("\x1b@\x1bt") + QByteArray(1, '\0') + once + once;
     EXPECT_EQ(escposDocument(d).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(escposDocument(d, CodePage::Pc437), escposDocument(d));
     for (const auto& [points, times] :
          {std::pair{10.0, 1}, {12.0, 1}, {17.0, 1}, {20.0, 2}, {38.0, 3}, {48.0, 4}, {200.0, 8}})
         EXPECT_EQ(escposMagnification(points), times) << points;
@@ -151,6 +214,7 @@ class AliasTest : public tillora::test::ProductFolderTest {
     }
     void TearDown() override {
         setAliasSource(nullptr);
+        setCodePageSource(nullptr);
         setBackend(nullptr);
         ProductFolderTest::TearDown();
     }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <algorithm>
 
+#include "common/devices/codepage.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/escpos.h"
 #include "common/devices/networkport.h"
@@ -81,14 +82,15 @@ void SystemBackend::endDoc(const PrinterInfo& printer, const Document& document)
     }
     const QString queue = machine().queue.value(printer.deviceName);
     if (!queue.isEmpty()) {
-        if (!(isRawQueue(printer) ? sendRawJob(queue, escposDocument(document))
-                                  : sendTextJob(queue, plainText(document))))
+        if (!(isRawQueue(printer)
+                  ? sendRawJob(queue, escposDocument(document, codePageOf(printer.deviceName)))
+                  : sendTextJob(queue, plainText(document))))
             throw DeviceError::printerError();
         return;
     }
     if (isDirectPort(printer.port)) {
         try {
-            write(printer.port, escposDocument(document));
+            write(printer.port, escposDocument(document, codePageOf(printer.deviceName)));
         } catch (const DeviceError&) {
             throw DeviceError::printerError();  // the document did not print
         }
