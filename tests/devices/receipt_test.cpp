@@ -195,6 +195,72 @@ TEST(EscPos, ADocumentPrintsItsFontsAsCharacterSizesAndRepeatsForEachCopy) {
         EXPECT_EQ(escposMagnification(points), times) << points;
 }
 
+// One job: the code page selected, then each copy followed by its cut; the copy after a cut
+// selects the code page again, as the cut initialises the printer.
+TEST(EscPos, EachCopyOfADocumentThatIsCutEndsWithTheCut) {
+    Document d;
+    d.lines = {PrintedLine{QString::fromUtf8("\u20ac5"),
+                           {TextRun{1, QString::fromUtf8("\u20ac5"), Font{"fonta10", 12}}}}};
+    const QByteArray partial("\x1b@\r\n\x1bm\r\n");
+    struct Case {
+        int copies;
+        QByteArray cut;
+        CodePage page;
+        QByteArray expected;
+    } cases[] = {
+        {1, partial, CodePage::Pc858,
+         QByteArray("\x1b@\x1bt\x13\xD5"
+                    "5\n") +
+             partial},
+        {2, partial, CodePage::Wpc1252,
+         QByteArray("\x1b@\x1bt\x10\x80"
+                    "5\n") +
+             partial +
+             "\x1bt\x10\x80"
+             "5\n" +
+             partial},
+        {2, QByteArray("\x1b@\r\n\x1bi\r\n"), CodePage::Pc858,
+         QByteArray("\x1b@\x1bt\x13\xD5"
+                    "5\n\x1b@\r\n\x1bi\r\n\x1bt\x13\xD5"
+                    "5\n\x1b@\r\n\x1bi\r\n")},
+        {2, QByteArray(), CodePage::Pc858,
+         QByteArray("\x1b@\x1bt\x13\xD5"
+                    "5\n\xD5"
+                    "5\n")},
+    };
+    for (const Case& c : cases) {
+        d.copies = c.copies;
+        d.cut = c.cut;
+        EXPECT_EQ(escposDocument(d, c.page).toHex(' '), c.expected.toHex(' '))
+            << c.copies << " " << c.cut.toHex().constData();
+    }
+}
+
+TEST_F(RecordingTest, ADocumentEndedWithItsCutCarriesItForEachCopy) {
+    findprinter("Bill Printer", Match::Exact);
+    p().setCopies(2);
+    p().print({"Soup"});
+    endDocCut(true, true);
+    p().print({"Tea"});
+    endDocCut(false, true);
+    p().print({"Cake"});
+    endDocCut(false, false);
+    const QList<Document> docs = rec->documents("Bill Printer");
+    ASSERT_EQ(docs.size(), 3);
+    EXPECT_EQ(docs[0].copies, 2);
+    EXPECT_EQ(docs[0].cut, cutBytes(true));
+    EXPECT_EQ(docs[1].copies, 1);  // the count was the first document's
+    EXPECT_EQ(docs[1].cut, cutBytes(false));
+    EXPECT_TRUE(docs[2].cut.isEmpty());
+    QStringList ends;
+    for (const QString& line : rec->trace())
+        if (line.startsWith("end ")) ends << line;
+    EXPECT_EQ(ends, (QStringList{"end Bill Printer copies 2 lines 1 cut 1B 40 0D 0A 1B 6D 0D 0A",
+                                 "end Bill Printer copies 1 lines 1 cut 1B 40 0D 0A 1B 69 0D 0A",
+                                 "end Bill Printer copies 1 lines 1"}));
+    EXPECT_TRUE(rec->rawWrites("USB001").isEmpty());  // the cut is the document's, not a write
+}
+
 TEST(NetworkPort, OnlyAHostAndAPortNumberAreANetworkPort) {
     for (const char* yes :
          {"127.0.0.1:9100", "kitchen-printer:9100", "printer.local:1", "[::1]:9100"})
@@ -248,6 +314,31 @@ TEST_F(AliasTest, ANetworkPrinterGetsItsDocumentsAsEscPosAndItsCutAfterThem) {
     EXPECT_EQ(got[1].toHex(' '), QByteArray("1b 40 0d 0a 1b 6d 0d 0a"));
 }
 
+// A ticket of two copies on a network printer whose model has PC858: one job, each copy in the
+// code page with the euro and followed by the cut.
+TEST_F(AliasTest, ANetworkPrinterGetsEachCopyInItsCodePageWithItsCutInOneJob) {
+    tillora::test::RawListener printer;
+    const QString port = QString("127.0.0.1:%1").arg(printer.port());
+    aliases({{"Kitchen / Net", port}, {"Bar / Net", port}});
+    setCodePageSource([](const QString& name) { return name == "Kitchen / Net" ? 19 : 0; });
+    for (const char* name : {"Kitchen / Net", "Bar / Net"}) {
+        ASSERT_TRUE(findprinter(name, Match::Exact).found);
+        printers().setCopies(2);
+        printers().print({QString::fromUtf8("\u20ac Chef\u2019s b\u0153uf")});
+        endDocCut(true, false);
+    }
+    const QList<QByteArray> got = printer.received(2);
+    ASSERT_EQ(got.size(), 2);
+    const QByteArray cut("\x1b@\r\n\x1bm\r\n");
+    const QByteArray euro = QByteArray("\xD5 Chef's b?uf\n");
+    EXPECT_EQ(got[0].toHex(' '),
+              (QByteArray("\x1b@\x1bt\x13") + euro + cut + "\x1bt\x13" + euro + cut).toHex(' '));
+    const QByteArray plain = QByteArray("? Chef's b?uf\n");  // a printer of no model keeps PC437
+    EXPECT_EQ(got[1].toHex(' '), (QByteArray("\x1b@\x1bt") + QByteArray(1, '\0') + plain + cut +
+                                  "\x1bt" + QByteArray(1, '\0') + plain + cut)
+                                     .toHex(' '));
+}
+
 TEST_F(AliasTest, APrinterThatDoesNotAnswerIsAPrinterError) {
     int closed = 0;
     {
@@ -276,10 +367,18 @@ TEST_F(AliasTest, ADeviceFilePrinterIsWrittenDirectly) {
     printers().print({"Soup"});
     printers().endDoc();
     char buf[256];
-    const ssize_t n = ::read(reader, buf, sizeof buf);
-    ::close(reader);
+    ssize_t n = ::read(reader, buf, sizeof buf);
     EXPECT_EQ(QByteArray(buf, n > 0 ? n : 0),
               QByteArray("\x1b@\x1bt") + QByteArray(1, '\0') + "Soup\n");
+
+    // A ticket that is cut gets its cut in the same write, after its copy.
+    setCodePageSource([](const QString&) { return 16; });
+    printers().print({QString::fromUtf8("\u20ac")});
+    endDocCut(false, true);
+    n = ::read(reader, buf, sizeof buf);
+    ::close(reader);
+    EXPECT_EQ(QByteArray(buf, n > 0 ? n : 0).toHex(' '),
+              QByteArray("\x1b@\x1bt\x10\x80\n\x1b@\r\n\x1bi\r\n").toHex(' '));
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ QByteArray escposDocument(const Document& document, CodePage page) {
     select(once, now, Font{QString(), 12, false, false});  // the next document starts plain
     const QByteArray table = QByteArray("\x1bt", 2) + static_cast<char>(page);
     QByteArray out = QByteArray("\x1b@", 2) + table;
-    for (int i = 0; i < std::max(1, document.copies); ++i) out += once;
+    for (int i = 0; i < std::max(1, document.copies); ++i) {
+        if (i > 0 && !document.cut.isEmpty()) out += table;
+        out += once + document.cut;
+    }
     return out;
 }
 

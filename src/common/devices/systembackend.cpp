@@ -17,6 +17,7 @@ namespace tillora::devices {
 
 namespace {
 // A document for a queue whose driver lays out the page: its lines, each copy after the other.
+// The driver cuts the paper as it is set to: no cut's bytes go into its text.
 QByteArray plainText(const Document& document) {
     QByteArray once;
     for (const PrintedLine& line : document.lines) once += line.text.toUtf8() + '\n';
