@@ -174,7 +174,16 @@ CREATE TABLE printerlist (
     chr1 INTEGER,
     chr2 INTEGER,
     Chr3 INTEGER,
-    Chr4 INTEGER
+    Chr4 INTEGER,
+    codepage INTEGER                              -- ESC t number of its table with the euro:
+                                                  -- 19 PC858, 16 WPC1252; 0 or empty PC437
+);
+
+-- The model (a printerlist name) of a printer of this workstation, which gives its code page;
+-- the bill printer without a row of its own is of the model the drawer was set up with.
+CREATE TABLE printermodel (
+    devicename TEXT COLLATE NOCASE,
+    model TEXT COLLATE NOCASE
 );
 
 -- One row for each business reset, never read: the log of resets.

@@ -50,13 +50,16 @@ INSERT INTO stafflist (staffname, pincode, accesscode) VALUES ('Manager', 8605, 
 
 -- The printer models the devices screen offers for the cash drawer, with the code bytes sent after
 -- ESC: "p", the drawer, the pulse on and off times on ESC/POS printers; BEL, the pulse times and
--- BEL again in the line mode of Star printers.
-INSERT INTO printerlist (printername, chr1, chr2, Chr3, Chr4) VALUES
-    ('Bixolon SRP-350', 112, 0, 25, 250),
-    ('Citizen CT-S310', 112, 0, 25, 250),
-    ('Epson TM-T20', 112, 0, 25, 250),
-    ('Epson TM-T88', 112, 0, 25, 250),
-    ('Epson TM-T88 (second drawer)', 112, 1, 25, 250),
-    ('Epson TM-U220', 112, 0, 25, 250),
-    ('Generic ESC/POS', 112, 0, 25, 250),
-    ('Star TSP100 (line mode)', 7, 11, 55, 7);
+-- BEL again in the line mode of Star printers. Then the ESC t number of the model's table with
+-- the euro: WPC1252 (16) where the model has it, else PC858 (19), the one most ESC/POS printers
+-- have; Star's line mode selects its tables by another command and keeps PC437 (0). The start-up
+-- upgrade gives an older database the same numbers.
+INSERT INTO printerlist (printername, chr1, chr2, Chr3, Chr4, codepage) VALUES
+    ('Bixolon SRP-350', 112, 0, 25, 250, 16),
+    ('Citizen CT-S310', 112, 0, 25, 250, 19),
+    ('Epson TM-T20', 112, 0, 25, 250, 16),
+    ('Epson TM-T88', 112, 0, 25, 250, 16),
+    ('Epson TM-T88 (second drawer)', 112, 1, 25, 250, 16),
+    ('Epson TM-U220', 112, 0, 25, 250, 16),
+    ('Generic ESC/POS', 112, 0, 25, 250, 19),
+    ('Star TSP100 (line mode)', 7, 11, 55, 7, 0);

@@ -2,11 +2,13 @@
 
 #include "common/db/dberror.h"
 #include "common/db/errorlog.h"
+#include "common/devices/codepage.h"
 #include "common/devices/printeraliases.h"
 #include "common/dialogs/application.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
 #include "common/forms/style.h"
+#include "preferences/devicesettings.h"
 #include "printing/aliaslist.h"
 #include "startup/getid.h"
 #include "startup/install.h"
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     forms::setHomeScreen(&startup::showHomeScreen);
     db::setErrorLogging(true);
     devices::setAliasSource(&printing::workstationAliases);
+    devices::setCodePageSource(&preferences::printercodepage);
     try {
         startup::installProductFolder();
     } catch (const db::DbError& e) {

@@ -3,12 +3,36 @@
 #include "common/db/recordset.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "preferences/settings.h"
+#include "startup/stforrm.h"
 
 namespace tillora::preferences {
 
 namespace {
 
 constexpr int kMostCopies = 10;
+
+// The model this workstation names for a printer; empty when it names none.
+QString modelof(db::Database local, const QString& deviceName) {
+    // A local database older than the printers' models has no such rows.
+    const bool listed =
+        local
+            .scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                   "name = 'printermodel'"))
+            .toInt() > 0;
+    if (listed) {
+        const QVariant own = local.scalar(
+            QStringLiteral("SELECT model FROM printermodel WHERE devicename = ? COLLATE BINARY "
+                           "ORDER BY rowid LIMIT 1"),
+            {deviceName});
+        if (!own.isNull() && !format::trimBlanks(own.toString()).isEmpty()) return own.toString();
+    }
+    const SettingsRow setup = SettingsRow::read(local);
+    const QString bill = setup.text(QStringLiteral("billprinter"));
+    if (!bill.isEmpty() && bill.toUpper() == deviceName.toUpper())
+        return setup.text(QStringLiteral("cdprinter"));
+    return QString();
+}
 
 }  // namespace
 
@@ -40,6 +64,16 @@ QString kickstring(const PrinterModel& m) {
     kick += QChar(m.chr3);
     if (m.chr4 != kUnusedCode) kick += QChar(m.chr4);
     return kick;
+}
+
+int printercodepage(const QString& deviceName) {
+    const QString model = format::trimBlanks(modelof(startup::localDatabase(), deviceName));
+    if (model.isEmpty()) return 0;
+    const QVariant page = startup::sharedDatabase().scalar(
+        QStringLiteral("SELECT codepage FROM printerlist WHERE printername = ? COLLATE BINARY "
+                       "ORDER BY rowid LIMIT 1"),
+        {model});
+    return page.isNull() ? 0 : page.toInt();
 }
 
 bool storedkick(const QString& kickstring) {

@@ -31,6 +31,14 @@ QStringList printermodels(const db::Database& shared);
 std::optional<PrinterModel> printermodel(const db::Database& local, const QString& text);
 // The kick string kept in `cdstring`: one character a code byte sent.
 QString kickstring(const PrinterModel& model);
+// The code page a printer of this workstation prints in, as the ESC t number its model's row
+// keeps (`printerlist.codepage`, read from the shared database; none: 0, PC437). Its model is
+// the one this workstation's `printermodel` row names for it, else, for the bill printer (its
+// name compared as the bill printout compares it, letter case ignored), the model the devices
+// screen stored for the printer the drawer is attached to (`cdprinter`). Throws db::DbError
+// when the settings cannot be read.
+int printercodepage(const QString& deviceName);
+
 // A kick string worth storing: one holding more than blanks.
 bool storedkick(const QString& kickstring);
 

@@ -17,6 +17,7 @@ namespace tillora::printing {
 namespace {
 
 void printAway(const orderentry::enterceipt& s) {
+    const TicketCut cut = ticketcut();
     auto& p = devices::printers();
     quietly([&] { p.setFontName(QStringLiteral("Arial")); });
     quietly([&] { p.setFontSize(12); });
@@ -27,7 +28,7 @@ void printAway(const orderentry::enterceipt& s) {
     quietly([&] { p.setFontSize(38); });
     p.print({s.table->text()});
     p.print({QStringLiteral("Away")});
-    p.endDoc();
+    endTicket(cut);
 }
 
 }  // namespace

@@ -203,6 +203,7 @@ void messform::send(int station) {
     const bool printed = runPrintout([&] {
         found = findStationPrinter(kitchen ? Station::Kitchen : Station::Bar);
         if (!found) return;
+        const TicketCut cut = ticketcut();
         auto& p = devices::printers();
         quietly([&] { p.setFontName(QStringLiteral("fonta10")); });
         quietly([&] { p.setFontSize(12); });
@@ -215,7 +216,7 @@ void messform::send(int station) {
         p.print({dashes});
         p.print({messtext->text()});
         p.print({dashes});
-        p.endDoc();
+        endTicket(cut);
     });
     if (!printed || !found) return;
     messtext->setText(QString());

@@ -89,6 +89,7 @@ class OrderPrinter {
         try {
             shared_.emplace(db::Database::open(startup::glopath()));
             readDepartments();
+            cut_ = ticketcut();
             for (int pass = 1; pass <= 2; ++pass) {
                 // A name listed twice is one printer to a lookup: it gets one ticket a pass.
                 QSet<QString> done;
@@ -260,14 +261,15 @@ class OrderPrinter {
         try {
             printTicket(TicketHead{t.printer, run_.orderedby, run_.people, run_.table, t.namedline},
                         entries);
-            p.endDoc();
+            endTicket(cut_);
             ended = true;
             ++result_.documents;
             if (!t.namedline.isEmpty())
                 result_.billcustname =
                     t.namedline.size() < 9 ? QString() : t.namedline.mid(4, t.namedline.size() - 8);
-            if (t.printer == QLatin1String(kTextOnlyPrinter)) {
-                for (int i = 0; i < 11; ++i) p.print({QStringLiteral(" ")});
+            // A ticket that is cut has been fed past the cutter already.
+            if (t.printer == QLatin1String(kTextOnlyPrinter) && !cut_.cuts()) {
+                for (int i = 0; i < kFeedLines; ++i) p.print({QStringLiteral(" ")});
                 p.endDoc();
             }
         } catch (const devices::DeviceError& e) {
@@ -336,6 +338,7 @@ class OrderPrinter {
     QSet<QString> routed_;                // the printers some department routes to
     QHash<qlonglong, double> firstPass_;  // quantity each line printed with in the first pass
     QHash<QString, std::optional<QString>> recipes_;
+    TicketCut cut_;
     QList<Ticket> printed_;  // first-pass tickets that printed
     OrderResult result_;
 };

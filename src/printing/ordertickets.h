@@ -31,7 +31,8 @@ struct OrderResult {
 
 // Prints every quantity of the bill not yet sent as order tickets: a first pass over the
 // departments' first printers, a second over their second printers, one ticket for each
-// printer of this workstation that receives a line, in the order the printers are listed.
+// printer of this workstation that receives a line, in the order the printers are listed; each
+// ticket (each copy) ends with this workstation's paper cut.
 // What the first pass printed is marked sent, logged in shiftorders and credited to the staff
 // member, all in one unit of work on the shared database, once the tickets have printed. A
 // ticket that fails to print is dropped: its lines stay unsent and the next printer goes on.

@@ -75,7 +75,7 @@ QString openNamedLine(const db::Database& shared, const QString& table) {
     return rs.isEmpty() ? QString() : rs.text("itemname");
 }
 
-void reprintTicket(const StoredTicket& t) {
+void reprintTicket(const StoredTicket& t, const TicketCut& cut) {
     devices::Printers& p = devices::printers();
     const QString dashes31(31, QLatin1Char('-'));
     const QString dashes32(32, QLatin1Char('-'));
@@ -121,9 +121,10 @@ void reprintTicket(const StoredTicket& t) {
             line(QStringLiteral("ORDER FOR:"));
             line(t.named);
         }
-        if (textOnly)
-            for (int i = 0; i < 11; ++i) line(QStringLiteral(" "));
-        p.endDoc();
+        // A ticket that is cut is fed past the cutter as it ends.
+        if (textOnly && !cut.cuts())
+            for (int i = 0; i < kFeedLines; ++i) line(QStringLiteral(" "));
+        endTicket(cut);
     } catch (...) {
         p.abandonDoc();
         throw;

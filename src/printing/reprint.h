@@ -39,8 +39,10 @@ QList<StoredTicket> storedTickets(const db::Database& shared, const QString& ord
 // The "####name####" line of the bill now open on `table`, if it has one.
 QString openNamedLine(const db::Database& shared, const QString& table);
 
-// The ticket on its printer, made current, and its end of document; a failure drops the
-// document and throws.
-void reprintTicket(const StoredTicket& ticket);
+struct TicketCut;
+
+// The ticket on its printer, made current, and its end with this workstation's cut; a failure
+// drops the document and throws.
+void reprintTicket(const StoredTicket& ticket, const TicketCut& cut);
 
 }  // namespace tillora::printing

@@ -8,6 +8,7 @@
 #include "printing/printerrors.h"
 #include "printing/reprint.h"
 #include "printing/screenparts.h"
+#include "printing/ticketlayout.h"
 #include "reports/runreport.h"
 #include "startup/stforrm.h"
 
@@ -70,7 +71,9 @@ void reprintickets::ordergrid_Click(int row) {
         return;
     }
     QList<StoredTicket> tickets;
+    TicketCut cut;
     try {
+        cut = ticketcut();
         const db::Database shared = startup::sharedDatabase();
         tickets = storedTickets(shared, orderid, globtable, devices::printers().installed());
         // The name printed under "ORDER FOR:" is the one the bill open on the table has now.
@@ -83,7 +86,7 @@ void reprintickets::ordergrid_Click(int row) {
         return;
     }
     try {
-        for (const StoredTicket& t : tickets) reprintTicket(t);
+        for (const StoredTicket& t : tickets) reprintTicket(t, cut);
     } catch (const db::DbError& e) {
         dialogs::msgBox(e.number() == db::err::kNoCurrentRecord
                             ? noRecordMessage()

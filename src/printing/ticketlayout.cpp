@@ -3,7 +3,10 @@
 #include "common/clock/clock.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
+#include "common/devices/receiptprint.h"
 #include "common/locale/locale.h"
+#include "preferences/settings.h"
+#include "startup/stforrm.h"
 
 namespace tillora::printing {
 
@@ -42,6 +45,19 @@ void tableSize(qsizetype length) {
 }
 
 }  // namespace
+
+TicketCut ticketcut() {
+    const preferences::SettingsRow local = preferences::SettingsRow::read(startup::localDatabase());
+    return TicketCut{local.flag(QStringLiteral("partcut")), local.flag(QStringLiteral("fullcut"))};
+}
+
+void endTicket(const TicketCut& cut) {
+    if (cut.cuts()) {
+        fontSize(12);
+        for (int i = 0; i < kFeedLines; ++i) line(QStringLiteral(" "));
+    }
+    devices::endDocCut(cut.partcut, cut.fullcut);
+}
 
 void quietly(const std::function<void()>& setting) {
     try {

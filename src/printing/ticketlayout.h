@@ -27,6 +27,24 @@ struct TicketHead {
 // failure throws.
 void printTicket(const TicketHead& head, const QList<TicketEntry>& entries);
 
+// This workstation's paper cut (the local `partcut` and `fullcut`), which its tickets end with
+// as its bills do.
+struct TicketCut {
+    bool partcut = false;
+    bool fullcut = false;
+    bool cuts() const { return partcut || fullcut; }
+};
+// Throws db::DbError when the settings cannot be read.
+TicketCut ticketcut();
+
+// The blank lines a printout is fed before its cut, so that its last lines pass the cutter.
+inline constexpr int kFeedLines = 11;
+
+// Ends the ticket on the current printer. A workstation that cuts feeds it past the cutter (the
+// blank lines in size 12) and has each copy followed by the cut, so that every copy comes off on
+// its own; one that does not cut ends the document as it stands. Throws as endDoc does.
+void endTicket(const TicketCut& cut);
+
 // Runs a font setting; a refusal (483) keeps the font in force.
 void quietly(const std::function<void()>& setting);
 

@@ -1,6 +1,9 @@
 #include "startup/schemaupgrade.h"
 
+#include <optional>
+
 #include "common/db/recordset.h"
+#include "common/db/transaction.h"
 #include "startup/stforrm.h"
 #include "startup/upgradelist.h"
 
@@ -44,14 +47,31 @@ void checksetup() {
 }
 
 void checkbooking() {
+    std::optional<db::Database> db;
     try {
-        db::Database db = sharedDatabase();
-        db.execute(QString::fromUtf8(kCreateBookingsSql));
-        editFirstSetupRow(db, {{QStringLiteral("checkprice"), QStringLiteral("0")},
-                               {QStringLiteral("checkpricecat"), QStringLiteral("-")},
-                               {QStringLiteral("currsymbol"), QStringLiteral("$")},
-                               {QStringLiteral("xrate"), 0},
-                               {QStringLiteral("xsymbol"), QStringLiteral("-")}});
+        db = sharedDatabase();
+        db->execute(QString::fromUtf8(kCreateBookingsSql));
+        editFirstSetupRow(*db, {{QStringLiteral("checkprice"), QStringLiteral("0")},
+                                {QStringLiteral("checkpricecat"), QStringLiteral("-")},
+                                {QStringLiteral("currsymbol"), QStringLiteral("$")},
+                                {QStringLiteral("xrate"), 0},
+                                {QStringLiteral("xsymbol"), QStringLiteral("-")}});
+    } catch (const db::DbError&) {
+    }
+    // On the database already open, so that a start asks for its path no more often.
+    if (db) checkcodepages(*db);
+}
+
+void checkcodepages(db::Database& db) {
+    try {
+        // The field and its shipped numbers together: a run stopped half way adds neither.
+        db::Transaction unit(db);
+        db.execute(QString::fromUtf8(kAddCodePageSql));
+        for (const ShippedCodePage& p : shippedCodePages())
+            db.execute(QStringLiteral("UPDATE printerlist SET codepage = ? WHERE printername = ? "
+                                      "COLLATE BINARY"),
+                       {p.codepage, QString::fromUtf8(p.model)});
+        unit.commit();
     } catch (const db::DbError&) {
     }
 }

@@ -202,6 +202,22 @@ const char* const kCreateBookingsSql =
     "phone TEXT COLLATE NOCASE, staff TEXT COLLATE NOCASE, datebooked TEXT, timebooked TEXT, "
     "custpref TEXT COLLATE NOCASE, custbirthday TEXT COLLATE NOCASE, custid REAL)";
 
+const char* const kAddCodePageSql = "ALTER TABLE printerlist ADD COLUMN codepage INTEGER";
+
+const std::vector<ShippedCodePage>& shippedCodePages() {
+    static const std::vector<ShippedCodePage> pages = {
+        {"Bixolon SRP-350", 16},
+        {"Citizen CT-S310", 19},
+        {"Epson TM-T20", 16},
+        {"Epson TM-T88", 16},
+        {"Epson TM-T88 (second drawer)", 16},
+        {"Epson TM-U220", 16},
+        {"Generic ESC/POS", 19},
+        {"Star TSP100 (line mode)", 0},
+    };
+    return pages;
+}
+
 namespace {
 
 QString readDataFile(const QString& name) {

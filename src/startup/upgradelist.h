@@ -21,6 +21,16 @@ extern const char* const kNextCheckSql;
 // Creates bookings; only a database without it gets the bookings defaults written.
 extern const char* const kCreateBookingsSql;
 
+// Adds printerlist.codepage, the ESC t number of a printer model's table with the euro.
+extern const char* const kAddCodePageSql;
+
+// The code pages of the printer models the system ships, as seed.sql gives them.
+struct ShippedCodePage {
+    const char* model;
+    int codepage;
+};
+const std::vector<ShippedCodePage>& shippedCodePages();
+
 // The base schema and the rows a new database ships with, read from the data folder.
 // An empty text when the file is missing or unreadable.
 QString baseSchemaSql();

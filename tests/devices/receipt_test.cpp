@@ -1,11 +1,12 @@
-// The paper cut, the dotted leader, the ESC/POS form of a document and the printers an alias
-// places on a network port or a device file.
+// The paper cut, the dotted leader, the ESC/POS form of a document in the printer's code page and
+// the printers an alias places on a network port or a device file.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/devices/codepage.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/escpos.h"
 #include "common/devices/networkport.h"
@@ -105,7 +106,68 @@ TEST(EscPos, TextIsInCodePage437WithNoControlByteGettingThrough) {
         {"line\r", "line"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(pc437Bytes(c.text).toHex(' '), c.bytes.toHex(' ')) << c.text.toStdString();
+        EXPECT_EQ(codePageBytes(c.text, CodePage::Pc437).toHex(' '), c.bytes.toHex(' '))
+            << c.text.toStdString();
+}
+
+// Each code page prints what it has; what it lacks prints in its plain form, or as "?".
+TEST(EscPos, TheEuroAndTypographicCharactersPrintInEachCodePage) {
+    struct Case {
+        const char* text;  // UTF-8
+        QByteArray pc437, pc858, wpc1252;
+    } cases[] = {
+        {"\u20ac 12", "? 12", "\xD5 12", "\x80 12"},
+        {"Chef\u2019s special", "Chef's special", "Chef's special", "Chef\x92s special"},
+        {"b\u0153uf", "b?uf", "b?uf", "b\x9Cuf"},
+        {"\u2018a\u2019 \u201cb\u201d", "'a' \"b\"", "'a' \"b\"",
+         "\x91"
+         "a\x92 \x93"
+         "b\x94"},
+        {"1\u20132\u2014", "1-2-", "1-2-",
+         "1\x96"
+         "2\x97"},
+        {"Wait\u2026", "Wait...", "Wait...", "Wait\x85"},
+        {"a\u00a0b",
+         "a\xFF"
+         "b",
+         "a\xFF"
+         "b",
+         "a\xA0"
+         "b"},
+        {"caf\u00e9 \u00a3", "caf\x82 \x9C", "caf\x82 \x9C", "caf\xE9 \xA3"},
+        {"\u2192\u5bff\xF0\x9F\x8D\x95", "???", "???", "???"},  // in no code page
+        {"x\x1b\r", "x?", "x?", "x?"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(codePageBytes(text, CodePage::Pc437).toHex(' '), c.pc437.toHex(' '));
+        EXPECT_EQ(codePageBytes(text, CodePage::Pc858).toHex(' '), c.pc858.toHex(' '));
+        EXPECT_EQ(codePageBytes(text, CodePage::Wpc1252).toHex(' '), c.wpc1252.toHex(' '));
+    }
+}
+
+TEST(EscPos, AModelsNumberSelectsOnlyATableThisSystemKnows) {
+    for (const auto& [number, page] : {std::pair{0, CodePage::Pc437},
+                                       {16, CodePage::Wpc1252},
+                                       {19, CodePage::Pc858},
+                                       {17, CodePage::Pc437},
+                                       {2, CodePage::Pc437},
+                                       {-1, CodePage::Pc437},
+                                       {255, CodePage::Pc437}})
+        EXPECT_EQ(codePageNumbered(number), page) << number;
+
+    // Without settings, or settings that cannot be read, a printer keeps PC437.
+    setCodePageSource(nullptr);
+    EXPECT_EQ(codePageOf("kitchen"), CodePage::Pc437);
+    setCodePageSource([](const QString& name) -> int {
+        if (name == "broken") throw std::runtime_error("no settings");
+        return name == "kitchen" ? 19 : 16;
+    });
+    EXPECT_EQ(codePageOf("kitchen"), CodePage::Pc858);
+    EXPECT_EQ(codePageOf("bill"), CodePage::Wpc1252);
+    EXPECT_EQ(codePageOf("broken"), CodePage::Pc437);
+    setCodePageSource(nullptr);
 }
 
 TEST(EscPos, ADocumentPrintsItsFontsAsCharacterSizesAndRepeatsForEachCopy) {
@@ -127,9 +189,76 @@ TEST(EscPos, ADocumentPrintsItsFontsAsCharacterSizesAndRepeatsForEachCopy) {
                             QByteArray(1, '\0');
     const QByteArray expected = QByteArray("\x1b@\x1bt") + QByteArray(1, '\0') + once + once;
     EXPECT_EQ(escposDocument(d).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(escposDocument(d, CodePage::Pc437), escposDocument(d));
     for (const auto& [points, times] :
          {std::pair{10.0, 1}, {12.0, 1}, {17.0, 1}, {20.0, 2}, {38.0, 3}, {48.0, 4}, {200.0, 8}})
         EXPECT_EQ(escposMagnification(points), times) << points;
+}
+
+// One job: the code page selected, then each copy followed by its cut; the copy after a cut
+// selects the code page again, as the cut initialises the printer.
+TEST(EscPos, EachCopyOfADocumentThatIsCutEndsWithTheCut) {
+    Document d;
+    d.lines = {PrintedLine{QString::fromUtf8("\u20ac5"),
+                           {TextRun{1, QString::fromUtf8("\u20ac5"), Font{"fonta10", 12}}}}};
+    const QByteArray partial("\x1b@\r\n\x1bm\r\n");
+    struct Case {
+        int copies;
+        QByteArray cut;
+        CodePage page;
+        QByteArray expected;
+    } cases[] = {
+        {1, partial, CodePage::Pc858,
+         QByteArray("\x1b@\x1bt\x13\xD5"
+                    "5\n") +
+             partial},
+        {2, partial, CodePage::Wpc1252,
+         QByteArray("\x1b@\x1bt\x10\x80"
+                    "5\n") +
+             partial +
+             "\x1bt\x10\x80"
+             "5\n" +
+             partial},
+        {2, QByteArray("\x1b@\r\n\x1bi\r\n"), CodePage::Pc858,
+         QByteArray("\x1b@\x1bt\x13\xD5"
+                    "5\n\x1b@\r\n\x1bi\r\n\x1bt\x13\xD5"
+                    "5\n\x1b@\r\n\x1bi\r\n")},
+        {2, QByteArray(), CodePage::Pc858,
+         QByteArray("\x1b@\x1bt\x13\xD5"
+                    "5\n\xD5"
+                    "5\n")},
+    };
+    for (const Case& c : cases) {
+        d.copies = c.copies;
+        d.cut = c.cut;
+        EXPECT_EQ(escposDocument(d, c.page).toHex(' '), c.expected.toHex(' '))
+            << c.copies << " " << c.cut.toHex().constData();
+    }
+}
+
+TEST_F(RecordingTest, ADocumentEndedWithItsCutCarriesItForEachCopy) {
+    findprinter("Bill Printer", Match::Exact);
+    p().setCopies(2);
+    p().print({"Soup"});
+    endDocCut(true, true);
+    p().print({"Tea"});
+    endDocCut(false, true);
+    p().print({"Cake"});
+    endDocCut(false, false);
+    const QList<Document> docs = rec->documents("Bill Printer");
+    ASSERT_EQ(docs.size(), 3);
+    EXPECT_EQ(docs[0].copies, 2);
+    EXPECT_EQ(docs[0].cut, cutBytes(true));
+    EXPECT_EQ(docs[1].copies, 1);  // the count was the first document's
+    EXPECT_EQ(docs[1].cut, cutBytes(false));
+    EXPECT_TRUE(docs[2].cut.isEmpty());
+    QStringList ends;
+    for (const QString& line : rec->trace())
+        if (line.startsWith("end ")) ends << line;
+    EXPECT_EQ(ends, (QStringList{"end Bill Printer copies 2 lines 1 cut 1B 40 0D 0A 1B 6D 0D 0A",
+                                 "end Bill Printer copies 1 lines 1 cut 1B 40 0D 0A 1B 69 0D 0A",
+                                 "end Bill Printer copies 1 lines 1"}));
+    EXPECT_TRUE(rec->rawWrites("USB001").isEmpty());  // the cut is the document's, not a write
 }
 
 TEST(NetworkPort, OnlyAHostAndAPortNumberAreANetworkPort) {
@@ -151,6 +280,7 @@ class AliasTest : public tillora::test::ProductFolderTest {
     }
     void TearDown() override {
         setAliasSource(nullptr);
+        setCodePageSource(nullptr);
         setBackend(nullptr);
         ProductFolderTest::TearDown();
     }
@@ -184,6 +314,31 @@ TEST_F(AliasTest, ANetworkPrinterGetsItsDocumentsAsEscPosAndItsCutAfterThem) {
     EXPECT_EQ(got[1].toHex(' '), QByteArray("1b 40 0d 0a 1b 6d 0d 0a"));
 }
 
+// A ticket of two copies on a network printer whose model has PC858: one job, each copy in the
+// code page with the euro and followed by the cut.
+TEST_F(AliasTest, ANetworkPrinterGetsEachCopyInItsCodePageWithItsCutInOneJob) {
+    tillora::test::RawListener printer;
+    const QString port = QString("127.0.0.1:%1").arg(printer.port());
+    aliases({{"Kitchen / Net", port}, {"Bar / Net", port}});
+    setCodePageSource([](const QString& name) { return name == "Kitchen / Net" ? 19 : 0; });
+    for (const char* name : {"Kitchen / Net", "Bar / Net"}) {
+        ASSERT_TRUE(findprinter(name, Match::Exact).found);
+        printers().setCopies(2);
+        printers().print({QString::fromUtf8("\u20ac Chef\u2019s b\u0153uf")});
+        endDocCut(true, false);
+    }
+    const QList<QByteArray> got = printer.received(2);
+    ASSERT_EQ(got.size(), 2);
+    const QByteArray cut("\x1b@\r\n\x1bm\r\n");
+    const QByteArray euro = QByteArray("\xD5 Chef's b?uf\n");
+    EXPECT_EQ(got[0].toHex(' '),
+              (QByteArray("\x1b@\x1bt\x13") + euro + cut + "\x1bt\x13" + euro + cut).toHex(' '));
+    const QByteArray plain = QByteArray("? Chef's b?uf\n");  // a printer of no model keeps PC437
+    EXPECT_EQ(got[1].toHex(' '), (QByteArray("\x1b@\x1bt") + QByteArray(1, '\0') + plain + cut +
+                                  "\x1bt" + QByteArray(1, '\0') + plain + cut)
+                                     .toHex(' '));
+}
+
 TEST_F(AliasTest, APrinterThatDoesNotAnswerIsAPrinterError) {
     int closed = 0;
     {
@@ -212,10 +367,18 @@ TEST_F(AliasTest, ADeviceFilePrinterIsWrittenDirectly) {
     printers().print({"Soup"});
     printers().endDoc();
     char buf[256];
-    const ssize_t n = ::read(reader, buf, sizeof buf);
-    ::close(reader);
+    ssize_t n = ::read(reader, buf, sizeof buf);
     EXPECT_EQ(QByteArray(buf, n > 0 ? n : 0),
               QByteArray("\x1b@\x1bt") + QByteArray(1, '\0') + "Soup\n");
+
+    // A ticket that is cut gets its cut in the same write, after its copy.
+    setCodePageSource([](const QString&) { return 16; });
+    printers().print({QString::fromUtf8("\u20ac")});
+    endDocCut(false, true);
+    n = ::read(reader, buf, sizeof buf);
+    ::close(reader);
+    EXPECT_EQ(QByteArray(buf, n > 0 ? n : 0).toHex(' '),
+              QByteArray("\x1b@\x1bt\x10\x80\n\x1b@\r\n\x1bi\r\n").toHex(' '));
 }
 
 }  // namespace

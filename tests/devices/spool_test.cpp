@@ -13,6 +13,7 @@
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/devices/rawport.h"
+#include "common/devices/receiptprint.h"
 #include "common/devices/spoolfiles.h"
 #include "common/devices/spoolprinters.h"
 #include "common/devices/systembackend.h"
@@ -112,6 +113,31 @@ TEST_F(SpoolTest, ARawWriteLandsAfterThePrintersEndedDocumentsWithExactBytes) {
     EXPECT_EQ(entries[2].bytes,
               QByteArray("\r\r\n") + QByteArray(22, ' ') + "\r\n" + "Caf\xE9 ?\r\n");
     EXPECT_TRUE(readSpool("kitchen").isEmpty());
+}
+
+// A spool printer shows a document that is cut as its printer gives it: each copy, then its cut.
+TEST_F(SpoolTest, EachCopyOfADocumentThatIsCutIsFollowedByItsCut) {
+    ASSERT_TRUE(findprinter("kitchen", Match::Exact).found);
+    printers().setCopies(2);
+    printers().print({"1 x Soup"});
+    endDocCut(true, false);
+    printers().print({"1 x Tea"});
+    endDocCut(false, true);
+
+    EXPECT_EQ(filesOf("kitchen"),
+              (QStringList{"000001.json", "000001.txt", "000002.raw", "000003.json", "000003.txt",
+                           "000004.raw", "000005.json", "000005.txt", "000006.raw"}));
+    const QList<SpoolEntry> entries = readSpool("kitchen");
+    ASSERT_EQ(entries.size(), 6);
+    for (int i : {0, 2, 4}) {
+        EXPECT_EQ(entries[i].kind, SpoolEntry::Kind::Document) << i;
+        EXPECT_EQ(entries[i].document.copies, 1) << i;
+        EXPECT_EQ(entries[i].document.texts(), QStringList{i < 4 ? "1 x Soup" : "1 x Tea"}) << i;
+    }
+    for (int i : {1, 3, 5}) EXPECT_EQ(entries[i].kind, SpoolEntry::Kind::Raw) << i;
+    EXPECT_EQ(entries[1].bytes.toHex(' '), "1b 40 0d 0a 1b 6d 0d 0a");
+    EXPECT_EQ(entries[3].bytes.toHex(' '), "1b 40 0d 0a 1b 6d 0d 0a");
+    EXPECT_EQ(entries[5].bytes.toHex(' '), "1b 40 0d 0a 1b 69 0d 0a");
 }
 
 TEST_F(SpoolTest, APortThatCannotBeOpenedThrowsAndCreatesNothing) {

@@ -45,6 +45,23 @@ TEST_F(AwayTicketTest, TellsTheKitchenAndLetsGoOfTheTableWithTheBillAsItWas) {
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM shiftorders").toInt(), 0);
 }
 
+// A kitchen printer that cuts gets the notice fed past its cutter, in size 12, then cut.
+TEST_F(AwayTicketTest, TheNoticeEndsWithTheWorkstationsCut) {
+    local().execute("UPDATE setup SET partcut = 1");
+    open().relbutt->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    const QList<devices::SpoolEntry> kitchen = devices::readSpool("kitchen");
+    ASSERT_EQ(kitchen.size(), 2);
+    const devices::Document& notice = kitchen[0].document;
+    EXPECT_EQ(notice.texts(), (QStringList{"Date:" + date(), "Time:" + time(), "Serviced by:Sam",
+                                           QString(24, '-'), "T1", "Away"} +
+                               QStringList(11, " ")));
+    EXPECT_EQ(notice.lines[5].runs[0].font, (devices::Font{"Arial", 38}));
+    EXPECT_EQ(notice.lines.last().runs[0].font, (devices::Font{"Arial", 12}));
+    EXPECT_EQ(kitchen[1].kind, devices::SpoolEntry::Kind::Raw);
+    EXPECT_EQ(kitchen[1].bytes, QByteArray::fromHex("1B400D0A1B6D0D0A"));
+}
+
 TEST_F(AwayTicketTest, RefusesWithoutATableItsPrinterOrAnInstalledPrinter) {
     struct Case {
         const char* people;

@@ -115,6 +115,22 @@ TEST_F(MessformTest, AMessagePrintsOnTheKitchenOrBarPrinterAndClosesThePad) {
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+TEST_F(MessformTest, AMessageEndsWithTheWorkstationsCut) {
+    local().execute("UPDATE setup SET fullcut = 1");
+    messform& m = pad();
+    m.show();
+    m.messtext->setText("Rush");
+    m.Command8->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    const QList<devices::SpoolEntry> bar = devices::readSpool("bar");
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0].document.texts(),
+              (QStringList{" ", "Messege for Bar", QString(32, '-'), "Rush", QString(32, '-')} +
+               QStringList(11, " ")));
+    EXPECT_EQ(bar[1].kind, devices::SpoolEntry::Kind::Raw);
+    EXPECT_EQ(bar[1].bytes, QByteArray::fromHex("1B400D0A1B690D0A"));
+}
+
 TEST_F(MessformTest, EachButtonNamesItsOwnPrinterWhenItIsMissingAndThePadKeepsItsText) {
     local().execute("UPDATE setup SET drinkprinter = NULL, foodprinter = 'grill'");
     messform& m = pad();

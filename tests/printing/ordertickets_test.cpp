@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "common/devices/deviceerror.h"
+#include "common/devices/escpos.h"
+#include "common/devices/printeraliases.h"
 #include "common/devices/printers.h"
 #include "common/devices/recordingbackend.h"
+#include "common/devices/systembackend.h"
 #include "common/format/number.h"
+#include "preferences/devicesettings.h"
 #include "printing/printerrors.h"
 #include "printing/ticketfixture.h"
+#include "support/rawlistener.h"
 
 namespace tillora {
 namespace {
@@ -236,6 +241,117 @@ TEST_F(OrderTicketsTest, APersonalisedBillEndsEveryTicketWithItsName) {
     boxes();
 }
 
+// Each copy of a ticket comes off on its own, fed past the cutter and cut with this workstation's
+// cut (its local settings, not the shared row's); without a cut the ticket is as it always was.
+TEST_F(OrderTicketsTest, EachCopyOfATicketEndsWithTheWorkstationsCut) {
+    shared().execute("UPDATE setup SET foodcopies = 2, drinkcopies = 1, partcut = 1, fullcut = 1");
+    struct Case {
+        int partcut, fullcut;
+        QByteArray cut;  // empty: not cut
+    } cases[] = {
+        {1, 0, QByteArray::fromHex("1B400D0A1B6D0D0A")},
+        {0, 1, QByteArray::fromHex("1B400D0A1B690D0A")},
+        {1, 1, QByteArray::fromHex("1B400D0A1B6D0D0A")},
+        {0, 0, QByteArray()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut.toHex().toStdString());
+        auto rec = devices::RecordingBackend::install(
+            {{"bar", "Star", "USB001"}, {"kitchen", "Epson", "USB002"}});
+        local().execute("UPDATE setup SET partcut = ?, fullcut = ?", {c.partcut, c.fullcut});
+        shared().execute("DELETE FROM tablecontent");
+        twoDepartments();
+        send();
+        EXPECT_TRUE(boxes().isEmpty());
+
+        QStringList ticket = heading("kitchen") +
+                             QStringList{" 2 x Steak", "   [Medium rare", " 1 x Soup"} + ending();
+        if (!c.cut.isEmpty()) ticket += QStringList(11, " ");  // fed past the cutter
+        ASSERT_EQ(rec->documents("kitchen").size(), 1);
+        const devices::Document kitchen = rec->documents("kitchen")[0];
+        EXPECT_EQ(kitchen.texts(), ticket);
+        EXPECT_EQ(kitchen.copies, 2);
+        EXPECT_EQ(kitchen.cut, c.cut);
+        ASSERT_EQ(rec->documents("bar").size(), 1);
+        EXPECT_EQ(rec->documents("bar")[0].cut, c.cut);
+        EXPECT_TRUE(rec->rawWrites("USB002").isEmpty());  // the cut goes with its ticket
+        if (c.cut.isEmpty()) continue;
+        EXPECT_EQ(kitchen.lines.last().runs[0].font.size, 12);
+        // A receipt printer gets one job: each of the two copies followed by its cut.
+        const QByteArray bytes = devices::escposDocument(kitchen);
+        EXPECT_EQ(bytes.count(c.cut), 2);
+        EXPECT_TRUE(bytes.endsWith(c.cut));
+    }
+}
+
+// A spool printer shows what the printer is given: each copy, then its cut.
+TEST_F(OrderTicketsTest, ASpoolPrinterShowsEachCopyOfATicketFollowedByItsCut) {
+    shared().execute("UPDATE setup SET foodcopies = 2, drinkcopies = 1");
+    local().execute("UPDATE setup SET partcut = 1");
+    twoDepartments();
+    send();
+    EXPECT_TRUE(boxes().isEmpty());
+    const QByteArray cut = QByteArray::fromHex("1B400D0A1B6D0D0A");
+    for (const auto& [printer, copies, body] :
+         {std::tuple{"kitchen", 2, QStringList{" 2 x Steak", "   [Medium rare", " 1 x Soup"}},
+          {"bar", 1, QStringList{" 2 x Cola"}}}) {
+        SCOPED_TRACE(printer);
+        const QList<devices::SpoolEntry> entries = devices::readSpool(printer);
+        ASSERT_EQ(entries.size(), 2 * copies);
+        for (int i = 0; i < entries.size(); i += 2) {
+            EXPECT_EQ(entries[i].kind, devices::SpoolEntry::Kind::Document);
+            EXPECT_EQ(entries[i].document.texts(),
+                      heading(printer) + body + ending() + QStringList(11, " "));
+            EXPECT_EQ(entries[i].document.copies, 1);
+            EXPECT_EQ(entries[i + 1].kind, devices::SpoolEntry::Kind::Raw);
+            EXPECT_EQ(entries[i + 1].bytes, cut);
+        }
+    }
+    EXPECT_EQ(logged().size(), 4);  // each ticket logged once, whatever its copies
+}
+
+// A kitchen printer on the network whose model has WPC1252: the ticket is one job in that code
+// page, with the euro, the ligature and the apostrophe, each of its copies followed by the cut.
+TEST_F(OrderTicketsTest, ANetworkKitchenPrinterPrintsItsTicketsInTheCodePageOfItsModel) {
+    test::RawListener printer;
+    struct Sources {
+        Sources(const QString& port) {
+            devices::setAliasSource([port] {
+                return QList<devices::PrinterAlias>{{"Kitchen / Net", port}};
+            });
+            devices::setCodePageSource(&preferences::printercodepage);
+            devices::setBackend(
+                std::make_shared<devices::SystemBackend>(devices::SystemBackend::Sources::Spool));
+        }
+        ~Sources() {
+            devices::setAliasSource(nullptr);
+            devices::setCodePageSource(nullptr);
+        }
+    } sources(QString("127.0.0.1:%1").arg(printer.port()));
+    local().execute(
+        "INSERT INTO printermodel (devicename, model) VALUES ('Kitchen / Net', 'Epson TM-T20')");
+    local().execute("UPDATE setup SET partcut = 1");
+    local().execute(
+        "UPDATE localprinters SET printername = 'Kitchen / Net' WHERE category = 'Mains'");
+    shared().execute("UPDATE setup SET foodprinter = 'Kitchen / Net', foodcopies = 2");
+    line(1, QString::fromUtf8("Chef\u2019s b\u0153uf \u20ac12"), "Mains", "m", 1, 0, 12);
+    send();
+    EXPECT_TRUE(boxes().isEmpty());
+
+    const QList<QByteArray> jobs = printer.received(2, 2);
+    ASSERT_EQ(jobs.size(), 1);
+    const QByteArray cut = QByteArray::fromHex("1B400D0A1B6D0D0A");
+    const QByteArray& job = jobs[0];
+    EXPECT_TRUE(job.startsWith(QByteArray("\x1b@\x1bt\x10", 5))) << job.left(8).toHex(' ').data();
+    EXPECT_EQ(job.count("\x1bt\x10"), 2);  // again after the first copy's cut
+    EXPECT_EQ(job.count(QByteArray(" 1 x Chef\x92s b\x9Cuf \x80"
+                                   "12\n")),
+              2);
+    EXPECT_EQ(job.count(cut), 2);
+    EXPECT_TRUE(job.endsWith(cut));
+    EXPECT_EQ(sent(1), 1);
+}
+
 TEST_F(OrderTicketsTest, ATextOnlyPrinterGetsTheTableInWordsAndASecondDocument) {
     auto rec = devices::RecordingBackend::install({{"Generic / Text Only", "Generic", "LPT1:"}});
     local().execute("UPDATE localprinters SET printername = 'Generic / Text Only'");
@@ -249,6 +365,16 @@ TEST_F(OrderTicketsTest, ATextOnlyPrinterGetsTheTableInWordsAndASecondDocument) 
     EXPECT_EQ(docs[0].lines.last().runs[0].font.name, "Device Font 10cpi");
     EXPECT_EQ(docs[1].texts(), QStringList(11, " "));
     EXPECT_EQ(logged().size(), 1);
+
+    // A workstation that cuts feeds the ticket inside it and cuts: no second document.
+    local().execute("UPDATE setup SET fullcut = 1");
+    shared().execute("UPDATE tablecontent SET itemordered = 0");
+    send();
+    ASSERT_EQ(rec->documents("Generic / Text Only").size(), 3);
+    const devices::Document cut = rec->documents("Generic / Text Only")[2];
+    EXPECT_EQ(cut.texts().mid(0, t.size()), t);
+    EXPECT_EQ(cut.texts().mid(t.size()), QStringList(11, " "));
+    EXPECT_EQ(cut.cut, QByteArray::fromHex("1B400D0A1B690D0A"));
     boxes();
 }
 

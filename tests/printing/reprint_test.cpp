@@ -146,6 +146,28 @@ TEST_F(ReprintTest, AnOrderPrintsAgainOnEachOfItsPrintersAsStored) {
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM shiftorders").toInt(), 7);
 }
 
+// Printed again, each ticket ends with the cut; the text-only printer's own blank lines are its
+// feed, the other printer is fed as it ends.
+TEST_F(ReprintTest, EachTicketPrintedAgainEndsWithTheWorkstationsCut) {
+    local().execute("UPDATE setup SET partcut = 1");
+    shared().execute(
+        "INSERT INTO tablecontent (TableId, recordid, itemname) VALUES ('T1', 0, '####Jo B####')");
+    printing::reprintickets& s = open();
+    EXPECT_TRUE(touch(s, 3, dialogs::Answer::Yes).isEmpty());
+    const QByteArray cut = QByteArray::fromHex("1B400D0A1B6D0D0A");
+    ASSERT_EQ(recorder->documents("kitchen").size(), 1);
+    const devices::Document k = recorder->documents("kitchen")[0];
+    EXPECT_EQ(k.texts().mid(16, 4), (QStringList{"T1", kDashes32, "ORDER FOR:", "####Jo B####"}));
+    EXPECT_EQ(k.texts().mid(20), QStringList(11, " "));
+    EXPECT_EQ(k.cut, cut);
+    ASSERT_EQ(recorder->documents("Generic / Text Only").size(), 1);
+    const devices::Document t = recorder->documents("Generic / Text Only")[0];
+    EXPECT_EQ(t.texts().mid(t.lines.size() - 13),
+              (QStringList{"ORDER FOR:", "####Jo B####"} + QStringList(11, " ")));
+    EXPECT_EQ(t.cut, cut);
+    EXPECT_TRUE(recorder->rawWrites("/dev/usb/lp1").isEmpty());
+}
+
 TEST_F(ReprintTest, TouchesThatPrintNothing) {
     struct Case {
         const char* what;

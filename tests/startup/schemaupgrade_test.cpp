@@ -187,6 +187,37 @@ TEST_F(SchemaUpgradeTest, NewBookingsTableGetsTheDefaultsOnlyInTheRunThatCreates
     EXPECT_EQ(fieldsOf(shared()), complete);
 }
 
+// The printer models of an older database get the code pages a new one ships with, in the run
+// that adds the field; a business's own model gets none, and numbers changed later stay.
+TEST_F(SchemaUpgradeTest, AnOlderPrinterListGetsTheShippedCodePagesOnce) {
+    const auto codepages = [this] {
+        QMap<QString, QVariant> out;
+        const db::Recordset rs = db::Recordset::table(shared(), "printerlist");
+        for (db::Recordset r = rs; !r.eof(); r.moveNext())
+            out.insert(r.text("printername"), r.value("codepage"));
+        return out;
+    };
+    const QMap<QString, QString> complete = fieldsOf(shared());
+    QMap<QString, QVariant> shipped = codepages();
+    ASSERT_EQ(shipped.size(), 8);
+    EXPECT_EQ(shipped.value("Generic ESC/POS").toInt(), 19);
+    shared().execute("ALTER TABLE printerlist DROP COLUMN codepage");
+    shared().execute(
+        "INSERT INTO printerlist (printername, chr1, chr2, Chr3, Chr4) VALUES "
+        "('Our Own', 112, 0, 25, 250)");
+
+    run();
+
+    EXPECT_EQ(fieldsOf(shared()), complete);
+    QMap<QString, QVariant> after = codepages();
+    EXPECT_TRUE(after.take("Our Own").isNull());
+    EXPECT_EQ(after, shipped);
+
+    shared().execute("UPDATE printerlist SET codepage = 19 WHERE printername = 'Epson TM-T20'");
+    run();
+    EXPECT_EQ(codepages().value("Epson TM-T20").toInt(), 19);
+}
+
 TEST_F(SchemaUpgradeTest, SharedSetupWithoutRowsEndsTheChainQuietly) {
     const QMap<QString, QString> complete = fieldsOf(shared());
     shared().execute("DELETE FROM setup");
@@ -213,6 +244,7 @@ TEST_F(SchemaUpgradeTest, WhatTheChainPassesOverIsLogged) {
         {startup::upgradeList().front().sql, "duplicate column name: sprice"},
         {startup::kNextCheckSql, "duplicate column name: tips"},
         {startup::kCreateBookingsSql, "table bookings already exists"},
+        {startup::kAddCodePageSql, "duplicate column name: codepage"},
     };
     for (const bool withoutSetupRows : {false, true}) {
         SCOPED_TRACE(withoutSetupRows ? "no setup row" : "complete");

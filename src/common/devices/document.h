@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,10 +39,12 @@ struct PrintedLine {
     bool operator==(const PrintedLine&) const = default;
 };
 
-// What one end of document hands to the printing system.
+// What one end of document hands to the printing system. A receipt printer that cuts gets the
+// cut's raw bytes after each copy, so that every copy comes off as a printout of its own.
 struct Document {
     QList<PrintedLine> lines;
     int copies = 1;
+    QByteArray cut;  // empty: nothing follows a copy
 
     QStringList texts() const {
         QStringList out;

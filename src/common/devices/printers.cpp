@@ -185,11 +185,11 @@ bool Printers::documentOpen() {
     return currentState().docOpen;
 }
 
-void Printers::endDoc() {
+void Printers::endDoc(const QByteArray& cut) {
     if (current().deviceName.isEmpty()) return;
     State& s = currentState();
     if (s.lineOpen) endLine(s);
-    Document doc{std::exchange(s.lines, {}), s.copies};
+    Document doc{std::exchange(s.lines, {}), s.copies, cut};
     const bool open = std::exchange(s.docOpen, false);
     // The copy count belongs to this document only, also when nothing was printed, so
     // that no printout inherits another's count.

@@ -80,8 +80,8 @@ class Printers {
     bool documentOpen();
 
     // Hands the document on (an empty document does nothing); it is closed even when
-    // the backend fails (482).
-    void endDoc();
+    // the backend fails (482). `cut`: the raw bytes of the paper cut, sent after each copy.
+    void endDoc(const QByteArray& cut = {});
     // Drops the open document unprinted.
     void abandonDoc();
 

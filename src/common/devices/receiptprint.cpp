@@ -14,6 +14,10 @@ void cutreceipt(const QString& port, bool partcut, bool fullcut) {
     write(port, cutBytes(partcut));
 }
 
+void endDocCut(bool partcut, bool fullcut) {
+    printers().endDoc(partcut || fullcut ? cutBytes(partcut) : QByteArray());
+}
+
 void dotline() {
     for (int column = 21; column <= 39; ++column) printers().print({tab(column), "."}, true);
 }

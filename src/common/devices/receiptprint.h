@@ -14,6 +14,11 @@ QByteArray cutBytes(bool partcut);
 // port errors (DeviceError 68, 57).
 void cutreceipt(const QString& port, bool partcut, bool fullcut);
 
+// Ends the document on the current printer with each of its copies followed by the cut: the
+// partial cut when partcut is set, else the full cut when fullcut is; with neither, the copies
+// follow one another uncut. Throws as endDoc does.
+void endDocCut(bool partcut, bool fullcut);
+
 // On the current printer and its current line: Tab(column) and "." for each column from 21 to
 // 39, the line left open for the caller's next print.
 void dotline();

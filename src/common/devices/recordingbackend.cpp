@@ -32,9 +32,13 @@ QString describe(const DeviceEvent& e) {
             return QStringLiteral("line %1 |%2|").arg(e.printer, e.line.text);
         case K::EndDoc:
             return QStringLiteral("end %1 copies %2 lines %3")
-                .arg(e.printer)
-                .arg(e.document.copies)
-                .arg(e.document.lines.size());
+                       .arg(e.printer)
+                       .arg(e.document.copies)
+                       .arg(e.document.lines.size()) +
+                   (e.document.cut.isEmpty()
+                        ? QString()
+                        : QStringLiteral(" cut ") +
+                              QString::fromLatin1(e.document.cut.toHex(' ').toUpper()));
         case K::AbandonDoc:
             return QStringLiteral("abandon ") + e.printer;
         case K::Raw:

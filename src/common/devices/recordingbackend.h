@@ -35,7 +35,8 @@ struct DeviceEvent {
 };
 
 // One readable line for an event: "current bill", "copies bill 2", "font bill fonta10 12",
-// "line bill |text|", "end bill copies 2 lines 5", "abandon bill", "raw LPT1: 1B 40 0D 0A",
+// "line bill |text|", "end bill copies 2 lines 5", "end kitchen copies 2 lines 20 cut 1B 40 0D
+// 0A 1B 6D 0D 0A" (each copy followed by the cut), "abandon bill", "raw LPT1: 1B 40 0D 0A",
 // "refused LPT1:".
 QString describe(const DeviceEvent& event);
 

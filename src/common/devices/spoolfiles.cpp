@@ -101,9 +101,8 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-}  // namespace
-
-void spoolDocument(const QString& folder, const QString& printer, const Document& document) {
+// A document's text file and, beside it, its side file.
+void writeDocument(const QString& folder, const QString& printer, const Document& document) {
     QByteArray text;
     for (const PrintedLine& line : document.lines) text += line.text.toUtf8() + '\n';
     QFile file;
@@ -114,6 +113,25 @@ void spoolDocument(const QString& folder, const QString& printer, const Document
     if (!side.open(QIODevice::WriteOnly) ||
         !writeAll(side, QJsonDocument(toJson(printer, document)).toJson(QJsonDocument::Indented)))
         throw DeviceError::printerError();
+}
+
+}  // namespace
+
+void spoolDocument(const QString& folder, const QString& printer, const Document& document) {
+    if (document.cut.isEmpty()) {
+        writeDocument(folder, printer, document);
+        return;
+    }
+    // The copies as the printer gives them: each one, then its cut.
+    const Document copy{document.lines, 1, {}};
+    for (int i = 0; i < std::max(1, document.copies); ++i) {
+        writeDocument(folder, printer, copy);
+        try {
+            spoolRaw(folder, document.cut);
+        } catch (const DeviceError&) {
+            throw DeviceError::printerError();
+        }
+    }
 }
 
 void spoolRaw(const QString& folder, const QByteArray& bytes) {

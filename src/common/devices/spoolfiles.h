@@ -17,12 +17,14 @@ namespace tillora::devices {
 //                line:  {"printer": "bill", "copies": 2, "lines": [{"runs": [{"column": 1,
 //                "text": "Order to Printer:", "font": "fonta10", "size": 12, "bold": false,
 //                "italic": false}]}]}   An empty line has no runs.
-//   000002.raw   a raw port write: exactly the bytes written.
+//   000002.raw   a raw port write: exactly the bytes written; also the cut that follows each
+//                copy of a document that is cut, each copy being then a document of its own.
 //   000003.pdf   a page printer's document (a report) as a PDF file.
 //
 // Numbers have six digits or more and are never reused while the folder holds files.
 
-// Writes an ended document as the next numbered file of `folder`; throws 482.
+// Writes an ended document as the next numbered file of `folder`, a document that is cut as each
+// copy followed by its cut; throws 482.
 void spoolDocument(const QString& folder, const QString& printer, const Document& document);
 
 // Writes raw bytes as the next numbered file of `folder`; throws the port errors.

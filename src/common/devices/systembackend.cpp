@@ -3,6 +3,7 @@
 #include <QDir>
 #include <algorithm>
 
+#include "common/devices/codepage.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/escpos.h"
 #include "common/devices/networkport.h"
@@ -16,6 +17,7 @@ namespace tillora::devices {
 
 namespace {
 // A document for a queue whose driver lays out the page: its lines, each copy after the other.
+// The driver cuts the paper as it is set to: no cut's bytes go into its text.
 QByteArray plainText(const Document& document) {
     QByteArray once;
     for (const PrintedLine& line : document.lines) once += line.text.toUtf8() + '\n';
@@ -95,14 +97,15 @@ void SystemBackend::endDoc(const PrinterInfo& printer, const Document& document)
     }
     const QString queue = machine().queue.value(printer.deviceName);
     if (!queue.isEmpty()) {
-        if (!(isRawQueue(printer) ? sendRawJob(queue, escposDocument(document))
-                                  : sendTextJob(queue, plainText(document))))
+        if (!(isRawQueue(printer)
+                  ? sendRawJob(queue, escposDocument(document, codePageOf(printer.deviceName)))
+                  : sendTextJob(queue, plainText(document))))
             throw DeviceError::printerError();
         return;
     }
     if (isDirectPort(printer.port)) {
         try {
-            write(printer.port, escposDocument(document));
+            write(printer.port, escposDocument(document, codePageOf(printer.deviceName)));
         } catch (const DeviceError&) {
             throw DeviceError::printerError();  // the document did not print
         }

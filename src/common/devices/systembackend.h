@@ -19,9 +19,11 @@ namespace tillora::devices {
 //
 // A spool printer's document becomes the next numbered file of its folder. A CUPS queue
 // without a driver, and a device file or network port an alias names, is a receipt printer:
-// its document goes as ESC/POS bytes, one raw job on the queue (so the bytes reach the device
-// unchanged, and a cut sent after it follows it) or written straight to the port. A queue with
-// a driver of its own gets its document as plain text for the driver to lay out.
+// its document goes as ESC/POS bytes in the printer's code page (codePageOf), one raw job on the
+// queue (so the bytes reach the device unchanged, and a cut sent after it follows it) or written
+// straight to the port; a document that is cut carries the cut after each copy in that one job.
+// A queue with a driver of its own gets its document as plain text for the driver to lay out, and
+// cuts it as its driver is set to.
 class SystemBackend : public PrinterBackend {
   public:
     enum class Sources { Spool, SpoolAndCups };
