@@ -6,11 +6,15 @@
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryFile>
 
 #include "common/db/dberror.h"
 #include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
+#include "printing/deliverylog.h"
+#include "printing/reprintickets.h"
+#include "recording/vouchsales.h"
 #include "reports/catalogue.h"
 #include "reports/reportpreview.h"
 #include "reports/runreport.h"
@@ -369,6 +373,117 @@ TEST_F(ReportTest, ThePreviewsPrintEndsAsARunEndsAndItsCloseGoesBack) {
     EXPECT_EQ(told[0].outcome, Outcome::Failed);
     EXPECT_EQ(told[0].description, "No report nosuch.rpt");
     EXPECT_FALSE(forms::instance<reports::reportpreview>().isVisible());
+}
+
+// A screen shown as its caller shows it.
+template <class Screen>
+forms::Form& opened() {
+    Screen& s = forms::loaded<Screen>();
+    s.show();
+    return s;
+}
+
+// Each report button's preview, pressed as a waiter would, over its own screen: the preview
+// shows, its Print asks the screen's question and puts the report on the report printer, the
+// screen is back in front; a print that fails is told with the screen's own message.
+TEST_F(ReportTest, EveryReportButtonOpensItsPreviewWhosePrintReachesTheReportPrinter) {
+    shared().execute(
+        "INSERT INTO unredvoucher (voucherid, vouchervalue, voucherdate, vouchertime, "
+        "voucherstaff) VALUES (12, 25, '2026-12-14 00:00:00', '1899-12-30 18:00:00', 'Kim')");
+    shared().execute(
+        "INSERT INTO voucherlog (voucherid, voucherdate, vouchertime, voucherstaff, voucherval, "
+        "comment) VALUES ('0012', '2026-12-14 00:00:00', '1899-12-30 18:00:00', 'Kim', 25, "
+        "'Issued')");
+    shared().execute(
+        "INSERT INTO deliveries (cname, Address, suburb, phone, payment, otime) VALUES "
+        "('Jo Brown', '12 High St', 'Richmond', '555 0199', 'Paid by card', "
+        "'1899-12-30 18:40:00')");
+    const QString nothing =
+        "There is Nothing to print or a temporarily Error has occured, Please try again";
+    const QString unable = "Tillora was unable to complete the task due to the following reason:";
+    const QString logPrompt =
+        "Information Required\r=============================\rPlease enter the Voucher/Coupon ID, "
+        "which you wish to view a Log";
+    forms::instance<printing::reprintickets>().globtable = "1045";
+    struct Case {
+        const char* what;
+        forms::Form& (*open)();
+        const char* button;
+        QString typed;  // the answer to an input box before the preview, if it asks one
+        QString question;
+        QString title;
+        QString printed;  // a text of the report printed
+        QString failure;  // how the screen tells a print that failed
+    } cases[] = {
+        {"the voucher list",
+         opened<recording::vouchsales>,
+         "previewlist",
+         {},
+         "Are you sure you want to print a Report on the A4 printer",
+         "Gift Vouchers sold and not yet redeemed",
+         "Kim",
+         unable},
+        {"the voucher log",
+         opened<recording::vouchsales>,
+         "previewlog",
+         "0012",
+         {},
+         "Gift Voucher Log",
+         "Issued",
+         unable},
+        {"the order history's tickets",
+         opened<printing::reprintickets>,
+         "previewreport",
+         {},
+         "Are you sure you want to print of all Printed tickets for this shift",
+         "Printed Tickets",
+         "1 x Tiramisu",
+         nothing},
+        {"the delivery log",
+         opened<printing::deliverylog>,
+         "previewreport",
+         {},
+         "Are you sure you want to Print a Delivery Report",
+         "Home Delivery Log",
+         "12 High St",
+         nothing},
+    };
+    auto& preview = forms::instance<reports::reportpreview>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        local().execute("UPDATE setup SET reportprinter = 'report'");
+        const qsizetype before = spooled("report").size();
+        forms::Form& screen = c.open();
+        auto press = [&] {
+            if (!c.typed.isEmpty()) dialogs_.type(c.typed);
+            screen.window()->findChild<QPushButton*>(c.button)->click();
+            EXPECT_EQ(boxes(), c.typed.isEmpty() ? QStringList() : QStringList{logPrompt});
+            ASSERT_TRUE(preview.isVisible());
+            EXPECT_EQ(forms::activeForm(), &preview);
+            EXPECT_EQ(preview.reporttitle->text(), c.title);
+            if (!c.question.isEmpty()) dialogs_.answer(dialogs::Answer::Yes);
+            preview.printbutt->click();
+        };
+        press();
+        EXPECT_EQ(boxes(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
+        const QList<devices::SpoolEntry> spool = spooled("report");
+        ASSERT_EQ(spool.size(), before + 1);
+        EXPECT_TRUE(test::pdfText(spool.last().bytes).contains(c.printed));
+        EXPECT_FALSE(preview.isVisible());
+        EXPECT_EQ(forms::activeForm(), &screen);
+
+        // No report printer: the screen's message over the preview, which stays.
+        local().execute("UPDATE setup SET reportprinter = 'nowhere'");
+        press();
+        const QStringList shown = boxes();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown.last().startsWith(c.failure)) << shown.last().toStdString();
+        EXPECT_TRUE(preview.isVisible());
+        preview.closebutt->click();
+        EXPECT_EQ(forms::activeForm(), &screen);
+        EXPECT_EQ(spooled("report").size(), before + 1);
+        screen.unload();
+    }
 }
 
 }  // namespace
