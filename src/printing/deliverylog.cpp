@@ -63,16 +63,19 @@ void deliverylog::createControls(QWidget* w) {
     Command6 = button(w, QStringLiteral("Google Map"), QStringLiteral("Command6"),
                       {10320, 8760, 4800, 1080});
     Command2 = button(w, QStringLiteral("Createl A4 Report"), QStringLiteral("Command2"),
-                      {240, 10080, 4800, 1080});
+                      {240, 10080, 3540, 1080});
+    previewreport = button(w, QStringLiteral("Preview A4 Report"), QStringLiteral("previewreport"),
+                           {4020, 10080, 3540, 1080});
     Command5 = button(w, QStringLiteral("On Screen Keyboard"), QStringLiteral("Command5"),
-                      {5280, 10080, 4800, 1080});
+                      {7800, 10080, 3540, 1080});
     Command1 =
-        button(w, QStringLiteral("EXIT"), QStringLiteral("Command1"), {10320, 10080, 4800, 1080});
+        button(w, QStringLiteral("EXIT"), QStringLiteral("Command1"), {11580, 10080, 3540, 1080});
     for (QPushButton* b : {Command3.data(), Command4.data(), Command6.data()}) b->setVisible(false);
     connect(Command3, &QPushButton::clicked, this, &deliverylog::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &deliverylog::Command4_Click);
     connect(Command6, &QPushButton::clicked, this, &deliverylog::Command6_Click);
     connect(Command2, &QPushButton::clicked, this, &deliverylog::Command2_Click);
+    connect(previewreport, &QPushButton::clicked, this, &deliverylog::previewreport_Click);
     connect(Command5, &QPushButton::clicked, this, &deliverylog::Command5_Click);
     connect(Command1, &QPushButton::clicked, this, &deliverylog::Command1_Click);
 }
@@ -160,14 +163,17 @@ void deliverylog::Command6_Click() {
     }
 }
 
+reports::Request deliverylog::a4report() {
+    return {QStringLiteral("delivery.rpt"), reports::Selection::all(),
+            QStringLiteral("Are you sure you want to Print a Delivery Report")};
+}
+
 void deliverylog::Command2_Click() {
-    const reports::Result r =
-        reports::runreport({QStringLiteral("delivery.rpt"), reports::Selection::all(),
-                            QStringLiteral("Are you sure you want to Print a Delivery Report")});
-    if (r.outcome == reports::Outcome::Failed)
-        dialogs::msgBox(QStringLiteral("There is Nothing to print or a temporarily Error has "
-                                       "occured, Please try again"),
-                        dialogs::Icon::Information);
+    tellreport(reports::runreport(a4report()));
+}
+
+void deliverylog::previewreport_Click() {
+    reports::preview(a4report(), tellreport);
 }
 
 void deliverylog::Command5_Click() {

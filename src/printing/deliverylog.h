@@ -9,11 +9,13 @@
 
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
+#include "reports/runreport.h"
 
 namespace tillora::printing {
 
 // The home-delivery log: every delivery order, its driver assigned or changed, its docket
-// printed again, its address looked up on a web map; an A4 report of the log; the business's
+// printed again, its address looked up on a web map; an A4 report of the log, printed or
+// previewed first; the business's
 // country and town, which complete the map search.
 class deliverylog : public forms::Form {
     Q_OBJECT
@@ -21,12 +23,13 @@ class deliverylog : public forms::Form {
     deliverylog();
 
     QPointer<forms::Grid> ordergrid;
-    QPointer<QPushButton> Command3;  // "Print Delivery Details"
-    QPointer<QPushButton> Command4;  // "Assign /Change Driver"
-    QPointer<QPushButton> Command6;  // "Google Map"
-    QPointer<QPushButton> Command2;  // "Createl A4 Report"
-    QPointer<QPushButton> Command5;  // "On Screen Keyboard"
-    QPointer<QPushButton> Command1;  // "EXIT"
+    QPointer<QPushButton> Command3;       // "Print Delivery Details"
+    QPointer<QPushButton> Command4;       // "Assign /Change Driver"
+    QPointer<QPushButton> Command6;       // "Google Map"
+    QPointer<QPushButton> Command2;       // "Createl A4 Report"
+    QPointer<QPushButton> previewreport;  // "Preview A4 Report": the A4 report on the display
+    QPointer<QPushButton> Command5;       // "On Screen Keyboard"
+    QPointer<QPushButton> Command1;       // "EXIT"
     QPointer<QLineEdit> country;
     QPointer<QLineEdit> town;
     std::array<QPointer<QLabel>, 7> Label1;
@@ -38,6 +41,7 @@ class deliverylog : public forms::Form {
     void Command4_Click();
     void Command6_Click();
     void Command2_Click();
+    void previewreport_Click();
     void Command5_Click();
     void Command1_Click();
 
@@ -47,6 +51,8 @@ class deliverylog : public forms::Form {
 
   private:
     void fillList();
+    // The A4 report of the log, printed or previewed alike.
+    static reports::Request a4report();
     QString selcust;  // the customer of the delivery selected last
 };
 

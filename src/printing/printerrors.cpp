@@ -1,6 +1,8 @@
 #include "printing/printerrors.h"
 
+#include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "reports/runreport.h"
 
 namespace tillora::printing {
 
@@ -27,6 +29,13 @@ QString noTableMessage() {
     return QStringLiteral(
         "You must select a Table Number, Fill in the amount of people and who is servicing the "
         "table");
+}
+
+void tellreport(const reports::Result& result) {
+    if (result.outcome == reports::Outcome::Failed)
+        dialogs::msgBox(QStringLiteral("There is Nothing to print or a temporarily Error has "
+                                       "occured, Please try again"),
+                        dialogs::Icon::Information);
 }
 
 }  // namespace tillora::printing

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace tillora::reports {
+struct Result;
+}
+
 namespace tillora::printing {
 
 // "The Error < " description, a blank, the number written with its sign blank, " > has occured":
@@ -16,5 +20,9 @@ QString noRecordMessage();
 
 // The message of the order screen's checks before a bill is worked on.
 QString noTableMessage();
+
+// What the order history and the delivery log tell of their A4 report, printed from the screen
+// or from its preview: a failed run shows "There is Nothing to print ..." (information).
+void tellreport(const reports::Result& result);
 
 }  // namespace tillora::printing

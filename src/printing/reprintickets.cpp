@@ -30,7 +30,7 @@ void reprintickets::createControls(QWidget* w) {
     Label1[1] = label(w, QStringLiteral("Click or Touch the order you wish to reprint"),
                       QStringLiteral("Label1_1"), {240, 840, 14880, 480}, 12);
 
-    ordergrid = parts::list(w, {240, 1440, 14880, 8280}, kHeader,
+    ordergrid = parts::list(w, {240, 1440, 14880, 7080}, kHeader,
                             [this](int row) { ordergrid_Click(row); });
 
     reorder = button(w, QStringLiteral("Reprint Order"), QStringLiteral("reorder"),
@@ -39,6 +39,10 @@ void reprintickets::createControls(QWidget* w) {
                       QStringLiteral("Command2"), {4680, 9960, 5280, 1200}, 14);
     Command1 = button(w, QStringLiteral("EXIT"), QStringLiteral("Command1"),
                       {10920, 9960, 4200, 1200}, 14);
+    // The report's preview stands above its print.
+    previewreport = button(w, QStringLiteral("Preview A4 Report"), QStringLiteral("previewreport"),
+                           {4680, 8760, 5280, 1080}, 14);
+    connect(previewreport, &QPushButton::clicked, this, &reprintickets::previewreport_Click);
     connect(reorder, &QPushButton::clicked, this, &reprintickets::reorder_Click);
     connect(Command2, &QPushButton::clicked, this, &reprintickets::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &reprintickets::Command1_Click);
@@ -106,16 +110,19 @@ void reprintickets::reorder_Click() {
                     dialogs::Icon::Information);
 }
 
+reports::Request reprintickets::a4report() const {
+    return {QStringLiteral("reprinticket.rpt"),
+            reports::Selection::equal(QStringLiteral("billno"), globtable,
+                                      QStringLiteral("Bill ") + globtable),
+            QStringLiteral("Are you sure you want to print of all Printed tickets for this shift")};
+}
+
 void reprintickets::Command2_Click() {
-    const reports::Result r = reports::runreport(
-        {QStringLiteral("reprinticket.rpt"),
-         reports::Selection::equal(QStringLiteral("billno"), globtable,
-                                   QStringLiteral("Bill ") + globtable),
-         QStringLiteral("Are you sure you want to print of all Printed tickets for this shift")});
-    if (r.outcome == reports::Outcome::Failed)
-        dialogs::msgBox(QStringLiteral("There is Nothing to print or a temporarily Error has "
-                                       "occured, Please try again"),
-                        dialogs::Icon::Information);
+    tellreport(reports::runreport(a4report()));
+}
+
+void reprintickets::previewreport_Click() {
+    reports::preview(a4report(), tellreport);
 }
 
 void reprintickets::Command1_Click() {

@@ -34,22 +34,29 @@ void vouchsales::createControls(QWidget* w) {
         ->setAlignment(Qt::AlignCenter);
     vouchgrid = new forms::Grid(w);
     vouchgrid->setObjectName(QStringLiteral("vouchgrid"));
-    forms::place(vouchgrid, {240, 1200, 14880, 7200});
+    forms::place(vouchgrid, {240, 1200, 14880, 6600});
     forms::setDesignFont(vouchgrid, QStringLiteral("Arial"), 12);
     vouchgrid->setFormatString(kHeader);
     vouchgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     vouchgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     parts::caption(w, QStringLiteral("TOTAL of all unredeemend Gift Voucher"),
-                   {5760, 8640, 6000, 720}, 14, true)
+                   {5760, 7920, 6000, 720}, 14, true)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    vtotal = parts::caption(w, QStringLiteral("0.00"), {11880, 8640, 3240, 720}, 14, true);
+    vtotal = parts::caption(w, QStringLiteral("0.00"), {11880, 7920, 3240, 720}, 14, true);
     vtotal->setObjectName(QStringLiteral("vtotal"));
     vtotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Each report's preview stands above its print.
+    previewlist = parts::button(w, "previewlist", QStringLiteral("Preview List"),
+                                {240, 8760, 4800, 1080}, 14);
+    previewlog = parts::button(w, "previewlog", QStringLiteral("Preview Voucher Log"),
+                               {5280, 8760, 4800, 1080}, 14);
     Command2 =
-        parts::button(w, "Command2", QStringLiteral("Create List"), {240, 9840, 4800, 1200}, 14);
+        parts::button(w, "Command2", QStringLiteral("Create List"), {240, 10080, 4800, 1080}, 14);
     Command3 = parts::button(w, "Command3", QStringLiteral("Create Voucher Log"),
-                             {5280, 9840, 4800, 1200}, 14);
-    Command1 = parts::button(w, "Command1", QStringLiteral("Exit"), {10320, 9840, 4800, 1200}, 14);
+                             {5280, 10080, 4800, 1080}, 14);
+    Command1 = parts::button(w, "Command1", QStringLiteral("Exit"), {10320, 10080, 4800, 1080}, 14);
+    connect(previewlist, &QPushButton::clicked, this, &vouchsales::previewlist_Click);
+    connect(previewlog, &QPushButton::clicked, this, &vouchsales::previewlog_Click);
     connect(Command2, &QPushButton::clicked, this, &vouchsales::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &vouchsales::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &vouchsales::Command1_Click);
@@ -88,13 +95,12 @@ void vouchsales::setcolumns() {
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void vouchsales::Command2_Click() {
-    tellfailure(reports::runreport(
-        {QStringLiteral("vouchersales.rpt"), reports::Selection::all(),
-         QStringLiteral("Are you sure you want to print a Report on the A4 printer")}));
+reports::Request vouchsales::listreport() {
+    return {QStringLiteral("vouchersales.rpt"), reports::Selection::all(),
+            QStringLiteral("Are you sure you want to print a Report on the A4 printer")};
 }
 
-void vouchsales::Command3_Click() {
+std::optional<reports::Request> vouchsales::logreport() {
     const QString id =
         dialogs::inputBox(
             dialogs::lines({QStringLiteral("Information Required"),
@@ -102,11 +108,29 @@ void vouchsales::Command3_Click() {
                             QStringLiteral("Please enter the Voucher/Coupon ID, which you wish to "
                                            "view a Log")}))
             .trimmed();
-    if (id.isEmpty()) return;
-    tellfailure(reports::runreport({QStringLiteral("voucherlog.rpt"),
-                                    reports::Selection::equal(QStringLiteral("voucherid"), id,
-                                                              QStringLiteral("Voucher ") + id),
-                                    QString()}));
+    if (id.isEmpty()) return std::nullopt;
+    return reports::Request{
+        QStringLiteral("voucherlog.rpt"),
+        reports::Selection::equal(QStringLiteral("voucherid"), id, QStringLiteral("Voucher ") + id),
+        QString()};
+}
+
+void vouchsales::Command2_Click() {
+    tellfailure(reports::runreport(listreport()));
+}
+
+void vouchsales::Command3_Click() {
+    if (const std::optional<reports::Request> log = logreport())
+        tellfailure(reports::runreport(*log));
+}
+
+void vouchsales::previewlist_Click() {
+    reports::preview(listreport(), tellfailure);
+}
+
+void vouchsales::previewlog_Click() {
+    if (const std::optional<reports::Request> log = logreport())
+        reports::preview(*log, tellfailure);
 }
 
 void vouchsales::Command1_Click() {

@@ -1,6 +1,7 @@
 #include "reports/report.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QHash>
 #include <QPageSize>
@@ -211,8 +212,30 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
 
 namespace {
 
+// The unit of the pages' layout: fine enough that letters measured in it keep their shapes'
+// proportions, whatever device draws them later.
+constexpr double kDotsPerInch = 1200;
+constexpr double kDotsPerPoint = kDotsPerInch / 72;
+
 bool rightAligned(Column::Kind kind) {
     return kind == Column::Kind::Number || kind == Column::Kind::Money;
+}
+
+// A font sized in dots: measured and drawn the same on every device, where a size in points
+// would be turned into each device's own pixels and measured at that size.
+QFont dotsFont(double points, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(int(std::lround(points * kDotsPerPoint)));
+    font.setBold(bold);
+    return font;
+}
+
+// The chart's own letters in its scene's units, for the same reason.
+QFont sceneFont(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
 }
 
 void drawChart(QPainter& painter, const Laid& report, const QRectF& area) {
@@ -230,10 +253,12 @@ void drawChart(QPainter& painter, const Laid& report, const QRectF& area) {
     chart.addSeries(series);
     chart.legend()->hide();
     chart.setTitle(report.definition->chart->title);
+    chart.setTitleFont(sceneFont(20, true));
     chart.setAnimationOptions(QChart::NoAnimation);
     // The axes span the days and the amounts drawn, set here: nothing lays the chart out later.
     auto* x = new QDateTimeAxis;
     x->setFormat(locale::shortDateFormat());
+    x->setLabelsFont(sceneFont(13));
     const QDate first = report.series.front().first;
     const QDate last = report.series.back().first;
     x->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(0, 0)));
@@ -243,6 +268,7 @@ void drawChart(QPainter& painter, const Laid& report, const QRectF& area) {
     auto* y = new QValueAxis;
     y->setRange(0, highest > 0 ? highest * 1.1 : 1);
     y->setLabelFormat(QStringLiteral("%.2f"));
+    y->setLabelsFont(sceneFont(13));
     chart.addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
     QGraphicsScene scene;
@@ -254,107 +280,138 @@ void drawChart(QPainter& painter, const Laid& report, const QRectF& area) {
     scene.removeItem(&chart);
 }
 
+void drawHeading(QPainter& painter, const Pages& pages, int number) {
+    const Laid& report = *pages.report;
+    const double width = pages.size.width();
+    painter.setFont(pages.title);
+    painter.drawText(QRectF(0, 0, width, pages.titleLine), Qt::AlignLeft | Qt::AlignVCenter,
+                     report.business);
+    painter.drawText(QRectF(0, pages.titleLine, width, pages.titleLine),
+                     Qt::AlignLeft | Qt::AlignVCenter, report.definition->title);
+    painter.setFont(pages.body);
+    const QRectF selection(0, pages.titleLine * 2, width, pages.line);
+    painter.drawText(selection, Qt::AlignLeft | Qt::AlignVCenter, report.caption);
+    painter.drawText(selection, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Printed ") + report.printed);
+    painter.drawText(QRectF(0, pages.size.height() - pages.line, width, pages.line),
+                     Qt::AlignHCenter | Qt::AlignVCenter,
+                     QStringLiteral("Page %1 of %2").arg(number).arg(pages.count));
+}
+
+void drawRows(QPainter& painter, const Pages& pages, int rowPage) {
+    const Laid& report = *pages.report;
+    const Definition& d = *report.definition;
+    const double width = pages.size.width();
+    const double line = pages.line;
+    painter.setFont(pages.bold);
+    const double y0 = pages.titleLine * 2 + line * 1.5;
+    for (qsizetype i = 0; i < d.columns.size(); ++i)
+        painter.drawText(
+            pages.columns[i].translated(0, y0),
+            (rightAligned(d.columns[i].kind) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+            d.columns[i].heading);
+    painter.drawLine(QPointF(0, y0 + line), QPointF(width, y0 + line));
+    const QFontMetricsF bodyMetrics(pages.body);
+    const QFontMetricsF boldMetrics(pages.bold);
+    const qsizetype first = qsizetype(rowPage) * pages.rowsPerPage;
+    const qsizetype last = std::min<qsizetype>(report.rows.size(), first + pages.rowsPerPage);
+    for (qsizetype r = first; r < last; ++r) {
+        const Laid::Row& row = report.rows[r];
+        const double y = pages.top + double(r - first) * line;
+        const bool strong = row.kind != Laid::Row::Kind::Detail;
+        painter.setFont(strong ? pages.bold : pages.body);
+        if (row.kind == Laid::Row::Kind::Group) {
+            painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                             row.cells.value(0));
+            continue;
+        }
+        if (row.kind != Laid::Row::Kind::Detail) painter.drawLine(QPointF(0, y), QPointF(width, y));
+        const QFontMetricsF& fm = strong ? boldMetrics : bodyMetrics;
+        const double baseline = y + (line + fm.ascent() - fm.descent()) / 2;
+        for (qsizetype i = 0; i < row.cells.size() && i < pages.columns.size(); ++i) {
+            const QString& text = row.cells[i];
+            if (text.isEmpty()) continue;
+            const QRectF& c = pages.columns[i];
+            if (strong && i == 0) {
+                painter.drawText(QPointF(c.left(), baseline), text);
+                continue;
+            }
+            // Only a text that may be too wide for its column is measured.
+            const bool mayOverflow = double(text.size()) * pages.widest > c.width();
+            const QString shown =
+                mayOverflow ? fm.elidedText(text, Qt::ElideRight, c.width()) : text;
+            const double x = rightAligned(d.columns[i].kind)
+                                 ? c.right() - fm.horizontalAdvance(shown)
+                                 : c.left();
+            painter.drawText(QPointF(x, baseline), shown);
+        }
+    }
+}
+
 }  // namespace
 
-bool paint(const Laid& report, QPagedPaintDevice& device) {
+QPageLayout pageLayout(const Definition& definition) {
+    return QPageLayout(QPageSize(QPageSize::A4), definition.orientation, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
+Pages paginate(const Laid& report) {
     const Definition& d = *report.definition;
-    QPainter painter;
-    if (!painter.begin(&device)) return false;
-    const QRectF page(QPointF(0, 0), QSizeF(device.width(), device.height()));
-    QFont body(QStringLiteral("Arial"));
-    body.setPointSizeF(9);
-    QFont bold = body;
-    bold.setBold(true);
-    QFont title = bold;
-    title.setPointSizeF(14);
-    const QFontMetricsF bodyMetrics(body, &device);
-    const QFontMetricsF boldMetrics(bold, &device);
-    const double widest = boldMetrics.maxWidth();
-    const double line = bodyMetrics.lineSpacing() * 1.2;
-    const double titleLine = QFontMetricsF(title, &device).lineSpacing() * 1.2;
-    const double top = titleLine * 2 + line * 3;  // the heading and the column headings
-    const double bottom = page.height() - line * 2;
-    const int perPage = std::max(1, int((bottom - top) / line));
-    const bool chart = d.chart && !report.series.isEmpty();
-    const int rowPages = std::max(1, int((report.rows.size() + perPage - 1) / perPage));
-    const int pages = rowPages + (chart ? 1 : 0);
+    Pages pages;
+    pages.report = &report;
+    const QSizeF points = pageLayout(d).paintRect(QPageLayout::Point).size();
+    pages.size = points * kDotsPerPoint;
+    pages.body = dotsFont(9, false);
+    pages.bold = dotsFont(9, true);
+    pages.title = dotsFont(14, true);
+    pages.widest = QFontMetricsF(pages.bold).maxWidth();
+    pages.line = QFontMetricsF(pages.body).lineSpacing() * 1.2;
+    pages.titleLine = QFontMetricsF(pages.title).lineSpacing() * 1.2;
+    pages.top = pages.titleLine * 2 + pages.line * 3;  // the heading and the column headings
+    pages.bottom = pages.size.height() - pages.line * 2;
+    pages.rowsPerPage = std::max(1, int((pages.bottom - pages.top) / pages.line));
+    pages.chart = d.chart && !report.series.isEmpty();
+    const qsizetype rows = report.rows.size();
+    const int rowPages = std::max(1, int((rows + pages.rowsPerPage - 1) / pages.rowsPerPage));
+    pages.count = rowPages + (pages.chart ? 1 : 0);
 
     int total = 0;
     for (const Column& c : d.columns) total += c.width;
-    QList<QRectF> columns;
     double x = 0;
     for (const Column& c : d.columns) {
-        const double w = page.width() * c.width / std::max(1, total);
-        columns << QRectF(x, 0, w - line * 0.3, line);
+        const double w = pages.size.width() * c.width / std::max(1, total);
+        pages.columns << QRectF(x, 0, w - pages.line * 0.3, pages.line);
         x += w;
     }
-    auto heading = [&](int number) {
-        painter.setFont(title);
-        painter.drawText(QRectF(0, 0, page.width(), titleLine), Qt::AlignLeft | Qt::AlignVCenter,
-                         report.business);
-        painter.drawText(QRectF(0, titleLine, page.width(), titleLine),
-                         Qt::AlignLeft | Qt::AlignVCenter, d.title);
-        painter.setFont(body);
-        painter.drawText(QRectF(0, titleLine * 2, page.width(), line),
-                         Qt::AlignLeft | Qt::AlignVCenter, report.caption);
-        painter.drawText(QRectF(0, titleLine * 2, page.width(), line),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("Printed ") + report.printed);
-        painter.drawText(QRectF(0, page.height() - line, page.width(), line),
-                         Qt::AlignHCenter | Qt::AlignVCenter,
-                         QStringLiteral("Page %1 of %2").arg(number).arg(pages));
-    };
-    int number = 1;
-    if (chart) {
-        heading(number++);
-        drawChart(painter, report, QRectF(0, top, page.width(), (bottom - top) * 0.6));
-        if (!device.newPage()) return false;
-    }
-    for (int p = 0; p < rowPages; ++p, ++number) {
+    return pages;
+}
+
+void drawPage(QPainter& painter, const Pages& pages, int page, const QRectF& area) {
+    if (page < 0 || page >= pages.count) return;
+    const double scale =
+        std::min(area.width() / pages.size.width(), area.height() / pages.size.height());
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(scale, scale);
+    drawHeading(painter, pages, page + 1);
+    if (pages.chart && page == 0)
+        drawChart(painter, *pages.report,
+                  QRectF(0, pages.top, pages.size.width(), (pages.bottom - pages.top) * 0.6));
+    else
+        drawRows(painter, pages, pages.chart ? page - 1 : page);
+    painter.restore();
+}
+
+bool paint(const Laid& report, QPagedPaintDevice& device) {
+    // A device that keeps margins of its own still gets the same pages, scaled to its area.
+    device.setPageLayout(pageLayout(*report.definition));
+    const Pages pages = paginate(report);
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const QRectF area(0, 0, device.width(), device.height());
+    for (int p = 0; p < pages.count; ++p) {
         if (p > 0 && !device.newPage()) return false;
-        heading(number);
-        painter.setFont(bold);
-        const double y0 = titleLine * 2 + line * 1.5;
-        for (qsizetype i = 0; i < d.columns.size(); ++i)
-            painter.drawText(columns[i].translated(0, y0),
-                             (rightAligned(d.columns[i].kind) ? Qt::AlignRight : Qt::AlignLeft) |
-                                 Qt::AlignVCenter,
-                             d.columns[i].heading);
-        painter.drawLine(QPointF(0, y0 + line), QPointF(page.width(), y0 + line));
-        const qsizetype first = qsizetype(p) * perPage;
-        const qsizetype last = std::min<qsizetype>(report.rows.size(), first + perPage);
-        for (qsizetype r = first; r < last; ++r) {
-            const Laid::Row& row = report.rows[r];
-            const double y = top + double(r - first) * line;
-            const bool strong = row.kind != Laid::Row::Kind::Detail;
-            painter.setFont(strong ? bold : body);
-            if (row.kind == Laid::Row::Kind::Group) {
-                painter.drawText(QRectF(0, y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                                 row.cells.value(0));
-                continue;
-            }
-            if (row.kind != Laid::Row::Kind::Detail)
-                painter.drawLine(QPointF(0, y), QPointF(page.width(), y));
-            const QFontMetricsF& fm = strong ? boldMetrics : bodyMetrics;
-            const double baseline = y + (line + fm.ascent() - fm.descent()) / 2;
-            for (qsizetype i = 0; i < row.cells.size() && i < columns.size(); ++i) {
-                const QString& text = row.cells[i];
-                if (text.isEmpty()) continue;
-                const QRectF& c = columns[i];
-                if (strong && i == 0) {
-                    painter.drawText(QPointF(c.left(), baseline), text);
-                    continue;
-                }
-                // Only a text that may be too wide for its column is measured.
-                const bool mayOverflow = double(text.size()) * widest > c.width();
-                const QString shown =
-                    mayOverflow ? fm.elidedText(text, Qt::ElideRight, c.width()) : text;
-                const double x = rightAligned(d.columns[i].kind)
-                                     ? c.right() - fm.horizontalAdvance(shown)
-                                     : c.left();
-                painter.drawText(QPointF(x, baseline), shown);
-            }
-        }
+        drawPage(painter, pages, p, area);
     }
     return painter.end();
 }
@@ -365,9 +422,7 @@ QByteArray pdf(const Laid& report) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), report.definition->orientation,
-                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer.setResolution(300);
+        writer.setResolution(int(kDotsPerInch));
         writer.setTitle(report.definition->title);
         writer.setCreator(QStringLiteral("Tillora"));
         if (!paint(report, writer)) return QByteArray();

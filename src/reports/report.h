@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QDate>
+#include <QFont>
 #include <QList>
 #include <QPageLayout>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
 
 class QPagedPaintDevice;
+class QPainter;
 
 namespace tillora::db {
 class Database;
@@ -89,7 +93,35 @@ struct Laid {
 // Throws db::DbError, and DbError 3077 for a selection naming no column of the definition.
 Laid read(const Definition& definition, const db::Database& shared, const Selection& selection);
 
-// The report on the device's pages; false when the device refused a page.
+// The report's paper: A4 in the definition's orientation, margins of 15 mm. Every device a
+// report goes on (its PDF file, a page printer, the preview) is given this layout.
+QPageLayout pageLayout(const Definition& definition);
+
+// A report laid out on its pages once, measured in dots of 1/1200 inch on the paper's printable
+// area with fonts sized in dots, never in the device's own pixels: the PDF file, a printer of
+// any resolution and the preview put the same lines on the same pages.
+struct Pages {
+    const Laid* report = nullptr;
+    QSizeF size;  // the printable area, in dots
+    int count = 1;
+    int rowsPerPage = 1;
+    bool chart = false;  // the chart has the first page to itself
+    QFont body, bold, title;
+    double line = 0;        // a row's height
+    double titleLine = 0;   // a heading line's height
+    double top = 0;         // where the first row of a page stands
+    double bottom = 0;      // where the rows end, above the page number
+    double widest = 0;      // the widest letter of the bold font, to spot a text that may overflow
+    QList<QRectF> columns;  // each column's cell, at the top of the page
+};
+
+Pages paginate(const Laid& report);
+
+// Draws page `page` (0 = the first) into `area` of the painter's device, scaled evenly to fit.
+void drawPage(QPainter& painter, const Pages& pages, int page, const QRectF& area);
+
+// The report on the device's pages, the device given the report's page layout first; false
+// when the device refused a page.
 bool paint(const Laid& report, QPagedPaintDevice& device);
 
 // The report as a PDF file's bytes (A4, the definition's orientation); empty on failure.

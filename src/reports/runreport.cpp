@@ -1,12 +1,7 @@
 #include "reports/runreport.h"
 
-#include <QGuiApplication>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPushButton>
-#include <QScreen>
-#include <QToolBar>
-#include <QToolButton>
+#include <functional>
 
 #include "common/db/dberror.h"
 #include "common/devices/cupsqueues.h"
@@ -59,12 +54,34 @@ Result print(const Laid& report, const devices::Found& printer) {
     if (!page.isValid())
         return failed(QStringLiteral("The report printer ") + printer.deviceName +
                       QStringLiteral(" can not be printed to"));
-    page.setPageOrientation(report.definition->orientation);
     page.setDocName(report.definition->title);
     if (!paint(report, page))
         return failed(QStringLiteral("The report printer ") + printer.deviceName +
                       QStringLiteral(" can not be printed to"));
     return Result{Outcome::Printed, {}, 0};
+}
+
+// The question, then the report printer: a report read only when it is to be printed.
+Result onReportPrinter(const QString& question, const std::function<Laid()>& report) {
+    const devices::Found printer = reportPrinter();
+    if (!question.isEmpty() && dialogs::msgBox(question, dialogs::Icon::Question,
+                                               dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
+        return Result{Outcome::Declined, {}, 0};
+    if (!printer.found)
+        return failed(QStringLiteral("The report printer ") + printer.deviceName +
+                      QStringLiteral(" is not installed"));
+    return print(report(), printer);
+}
+
+// A run's database and device errors, as its failure for the caller's message.
+Result guarded(const std::function<Result()>& run) {
+    try {
+        return run();
+    } catch (const db::DbError& e) {
+        return failed(e.description(), e.number());
+    } catch (const devices::DeviceError& e) {
+        return failed(e.description(), e.number());
+    }
 }
 
 }  // namespace
@@ -80,71 +97,17 @@ const Definition* definition(const QString& file) {
 }
 
 Result runreport(const Request& request) {
-    try {
+    return guarded([&] {
         const Definition* d = definition(request.file);
         if (!d) return failed(QStringLiteral("No report ") + request.file, 0);
         const db::Database shared = startup::sharedDatabase();
-        const devices::Found printer = reportPrinter();
-        if (!request.question.isEmpty() &&
-            dialogs::msgBox(request.question, dialogs::Icon::Question, dialogs::Buttons::YesNo) !=
-                dialogs::Answer::Yes)
-            return Result{Outcome::Declined, {}, 0};
-        if (!printer.found)
-            return failed(QStringLiteral("The report printer ") + printer.deviceName +
-                          QStringLiteral(" is not installed"));
-        return print(read(*d, shared, request.selection), printer);
-    } catch (const db::DbError& e) {
-        return failed(e.description(), e.number());
-    } catch (const devices::DeviceError& e) {
-        return failed(e.description(), e.number());
-    }
+        return onReportPrinter(request.question,
+                               [&] { return read(*d, shared, request.selection); });
+    });
 }
 
-QPrintPreviewDialog* preview(const Request& request, QWidget* parent) {
-    const Definition* d = definition(request.file);
-    if (!d) return nullptr;
-    auto laid = std::make_shared<Laid>(read(*d, startup::sharedDatabase(), request.selection));
-    auto* printer = new QPrinter(QPrinter::ScreenResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setPageOrientation(d->orientation);
-    auto* dialog = new QPrintPreviewDialog(printer, parent);
-    QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(d->title);
-    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested,
-                     [laid](QPrinter* p) { paint(*laid, *p); });
-    // For fingers: the preview's own tools made large, its print setup replaced by the report
-    // printer's print, and a close button.
-    for (QToolBar* bar : dialog->findChildren<QToolBar*>()) {
-        bar->setIconSize(QSize(48, 48));
-        for (QAction* a : bar->actions())
-            if (a->text().contains(QLatin1String("Print"), Qt::CaseInsensitive) ||
-                a->text().contains(QLatin1String("Page setup"), Qt::CaseInsensitive))
-                a->setVisible(false);
-        auto* printButton = new QPushButton(QStringLiteral("Print"), bar);
-        printButton->setObjectName(QStringLiteral("printbutt"));
-        printButton->setMinimumSize(120, 48);
-        bar->addWidget(printButton);
-        QObject::connect(printButton, &QPushButton::clicked, dialog, [dialog, request] {
-            Request again = request;
-            again.question.clear();
-            const Result r = runreport(again);
-            if (r.outcome == Outcome::Printed)
-                dialog->accept();
-            else if (r.outcome == Outcome::Failed)
-                dialogs::msgBox(r.description, dialogs::Icon::Information);
-        });
-        auto* closeButton = new QPushButton(QStringLiteral("Close"), bar);
-        closeButton->setObjectName(QStringLiteral("closebutt"));
-        closeButton->setMinimumSize(120, 48);
-        bar->addWidget(closeButton);
-        QObject::connect(closeButton, &QPushButton::clicked, dialog, &QDialog::reject);
-        break;
-    }
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        dialog->setGeometry(screen->availableGeometry());
-    dialog->open();
-    return dialog;
+Result printreport(const Laid& report, const QString& question) {
+    return guarded([&] { return onReportPrinter(question, [&] { return report; }); });
 }
 
 }  // namespace tillora::reports

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <optional>
+#include <functional>
 
 #include "reports/report.h"
-
-class QPrintPreviewDialog;
-class QWidget;
 
 namespace tillora::reports {
 
@@ -35,8 +32,18 @@ const Definition* definition(const QString& file);
 // never goes to another printer.
 Result runreport(const Request& request);
 
-// The report in the preview, filling the display with large controls; its Print goes to the
-// report printer. The dialog is open when this returns and deletes itself when closed.
-QPrintPreviewDialog* preview(const Request& request, QWidget* parent = nullptr);
+// A report already read, put on the report printer as runreport puts it, after the question
+// when there is one: the pages a preview showed are the pages printed.
+Result printreport(const Laid& report, const QString& question);
+
+// What a caller tells the user of a run: every outcome of the preview's Print, and a preview
+// that could not be shown (Failed).
+using Told = std::function<void(const Result&)>;
+
+// Shows the report in the preview screen over the caller, filling the display; nothing is
+// asked before it shows, as nothing is printed. Its Print runs printreport with the request's
+// question and hands the outcome to `told`; printed, the preview closes. False, after `told`
+// heard why, when the report could not be read.
+bool preview(const Request& request, const Told& told);
 
 }  // namespace tillora::reports

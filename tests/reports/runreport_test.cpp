@@ -1,18 +1,22 @@
 // The report layer: a report read from the shared database with its selection bound, laid out
-// as pages and checked by the text of its PDF, printed on the report printer's spool, previewed.
+// as pages and checked by the text of its PDF, printed on the report printer's spool, previewed
+// page for page as it prints.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFile>
-#include <QPrintPreviewDialog>
-#include <QProcess>
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTemporaryFile>
 
 #include "common/db/dberror.h"
 #include "common/devices/spoolfiles.h"
+#include "common/forms/form.h"
+#include "printing/deliverylog.h"
+#include "printing/reprintickets.h"
+#include "recording/vouchsales.h"
 #include "reports/catalogue.h"
+#include "reports/reportpreview.h"
 #include "reports/runreport.h"
 #include "support/pdftext.h"
 #include "support/workstation.h"
@@ -188,30 +192,298 @@ TEST_F(ReportTest, GroupAndGrandTotalsAChartOverTheDaysAndPagesNumberedOfTheirCo
     EXPECT_LT(text.indexOf("Total Ann"), text.indexOf("Total Sam"));
 }
 
-TEST_F(ReportTest, ThePreviewFillsTheDisplayWithLargeButtonsAndItsPrintGoesToTheReportPrinter) {
-    QPrintPreviewDialog* dialog = reports::preview(ticketsOf("1045"));
-    ASSERT_NE(dialog, nullptr);
-    QPointer<QPrintPreviewDialog> watch(dialog);
-    EXPECT_TRUE(dialog->isVisible());
-    const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(display.contains(dialog->frameGeometry())) << dialog->frameGeometry().width();
-    auto* print = dialog->findChild<QPushButton*>("printbutt");
-    auto* close = dialog->findChild<QPushButton*>("closebutt");
-    ASSERT_TRUE(print && close);
-    EXPECT_GE(print->height(), 48);
-    print->click();
-    ASSERT_EQ(spooled("report").size(), 1);
-    EXPECT_TRUE(test::pdfText(spooled("report")[0].bytes).contains("1 x Tiramisu"));
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(watch.isNull());
+// The open vouchers' list long enough for five pages, the fifth holding the grand total alone.
+class LongReportTest : public ReportTest {
+  protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        sold(1);
+        const reports::Laid one = reports::read(*reports::definition("vouchersales.rpt"), shared(),
+                                                reports::Selection::all());
+        sold(4 * reports::paginate(one).rowsPerPage - 1);
+    }
+    void sold(int count) {
+        shared().execute("BEGIN");
+        for (int i = 0; i < count; ++i)
+            shared().execute(
+                "INSERT INTO unredvoucher (voucherid, vouchervalue, voucherdate, vouchertime, "
+                "voucherstaff) VALUES (?, 25, '2026-12-14 00:00:00', '1899-12-30 18:00:00', "
+                "'Alexandra Papadopoulou')",
+                {++vouchers_});
+        shared().execute("COMMIT");
+    }
+    static reports::Request list() {
+        return {"vouchersales.rpt", reports::Selection::all(),
+                "Are you sure you want to print a Report on the A4 printer"};
+    }
+    static reports::reportpreview& shown() { return forms::instance<reports::reportpreview>(); }
+    // What the preview shows of its page, written out as a PDF of the page view's own size.
+    static QString onDisplay() {
+        QWidget* view = shown().pageview;
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(96);
+            writer.setPageLayout(QPageLayout(QPageSize(view->size() * 0.75, QPageSize::Point),
+                                             QPageLayout::Portrait, QMarginsF()));
+            view->render(&writer);
+        }
+        return test::pdfText(bytes);
+    }
+    // Each page the preview shows, turned with its Next Page button.
+    static QStringList previewed() {
+        QStringList pages;
+        reports::reportpreview& p = shown();
+        for (;;) {
+            pages << onDisplay();
+            if (!p.nextbutt->isEnabled()) break;
+            p.nextbutt->click();
+        }
+        return pages;
+    }
+    int vouchers_ = 0;
+};
 
-    QPointer<QPrintPreviewDialog> second(reports::preview(ticketsOf("1046")));
-    ASSERT_FALSE(second.isNull());
-    second->findChild<QPushButton*>("closebutt")->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(second.isNull());
-    EXPECT_EQ(spooled("report").size(), 1);
+TEST_F(LongReportTest, ThePreviewShowsThePagesThePrintMakesLineForLine) {
+    QList<reports::Result> told;
+    ASSERT_TRUE(reports::preview(list(), [&](const reports::Result& r) { told << r; }));
+    reports::reportpreview& p = shown();
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(p.pagelabel->text(), "Page 1 of 5");
+    EXPECT_FALSE(p.prevbutt->isEnabled());
+    // Nothing is asked before the preview: nothing is printed.
+    EXPECT_EQ(boxes(), QStringList());
+    const QStringList pages = previewed();
+    ASSERT_EQ(pages.size(), 5);
+    EXPECT_EQ(p.pagelabel->text(), "Page 5 of 5");
+    p.prevbutt->click();
+    EXPECT_EQ(p.pagelabel->text(), "Page 4 of 5");
+
+    dialogs_.answer(dialogs::Answer::Yes);
+    p.printbutt->click();
+    EXPECT_EQ(boxes(), QStringList{list().question});
+    ASSERT_EQ(spooled("report").size(), 1);
+    const QStringList printed = test::pdfPages(spooled("report")[0].bytes);
+    ASSERT_EQ(printed.size(), pages.size());
+    for (qsizetype i = 0; i < printed.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(test::words(pages[i]), test::words(printed[i])) << printed[i].toStdString();
+        EXPECT_TRUE(printed[i].contains(QString("Page %1 of 5").arg(i + 1)));
+    }
+    EXPECT_TRUE(printed[4].contains("Grand total"));
+    EXPECT_FALSE(printed[4].contains("Papadopoulou"));
+    EXPECT_TRUE(printed[3].contains("Papadopoulou"));
+    // Printed, the preview has closed and the caller heard it.
+    EXPECT_FALSE(p.isVisible());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].outcome, Outcome::Printed);
+}
+
+// The pages come from one layout whatever the device: a PDF file, a page printer at its own
+// resolution and paper, a writer at the display's resolution.
+TEST_F(LongReportTest, EveryDeviceGetsTheSamePagesWithTheSameLines) {
+    const reports::Laid laid = reports::read(*reports::definition("vouchersales.rpt"), shared(),
+                                             reports::Selection::all());
+    const QStringList file = test::pdfPages(reports::pdf(laid));
+    ASSERT_EQ(file.size(), 5);
+    auto onPrinter = [&](QPrinter::PrinterMode mode) {
+        QTemporaryFile out;
+        EXPECT_TRUE(out.open());
+        QPrinter printer(mode);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out.fileName());
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        EXPECT_TRUE(reports::paint(laid, printer));
+        // The report's own paper, whatever the printer had.
+        EXPECT_TRUE(printer.pageLayout().isEquivalentTo(reports::pageLayout(*laid.definition)));
+        return out.readAll();
+    };
+    auto onWriter = [&](int resolution) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(resolution);
+            EXPECT_TRUE(reports::paint(laid, writer));
+        }
+        return bytes;
+    };
+    const struct {
+        const char* device;
+        QByteArray pdf;
+    } devices[] = {
+        {"a printer at high resolution on letter paper", onPrinter(QPrinter::HighResolution)},
+        {"a printer at the screen's resolution", onPrinter(QPrinter::ScreenResolution)},
+        {"a writer at 72 dots an inch", onWriter(72)},
+    };
+    for (const auto& d : devices) {
+        SCOPED_TRACE(d.device);
+        const QStringList pages = test::pdfPages(d.pdf);
+        ASSERT_EQ(pages.size(), file.size());
+        for (qsizetype i = 0; i < pages.size(); ++i)
+            EXPECT_EQ(test::words(pages[i]), test::words(file[i])) << i + 1;
+    }
+}
+
+TEST_F(ReportTest, ThePreviewsPrintEndsAsARunEndsAndItsCloseGoesBack) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::optional<dialogs::Answer> answer;
+        Outcome outcome;
+        QString description;
+    } cases[] = {
+        {"the question answered No", [] {}, dialogs::Answer::No, Outcome::Declined, ""},
+        {"the report printer not installed",
+         [this] { local().execute("UPDATE setup SET reportprinter = 'Report'"); },
+         dialogs::Answer::Yes, Outcome::Failed, "The report printer Report is not installed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        local().execute("UPDATE setup SET reportprinter = 'report'");
+        c.arrange();
+        QList<reports::Result> told;
+        reports::Request request = ticketsOf("1045");
+        request.question = "Are you sure you want to print a report";
+        ASSERT_TRUE(reports::preview(request, [&](const reports::Result& r) { told << r; }));
+        auto& p = forms::instance<reports::reportpreview>();
+        dialogs_.answer(*c.answer);
+        p.printbutt->click();
+        EXPECT_EQ(boxes(), QStringList{request.question});
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0].outcome, c.outcome);
+        EXPECT_EQ(told[0].description, c.description);
+        // Nothing printed, the preview still there to print again or close.
+        EXPECT_TRUE(spooled("report").isEmpty());
+        EXPECT_TRUE(p.isVisible());
+        p.closebutt->click();
+        EXPECT_FALSE(p.isVisible());
+        EXPECT_EQ(told.size(), 1);
+    }
+    EXPECT_TRUE(spooled("report").isEmpty());
+
+    // A report the system does not have is no preview, and the caller is told why.
+    QList<reports::Result> told;
+    EXPECT_FALSE(
+        reports::preview({"nosuch.rpt", {}, {}}, [&](const reports::Result& r) { told << r; }));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].outcome, Outcome::Failed);
+    EXPECT_EQ(told[0].description, "No report nosuch.rpt");
+    EXPECT_FALSE(forms::instance<reports::reportpreview>().isVisible());
+}
+
+// A screen shown as its caller shows it.
+template <class Screen>
+forms::Form& opened() {
+    Screen& s = forms::loaded<Screen>();
+    s.show();
+    return s;
+}
+
+// Each report button's preview, pressed as a waiter would, over its own screen: the preview
+// shows, its Print asks the screen's question and puts the report on the report printer, the
+// screen is back in front; a print that fails is told with the screen's own message.
+TEST_F(ReportTest, EveryReportButtonOpensItsPreviewWhosePrintReachesTheReportPrinter) {
+    shared().execute(
+        "INSERT INTO unredvoucher (voucherid, vouchervalue, voucherdate, vouchertime, "
+        "voucherstaff) VALUES (12, 25, '2026-12-14 00:00:00', '1899-12-30 18:00:00', 'Kim')");
+    shared().execute(
+        "INSERT INTO voucherlog (voucherid, voucherdate, vouchertime, voucherstaff, voucherval, "
+        "comment) VALUES ('0012', '2026-12-14 00:00:00', '1899-12-30 18:00:00', 'Kim', 25, "
+        "'Issued')");
+    shared().execute(
+        "INSERT INTO deliveries (cname, Address, suburb, phone, payment, otime) VALUES "
+        "('Jo Brown', '12 High St', 'Richmond', '555 0199', 'Paid by card', "
+        "'1899-12-30 18:40:00')");
+    const QString nothing =
+        "There is Nothing to print or a temporarily Error has occured, Please try again";
+    const QString unable = "Tillora was unable to complete the task due to the following reason:";
+    const QString logPrompt =
+        "Information Required\r=============================\rPlease enter the Voucher/Coupon ID, "
+        "which you wish to view a Log";
+    forms::instance<printing::reprintickets>().globtable = "1045";
+    struct Case {
+        const char* what;
+        forms::Form& (*open)();
+        const char* button;
+        QString typed;  // the answer to an input box before the preview, if it asks one
+        QString question;
+        QString title;
+        QString printed;  // a text of the report printed
+        QString failure;  // how the screen tells a print that failed
+    } cases[] = {
+        {"the voucher list",
+         opened<recording::vouchsales>,
+         "previewlist",
+         {},
+         "Are you sure you want to print a Report on the A4 printer",
+         "Gift Vouchers sold and not yet redeemed",
+         "Kim",
+         unable},
+        {"the voucher log",
+         opened<recording::vouchsales>,
+         "previewlog",
+         "0012",
+         {},
+         "Gift Voucher Log",
+         "Issued",
+         unable},
+        {"the order history's tickets",
+         opened<printing::reprintickets>,
+         "previewreport",
+         {},
+         "Are you sure you want to print of all Printed tickets for this shift",
+         "Printed Tickets",
+         "1 x Tiramisu",
+         nothing},
+        {"the delivery log",
+         opened<printing::deliverylog>,
+         "previewreport",
+         {},
+         "Are you sure you want to Print a Delivery Report",
+         "Home Delivery Log",
+         "12 High St",
+         nothing},
+    };
+    auto& preview = forms::instance<reports::reportpreview>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        local().execute("UPDATE setup SET reportprinter = 'report'");
+        const qsizetype before = spooled("report").size();
+        forms::Form& screen = c.open();
+        auto press = [&] {
+            if (!c.typed.isEmpty()) dialogs_.type(c.typed);
+            screen.window()->findChild<QPushButton*>(c.button)->click();
+            EXPECT_EQ(boxes(), c.typed.isEmpty() ? QStringList() : QStringList{logPrompt});
+            ASSERT_TRUE(preview.isVisible());
+            EXPECT_EQ(forms::activeForm(), &preview);
+            EXPECT_EQ(preview.reporttitle->text(), c.title);
+            if (!c.question.isEmpty()) dialogs_.answer(dialogs::Answer::Yes);
+            preview.printbutt->click();
+        };
+        press();
+        EXPECT_EQ(boxes(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
+        const QList<devices::SpoolEntry> spool = spooled("report");
+        ASSERT_EQ(spool.size(), before + 1);
+        EXPECT_TRUE(test::pdfText(spool.last().bytes).contains(c.printed));
+        EXPECT_FALSE(preview.isVisible());
+        EXPECT_EQ(forms::activeForm(), &screen);
+
+        // No report printer: the screen's message over the preview, which stays.
+        local().execute("UPDATE setup SET reportprinter = 'nowhere'");
+        press();
+        const QStringList shown = boxes();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown.last().startsWith(c.failure)) << shown.last().toStdString();
+        EXPECT_TRUE(preview.isVisible());
+        preview.closebutt->click();
+        EXPECT_EQ(forms::activeForm(), &screen);
+        EXPECT_EQ(spooled("report").size(), before + 1);
+        screen.unload();
+    }
 }
 
 }  // namespace

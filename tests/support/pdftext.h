@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryFile>
 
 namespace tillora::test {
@@ -20,6 +22,18 @@ inline QString pdfText(const QByteArray& pdf) {
             {QStringLiteral("-layout"), file.fileName(), QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(-1));
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of each page of a PDF file, as pdftotext reads it.
+inline QStringList pdfPages(const QByteArray& pdf) {
+    QStringList pages = pdfText(pdf).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+// The words of a text in their order, however its lines were spaced.
+inline QStringList words(const QString& text) {
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 }  // namespace tillora::test
