@@ -2,6 +2,7 @@
 
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
+#include "common/db/securityrow.h"
 #include "common/db/unitofwork.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
@@ -76,17 +77,13 @@ void addshiftmovement(db::Database& db, const ShiftMovement& movement) {
 
 void addcashindrawer(db::Database& local, Money change) {
     db::Transaction unit(local);
+    db::addshippedsecurityrow(local);
     const db::Recordset security = db::Recordset::select(
         local,
         QStringLiteral("SELECT rowid AS rid, cashindrawer FROM security ORDER BY rowid LIMIT 1"));
-    if (security.isEmpty()) {
-        local.execute(QStringLiteral("INSERT INTO security (cashindrawer) VALUES (?)"),
-                      {change.toDouble()});
-    } else {
-        const Money now = Money::fromDouble(security.number(QStringLiteral("cashindrawer")));
-        local.execute(QStringLiteral("UPDATE security SET cashindrawer = ? WHERE rowid = ?"),
-                      {(now + change).toDouble(), security.integer(QStringLiteral("rid"))});
-    }
+    const Money now = Money::fromDouble(security.number(QStringLiteral("cashindrawer")));
+    local.execute(QStringLiteral("UPDATE security SET cashindrawer = ? WHERE rowid = ?"),
+                  {(now + change).toDouble(), security.integer(QStringLiteral("rid"))});
     unit.commit();
 }
 
@@ -96,22 +93,19 @@ Money cashindrawer(db::Database& local) {
 
 void markdrawer(db::Database& local, const QString& sec, const QString& staffname) {
     db::Transaction unit(local);
-    const QVariantList values{sec, staffname, clock::today(), clock::time()};
-    if (local.execute(QStringLiteral("UPDATE security SET sec = ?, drawopenstaff = ?, "
-                                     "drawopendate = ?, drawopentime = ?") +
-                          firstRow("security"),
-                      values) == 0)
-        local.execute(QStringLiteral("INSERT INTO security (sec, drawopenstaff, drawopendate, "
-                                     "drawopentime) VALUES (?, ?, ?, ?)"),
-                      values);
+    db::addshippedsecurityrow(local);
+    local.execute(
+        QStringLiteral("UPDATE security SET sec = ?, drawopenstaff = ?, drawopendate = ?, "
+                       "drawopentime = ?") +
+            firstRow("security"),
+        {sec, staffname, clock::today(), clock::time()});
     unit.commit();
 }
 
 void writesec(db::Database& local, const QString& sec) {
     db::Transaction unit(local);
-    if (local.execute(QStringLiteral("UPDATE security SET sec = ?") + firstRow("security"),
-                      {sec}) == 0)
-        local.execute(QStringLiteral("INSERT INTO security (sec) VALUES (?)"), {sec});
+    db::addshippedsecurityrow(local);
+    local.execute(QStringLiteral("UPDATE security SET sec = ?") + firstRow("security"), {sec});
     unit.commit();
 }
 

@@ -6,6 +6,7 @@
 #include "bill/amounts.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
+#include "common/db/securityrow.h"
 #include "common/db/transaction.h"
 #include "common/db/unitofwork.h"
 #include "common/dialogs/dialogs.h"
@@ -74,17 +75,15 @@ const bool kRegistered = [] {
                                 addtakings(local, QStringLiteral("dailytrans"), v);
                             });
     // The cash the drawer should hold grows by the cash part of every payment.
-    db::registerLocalChange(QStringLiteral("cashindrawer"), [](db::Database& local,
-                                                               const QJsonObject& v) {
-        const double cash = v.value(QStringLiteral("cash")).toDouble();
-        if (local.scalar(QStringLiteral("SELECT count(*) FROM security")).toInt() == 0)
-            local.execute(QStringLiteral("INSERT INTO security (cashindrawer) VALUES (?)"), {cash});
-        else
+    db::registerLocalChange(
+        QStringLiteral("cashindrawer"), [](db::Database& local, const QJsonObject& v) {
+            const double cash = v.value(QStringLiteral("cash")).toDouble();
+            db::addshippedsecurityrow(local);
             local.execute(QStringLiteral("UPDATE security SET cashindrawer = "
                                          "ifnull(cashindrawer, 0) + ? WHERE rowid = (SELECT "
                                          "min(rowid) FROM security)"),
                           {cash});
-    });
+        });
     return true;
 }();
 

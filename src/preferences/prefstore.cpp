@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "common/db/securityrow.h"
 #include "common/db/transaction.h"
 #include "common/format/number.h"
 
@@ -17,8 +18,8 @@ void storepreferences(const PreferenceValues& values) {
     writeFirstRow(shared, QStringLiteral("intranet"), values.intranet, Missing::Add);
     writeFirstRow(shared, QStringLiteral("setup"), values.shared, Missing::Add);
     writeFirstRow(local, QStringLiteral("setup"), values.local, Missing::Skip);
-    writeFirstRow(local, QStringLiteral("security"), values.security, Missing::Add,
-                  shippedSecurityRow());
+    db::addshippedsecurityrow(local);
+    writeFirstRow(local, QStringLiteral("security"), values.security, Missing::Skip);
     localUnit.commit();
     sharedUnit.commit();
 }

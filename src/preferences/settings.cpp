@@ -1,8 +1,5 @@
 #include "preferences/settings.h"
 
-#include <algorithm>
-
-#include "common/clock/clock.h"
 #include "startup/stforrm.h"
 
 namespace tillora::preferences {
@@ -202,28 +199,21 @@ QVariant readSetting(const QString& name) {
 }
 
 bool writeFirstRow(const db::Database& db, const QString& table, const Values& values,
-                   Missing missing, const Values& shipped) {
+                   Missing missing) {
     db::Recordset rows = db::Recordset::select(
         db, QStringLiteral("SELECT rowid AS settingsrow FROM %1 ORDER BY rowid LIMIT 1")
                 .arg(db::quoteName(table)));
     db::Database target = db;
     if (rows.isEmpty()) {
         if (missing == Missing::Skip) return false;
-        Values added = values;
-        for (const auto& [field, value] : shipped) {
-            const bool given = std::any_of(values.begin(), values.end(), [&](const auto& v) {
-                return v.first.compare(field, Qt::CaseInsensitive) == 0;
-            });
-            if (!given) added.append({field, value});
-        }
-        if (added.isEmpty()) {
+        if (values.isEmpty()) {
             target.execute(
                 QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db::quoteName(table)));
             return true;
         }
         QStringList names, marks;
         QVariantList params;
-        for (const auto& [field, value] : added) {
+        for (const auto& [field, value] : values) {
             names << db::quoteName(field);
             marks << QStringLiteral("?");
             params << value;
@@ -246,18 +236,6 @@ bool writeFirstRow(const db::Database& db, const QString& table, const Values& v
                        .arg(db::quoteName(table), sets.join(QStringLiteral(", "))),
                    params);
     return true;
-}
-
-Values shippedSecurityRow() {
-    return {
-        {QStringLiteral("sec"), QStringLiteral("0")},
-        {QStringLiteral("drawlive"), 0},
-        {QStringLiteral("drawincharge"), QStringLiteral("0")},
-        {QStringLiteral("drawinchargeaccess"), QStringLiteral("4")},
-        {QStringLiteral("cashindrawer"), 0.0},
-        {QStringLiteral("interval"), 1},
-        {QStringLiteral("cldate"), clock::today()},
-    };
 }
 
 }  // namespace tillora::preferences

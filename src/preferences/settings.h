@@ -67,14 +67,8 @@ using Values = QList<std::pair<QString, QVariant>>;
 enum class Missing { Add, Skip };
 
 // Writes `values` into the first row of `table`; a table without rows gets a row holding them
-// (Missing::Add), with `shipped` for the fields they leave out, or is left as it is
-// (Missing::Skip). True when a row was written.
+// (Missing::Add) or is left as it is (Missing::Skip). True when a row was written.
 bool writeFirstRow(const db::Database& db, const QString& table, const Values& values,
-                   Missing missing, const Values& shipped = {});
-
-// The `security` row a new database ships with (data/seed.sql), its last roll-over today as an
-// install dates it: a row added where a workstation has none must read as a new one to the
-// roll-over and the drawer.
-Values shippedSecurityRow();
+                   Missing missing);
 
 }  // namespace tillora::preferences

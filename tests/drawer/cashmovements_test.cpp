@@ -173,7 +173,7 @@ TEST_F(CashMovementsTest, CashTipIsATipOfTheMemberAndAddsToTheMembersFirstShiftR
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM tips").toInt(), 2);
 }
 
-TEST_F(CashMovementsTest, APayOutIntoAnEmptySecurityTableAddsTheRowWithTheCashAlone) {
+TEST_F(CashMovementsTest, APayOutIntoAnEmptySecurityTableAddsTheShippedRowWithItsCash) {
     local().execute("INSERT INTO startingfloat (amount) VALUES (50)");
     shared().execute("INSERT INTO vendorcards (CompanyName) VALUES ('Ice')");
     drawform& d = open();
@@ -184,14 +184,14 @@ TEST_F(CashMovementsTest, APayOutIntoAnEmptySecurityTableAddsTheRowWithTheCashAl
     d.payamount->setText("20");
     d.okobutt->click();
     EXPECT_TRUE(atOrderScreen());
-    // The order screen's roll-over misses its own fields in the new row.
-    EXPECT_EQ(boxes(), QStringList{"Tillora was unable to complete the task due to the following "
-                                   "reason:\rThe date of the last roll-over in the security record "
-                                   "is missing or invalid."});
+    // The order screen's roll-over finds its own fields in the new row.
+    EXPECT_EQ(boxes(), QStringList());
     EXPECT_EQ(local().scalar("SELECT count(*) FROM security").toInt(), 1);
-    EXPECT_EQ(
-        local().scalar("SELECT cashindrawer || '|' || ifnull(sec, '-') FROM security").toString(),
-        "-20.0|-");
+    EXPECT_EQ(local()
+                  .scalar("SELECT cashindrawer || '|' || sec || '|' || interval || '|' || "
+                          "drawinchargeaccess FROM security")
+                  .toString(),
+              "-20.0|0|1|4");
     // An empty balance counts as 0.
     EXPECT_EQ(shared().scalar("SELECT balance FROM vendorcards").toDouble(), 20);
 }

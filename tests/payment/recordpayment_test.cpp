@@ -3,6 +3,7 @@
 #include "common/db/writehooks.h"
 #include "common/registry/registry.h"
 #include "payment/processing.h"
+#include "startup/rollover.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -378,6 +379,21 @@ TEST_F(RecordPaymentTest, TheStartAppliesTheLocalPartAStopLeftOwing) {
     EXPECT_EQ(local().scalar("SELECT cashpaid FROM dailytrans").toDouble(), 50.0);
     EXPECT_EQ(local().scalar("SELECT cashindrawer FROM security").toDouble(), 250.0);
     registry::reset();
+}
+
+// A workstation whose security row is gone gets the one a new database ships with, holding the
+// payment's cash: the roll-over that follows reads it as a new workstation's.
+TEST_F(RecordPaymentTest, ACashPaymentWithoutASecurityRowAddsTheShippedOne) {
+    local().execute("DELETE FROM security");
+    PaymentRecord p = base("p1");
+    p.tenders.cash = Money::fromCents(5000);
+    ASSERT_EQ(record(p), Recorded::Done);
+    EXPECT_EQ(local()
+                  .scalar("SELECT count(*) || '|' || cashindrawer || '|' || sec || '|' || "
+                          "interval || '|' || drawinchargeaccess FROM security")
+                  .toString(),
+              "1|50.0|0|1|4");
+    EXPECT_EQ(startup::datechange(), 1);
 }
 
 // The gift card is taken off by what it paid of the bill beside the other tenders, and every

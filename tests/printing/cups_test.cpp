@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "common/devices/codepage.h"
 #include "common/devices/cupsqueues.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
@@ -13,6 +14,7 @@
 #include "common/devices/receiptprint.h"
 #include "common/devices/systembackend.h"
 #include "drawer/kick.h"
+#include "preferences/devicesettings.h"
 #include "printing/printerrors.h"
 #include "printing/ticketfixture.h"
 #include "support/privatecups.h"
@@ -95,6 +97,36 @@ TEST_F(CupsTest, TheQueueNamedKitchenGetsTheKitchenTicketAndTheCutNotTheSpoolPri
     EXPECT_EQ(ticket.mid(5, lines.size()), lines);
     EXPECT_EQ(got[1], QByteArray::fromHex("1B400D0A1B6D0D0A"));
     EXPECT_TRUE(devices::readSpool("kitchen").isEmpty());
+    EXPECT_EQ(cups_->activeJobs(), "");
+}
+
+// A Citizen on a queue prints in PC858: one job of two copies, each followed by the cut, with
+// the euro and the apostrophe of the line.
+TEST_F(CupsTest, AQueuesTicketIsOneJobOfCopiesEachCutInTheCodePageOfItsModel) {
+    test::RawListener printer;
+    ASSERT_TRUE(cups_->addRawQueue("kitchen", socketUri(printer.port())));
+    useMachinePrinters();
+    devices::setCodePageSource(&preferences::printercodepage);
+    local().execute(
+        "INSERT INTO printermodel (devicename, model) VALUES ('kitchen', 'Citizen CT-S310')");
+    local().execute("UPDATE setup SET partcut = 1");
+    shared().execute("UPDATE setup SET foodcopies = 2");
+    line(1, QString::fromUtf8("Chef\u2019s soup \u20ac4"), "Mains", "m", 1, 0, 4);
+    send();
+    devices::setCodePageSource(nullptr);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(sent(1), 1);
+
+    const QList<QByteArray> jobs = printer.received(2, 2);
+    ASSERT_EQ(jobs.size(), 1);
+    const QByteArray& job = jobs[0];
+    const QByteArray cut = QByteArray::fromHex("1B400D0A1B6D0D0A");
+    EXPECT_TRUE(job.startsWith(QByteArray("\x1b@\x1bt\x13", 5))) << job.left(8).toHex(' ').data();
+    EXPECT_EQ(job.count(QByteArray(" 1 x Chef's soup \xD5"
+                                   "4\n")),
+              2);
+    EXPECT_EQ(job.count(cut), 2);
+    EXPECT_TRUE(job.endsWith(cut));
     EXPECT_EQ(cups_->activeJobs(), "");
 }
 
