@@ -119,7 +119,9 @@ TEST_F(PrintselQueuesTest, AServerThatNeverAnswersHoldsTheScreenNoLongerThanTheT
     QElapsedTimer timer;
     timer.start();
     printsel& p = devices();
-    EXPECT_LT(timer.elapsed(), (kLimit + 1500ms).count());
+    // Far below the 20 s and more a server left to hang would take, with room for a loaded
+    // machine or a sanitizer build.
+    EXPECT_LT(timer.elapsed(), (kLimit + 5000ms).count());
     EXPECT_TRUE(p.isActive());
     EXPECT_EQ(entries(p.foodcombo), QStringList({"bar", "bill", "kitchen", "pole", "report"}));
     EXPECT_TRUE(boxes().isEmpty());

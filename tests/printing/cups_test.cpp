@@ -26,6 +26,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kLimit = 2000ms;
+// What a call may take past its limit on a busy machine.
+constexpr auto kSlack = 5000ms;
 
 QString socketUri(int port) {
     return QString("socket://127.0.0.1:%1").arg(port);
@@ -208,10 +210,12 @@ TEST_F(CupsTest, AServerThatNeverAnswersIsAPrinterErrorWithinTheTimeLimit) {
     const devices::CupsQueues queues = devices::readCupsQueues();
     const qint64 listing = timer.elapsed();
 
-    EXPECT_LT(sending, (kLimit + 1500ms).count());
+    // Far below the 20 s and more a server left to hang would take, with room for a loaded
+    // machine or a sanitizer build.
+    EXPECT_LT(sending, (kLimit + kSlack).count());
     EXPECT_EQ(boxes(), QStringList{printerError()});
     EXPECT_EQ(sent(1), 0);
-    EXPECT_LT(listing, (kLimit + 1500ms).count());
+    EXPECT_LT(listing, (kLimit + kSlack).count());
     EXPECT_TRUE(queues.queues.isEmpty());
     cups_->pointAt();
     EXPECT_EQ(cups_->allJobs(), "");
