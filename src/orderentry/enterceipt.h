@@ -40,8 +40,8 @@ struct TablesSeen;
 //   enterceiptshow.cpp   every show
 //   enterceiptreset.cpp  clrall, tempclr
 //   enterceipttimer.cpp  the 200 ms pass
-//   tables/openbill.cpp, tablebuttons.cpp, tablefield.cpp  the open bill, the table buttons and
-//                        the table label
+//   orderentry/tables/openbill.cpp, tablebuttons.cpp, tablefield.cpp  the open bill, the
+//                        table buttons and the table label
 class enterceipt : public forms::Form {
     Q_OBJECT
   public:
@@ -444,9 +444,9 @@ class enterceipt : public forms::Form {
     // <<< order tickets and bills
 
     // >>> moving, paying, clearing and voiding the bill
-    //   tables/changetable.cpp  "SWAP Table" and the move onto the table touched next
-    //   tables/paybill.cpp      "PAY " and the hand-over to the payment screen
-    //   tables/clearbill.cpp    "Clear Check/Table" and "VOID"
+    //   orderentry/tables/changetable.cpp  "SWAP Table" and the move onto the table touched next
+    //   orderentry/tables/paybill.cpp      "PAY " and the hand-over to the payment screen
+    //   orderentry/tables/clearbill.cpp    "Clear Check/Table" and "VOID"
     QPointer<QPushButton> cleartablecomm;  // "SWAP Table"
     QPointer<QPushButton> resbill;         // "Clear Check/Table"
     QString fromtable;                     // the table whose bill a move takes
@@ -544,11 +544,12 @@ class enterceipt : public forms::Form {
 
     // >>> take-away and delivery orders, the delivery customer panel, the customer on the bill,
     // functions placed on tables
-    //   tables/takeawaycontrols.cpp  the controls of the take-away frame and of the panel
-    //   tables/takeaway.cpp          the open orders' buttons and new take-away orders
-    //   tables/deliverypanel.cpp     the delivery customer panel and new delivery orders
-    //   tables/customeronbill.cpp    the customer box and the customer's balance
-    //   tables/funccheck.cpp         the day's functions placed on their tables
+    //   orderentry/tables/takeawaycontrols.cpp  the controls of the take-away frame and of the
+    //                                           panel
+    //   orderentry/tables/takeaway.cpp          the open orders' buttons and new take-away orders
+    //   orderentry/tables/deliverypanel.cpp     the delivery customer panel and new delivery orders
+    //   orderentry/tables/customeronbill.cpp    the customer box and the customer's balance
+    //   orderentry/tables/funccheck.cpp         the day's functions placed on their tables
     //   tables/orders.h, functions.h the rules below them
     QPointer<QPushButton> Command8;    // "Home Delivery"
     QPointer<QPushButton> Command10;   // "Create New Order"
@@ -602,7 +603,7 @@ class enterceipt : public forms::Form {
     void funccheck();
     // A table touched on the table plan, already held by this workstation: the bill area made
     // ready, the bill of `tag` read and numbered, and the screen shown in front of the plan
-    // (tables/tablebuttons.cpp). `caption` is what the plan's button shows.
+    // (orderentry/tables/tablebuttons.cpp). `caption` is what the plan's button shows.
     void openplantable(const QPushButton& touched, const QString& tag, const QString& caption,
                        int planTables);
 
@@ -636,7 +637,7 @@ class enterceipt : public forms::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // The open bill behind the bill area (tables/openbill.cpp).
+    // The open bill behind the bill area (orderentry/tables/openbill.cpp).
     bill::Header headershown() const;  // the header as the screen's boxes hold it
     void syncheader();                 // the model takes the header on screen
     void showheader(const bill::Header& header);
@@ -789,7 +790,8 @@ class enterceipt : public forms::Form {
     QString prevtable;
     bool swapmode = false;
     bool deptshown = false;
-    // The steps of Command1_Click (tables/tablebuttons.cpp), in the order a touch takes them.
+    // The steps of Command1_Click (orderentry/tables/tablebuttons.cpp), in the order a touch
+    // takes them.
     // The take-away frame and the delivery panel closed, the total zeroed.
     void closetakeaway();
     // The totals' captions and boxes as the tax mode shows them; the conversion caption with a
