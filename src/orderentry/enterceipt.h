@@ -426,9 +426,10 @@ class enterceipt : public forms::Form {
     // <<< line removal, quantity keypad, no-charge, discounts, line selection, pincode actions
 
     // >>> order tickets and bills
-    //   orderentry/ticketcontrols.cpp  the controls; printing/ the tickets and the bill colours
-    //   printing/printbill.cpp         "Print Bill/Check"
-    //   printing/printsplit.cpp        the invoice of a split bill (printing/splitinvoice.h)
+    //   orderentry/ticketcontrols.cpp       the controls; orderentry/printing/ the order sent
+    //                                       and the bill colours; printing/ the tickets
+    //   orderentry/printing/printbill.cpp   "Print Bill/Check"
+    //   orderentry/printing/printsplit.cpp  the invoice of a split bill (printing/splitinvoice.h)
     QPointer<QPushButton> relbutt;   // "Table away"
     QPointer<QPushButton> Command4;  // "Print Bill/Check"
     QString billcustname;            // the customer of the take-away or delivery bill on screen
