@@ -40,8 +40,8 @@ struct TablesSeen;
 //   enterceiptshow.cpp   every show
 //   enterceiptreset.cpp  clrall, tempclr
 //   enterceipttimer.cpp  the 200 ms pass
-//   tables/openbill.cpp, tablebuttons.cpp, tablefield.cpp  the open bill, the table buttons and
-//                        the table label
+//   orderentry/tables/openbill.cpp, tablebuttons.cpp, tablefield.cpp  the open bill, the
+//                        table buttons and the table label
 class enterceipt : public forms::Form {
     Q_OBJECT
   public:
@@ -327,17 +327,18 @@ class enterceipt : public forms::Form {
     int globhalf = 0;     // 0: the next item is the first half; 1: the second
     double oldpizza = 0;  // price of the previous half
 
-    // Adding a line to the bill (bill/billupdate.cpp); locindex is the item slot.
+    // Adding a line to the bill (orderentry/bill/billupdate.cpp); locindex is the item slot.
     void billupdate(const QString& product, const QString& id, int locindex);
     // <<< departments, item pad and bill lines
 
     // >>> bill lines and surcharges
-    //   bill/billupdate.cpp      a line onto the bill (billupdate, declared above)
-    //   bill/specials.cpp        the special lines through the special slot, pizza halves
-    //   bill/stockcheck.cpp      the ingredients of an item against the stock
-    //   bill/dividers.cpp        course and customer dividers
-    //   bill/surcharge.cpp       writesurcharge (declared above)
-    //   bill/deliveryheader.cpp  a new home-delivery bill
+    //   orderentry/bill/billupdate.cpp      a line onto the bill (billupdate, declared above)
+    //   orderentry/bill/specials.cpp        the special lines through the special slot,
+    //                                       pizza halves
+    //   orderentry/bill/stockcheck.cpp      the ingredients of an item against the stock
+    //   orderentry/bill/dividers.cpp        course and customer dividers
+    //   orderentry/bill/surcharge.cpp       writesurcharge (declared above)
+    //   orderentry/bill/deliveryheader.cpp  a new home-delivery bill
     QPointer<QPushButton> divbutt;    // " Customer or Course seperator"
     QPointer<QLabel> splitbilltotal;  // the total of the split bill open (split bills block)
     QString vouchval;                 // the value of the voucher being sold
@@ -350,9 +351,9 @@ class enterceipt : public forms::Form {
     qlonglong showbill(const QString& customer, const QString& birthdate, qlonglong drawn = 0);
 
   private:
-    // The steps of billupdate (bill/billupdate.cpp): the table takes orders (or the message);
-    // the line an item slot describes, none when a weight is not given; the weight asked
-    // for; the line stored, handed to the modifiers pad and shown on the pole.
+    // The steps of billupdate (orderentry/bill/billupdate.cpp): the table takes orders (or the
+    // message); the line an item slot describes, none when a weight is not given; the weight
+    // asked for; the line stored, handed to the modifiers pad and shown on the pole.
     bool takesorders();
     std::optional<bill::NewLine> lineofslot(int locindex);
     bool weighline(const ItemSlot& slot, bill::NewLine& line);
@@ -361,8 +362,8 @@ class enterceipt : public forms::Form {
     // the misc-sale amount asked for, false when none was given.
     void specialline(QString& product, QString& id, int& locindex);
     bool miscamount(int& locindex);
-    // The steps of writesurcharge (bill/surcharge.cpp): the amounts kept for the item pad;
-    // the "On Bill" lines a bill open on screen takes.
+    // The steps of writesurcharge (orderentry/bill/surcharge.cpp): the amounts kept for the
+    // item pad; the "On Bill" lines a bill open on screen takes.
     void keepsurcharges(const db::Recordset& setup);
     void addsurcharges(db::Database& shared, const db::Recordset& setup);
     // The ingredient check of an item about to be added; false when the item is refused.
@@ -372,11 +373,12 @@ class enterceipt : public forms::Form {
     // <<< bill lines and surcharges
 
     // >>> line removal, quantity keypad, no-charge, discounts, line selection, pincode actions
-    //   bill/removelines.cpp  taking units off a line and its modifier lines
-    //   bill/qtykeypad.cpp    "QTY" and the quantity keypad (bill/numpadform.h)
-    //   bill/nocharge.cpp     "No Charge" and "Apply Discount"
-    //   bill/selectline.cpp   a touch on a line of the bill
-    //   bill/pinactions.cpp   the actions behind the pincode keywords
+    //   orderentry/bill/removelines.cpp  taking units off a line and its modifier lines
+    //   orderentry/bill/qtykeypad.cpp    "QTY" and the quantity keypad
+    //                                    (orderentry/bill/numpadform.h)
+    //   orderentry/bill/nocharge.cpp     "No Charge" and "Apply Discount"
+    //   orderentry/bill/selectline.cpp   a touch on a line of the bill
+    //   orderentry/bill/pinactions.cpp   the actions behind the pincode keywords
     QPointer<QPushButton> delbillitem;  // "Delete Item"
     QPointer<QPushButton> deleteone;    // "Delete One of QTY": 1
     QPointer<QPushButton> delone;       // "2"
@@ -407,7 +409,7 @@ class enterceipt : public forms::Form {
     QString linetext(int row) const;
 
   private:
-    // The steps of removeitem (bill/removelines.cpp): the bill may lose lines (or the
+    // The steps of removeitem (orderentry/bill/removelines.cpp): the bill may lose lines (or the
     // message); the line holds the units (or the message); a line sent in full has its
     // pincode; the units off, and the bill totalled, saved and shown again.
     bool removalallowed();
@@ -424,9 +426,10 @@ class enterceipt : public forms::Form {
     // <<< line removal, quantity keypad, no-charge, discounts, line selection, pincode actions
 
     // >>> order tickets and bills
-    //   orderentry/ticketcontrols.cpp  the controls; printing/ the tickets and the bill colours
-    //   printing/printbill.cpp         "Print Bill/Check"
-    //   printing/printsplit.cpp        the invoice of a split bill (printing/splitinvoice.h)
+    //   orderentry/ticketcontrols.cpp       the controls; orderentry/printing/ the order sent
+    //                                       and the bill colours; printing/ the tickets
+    //   orderentry/printing/printbill.cpp   "Print Bill/Check"
+    //   orderentry/printing/printsplit.cpp  the invoice of a split bill (printing/splitinvoice.h)
     QPointer<QPushButton> relbutt;   // "Table away"
     QPointer<QPushButton> Command4;  // "Print Bill/Check"
     QString billcustname;            // the customer of the take-away or delivery bill on screen
@@ -442,9 +445,9 @@ class enterceipt : public forms::Form {
     // <<< order tickets and bills
 
     // >>> moving, paying, clearing and voiding the bill
-    //   tables/changetable.cpp  "SWAP Table" and the move onto the table touched next
-    //   tables/paybill.cpp      "PAY " and the hand-over to the payment screen
-    //   tables/clearbill.cpp    "Clear Check/Table" and "VOID"
+    //   orderentry/tables/changetable.cpp  "SWAP Table" and the move onto the table touched next
+    //   orderentry/tables/paybill.cpp      "PAY " and the hand-over to the payment screen
+    //   orderentry/tables/clearbill.cpp    "Clear Check/Table" and "VOID"
     QPointer<QPushButton> cleartablecomm;  // "SWAP Table"
     QPointer<QPushButton> resbill;         // "Clear Check/Table"
     QString fromtable;                     // the table whose bill a move takes
@@ -463,10 +466,11 @@ class enterceipt : public forms::Form {
     // <<< moving, paying, clearing and voiding the bill
 
     // >>> split bills
-    //   orderentry/splitframes.cpp  the two split frames on the canvas
-    //   bill/splitmode.cpp          split mode, the list, a new split bill, one opened or deleted
-    //   bill/splitlines.cpp         units moved on and taken back, the total, storing it
-    //   bill/splitpay.cpp           paying the split bill open, and its payment recorded
+    //   orderentry/splitframes.cpp      the two split frames on the canvas
+    //   orderentry/bill/splitmode.cpp   split mode, the list, a new split bill, one opened or
+    //                                   deleted
+    //   orderentry/bill/splitlines.cpp  units moved on and taken back, the total, storing it
+    //   orderentry/bill/splitpay.cpp    paying the split bill open, and its payment recorded
     // The split bills of the bill, in sbframe ("SPLIT BILLS "): caption = name, tag = number.
     std::array<QPointer<QPushButton>, 22> sbbl;
     std::array<QPointer<QLineEdit>, 22> splitsum;  // each one's total less its discount
@@ -541,11 +545,12 @@ class enterceipt : public forms::Form {
 
     // >>> take-away and delivery orders, the delivery customer panel, the customer on the bill,
     // functions placed on tables
-    //   tables/takeawaycontrols.cpp  the controls of the take-away frame and of the panel
-    //   tables/takeaway.cpp          the open orders' buttons and new take-away orders
-    //   tables/deliverypanel.cpp     the delivery customer panel and new delivery orders
-    //   tables/customeronbill.cpp    the customer box and the customer's balance
-    //   tables/funccheck.cpp         the day's functions placed on their tables
+    //   orderentry/tables/takeawaycontrols.cpp  the controls of the take-away frame and of the
+    //                                           panel
+    //   orderentry/tables/takeaway.cpp          the open orders' buttons and new take-away orders
+    //   orderentry/tables/deliverypanel.cpp     the delivery customer panel and new delivery orders
+    //   orderentry/tables/customeronbill.cpp    the customer box and the customer's balance
+    //   orderentry/tables/funccheck.cpp         the day's functions placed on their tables
     //   tables/orders.h, functions.h the rules below them
     QPointer<QPushButton> Command8;    // "Home Delivery"
     QPointer<QPushButton> Command10;   // "Create New Order"
@@ -599,7 +604,7 @@ class enterceipt : public forms::Form {
     void funccheck();
     // A table touched on the table plan, already held by this workstation: the bill area made
     // ready, the bill of `tag` read and numbered, and the screen shown in front of the plan
-    // (tables/tablebuttons.cpp). `caption` is what the plan's button shows.
+    // (orderentry/tables/tablebuttons.cpp). `caption` is what the plan's button shows.
     void openplantable(const QPushButton& touched, const QString& tag, const QString& caption,
                        int planTables);
 
@@ -633,7 +638,7 @@ class enterceipt : public forms::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // The open bill behind the bill area (tables/openbill.cpp).
+    // The open bill behind the bill area (orderentry/tables/openbill.cpp).
     bill::Header headershown() const;  // the header as the screen's boxes hold it
     void syncheader();                 // the model takes the header on screen
     void showheader(const bill::Header& header);
@@ -642,7 +647,7 @@ class enterceipt : public forms::Form {
     // The line the grid shows in `row` (1 and on), or none for the heading and beyond.
     const bill::Line* billline(int row) const;
     bill::OpenBill currentbill;
-    // The steps of totalbill (bill/totalbill.cpp).
+    // The steps of totalbill (orderentry/bill/totalbill.cpp).
     bill::TotalsSettings totalsettings();
     void showlinetotals(const bill::BillTotals& totals);
     void showtotals(const bill::BillTotals& totals);
@@ -786,7 +791,8 @@ class enterceipt : public forms::Form {
     QString prevtable;
     bool swapmode = false;
     bool deptshown = false;
-    // The steps of Command1_Click (tables/tablebuttons.cpp), in the order a touch takes them.
+    // The steps of Command1_Click (orderentry/tables/tablebuttons.cpp), in the order a touch
+    // takes them.
     // The take-away frame and the delivery panel closed, the total zeroed.
     void closetakeaway();
     // The totals' captions and boxes as the tax mode shows them; the conversion caption with a

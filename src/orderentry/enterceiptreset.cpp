@@ -5,7 +5,7 @@
 #include "common/devices/rawport.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "printing/orderscreen.h"
+#include "orderentry/printing/orderscreen.h"
 #include "tables/standins.h"
 
 namespace tillora::orderentry {

@@ -1,7 +1,7 @@
 // The order entry screen's controls for the tickets to kitchen and bar and for the bill.
 #include "common/forms/canvas.h"
 #include "orderentry/enterceipt.h"
-#include "printing/orderscreen.h"
+#include "orderentry/printing/orderscreen.h"
 
 namespace tillora::orderentry {
 

@@ -134,7 +134,7 @@ class cashform : public forms::Form {
 
     // >>> the paid receipt's body and "Print Bill/Check"
     //   payment/cashformreceipt.cpp  the receipt, the button
-    //   printing/printbill1.cpp      the bill's body (printing/receiptbody.h)
+    //   payment/printbill1.cpp       the bill's body (printing/receiptbody.h)
     QPointer<QPushButton> prtbill;  // "Print Bill/Check"
     bool inreceipt = false;         // the paid receipt is printing, not the button
     QString billprintername;        // the bill printer as the last bill print named it

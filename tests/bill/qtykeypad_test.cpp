@@ -1,7 +1,7 @@
-#include "bill/numpadform.h"
 #include "common/db/recordset.h"
 #include "common/format/number.h"
 #include "common/forms/form.h"
+#include "orderentry/bill/numpadform.h"
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
 #include "support/workstation.h"

@@ -9,9 +9,9 @@
 #include <functional>
 #include <map>
 
-#include "bill/numpadform.h"
 #include "common/forms/canvas.h"
 #include "common/forms/form.h"
+#include "orderentry/bill/numpadform.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "orderentry/productform.h"

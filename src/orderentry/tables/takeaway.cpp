@@ -10,10 +10,10 @@
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
+#include "orderentry/tables/lockrefusal.h"
 #include "printing/standins.h"
 #include "startup/stforrm.h"
 #include "tables/billnumber.h"
-#include "tables/lockrefusal.h"
 #include "tables/orders.h"
 #include "tables/tablelock.h"
 

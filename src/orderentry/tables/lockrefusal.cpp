@@ -1,4 +1,4 @@
-#include "tables/lockrefusal.h"
+#include "orderentry/tables/lockrefusal.h"
 
 #include "common/dialogs/dialogs.h"
 

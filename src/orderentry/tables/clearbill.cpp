@@ -8,8 +8,8 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
+#include "orderentry/tables/lockrefusal.h"
 #include "startup/stforrm.h"
-#include "tables/lockrefusal.h"
 #include "tables/tablelock.h"
 
 namespace tillora::orderentry {

@@ -5,8 +5,8 @@
 #include "bill/origin.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
+#include "orderentry/printing/orderscreen.h"
 #include "orderentry/productform.h"
-#include "printing/orderscreen.h"
 
 namespace tillora::printing {
 

@@ -3,7 +3,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
-#include "printing/orderscreen.h"
+#include "orderentry/printing/orderscreen.h"
 #include "printing/ordertickets.h"
 #include "printing/printerrors.h"
 

@@ -2,13 +2,13 @@
 // bill; the line's quantity, total and taxes are stored and the bill totalled again.
 #include "bill/amounts.h"
 #include "bill/columns.h"
-#include "bill/numpadform.h"
 #include "common/db/database.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
+#include "orderentry/bill/numpadform.h"
 #include "orderentry/enterceipt.h"
 #include "startup/stforrm.h"
 

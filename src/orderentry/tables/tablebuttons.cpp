@@ -9,9 +9,9 @@
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/standins.h"
+#include "orderentry/tables/lockrefusal.h"
 #include "startup/stforrm.h"
 #include "tables/billnumber.h"
-#include "tables/lockrefusal.h"
 #include "tables/tablelock.h"
 
 namespace tillora::orderentry {
