@@ -9,12 +9,13 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "drawer/drawform.h"
-#include "endofshift/standins.h"
+#include "endofshift/countform.h"
+#include "endofshift/runincome.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
 #include "payment/cashform.h"
 #include "startup/stforrm.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora::orderentry {
 

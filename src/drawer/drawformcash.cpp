@@ -9,7 +9,7 @@
 #include "orderentry/enterceipt.h"
 #include "startup/splash.h"
 #include "startup/stforrm.h"
-#include "stock/standins.h"
+#include "stock/stockscreens.h"
 
 namespace tillora::drawer {
 

@@ -11,7 +11,7 @@
 #include "orderentry/enterceipt.h"
 #include "preferences/printsel.h"
 #include "startup/stforrm.h"
-#include "stock/standins.h"
+#include "stock/stockscreens.h"
 
 namespace tillora::drawer {
 

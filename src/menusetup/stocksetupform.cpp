@@ -20,7 +20,7 @@
 #include "menusetup/taxcodes.h"
 #include "preferences/settings.h"
 #include "startup/stforrm.h"
-#include "stock/standins.h"
+#include "stock/stockscreens.h"
 
 namespace tillora::menusetup {
 

@@ -11,12 +11,13 @@
 #include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"
 #include "orderentry/productform.h"
+#include "printing/messform.h"
 #include "printing/orderscreen.h"
-#include "printing/standins.h"
+#include "printing/reprintickets.h"
 #include "recording/vouchform.h"
 #include "startup/splash.h"
 #include "startup/stforrm.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora::orderentry {
 

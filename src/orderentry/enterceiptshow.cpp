@@ -5,7 +5,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "orderentry/standins.h"
+#include "orderentry/productform.h"
 #include "preferences/setupform.h"
 #include "startup/rollover.h"
 #include "startup/stforrm.h"

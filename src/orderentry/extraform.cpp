@@ -16,8 +16,8 @@
 #include "common/money/money.h"
 #include "common/shell/shell.h"
 #include "orderentry/enterceipt.h"
-#include "orderentry/standins.h"
-#include "printing/standins.h"
+#include "orderentry/productform.h"
+#include "printing/messform.h"
 #include "startup/stforrm.h"
 
 namespace tillora::orderentry {

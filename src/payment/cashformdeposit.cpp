@@ -5,7 +5,7 @@
 
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "customers/standins.h"
+#include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/deposit.h"

@@ -12,7 +12,7 @@
 #include "common/forms/canvas.h"
 #include "common/forms/form.h"
 #include "common/forms/wrapbutton.h"
-#include "customers/standins.h"
+#include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "printing/billlayout.h"

@@ -11,7 +11,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "startup/stforrm.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora::payment {
 

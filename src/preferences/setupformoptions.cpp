@@ -14,12 +14,12 @@
 #include "preferences/credirservice.h"
 #include "preferences/printsel.h"
 #include "preferences/setupform.h"
-#include "preferences/standins.h"
-#include "staff/standins.h"
+#include "staff/staffscreens.h"
 #include "startup/drivesel.h"
 #include "startup/stforrm.h"
-#include "stock/standins.h"
-#include "tables/standins.h"
+#include "stock/stockscreens.h"
+#include "tables/tableform.h"
+#include "tables/tables.h"
 
 namespace tillora::preferences {
 

@@ -4,16 +4,16 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/shell/shell.h"
-#include "customers/standins.h"
+#include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
 #include "recording/vouchsales.h"
 #include "staff/pincode.h"
-#include "staff/standins.h"
+#include "staff/staffscreens.h"
 #include "startup/reportform.h"
 #include "startup/splash.h"
 #include "startup/stforrm.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora::startup {
 

@@ -10,7 +10,7 @@
 #include "common/money/money.h"
 #include "orderentry/enterceipt.h"
 #include "startup/stforrm.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora::orderentry {
 

@@ -16,7 +16,8 @@
 #include "staff/pincode.h"
 #include "startup/stforrm.h"
 #include "tables/billnumber.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
+#include "tables/tables.h"
 
 namespace tillora::tables {
 

@@ -20,7 +20,6 @@
 #include "tables/padform.h"
 #include "tables/planpicture.h"
 #include "tables/planrules.h"
-#include "tables/standins.h"
 #include "tables/tablelock.h"
 
 namespace tillora::tables {

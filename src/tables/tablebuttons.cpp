@@ -8,7 +8,7 @@
 #include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "orderentry/standins.h"
+#include "orderentry/productform.h"
 #include "startup/stforrm.h"
 #include "tables/billnumber.h"
 #include "tables/lockrefusal.h"

@@ -5,7 +5,7 @@
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "startup/stforrm.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora::orderentry {
 

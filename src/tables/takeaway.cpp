@@ -10,7 +10,7 @@
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
-#include "printing/standins.h"
+#include "printing/deliverylog.h"
 #include "startup/stforrm.h"
 #include "tables/billnumber.h"
 #include "tables/lockrefusal.h"

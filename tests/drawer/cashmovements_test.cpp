@@ -2,7 +2,7 @@
 #include "drawer/drawform.h"
 #include "drawertest.h"
 #include "startup/splash.h"
-#include "stock/standins.h"
+#include "stock/stockscreens.h"
 
 namespace tillora {
 namespace {

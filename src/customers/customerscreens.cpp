@@ -1,4 +1,4 @@
-#include "customers/standins.h"
+#include "customers/customerscreens.h"
 
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
