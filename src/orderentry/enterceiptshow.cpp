@@ -1,4 +1,5 @@
 // The order entry screen on every show: what may have changed while another screen worked.
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/devices/printers.h"
@@ -8,13 +9,12 @@
 #include "orderentry/productform.h"
 #include "preferences/setupform.h"
 #include "startup/rollover.h"
-#include "startup/stforrm.h"
 #include "startup/welcomeform.h"
 
 namespace tillora::orderentry {
 
 namespace {
-using startup::sharedDatabase;
+using app::sharedDatabase;
 // Clears the guard that keeps the timer out when the show ends, however it ends.
 struct Hold {
     bool& flag;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "bill/amounts.h"
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
@@ -18,13 +19,12 @@
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
 #include "printing/messform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
 namespace {
 
-using startup::sharedDatabase;
+using app::sharedDatabase;
 enterceipt& orderScreen() {
     return forms::loaded<enterceipt>();
 }
