@@ -2,13 +2,13 @@
 // card, by cheque or with a gift voucher.
 #include <QRegularExpression>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "drawer/account.h"
 #include "drawer/drawform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::drawer {
 
@@ -17,7 +17,7 @@ namespace {
 using dialogs::Icon;
 
 db::Database sharedDatabase() {
-    return db::Database::open(startup::glopath());
+    return db::Database::open(app::glopath());
 }
 
 QString plain(Money amount) {
@@ -148,7 +148,7 @@ void drawform::okbutt_Click() {
         sectext->setText(QStringLiteral("0"));
     };
     try {
-        DrawerDatabases dbs = drawerdatabases();
+        DrawerDatabases dbs = drawerdatabases(app::glopath());
         result = processaccount(dbs, op(), drawer(), payment);
     } catch (const db::DbError& e) {
         return failed(e.description(), e.number());

@@ -1,12 +1,12 @@
 // The drawer screen's card actions through the card gateway: refunds of earlier card payments
 // and tips added to a credit card sale after it.
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "drawer/cardactions.h"
 #include "drawer/drawform.h"
 #include "drawer/printouts.h"
 #include "drawer/records.h"
-#include "startup/stforrm.h"
 
 namespace tillora::drawer {
 
@@ -16,7 +16,7 @@ using dialogs::Icon;
 using payment::GatewayOutcome;
 
 db::Database sharedDatabase() {
-    return db::Database::open(startup::glopath());
+    return db::Database::open(app::glopath());
 }
 
 QString notLocated() {

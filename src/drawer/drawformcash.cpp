@@ -1,5 +1,6 @@
 // The drawer screen's movements of cash: cash added and cash tips, the starting float,
 // pay-outs, cash wages, the count and an opening for another reason.
+#include "common/app/openers.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
@@ -8,8 +9,7 @@
 #include "drawer/printouts.h"
 #include "orderentry/enterceipt.h"
 #include "startup/splash.h"
-#include "startup/stforrm.h"
-#include "stock/standins.h"
+#include "stock/stockscreens.h"
 
 namespace tillora::drawer {
 
@@ -27,7 +27,7 @@ void open(QGroupBox* frame) {
 }
 
 db::Database localDatabase() {
-    return db::Database::open(QString::fromLatin1(startup::kLocalDatabase));
+    return db::Database::open(QString::fromLatin1(db::kLocalDatabase));
 }
 
 // "Important", a line of `rule` equals signs and the text, as the drawer's notices read.
@@ -105,7 +105,7 @@ void drawform::processfloat() {
                 usertext->text() + QStringLiteral(", you must enter a Starting Float to continue")))
         return;
     if (!attempt([&] {
-            DrawerDatabases dbs = drawerdatabases();
+            DrawerDatabases dbs = drawerdatabases(app::glopath());
             recordfloat(dbs, {usertext->text(), stationid_}, typed.value);
         }))
         return;
@@ -281,7 +281,7 @@ void drawform::countbutt_Click() {
     const QString pattern = QString::fromLatin1(remind ? kLogAmount : kPlainAmount);
     const QString required = Money::fromDouble(format::val(ccashtext->text())).format(pattern);
     if (!attempt([&] {
-            DrawerDatabases dbs = drawerdatabases();
+            DrawerDatabases dbs = drawerdatabases(app::glopath());
             recordcount(dbs, op(), required, counted.value.format(pattern));
         })) {
         sectext->setText(QStringLiteral("0"));
@@ -304,7 +304,7 @@ void drawform::changebutt_Click() {
     setVisible({countbutt, addbutt}, false);
     Kick kick = Kick::Failed;
     if (!attempt([&] {
-            DrawerDatabases dbs = drawerdatabases();
+            DrawerDatabases dbs = drawerdatabases(app::glopath());
             kick = openforotherreason(dbs, op(), drawer());
         }))
         return;

@@ -1,5 +1,6 @@
 // The drawer screen's life: what it reads when it loads and each time it becomes the active
 // screen, what keeps a member on it, EXIT, and the roads in and out.
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
@@ -10,8 +11,7 @@
 #include "drawer/movements.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/printsel.h"
-#include "startup/stforrm.h"
-#include "stock/standins.h"
+#include "stock/stockscreens.h"
 
 namespace tillora::drawer {
 
@@ -22,7 +22,7 @@ orderentry::enterceipt& orderScreen() {
 }
 
 db::Database localDatabase() {
-    return db::Database::open(QString::fromLatin1(startup::kLocalDatabase));
+    return db::Database::open(QString::fromLatin1(db::kLocalDatabase));
 }
 
 void setVisible(std::initializer_list<QWidget*> controls, bool visible) {
@@ -32,7 +32,7 @@ void setVisible(std::initializer_list<QWidget*> controls, bool visible) {
 // The card buttons follow the business's use of the card gateway.
 void showCardButtons(drawform& s) {
     const bool gateway =
-        db::Recordset::table(db::Database::open(startup::glopath()), QStringLiteral("setup"))
+        db::Recordset::table(db::Database::open(app::glopath()), QStringLiteral("setup"))
             .flag(QStringLiteral("usepaygetway"));
     s.dcreturn->setVisible(gateway);
     s.dctips->setVisible(gateway);
@@ -96,7 +96,7 @@ void drawform::formActivate() {
         stationid_ = setup.text(QStringLiteral("workstationid"));
         showCardButtons(*this);
         vendlist->clear();
-        for (db::Recordset rs = db::Recordset::table(db::Database::open(startup::glopath()),
+        for (db::Recordset rs = db::Recordset::table(db::Database::open(app::glopath()),
                                                      QStringLiteral("vendorcards"));
              !rs.eof(); rs.moveNext())
             vendlist->addItem(rs.text(QStringLiteral("CompanyName")));
@@ -177,7 +177,7 @@ void drawform::openfrompayment(const QString& staffname) {
         // The member named on the payment screen, by name as the drawer knows members; a name
         // two members share gives no one the drawer.
         const db::Recordset members = db::Recordset::select(
-            db::Database::open(startup::glopath()),
+            db::Database::open(app::glopath()),
             QStringLiteral("SELECT accesscode FROM stafflist WHERE staffname = ?"), {staffname});
         const qlonglong access =
             members.recordCount() == 1
@@ -231,7 +231,7 @@ bool drawform::refused(const TypedAmount& amount, const QString& zeroMessage) {
 void drawform::move(const std::function<Kick(DrawerDatabases&)>& movement) {
     Kick kick = Kick::Failed;
     if (!attempt([&] {
-            DrawerDatabases dbs = drawerdatabases();
+            DrawerDatabases dbs = drawerdatabases(app::glopath());
             kick = movement(dbs);
         }))
         return;

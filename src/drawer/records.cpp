@@ -1,12 +1,12 @@
 #include "drawer/records.h"
 
 #include "common/clock/clock.h"
+#include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/db/securityrow.h"
 #include "common/db/unitofwork.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
-#include "startup/stforrm.h"
 
 namespace tillora::drawer {
 
@@ -55,10 +55,8 @@ void DrawerUnit::commit() {
     localUnit_->commit();
 }
 
-DrawerDatabases drawerdatabases() {
-    const QString sharedPath = startup::glopath();
-    return {db::Database::open(QString::fromLatin1(startup::kLocalDatabase)),
-            db::Database::open(sharedPath)};
+DrawerDatabases drawerdatabases(const QString& sharedPath) {
+    return {db::openLocal(), db::Database::open(sharedPath)};
 }
 
 void writecashdrawer(db::Database& shared, const LogRow& row) {

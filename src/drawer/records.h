@@ -37,13 +37,13 @@ class DrawerUnit {
     std::optional<db::Transaction> localUnit_;
 };
 
-// The databases a movement works on: this workstation's, and the shared one named by the
-// settings (its location comes first, so that its notices are shown before any unit opens).
+// The databases a movement works on: this workstation's, and the shared one at the path the
+// screen found (its location comes first, so that its notices are shown before any unit opens).
 struct DrawerDatabases {
     db::Database local;
     db::Database shared;
 };
-DrawerDatabases drawerdatabases();
+DrawerDatabases drawerdatabases(const QString& sharedPath);
 
 // The drawer log (shared cashdrawerlog): one row an opening or movement, dated and timed now.
 struct LogRow {

@@ -1,5 +1,6 @@
 // The count screen's card batch close: the gateway's open batch settled and its result printed
 // on the bill printer.
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
@@ -8,7 +9,6 @@
 #include "endofshift/countform.h"
 #include "preferences/settings.h"
 #include "printing/ticketlayout.h"
-#include "startup/stforrm.h"
 
 namespace tillora::endofshift {
 
@@ -16,9 +16,9 @@ void countform::closebatch_Click() {
     BatchClose close;
     QString billprinter;
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         close = closecardbatch(shared);
-        billprinter = preferences::SettingsRow::read(startup::localDatabase())
+        billprinter = preferences::SettingsRow::read(app::localDatabase())
                           .text(QStringLiteral("billprinter"));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());

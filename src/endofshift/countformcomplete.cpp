@@ -1,5 +1,6 @@
 // The count screen's completion of the shift: the Z-read and the shift's records, the screen
 // emptied, the backup of this workstation's database and the date and time check.
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
@@ -9,7 +10,6 @@
 #include "endofshift/timedatecheck.h"
 #include "preferences/backupfolder.h"
 #include "preferences/settings.h"
-#include "startup/stforrm.h"
 
 namespace tillora::endofshift {
 
@@ -22,8 +22,8 @@ void countform::Command1_Click() {
         return;
     }
     try {
-        db::Database local = startup::localDatabase();
-        db::Database shared = startup::sharedDatabase();
+        db::Database local = app::localDatabase();
+        db::Database shared = app::sharedDatabase();
         const QDateTime now = clock::now();
         completeshift(local, shared, zreadrow(now), now);
     } catch (const db::DbError& e) {
@@ -93,8 +93,7 @@ void countform::emptyscreen() {
 void countform::bkupdata() {
     QString folder;
     try {
-        const preferences::SettingsRow setup =
-            preferences::SettingsRow::read(startup::localDatabase());
+        const preferences::SettingsRow setup = preferences::SettingsRow::read(app::localDatabase());
         // Without this workstation's settings there is no backup folder to copy to.
         if (!setup.exists()) return;
         folder = setup.text(QStringLiteral("backupstring"));

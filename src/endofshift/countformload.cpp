@@ -1,5 +1,6 @@
 // The count screen's opening: the shift's figures, the drawer opened for the count, the float to
 // leave; and its roads out.
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
@@ -13,7 +14,6 @@
 #include "endofshift/countform.h"
 #include "orderentry/enterceipt.h"
 #include "startup/splash.h"
-#include "startup/stforrm.h"
 
 namespace tillora::endofshift {
 
@@ -56,8 +56,8 @@ void countform::formLoad() {
     CountSettings settings;
     ShiftBoxes figures;
     try {
-        db::Database local = startup::localDatabase();
-        db::Database shared = startup::sharedDatabase();
+        db::Database local = app::localDatabase();
+        db::Database shared = app::sharedDatabase();
         settings = readcountsettings(local, shared);
         // A payment whose takings this workstation's database is still owed counts in them.
         applyowedpayments(local, shared);

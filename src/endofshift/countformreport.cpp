@@ -1,11 +1,11 @@
 // The count screen's end-of-shift report: the screen's figures handed to the report, what the
 // report leaves on the screen for the completion, and its print mark.
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/devices/deviceerror.h"
 #include "common/dialogs/dialogs.h"
 #include "endofshift/countform.h"
 #include "endofshift/shiftreport.h"
-#include "startup/stforrm.h"
 
 namespace tillora::endofshift {
 
@@ -43,8 +43,8 @@ bool countform::settle() {
     screen.usertext = usertext->text();
     screen.shiftcashreceived = shiftcashreceived;
     try {
-        db::Database local = startup::localDatabase();
-        db::Database shared = startup::sharedDatabase();
+        db::Database local = app::localDatabase();
+        db::Database shared = app::sharedDatabase();
         const Settled settled = printendofshift(screen, drawport, local, shared, clock::now());
         workstationid = settled.workstationid;
         vouchernames = settled.vouchernames;

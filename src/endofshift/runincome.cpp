@@ -2,13 +2,13 @@
 
 #include <QPalette>
 
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "endofshift/runningincome.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
 
 namespace tillora::endofshift {
 
@@ -112,7 +112,7 @@ void runincome::formLoad() {
     enableorderscreen(false);
     RunningIncome f;
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         f = runningincome(shared, clock::now());
     } catch (const db::DbError& e) {
         f.failure = e.description();

@@ -2,12 +2,12 @@
 
 #include <QLabel>
 
+#include "common/app/openers.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "menusetup/menunames.h"
-#include "startup/stforrm.h"
 
 namespace tillora::menusetup {
 
@@ -99,7 +99,7 @@ void editmenues::createControls(QWidget* w) {
 
 void editmenues::formLoad() {
     try {
-        const MenuSettings stored = readMenus(db::Database::open(startup::glopath()));
+        const MenuSettings stored = readMenus(db::Database::open(app::glopath()));
         for (int m = 0; m < 3; ++m) Command1[m]->setText(stored.names[m]);
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
@@ -108,7 +108,7 @@ void editmenues::formLoad() {
 
 void editmenues::formActivate() {
     try {
-        const MenuSettings stored = readMenus(db::Database::open(startup::glopath()));
+        const MenuSettings stored = readMenus(db::Database::open(app::glopath()));
         const std::array<QString, 3> settings = {stored.dimenu, stored.tamenu, stored.hdmenu};
         // The settings are compared with the captions as they stand, before the stored names
         // replace them.
@@ -147,7 +147,7 @@ void editmenues::exbutt_Click() {
     settings.tamenu = serviceMenu(*this, 1, 2);
     settings.hdmenu = serviceMenu(*this, 2, 1);
     try {
-        saveMenus(db::Database::open(startup::glopath()), settings);
+        saveMenus(db::Database::open(app::glopath()), settings);
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;

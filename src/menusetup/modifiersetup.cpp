@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
@@ -13,7 +14,6 @@
 #include "menusetup/screenparts.h"
 #include "menusetup/stocksetupform.h"
 #include "menusetup/taxcodes.h"
-#include "startup/stforrm.h"
 
 namespace tillora::menusetup {
 
@@ -218,7 +218,7 @@ void modifiersetup::formLoad() {
 void modifiersetup::formActivate() {
     marks_.fill(QString());
     try {
-        const db::Database shared = db::Database::open(startup::glopath());
+        const db::Database shared = db::Database::open(app::glopath());
         const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
         currency_ = setup.text(QStringLiteral("currsymbol"));
         Label16->setText(setup.flag(QStringLiteral("incltax")) ? QStringLiteral("INC TAX")
@@ -266,7 +266,7 @@ void modifiersetup::formActivate() {
 
 void modifiersetup::poputax() {
     try {
-        const QList<TaxCode> codes = taxCodes(db::Database::open(startup::glopath()));
+        const QList<TaxCode> codes = taxCodes(db::Database::open(app::glopath()));
         for (const auto& list : rcombo) {
             const QSignalBlocker quiet(list);
             for (const TaxCode& code : codes) list->addItem(code.name);
@@ -289,7 +289,7 @@ void modifiersetup::saveinfo() {
         s.cleared = marks_[i] == QLatin1String("DEL");
     }
     try {
-        menusetup::saveinfo(db::Database::open(startup::glopath()), owner(), entries);
+        menusetup::saveinfo(db::Database::open(app::glopath()), owner(), entries);
     } catch (const db::DbError& e) {
         failed(e.description());
         throw;
@@ -362,7 +362,7 @@ void modifiersetup::stockcombo_Click(int index) {
     if (Command1[index]->text().trimmed().isEmpty()) Command1[index]->setText(chosen);
     try {
         if (const std::optional<Ingredient> found =
-                ingredient(db::Database::open(startup::glopath()), chosen))
+                ingredient(db::Database::open(app::glopath()), chosen))
             unit[index]->setText(found->unit);
     } catch (const db::DbError& e) {
         failed(e.description());
@@ -374,7 +374,7 @@ void modifiersetup::qty_LostFocus(int index) {
     if (units == 0) return;
     try {
         const std::optional<Ingredient> found =
-            ingredient(db::Database::open(startup::glopath()), stockcombo[index]->currentText());
+            ingredient(db::Database::open(app::glopath()), stockcombo[index]->currentText());
         if (!found) return;
         const std::optional<double> cost =
             profitHint(modcost[index]->text(), units, found->lastPrice);
@@ -398,7 +398,7 @@ void modifiersetup::Command4_Click() {
     typed_.clear();
     Command1[current_]->setFocus(Qt::OtherFocusReason);
     try {
-        clearModifier(db::Database::open(startup::glopath()), owner(), current_, clicked_);
+        clearModifier(db::Database::open(app::glopath()), owner(), current_, clicked_);
     } catch (const db::DbError& e) {
         failed(e.description());
     }
@@ -434,7 +434,7 @@ void modifiersetup::taxbutt_Click(int index) {
     Check3->setText(QStringLiteral("Apply Tax to all Modifiers belonging to ") + itemlabel->text());
     std::optional<ModifierTaxes> taxes;
     try {
-        taxes = modifierTaxes(db::Database::open(startup::glopath()), owner(), name);
+        taxes = modifierTaxes(db::Database::open(app::glopath()), owner(), name);
     } catch (const db::DbError&) {
         // The taxes stay empty; the step can still be given up or stored.
     }
@@ -448,9 +448,9 @@ void modifiersetup::taxbutt_Click(int index) {
 
 void modifiersetup::rcombo_Click(int list) {
     try {
-        const db::Recordset code = db::Recordset::where(
-            db::Database::open(startup::glopath()), QStringLiteral("taxdetails"),
-            QStringLiteral("taxname = ?"), {rcombo[list]->currentText()});
+        const db::Recordset code =
+            db::Recordset::where(db::Database::open(app::glopath()), QStringLiteral("taxdetails"),
+                                 QStringLiteral("taxname = ?"), {rcombo[list]->currentText()});
         if (!code.isEmpty()) taxperc[list]->setText(code.text(QStringLiteral("taxpercent")));
     } catch (const db::DbError& e) {
         failed(e.description());
@@ -466,7 +466,7 @@ void modifiersetup::Command7_Click() {
     }
     bool saved = false;
     try {
-        saved = saveModifierTaxes(db::Database::open(startup::glopath()), owner(), Label11->text(),
+        saved = saveModifierTaxes(db::Database::open(app::glopath()), owner(), Label11->text(),
                                   names, percents);
     } catch (const db::DbError& e) {
         // Nothing is stored: the step stays open with what was chosen.

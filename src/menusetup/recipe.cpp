@@ -1,12 +1,12 @@
 #include "menusetup/recipe.h"
 
+#include "common/app/openers.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "menusetup/recipes.h"
 #include "menusetup/stocksetupform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::menusetup {
 
@@ -85,7 +85,7 @@ void recipe::formActivate() {
     id->setText(items.itemidd->text());
     try {
         const std::optional<Recipe> stored =
-            recipeOf(db::Database::open(startup::glopath()), id->text().toLongLong());
+            recipeOf(db::Database::open(app::glopath()), id->text().toLongLong());
         if (!stored) return;
         tt->setText(QStringLiteral("found"));
         option1->setChecked(stored->printed);
@@ -111,7 +111,7 @@ void recipe::recbutt_Click() {
     const bool update = tt->text() == QLatin1String("found");
     stocksetupform& items = forms::loaded<stocksetupform>();
     try {
-        db::Database shared = db::Database::open(startup::glopath());
+        db::Database shared = db::Database::open(app::glopath());
         if (!update)
             addRecipe(shared, id->text().toLongLong(), itemname->text(), typed);
         else if (!updateRecipe(shared, items.itemidd->text().toLongLong(), typed))

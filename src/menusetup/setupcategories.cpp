@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QIcon>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
@@ -13,7 +14,6 @@
 #include "menusetup/editmenues.h"
 #include "menusetup/menunames.h"
 #include "menusetup/screenparts.h"
-#include "startup/stforrm.h"
 
 namespace tillora::menusetup {
 
@@ -291,7 +291,7 @@ void setupcategories::formLoad() {
         }
         fillPrinterLists();
         menu->setText(QStringLiteral("Please selcet a Menu"));
-        localdb = db::Database::open(QString::fromLatin1(startup::kLocalDatabase));
+        localdb = db::Database::open(QString::fromLatin1(db::kLocalDatabase));
         const db::Recordset setup = db::Recordset::table(*localdb, QStringLiteral("setup"));
         if (setup.isEmpty()) return;
         deffoodprinter = setup.text(QStringLiteral("foodprinter"));
@@ -320,7 +320,7 @@ void setupcategories::formUnload() {
 }
 
 void setupcategories::showMenuNames() {
-    const MenuSettings names = readMenus(db::Database::open(startup::glopath()));
+    const MenuSettings names = readMenus(db::Database::open(app::glopath()));
     for (int m = 0; m < 3; ++m) Command3[m]->setText(names.names[m]);
 }
 
@@ -362,9 +362,9 @@ void setupcategories::catload() {
         butlook[p] = ButtonLook{};
     }
     try {
-        const db::Recordset rows = db::Recordset::where(db::Database::open(startup::glopath()),
-                                                        QStringLiteral("categories"),
-                                                        QStringLiteral("catmenu = ?"), {selmenu});
+        const db::Recordset rows =
+            db::Recordset::where(db::Database::open(app::glopath()), QStringLiteral("categories"),
+                                 QStringLiteral("catmenu = ?"), {selmenu});
         for (db::Recordset rs = rows; !rs.eof(); rs.moveNext()) {
             const qlonglong p = rs.isNull(QStringLiteral("buttindex"))
                                     ? -1
@@ -444,10 +444,10 @@ void setupcategories::showDepartment(int index) {
     cname->setEnabled(true);
     printercombo[0]->setEnabled(true);
     try {
-        const db::Recordset rows = db::Recordset::where(
-            db::Database::open(startup::glopath()), QStringLiteral("categories"),
-            QStringLiteral("catname = ? AND catmenu = ?"),
-            {catbutt[index]->text(), menutext->text()});
+        const db::Recordset rows =
+            db::Recordset::where(db::Database::open(app::glopath()), QStringLiteral("categories"),
+                                 QStringLiteral("catname = ? AND catmenu = ?"),
+                                 {catbutt[index]->text(), menutext->text()});
         if (rows.isEmpty()) {
             // The department was changed or deleted elsewhere since the buttons were filled:
             // the buttons are filled again, so that nothing acts on what is gone.

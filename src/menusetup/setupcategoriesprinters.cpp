@@ -1,10 +1,10 @@
 // The default printer of a department and the two buttons that point whole groups of
 // departments at this workstation's default printers.
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "menusetup/screenparts.h"
 #include "menusetup/setupcategories.h"
-#include "startup/stforrm.h"
 
 namespace tillora::menusetup {
 
@@ -32,7 +32,7 @@ void setupcategories::setAll(Groups groups) {
     if (!parts::confirmed(question)) return;
     detailframe->setVisible(false);
     try {
-        if (!setAllPrinters(db::Database::open(startup::glopath()), *localdb, groups))
+        if (!setAllPrinters(db::Database::open(app::glopath()), *localdb, groups))
             dialogs::msgBox(
                 meals ? QStringLiteral("No default Meals printer has been setup on this Computer, "
                                        "please set it up in PRINTERS/CASHDRAWER first")

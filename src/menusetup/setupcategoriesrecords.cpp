@@ -1,11 +1,11 @@
 // Recording, changing and deleting a department from the departments screen.
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
 #include "menusetup/screenparts.h"
 #include "menusetup/setupcategories.h"
-#include "startup/stforrm.h"
 
 namespace tillora::menusetup {
 
@@ -94,13 +94,13 @@ void setupcategories::savebutt_Click() {
                    dialogs::Icon::Question))
         return;
     try {
-        const Refusal refusal = checkNew(db::Database::open(startup::glopath()), values());
+        const Refusal refusal = checkNew(db::Database::open(app::glopath()), values());
         if (refusal != Refusal::None) {
             refuse(refusal);
             if (refusal == Refusal::GroupPlaceholder) catload();
             return;
         }
-        addDepartment(db::Database::open(startup::glopath()), *localdb, entry(seltype));
+        addDepartment(db::Database::open(app::glopath()), *localdb, entry(seltype));
     } catch (const db::DbError& e) {
         failed(e.description());
         return;
@@ -132,7 +132,7 @@ void setupcategories::editbutt_Click() {
                    dialogs::Icon::Question))
         return;
     try {
-        db::Database shared = db::Database::open(startup::glopath());
+        db::Database shared = db::Database::open(app::glopath());
         QString letter;
         const Refusal refusal = checkChange(shared, values(), id->text().toLongLong(), letter);
         if (refusal != Refusal::None) {
@@ -163,8 +163,8 @@ void setupcategories::delbutt_Click() {
         return;
     try {
         const Deleted result =
-            deleteDepartment(db::Database::open(startup::glopath()), *localdb,
-                             id->text().toLongLong(), menutext->text(), selindex);
+            deleteDepartment(db::Database::open(app::glopath()), *localdb, id->text().toLongLong(),
+                             menutext->text(), selindex);
         if (result == Deleted::HoldsItems) {
             dialogs::msgBox(QStringLiteral("This Department cannot be deleted, only renamed. There "
                                            "are currently one or more items located in this "

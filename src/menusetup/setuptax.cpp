@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
@@ -11,7 +12,6 @@
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "menusetup/screenparts.h"
-#include "startup/stforrm.h"
 
 namespace tillora::menusetup {
 
@@ -180,7 +180,7 @@ void setuptax::failed(const QString& description) {
 void setuptax::formLoad() {
     codes_.clear();
     try {
-        const db::Database shared = db::Database::open(startup::glopath());
+        const db::Database shared = db::Database::open(app::glopath());
         const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
         const TaxMode mode = readTaxMode(shared);
         showIncluded(mode.incltax);
@@ -205,7 +205,7 @@ void setuptax::showIncluded(bool included) {
 
 void setuptax::readList() {
     try {
-        codes_ = taxCodes(db::Database::open(startup::glopath()));
+        codes_ = taxCodes(db::Database::open(app::glopath()));
     } catch (const db::DbError& e) {
         failed(e.description());
         return;
@@ -292,7 +292,7 @@ void setuptax::savebutt_Click() {
 void setuptax::store(const std::function<bool(db::Database)>& change) {
     try {
         // A code gone since the list was read: nothing changes, the details stay as they are.
-        if (!change(db::Database::open(startup::glopath()))) return;
+        if (!change(db::Database::open(app::glopath()))) return;
     } catch (const db::DbError& e) {
         failed(e.description());
         return;
@@ -345,7 +345,7 @@ void setuptax::checktables() {
     if (checking_) return;
     checking_ = true;
     try {
-        const db::Database shared = db::Database::open(startup::glopath());
+        const db::Database shared = db::Database::open(app::glopath());
         if (const std::optional<QString> table = unpaidTable(shared)) {
             dialogs::msgBox(openBillMessage(*table), dialogs::Icon::Critical);
             showIncluded(readTaxMode(shared).incltax);
@@ -381,7 +381,7 @@ void setuptax::Command1_Click() {
     try {
         // A bill opened meanwhile keeps the tax system it was opened under.
         if (const std::optional<QString> table =
-                saveTaxMode(db::Database::open(startup::glopath()), mode))
+                saveTaxMode(db::Database::open(app::glopath()), mode))
             dialogs::msgBox(openBillMessage(*table), dialogs::Icon::Critical);
     } catch (const db::DbError& e) {
         failed(e.description());

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QStyle>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
@@ -19,8 +20,7 @@
 #include "menusetup/setupcategories.h"
 #include "menusetup/taxcodes.h"
 #include "preferences/settings.h"
-#include "startup/stforrm.h"
-#include "stock/standins.h"
+#include "stock/stockscreens.h"
 
 namespace tillora::menusetup {
 
@@ -379,7 +379,7 @@ void stocksetupform::formActivate() {
     catload();
     try {
         const db::Recordset setup =
-            db::Recordset::table(startup::sharedDatabase(), QStringLiteral("setup"));
+            db::Recordset::table(app::sharedDatabase(), QStringLiteral("setup"));
         for (int m = 0; m < 3; ++m) Command2[m]->setText(menuCaption(setup, m));
     } catch (const db::DbError& e) {
         failed(e.description());
@@ -396,7 +396,7 @@ void stocksetupform::catload() {
     }
     try {
         const db::Recordset rows =
-            db::Recordset::where(startup::sharedDatabase(), QStringLiteral("categories"),
+            db::Recordset::where(app::sharedDatabase(), QStringLiteral("categories"),
                                  QStringLiteral("catmenu = ?"), {selmenu});
         for (db::Recordset rs = rows; !rs.eof(); rs.moveNext()) {
             const qlonglong p = rs.isNull(QStringLiteral("buttindex"))
@@ -460,8 +460,8 @@ void stocksetupform::readproduct() {
     }
     productframe->setVisible(true);
     try {
-        const QList<ItemButton> items = departmentItems(startup::sharedDatabase(), menu->text(),
-                                                        globcatind->text().toLongLong());
+        const QList<ItemButton> items =
+            departmentItems(app::sharedDatabase(), menu->text(), globcatind->text().toLongLong());
         for (const ItemButton& item : items) {
             // An item at no place of the department cannot be shown.
             if (item.buttloc < 0 || item.buttloc >= kPlaces) continue;
@@ -507,7 +507,7 @@ void stocksetupform::loadmessure() {
 
 void stocksetupform::taxload() {
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         const preferences::SettingsRow setup = preferences::SettingsRow::read(shared);
         const bool included =
             setup.isNull(QStringLiteral("incltax")) || setup.flag(QStringLiteral("incltax"));

@@ -4,12 +4,12 @@
 // name.
 #include <QEvent>
 
+#include "common/app/openers.h"
 #include "common/db/database.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
 #include "menusetup/modifierrecords.h"
 #include "menusetup/stocksetupform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::menusetup {
 
@@ -86,7 +86,7 @@ void stocksetupform::Combo1_Click(int index) {
     if (at < 0) return;
     try {
         const std::optional<Ingredient> stock =
-            ingredient(startup::sharedDatabase(), Combo1[index]->itemText(at));
+            ingredient(app::sharedDatabase(), Combo1[index]->itemText(at));
         if (stock) Text3[index]->setText(stock->unit);
     } catch (const db::DbError& e) {
         failed(e.description());
@@ -95,7 +95,7 @@ void stocksetupform::Combo1_Click(int index) {
 
 void stocksetupform::Text2_Change(int index) {
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         std::array<Money, kRows> lines;
         for (int j = 0; j < kRows; ++j) {
             const std::optional<Ingredient> stock =
@@ -118,7 +118,7 @@ void stocksetupform::taxcombo_Click(int index) {
     if (at < 0) return;
     try {
         const std::optional<double> percent =
-            taxPercent(startup::sharedDatabase(), taxcombo[index]->itemText(at));
+            taxPercent(app::sharedDatabase(), taxcombo[index]->itemText(at));
         taxperc[index]->setText(percent ? format::cstr(*percent) : QStringLiteral("0"));
     } catch (const db::DbError& e) {
         failed(e.description());

@@ -3,6 +3,7 @@
 // the item.
 #include <QApplication>
 
+#include "common/app/openers.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
@@ -12,7 +13,6 @@
 #include "menusetup/modifierrecords.h"
 #include "menusetup/stocksetupform.h"
 #include "menusetup/taxcodes.h"
-#include "startup/stforrm.h"
 
 namespace tillora::menusetup {
 
@@ -71,7 +71,7 @@ QString numberRefusal(const QString& field, ItemNumber::Kind kind) {
 void stocksetupform::prodbutt_Click(int index) {
     if (index < 0 || index >= kPlaces) return;
     try {
-        const QStringList names = ingredientNames(startup::sharedDatabase());
+        const QStringList names = ingredientNames(app::sharedDatabase());
         for (QComboBox* box : Combo1) {
             const QSignalBlocker quiet(box);
             box->clear();
@@ -110,8 +110,8 @@ void stocksetupform::prodbutt_Click(int index) {
         selcatname = catbutt[shownDepartment]->text();
     std::optional<StoredItem> item;
     try {
-        item = findItem(startup::sharedDatabase(), b->text().trimmed(),
-                        globcatind->text().toLongLong());
+        item =
+            findItem(app::sharedDatabase(), b->text().trimmed(), globcatind->text().toLongLong());
     } catch (const db::DbError& e) {
         failed(e.description());
         return;
@@ -230,7 +230,7 @@ void stocksetupform::recbutt_Click() {
     if (!itemidd->text().isEmpty()) loaded = itemidd->text().toLongLong();
     Recorded done;
     try {
-        done = recordItem(startup::sharedDatabase(), entry(), loaded);
+        done = recordItem(app::sharedDatabase(), entry(), loaded);
     } catch (const db::DbError& e) {
         failed(e.description());
         return;

@@ -1,5 +1,6 @@
 // The look of the item's button, deleting the item, the two printed lists, the screen's help
 // text and the road to the item's modifiers.
+#include "common/app/openers.h"
 #include "common/db/database.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
@@ -10,7 +11,6 @@
 #include "menusetup/screenparts.h"
 #include "menusetup/stocksetupform.h"
 #include "preferences/settings.h"
-#include "startup/stforrm.h"
 
 namespace tillora::menusetup {
 
@@ -20,7 +20,7 @@ namespace {
 constexpr qint64 kPureRed = 255;
 
 QString reportPrinter() {
-    return preferences::SettingsRow::read(startup::localDatabase())
+    return preferences::SettingsRow::read(app::localDatabase())
         .text(QStringLiteral("reportprinter"));
 }
 
@@ -61,7 +61,7 @@ void stocksetupform::delbutt_Click() {
         return;
     try {
         // Gone meanwhile: nothing to delete, and the screen stays as it is.
-        if (!deleteItem(startup::sharedDatabase(), selprodid.toLongLong())) return;
+        if (!deleteItem(app::sharedDatabase(), selprodid.toLongLong())) return;
     } catch (const db::DbError& e) {
         failed(e.description());
         return;
@@ -74,7 +74,7 @@ void stocksetupform::delbutt_Click() {
 
 void stocksetupform::Command5_Click() {
     try {
-        printStockList(startup::sharedDatabase(), reportPrinter());
+        printStockList(app::sharedDatabase(), reportPrinter());
     } catch (const db::DbError& e) {
         failed(e.description());
     } catch (const devices::DeviceError& e) {
@@ -88,7 +88,7 @@ void stocksetupform::printmenu_Click() {
         if (!parts::confirmed(QStringLiteral("Are you sure you want to print the Menu ") +
                               menu->text()))
             return;
-        printMenu(startup::sharedDatabase(), menu->text());
+        printMenu(app::sharedDatabase(), menu->text());
     } catch (const db::DbError& e) {
         failed(e.description());
     } catch (const devices::DeviceError& e) {

@@ -3,6 +3,7 @@
 // the on-screen keyboard, the help, EXIT and the buttons that close the screen's pads. The
 // guarded ones only name their keyword and open the pincode pad.
 #include "bill/origin.h"
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/shell/shell.h"
@@ -12,11 +13,11 @@
 #include "orderentry/itemslots.h"
 #include "orderentry/printing/orderscreen.h"
 #include "orderentry/productform.h"
-#include "printing/standins.h"
+#include "printing/messform.h"
+#include "printing/reprintickets.h"
 #include "recording/vouchform.h"
 #include "startup/splash.h"
-#include "startup/stforrm.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora::orderentry {
 
@@ -83,14 +84,14 @@ void enterceipt::drawcomm_Click() {
     try {
         drawer::drawform& drawer = forms::loaded<drawer::drawform>();
         drawer.staffcombo->clear();
-        const db::Recordset staff = db::Recordset::table(db::Database::open(startup::glopath()),
-                                                         QStringLiteral("stafflist"));
+        const db::Recordset staff =
+            db::Recordset::table(db::Database::open(app::glopath()), QStringLiteral("stafflist"));
         for (db::Recordset rs = staff; !rs.eof(); rs.moveNext())
             drawer.staffcombo->addItem(rs.text(QStringLiteral("staffname")));
         ncbutt->setEnabled(false);
         // The drawer is this workstation's: its state is in the local database.
         const db::Recordset security =
-            db::Recordset::table(db::Database::open(QString::fromLatin1(startup::kLocalDatabase)),
+            db::Recordset::table(db::Database::open(QString::fromLatin1(db::kLocalDatabase)),
                                  QStringLiteral("security"));
         const QString incharge = security.text(QStringLiteral("drawincharge"));
         if (security.flag(QStringLiteral("drawlive")) && incharge != QLatin1String("0")) {

@@ -3,12 +3,12 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/paths/paths.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -93,7 +93,7 @@ void enterceipt::retrievecat() {
 
     const QString menu = globmenu->text();
     try {
-        db::Database shared = db::Database::open(startup::glopath());
+        db::Database shared = db::Database::open(app::glopath());
         const db::Recordset departments = db::Recordset::where(
             shared, QStringLiteral("categories"), QStringLiteral("catmenu = ?"), {menu});
         for (db::Recordset rs = departments; !rs.eof(); rs.moveNext()) {

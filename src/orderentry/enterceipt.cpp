@@ -9,7 +9,6 @@
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "startup/splash.h"
-#include "tables/standins.h"
 
 namespace tillora::orderentry {
 

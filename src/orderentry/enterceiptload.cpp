@@ -1,4 +1,5 @@
 // The order entry screen's load step: what the screen keeps for the rest of its life.
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
@@ -8,15 +9,14 @@
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
 #include "startup/splash.h"
-#include "startup/stforrm.h"
 #include "startup/welcomeform.h"
 
 namespace tillora::orderentry {
 
 namespace {
 
-using startup::localDatabase;
-using startup::sharedDatabase;
+using app::localDatabase;
+using app::sharedDatabase;
 // From the first read of the settings on, a failing statement is skipped and the load goes
 // on; only an error the screen does not know how to show is put on screen.
 template <class F>

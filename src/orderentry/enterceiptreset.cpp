@@ -6,7 +6,7 @@
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/printing/orderscreen.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora::orderentry {
 

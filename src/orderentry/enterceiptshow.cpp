@@ -1,20 +1,20 @@
 // The order entry screen on every show: what may have changed while another screen worked.
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "orderentry/standins.h"
+#include "orderentry/productform.h"
 #include "preferences/setupform.h"
 #include "startup/rollover.h"
-#include "startup/stforrm.h"
 #include "startup/welcomeform.h"
 
 namespace tillora::orderentry {
 
 namespace {
-using startup::sharedDatabase;
+using app::sharedDatabase;
 // Clears the guard that keeps the timer out when the show ends, however it ends.
 struct Hold {
     bool& flag;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
@@ -21,7 +22,6 @@
 #include "common/paths/paths.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "startup/stforrm.h"
 #include "startup/welcomeform.h"
 #include "tables/planrules.h"
 
@@ -39,7 +39,7 @@ const QColor kRed(255, 0, 0);
 
 const QString kCashSale = QStringLiteral("Cash Sale");
 
-using startup::sharedDatabase;
+using app::sharedDatabase;
 // Runs one step of the pass. A failure is reported and the pass goes on with the next step; a
 // busy database (already waited for) ends the pass without a word: false. The next pass
 // reads everything again.

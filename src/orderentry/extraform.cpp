@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "bill/amounts.h"
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
@@ -16,15 +17,14 @@
 #include "common/money/money.h"
 #include "common/shell/shell.h"
 #include "orderentry/enterceipt.h"
-#include "orderentry/standins.h"
-#include "printing/standins.h"
-#include "startup/stforrm.h"
+#include "orderentry/productform.h"
+#include "printing/messform.h"
 
 namespace tillora::orderentry {
 
 namespace {
 
-using startup::sharedDatabase;
+using app::sharedDatabase;
 enterceipt& orderScreen() {
     return forms::loaded<enterceipt>();
 }

@@ -4,6 +4,7 @@
 
 #include "bill/columns.h"
 #include "bill/origin.h"
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
@@ -14,7 +15,6 @@
 #include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"
 #include "orderentry/productform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -163,7 +163,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
     }
 
     try {
-        db::Database shared = db::Database::open(startup::glopath());
+        db::Database shared = db::Database::open(app::glopath());
         const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
         if (setup.isEmpty()) throw Unusable{};
         showstockcontrol(setup);

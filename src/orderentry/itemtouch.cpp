@@ -1,6 +1,7 @@
 // A touch on the item pad: an item onto the bill after the checks that may refuse it, the two
 // halves of a half-and-half pizza, the modifiers of the item added last, or, with no bill open,
 // the item's recipe.
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
@@ -9,7 +10,6 @@
 #include "orderentry/extraform.h"
 #include "orderentry/productform.h"
 #include "preferences/setupform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -17,7 +17,7 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 
-using startup::localDatabase;
+using app::localDatabase;
 // A stored date or time in the workstation's own form; any other text as it stands.
 QString shownDate(const QString& stored) {
     const QDateTime d = QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss"));

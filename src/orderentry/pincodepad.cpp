@@ -3,13 +3,13 @@
 // when the member may work on this screen and stands high enough for the keyword.
 #include <optional>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "staff/pincode.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -155,7 +155,7 @@ void enterceipt::distribute() {
         return;
     }
     try {
-        db::Database shared = db::Database::open(startup::glopath());
+        db::Database shared = db::Database::open(app::glopath());
         std::optional<db::Recordset> member;
         if (pincode.size() <= kLongestPincode) {
             member = db::Recordset::where(shared, QStringLiteral("stafflist"),
@@ -178,8 +178,8 @@ void enterceipt::distribute() {
         const QString staffname = member->text(QStringLiteral("staffname"));
         // The drawer's level is this workstation's, as the rest of its state.
         const qlonglong drawer =
-            settingLevel(db::Database::open(QString::fromLatin1(startup::kLocalDatabase)),
-                         "security", "drawinchargeaccess");
+            settingLevel(db::Database::open(QString::fromLatin1(db::kLocalDatabase)), "security",
+                         "drawinchargeaccess");
 
         // Only the member who entered the working area may act on it, unless it is open to all.
         if (staffname.trimmed() != serverallowed->text().trimmed() &&

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
@@ -12,7 +13,6 @@
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -161,7 +161,7 @@ void productform::Form_Deactivate() {
 void productform::showrecipe(const QString& caption) {
     const QString name = caption.trimmed();
     const db::Recordset recipes =
-        db::Recordset::where(db::Database::open(startup::glopath()), QStringLiteral("recipie"),
+        db::Recordset::where(db::Database::open(app::glopath()), QStringLiteral("recipie"),
                              QStringLiteral("itemname = ?"), {name});
     // The recipe's name must be the item's as it stands, case included.
     db::Recordset rs = recipes;
@@ -184,9 +184,8 @@ void productform::Command2_Click() {
 
 void productform::Command1_Click() {
     try {
-        const db::Recordset setup =
-            db::Recordset::table(db::Database::open(QString::fromLatin1(startup::kLocalDatabase)),
-                                 QStringLiteral("setup"));
+        const db::Recordset setup = db::Recordset::table(
+            db::Database::open(QString::fromLatin1(db::kLocalDatabase)), QStringLiteral("setup"));
         if (!setup.isEmpty())
             devices::findprinter(setup.text(QStringLiteral("billprinter")),
                                  devices::Match::Caseless);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <functional>
 
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
@@ -12,7 +13,6 @@
 #include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
 #include "tables/billnumber.h"
 #include "tables/padform.h"
 
@@ -24,7 +24,7 @@ const QString kCashSale = QStringLiteral("Cash Sale");
 const QString kTakeOut = QStringLiteral("Take Out (Away)");  // the take-away table's caption
 constexpr double kMostGuests = 20000;
 
-using startup::sharedDatabase;
+using app::sharedDatabase;
 bool hasOpenPeriod(db::Database shared, const QString& name) {
     return !shared
                 .scalar(QStringLiteral("SELECT 1 FROM timesheet WHERE staffname = ? AND "

@@ -261,10 +261,11 @@ class cashform : public forms::Form {
     void leaveunpaid();  // the drawer's failure: the screen is left, the bill open
     void recordandshow(PaymentRecord& payment);        // the recording unit, then what it shows
     void showprocessed(const PaymentRecord& payment);  // after the commit only
-    void releasetable(const PaymentRecord& payment);   // the paid table's lock, after the commit
-    BillFacts billfacts() const;                       // the bill as the order screen holds it
-    bool recorded_ = false;                            // this payment id is committed
-    bool secure_ = false;  // each waiter carries their own takings (shared setup.wcc)
+    // The paid table's lock in the shared folder, after the commit.
+    void releasetable(const PaymentRecord& payment, const QString& sharedFolder);
+    BillFacts billfacts() const;  // the bill as the order screen holds it
+    bool recorded_ = false;       // this payment id is committed
+    bool secure_ = false;         // each waiter carries their own takings (shared setup.wcc)
     QString payid_;
     std::optional<PaymentRecord> frozen_;
     DrawerSettings drawersettings_;

@@ -5,6 +5,7 @@
 // sent to the card service is never offered the same sale again; a mark whose answer never came
 // is settled at the next opening. Also the second currency offered at opening, and the pole
 // display blanked while another screen is in front.
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/devices/deviceerror.h"
@@ -16,7 +17,6 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cardmarks.h"
 #include "payment/cashform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::payment {
 
@@ -185,7 +185,7 @@ void cashform::formDeactivate() {
     polefound = false;
     try {
         const db::Recordset setup =
-            db::Recordset::table(startup::localDatabase(), QStringLiteral("setup"));
+            db::Recordset::table(app::localDatabase(), QStringLiteral("setup"));
         if (setup.isEmpty() || setup.isNull(QStringLiteral("poleprinter"))) return;
         polefound =
             devices::findprinter(setup.text(QStringLiteral("poleprinter")), devices::Match::Exact)
@@ -418,7 +418,7 @@ void cashform::openTipframe(const QString& transaction) {
 
 std::optional<QString> cashform::readgatewaysettings() {
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         return gatewaysettings(shared);
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
@@ -489,7 +489,7 @@ std::optional<QString> cashform::cardrefusal(const PaymentRecord& payment) const
 
 bool cashform::cardwrite(const std::function<void(db::Database&)>& write) {
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         write(shared);
         return true;
     } catch (const db::DbError& e) {

@@ -3,13 +3,13 @@
 // card amounts held to the bill's approved marks.
 #include <cmath>
 
+#include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "customers/standins.h"
+#include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/deposit.h"
-#include "startup/stforrm.h"
 
 namespace tillora::payment {
 
@@ -28,7 +28,7 @@ void cashform::recordtrans() {
         d.tableid = order.table ? order.table->text() : QString();
         d.stationid = order.pcid ? order.pcid->text() : QString();
         d.prefun = deposit;
-        recordprepaiddeposit(startup::sharedDatabase(), startup::localDatabase(), d);
+        recordprepaiddeposit(app::sharedDatabase(), app::localDatabase(), d);
     }
     origin->clear();
     prefun->clear();
@@ -59,7 +59,7 @@ std::optional<Refusal> cashform::unapprovedcard() const {
     const Tenders t = tenders();
     try {
         return checkcardmarks(
-            startup::sharedDatabase(),
+            app::sharedDatabase(),
             {usegateway_, split, split ? sbbill : bill->text(), t.debit, t.credit});
     } catch (const db::DbError& e) {
         return Refusal{failuremessage(e)};

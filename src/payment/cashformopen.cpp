@@ -1,4 +1,5 @@
 // The payment screen's opening, the bill's sums by drink group and the pole display.
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
@@ -7,7 +8,6 @@
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::payment {
 
@@ -27,7 +27,7 @@ void cashform::formActivate() {
     cashbutt->show();
     tiptext->clear();
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         calcbevtotals();
         const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
         const QString mask = setup.text(QStringLiteral("domistring"));
@@ -79,7 +79,7 @@ void cashform::formUnload() {
 }
 
 void cashform::calcbevtotals() {
-    db::Database shared = startup::sharedDatabase();
+    db::Database shared = app::sharedDatabase();
     auto sum = [&](const char* origin) {
         const db::Recordset r = db::Recordset::select(
             shared,
@@ -97,8 +97,7 @@ void cashform::calcbevtotals() {
 }
 
 void cashform::custdisplay() {
-    const db::Recordset setup =
-        db::Recordset::table(startup::localDatabase(), QStringLiteral("setup"));
+    const db::Recordset setup = db::Recordset::table(app::localDatabase(), QStringLiteral("setup"));
     if (setup.isEmpty() || setup.isNull(QStringLiteral("poleprinter"))) return;
     const devices::Found pole =
         devices::findprinter(setup.text(QStringLiteral("poleprinter")), devices::Match::Exact);

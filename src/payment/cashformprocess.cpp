@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bill/amounts.h"
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
@@ -12,7 +13,6 @@
 #include "common/forms/canvas.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "startup/stforrm.h"
 #include "tables/seltable.h"
 #include "tables/tablelock.h"
 
@@ -109,9 +109,9 @@ void cashform::processpayment() {
     const double balance = format::val(balancetext->text());
     balancetext->setText(bill::twoDecimals(Money::fromDouble(balance)));
     try {
-        drawersettings_ = readdrawersettings(startup::localDatabase());
+        drawersettings_ = readdrawersettings(app::localDatabase());
         const db::Recordset shared =
-            db::Recordset::table(startup::sharedDatabase(), QStringLiteral("setup"));
+            db::Recordset::table(app::sharedDatabase(), QStringLiteral("setup"));
         receiptprinter_ = shared.isEmpty() || shared.isNull(QStringLiteral("billprinter"))
                               ? QStringLiteral("false")
                               : shared.text(QStringLiteral("billprinter"));
@@ -168,8 +168,10 @@ void cashform::recordandshow(PaymentRecord& payment) {
     Recorded outcome = Recorded::NotPayable;
     QStringList notices;
     std::optional<QString> failed;
+    // The paid table's lock lies in the folder of the database the payment is recorded in.
+    const db::SharedLocation where = app::sharedlocation();
     try {
-        outcome = recordpayment(startup::sharedDatabase(), startup::localDatabase(),
+        outcome = recordpayment(db::Database::open(where.path), app::localDatabase(),
                                 inlocal(payment), &notices);
     } catch (const db::DbError& e) {
         // Rolled back whole: the tenders stay and OK records it, once, without a second kick
@@ -185,7 +187,7 @@ void cashform::recordandshow(PaymentRecord& payment) {
         return;
     }
     recorded_ = true;
-    releasetable(payment);
+    releasetable(payment, where.folder);
     if (outcome == Recorded::Done && clearsorder(payment)) removebill();
     if (payment.deposit()) handdeposit(payment);
     for (const QString& notice : notices) dialogs::msgBox(notice, Icon::Information);
@@ -231,10 +233,10 @@ void cashform::showprocessed(const PaymentRecord& payment) {
 // workstation may open it (to clear it); a recording that failed keeps it held here. A
 // deposit pays no table. The in-use marks play no part in who holds a table: when they cannot
 // be reset the lock file still goes.
-void cashform::releasetable(const PaymentRecord& payment) {
+void cashform::releasetable(const PaymentRecord& payment, const QString& sharedFolder) {
     // The in-use marks were reset in the payment's own commit.
     if (payment.deposit() || payment.tableid.trimmed().isEmpty()) return;
-    tables::releaseLockFile(startup::glopathsimple(), payment.tableid, payment.stationid);
+    tables::releaseLockFile(sharedFolder, payment.tableid, payment.stationid);
 }
 
 void cashform::removebill() {
@@ -245,7 +247,7 @@ void cashform::removebill() {
 bool cashform::opendrawer(PaymentRecord& payment) {
     if (payment.drawerdone) return true;
     try {
-        logdraweropening(startup::sharedDatabase(), payment);
+        logdraweropening(app::sharedDatabase(), payment);
     } catch (const db::DbError& e) {
         dialogs::msgBox(failuremessage(e), Icon::Critical);
         return false;

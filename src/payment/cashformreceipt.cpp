@@ -2,6 +2,7 @@
 // when a card paid; and "Print Bill/Check", the bill alone.
 #include <cmath>
 
+#include "common/app/openers.h"
 #include "common/db/dberror.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
@@ -12,7 +13,7 @@
 #include "common/forms/canvas.h"
 #include "common/forms/form.h"
 #include "common/forms/wrapbutton.h"
-#include "customers/standins.h"
+#include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "printing/billlayout.h"
@@ -77,7 +78,7 @@ void cashform::createReceiptControls(QWidget* w) {
 void cashform::prtbill_Click() {
     inreceipt = false;
     try {
-        if (ordersfirst(printing::readBillSettings(), tabelno->text(),
+        if (ordersfirst(printing::readBillSettings(app::sharedDatabase()), tabelno->text(),
                         partpay->text() == QLatin1String("true")))
             return;
     } catch (const db::DbError& e) {
@@ -111,7 +112,7 @@ bool cashform::printbill() {
 }
 
 bool cashform::printreceipt() {
-    const printing::BillSettings settings = printing::readBillSettings();
+    const printing::BillSettings settings = printing::readBillSettings(app::sharedDatabase());
     devices::Printers& p = devices::printers();
     if (!p.findprinter(settings.billprinter, devices::Match::Exact, true).found) return false;
 

@@ -2,6 +2,7 @@
 // sections, the discount, the account tender, the pole display and the ways out.
 #include <QSignalBlocker>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/devices/printers.h"
 #include "common/devices/rawport.h"
@@ -10,8 +11,7 @@
 #include "drawer/drawform.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "startup/stforrm.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora::payment {
 
@@ -183,7 +183,7 @@ void cashform::giftshield_Click() {
         bool number = false;
         const qlonglong id = typed.trimmed().toLongLong(&number);
         const db::Recordset voucher =
-            db::Recordset::select(startup::sharedDatabase(),
+            db::Recordset::select(app::sharedDatabase(),
                                   QStringLiteral("SELECT voucherid, vouchervalue FROM unredvoucher "
                                                  "WHERE voucherid = ? LIMIT 1"),
                                   {id});
@@ -210,7 +210,7 @@ void cashform::Shape1_Click() {
     if (id == 0) return;
     try {
         const db::Recordset customer = db::Recordset::select(
-            startup::sharedDatabase(),
+            app::sharedDatabase(),
             QStringLiteral("SELECT cname, balance, \"limit\" FROM loyalty WHERE id = ? LIMIT 1"),
             {id});
         if (customer.isEmpty()) {

@@ -2,6 +2,7 @@
 // payment was processed; the keypad types the tip and the new total follows it. Its "Process"
 // gives the card transaction its tip at the card gateway, or keeps the tip for its `tips` row,
 // and completes the payment through OK. The tip box of the screen itself is formatted here.
+#include "common/app/openers.h"
 #include "common/db/database.h"
 #include "common/devices/printitem.h"
 #include "common/dialogs/dialogs.h"
@@ -9,7 +10,6 @@
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "payment/cashform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::payment {
 
@@ -190,7 +190,7 @@ void cashform::processchargeitpro(Money tip) {
 bool cashform::recordpaneltip(const PaymentRecord& payment) {
     if (!paneltip_ || tippayid_ == payment.payid) return true;
     try {
-        recordtip(startup::sharedDatabase(), payment, paneltip_->amount, paneltip_->cardtip);
+        recordtip(app::sharedDatabase(), payment, paneltip_->amount, paneltip_->cardtip);
     } catch (const db::DbError& e) {
         // Rolled back: the payment stands, the tip is not stored, and the screen stays open.
         dialogs::msgBox(failuremessage(e), dialogs::Icon::Critical);

@@ -1,5 +1,6 @@
 // The payment screen's bill: the body of the paid receipt and its "Print Bill/Check".
 #include "bill/columns.h"
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
 #include "common/devices/deviceerror.h"
@@ -12,7 +13,6 @@
 #include "printing/printerrors.h"
 #include "printing/receiptbody.h"
 #include "printing/splitinvoice.h"
-#include "startup/stforrm.h"
 
 namespace tillora::payment {
 
@@ -52,10 +52,9 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     printing::ReceiptBody body;
     printing::BillSettings settings;
     try {
-        settings = printing::readBillSettings();
+        settings = printing::readBillSettings(app::sharedDatabase());
         if (intable.startsWith(QLatin1String("Delivery")))
-            body.bill.delivery =
-                printing::findDelivery(startup::sharedDatabase(), order.billcustname);
+            body.bill.delivery = printing::findDelivery(app::sharedDatabase(), order.billcustname);
     } catch (const db::DbError& e) {
         if (inreceipt) throw;
         dialogs::msgBox(printing::errorOccured(e.description(), e.number()),

@@ -1,5 +1,6 @@
 #include "preferences/billhead.h"
 
+#include "common/app/openers.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
@@ -7,7 +8,6 @@
 #include "preferences/screenparts.h"
 #include "preferences/settings.h"
 #include "preferences/setupform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::preferences {
 
@@ -60,7 +60,7 @@ void billhead::formLoad() {
          {companytext.data(), line1.data(), line2.data(), line3.data(), abntext.data()})
         b->clear();
     try {
-        if (const std::optional<BillHeading> stored = readheading(startup::sharedDatabase())) {
+        if (const std::optional<BillHeading> stored = readheading(app::sharedDatabase())) {
             companytext->setText(stored->company);
             line1->setText(stored->line1);
             line2->setText(stored->line2);
@@ -69,7 +69,7 @@ void billhead::formLoad() {
         }
         // The test print goes to this workstation's bill printer; when none bears its name, to
         // the printer that is current.
-        const SettingsRow local = SettingsRow::read(startup::localDatabase());
+        const SettingsRow local = SettingsRow::read(app::localDatabase());
         if (local.exists())
             devices::findprinter(local.text(QStringLiteral("billprinter")), devices::Match::Exact);
     } catch (const db::DbError& e) {
@@ -96,7 +96,7 @@ void billhead::Command2_Click() {
         return;
     }
     try {
-        saveheading(startup::sharedDatabase(), heading);
+        saveheading(app::sharedDatabase(), heading);
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;

@@ -1,5 +1,6 @@
 #include "preferences/commentform.h"
 
+#include "common/app/openers.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
@@ -7,7 +8,6 @@
 #include "preferences/screenparts.h"
 #include "preferences/settings.h"
 #include "preferences/setupform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::preferences {
 
@@ -45,7 +45,7 @@ void commentform::createControls(QWidget* w) {
 
 void commentform::formActivate() {
     try {
-        if (const std::optional<BillComments> stored = readcomments(startup::sharedDatabase())) {
+        if (const std::optional<BillComments> stored = readcomments(app::sharedDatabase())) {
             line1->setText(stored->line1);
             line2->setText(stored->line2);
             line3->setText(stored->line3);
@@ -65,7 +65,7 @@ void commentform::Command1_Click() {
     if (!parts::confirmed(QStringLiteral("Are you sure you want to perfrom a test printout")))
         return;
     try {
-        const SettingsRow local = SettingsRow::read(startup::localDatabase());
+        const SettingsRow local = SettingsRow::read(app::localDatabase());
         if (local.exists())
             devices::findprinter(local.text(QStringLiteral("billprinter")), devices::Match::Exact);
         printcomments({line1->text(), line2->text(), line3->text()});
@@ -80,8 +80,7 @@ void commentform::exbutt_Click() {
     if (!parts::confirmed(QStringLiteral("Are you sure you want to save and exit "))) return;
     BillComments stored;
     try {
-        stored =
-            savecomments(startup::sharedDatabase(), {line1->text(), line2->text(), line3->text()});
+        stored = savecomments(app::sharedDatabase(), {line1->text(), line2->text(), line3->text()});
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;

@@ -1,11 +1,11 @@
 #include "preferences/credirservice.h"
 
+#include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/shell/shell.h"
 #include "preferences/screenparts.h"
 #include "preferences/settings.h"
 #include "preferences/setupform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::preferences {
 
@@ -46,7 +46,7 @@ void credirservice::createControls(QWidget* w) {
 
 void credirservice::formLoad() {
     try {
-        const SettingsRow setup = SettingsRow::read(startup::sharedDatabase());
+        const SettingsRow setup = SettingsRow::read(app::sharedDatabase());
         Check1->setChecked(setup.flag(QStringLiteral("usepaygetway")));
         contact->setText(
             QStringLiteral("To complete your card payment set-up, please call ChargeItPro on ") +
@@ -59,7 +59,7 @@ void credirservice::formLoad() {
 
 void credirservice::Command1_Click() {
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         shared.execute(QStringLiteral("UPDATE setup SET usepaygetway = ? WHERE rowid = "
                                       "(SELECT rowid FROM setup LIMIT 1)"),
                        {Check1->isChecked() ? 1 : 0});
@@ -75,7 +75,7 @@ void credirservice::Command1_Click() {
 void credirservice::Command2_Click() {
     try {
         const QString address =
-            SettingsRow::read(startup::sharedDatabase()).text(QStringLiteral("cardserviceweb"));
+            SettingsRow::read(app::sharedDatabase()).text(QStringLiteral("cardserviceweb"));
         if (!address.isEmpty()) shell::openWebPage(address, shell::Window::NormalFocus);
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
@@ -84,7 +84,7 @@ void credirservice::Command2_Click() {
 
 void credirservice::Command3_Click() {
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         const QString current = payment::gatewaysettings(shared);
         if (!gateway_) gateway_ = payment::makecardgateway();
         const std::optional<QString> changed = gateway_->settingsdialog(current);

@@ -1,10 +1,10 @@
 #include "preferences/devicesettings.h"
 
+#include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
 #include "preferences/settings.h"
-#include "startup/stforrm.h"
 
 namespace tillora::preferences {
 
@@ -67,9 +67,9 @@ QString kickstring(const PrinterModel& m) {
 }
 
 int printercodepage(const QString& deviceName) {
-    const QString model = format::trimBlanks(modelof(startup::localDatabase(), deviceName));
+    const QString model = format::trimBlanks(modelof(db::openLocal(), deviceName));
     if (model.isEmpty()) return 0;
-    const QVariant page = startup::sharedDatabase().scalar(
+    const QVariant page = db::openShared().scalar(
         QStringLiteral("SELECT codepage FROM printerlist WHERE printername = ? COLLATE BINARY "
                        "ORDER BY rowid LIMIT 1"),
         {model});

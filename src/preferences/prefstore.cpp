@@ -9,9 +9,7 @@
 
 namespace tillora::preferences {
 
-void storepreferences(const PreferenceValues& values) {
-    db::Database shared = databaseOf(Row::Shared);
-    db::Database local = databaseOf(Row::Local);
+void storepreferences(db::Database shared, db::Database local, const PreferenceValues& values) {
     // On the host both are one file: the second unit is a savepoint inside the first.
     db::Transaction sharedUnit(shared);
     db::Transaction localUnit(local);

@@ -18,7 +18,7 @@ struct PreferenceValues {
 
 // Stores the four records as one unit of work per database, written in full before either
 // is committed: a failure leaves both databases as they were and throws the database error.
-void storepreferences(const PreferenceValues& values);
+void storepreferences(db::Database shared, db::Database local, const PreferenceValues& values);
 
 // What a box of numbers takes: its field as the screen names it, the lowest and highest
 // value, and whether only whole numbers are allowed.

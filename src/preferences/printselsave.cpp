@@ -1,6 +1,7 @@
 // The devices screen at work: the lists filled from the printers and the stored row at each
 // activation, the copies and cut boxes, and the two ways of saving into this workstation's
 // settings row with the drawer's kick code.
+#include "common/app/openers.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
@@ -11,7 +12,6 @@
 #include "preferences/printsel.h"
 #include "preferences/settings.h"
 #include "preferences/setupform.h"
-#include "startup/stforrm.h"
 #include "startup/welcomeform.h"
 
 namespace tillora::preferences {
@@ -56,7 +56,7 @@ void printsel::formLoad() {
     for (QString* name : {&billname_, &reportname_, &foodname_, &drinkname_, &drawname_})
         name->clear();
     try {
-        fill(prselcombo, printermodels(startup::sharedDatabase()));
+        fill(prselcombo, printermodels(app::sharedDatabase()));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }
@@ -111,7 +111,7 @@ void printsel::formActivate() {
     shown_.clear();
     std::optional<SettingsRow> stored;
     try {
-        stored = SettingsRow::read(startup::localDatabase());
+        stored = SettingsRow::read(app::localDatabase());
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;
@@ -241,7 +241,7 @@ void printsel::Command1_Click() {
     const QString bill = billnamelist->currentText();
     const devices::Found found = devices::findprinter(bill, devices::Match::Exact);
     try {
-        const db::Database local = startup::localDatabase();
+        const db::Database local = app::localDatabase();
         const auto setup = QStringLiteral("setup");
         if (!found.found) {
             dialogs::msgBox(dialogs::lines({QStringLiteral("Important"),
@@ -321,7 +321,7 @@ void printsel::formDeactivate() {
         if (const std::optional<QString> name = picked(list)) *remembered = *name;
     devices::findprinter(billname_, devices::Match::Exact);
     try {
-        const db::Database local = startup::localDatabase();
+        const db::Database local = app::localDatabase();
         QString kick;
         if (!prselcombo->isHidden()) {
             if (const std::optional<QString> name = picked(drawselcombo)) drawname_ = *name;

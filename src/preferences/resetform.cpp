@@ -2,12 +2,12 @@
 
 #include <QFrame>
 
+#include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/shell/shell.h"
 #include "preferences/businessreset.h"
 #include "preferences/screenparts.h"
 #include "preferences/setupform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::preferences {
 
@@ -73,7 +73,7 @@ void resetform::Command1_Click() {
             return;
         }
     try {
-        const std::optional<QString> manager = resetmanager(startup::sharedDatabase(), entry);
+        const std::optional<QString> manager = resetmanager(app::sharedDatabase(), entry);
         if (!manager) {
             dialogs::msgBox(QStringLiteral("The Pincode you have entered does not authorise you "
                                            "to commence"),
@@ -81,7 +81,7 @@ void resetform::Command1_Click() {
             Command2_Click();
             return;
         }
-        resetbusiness(startup::localDatabase(), startup::sharedDatabase(), *manager);
+        resetbusiness(app::localDatabase(), app::sharedDatabase(), *manager);
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;

@@ -1,6 +1,6 @@
 #include "preferences/settings.h"
 
-#include "startup/stforrm.h"
+#include "common/db/locations.h"
 
 namespace tillora::preferences {
 
@@ -145,8 +145,7 @@ const Setting* settingNamed(const QString& name) {
 }
 
 db::Database databaseOf(Row row) {
-    return db::Database::open(row == Row::Local ? QString::fromLatin1(startup::kLocalDatabase)
-                                                : startup::glopath());
+    return row == Row::Local ? db::openLocal() : db::openShared();
 }
 
 SettingsRow SettingsRow::read(const db::Database& db, const QString& table) {

@@ -33,7 +33,8 @@ std::span<const Setting> settingsFields();
 // A field by its name, letter case ignored; nullptr for a name that is no setting.
 const Setting* settingNamed(const QString& name);
 
-// The database that holds a row: the local file, or the shared one as glopath names it now.
+// The database that holds a row: the local file, or the shared one as the local settings name
+// it now (db::openShared: it throws and shows nothing).
 db::Database databaseOf(Row row);
 
 // The first row of a settings table as it was read: the settings row of `setup`, the options

@@ -1,6 +1,7 @@
 // The preferences screen's care of this workstation's data: the backup folder screen, the
 // restore of the local database from its backup, the hand-over to the maintenance tool, the
 // drawer lock's unlock and the checks before the business reset.
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/shell/shell.h"
@@ -11,7 +12,6 @@
 #include "preferences/screenparts.h"
 #include "preferences/settings.h"
 #include "preferences/setupform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::preferences {
 
@@ -96,7 +96,7 @@ void setupform::unlockbutt_Click() {
 void setupform::Command5_Click() {
     try {
         const db::Recordset open = db::Recordset::select(
-            startup::sharedDatabase(), QStringLiteral("SELECT rowid FROM startingfloat LIMIT 1"));
+            app::sharedDatabase(), QStringLiteral("SELECT rowid FROM startingfloat LIMIT 1"));
         if (!open.isEmpty()) {
             dialogs::msgBox(QStringLiteral("The Current Shift must be completed, before you can "
                                            "reset the informtion"),

@@ -4,13 +4,13 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "preferences/choices.h"
 #include "preferences/settings.h"
 #include "preferences/setupform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::preferences {
 
@@ -35,7 +35,7 @@ int entryOf(const QComboBox* list, const QString& text) {
 
 // True where the shared database is this workstation's own file.
 bool sharedIsLocal(const QString& shared) {
-    const QString local = QString::fromLatin1(startup::kLocalDatabase);
+    const QString local = QString::fromLatin1(db::kLocalDatabase);
     return shared.toLower() == local.toLower() ||
            db::Database::localFileFor(shared) == db::Database::localFileFor(local);
 }
@@ -51,7 +51,7 @@ bool setupform::loadrecords() {
     std::optional<SettingsRow> intranetRow, sharedRow, localRow, securityRow;
     bool repairHere = false;
     try {
-        const QString sharedPath = startup::glopath();
+        const QString sharedPath = app::glopath();
         const db::Database shared = db::Database::open(sharedPath);
         const db::Database local = databaseOf(Row::Local);
         repairHere = sharedIsLocal(sharedPath);
@@ -241,9 +241,9 @@ void setupform::pinok_Click() {
         return;
     }
     try {
-        const db::Recordset member = db::Recordset::where(
-            db::Database::open(startup::glopath()), QStringLiteral("stafflist"),
-            QStringLiteral("pincode = ?"), {pincode.toLongLong()});
+        const db::Recordset member =
+            db::Recordset::where(db::Database::open(app::glopath()), QStringLiteral("stafflist"),
+                                 QStringLiteral("pincode = ?"), {pincode.toLongLong()});
         if (member.isEmpty()) {
             dialogs::msgBox(QStringLiteral("The Password you have entered does not exist"),
                             dialogs::Icon::Information);

@@ -1,6 +1,7 @@
 // The preferences screen while it is open: the launcher of the other set-up screens, the two
 // frames, the options that show and hide others, the live checks of typed fields, the table
 // checks and the help texts. Nothing here stores a setting; "Save and Exit" does.
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
@@ -14,12 +15,11 @@
 #include "preferences/credirservice.h"
 #include "preferences/printsel.h"
 #include "preferences/setupform.h"
-#include "preferences/standins.h"
-#include "staff/standins.h"
+#include "staff/staffscreens.h"
 #include "startup/drivesel.h"
-#include "startup/stforrm.h"
-#include "stock/standins.h"
-#include "tables/standins.h"
+#include "stock/stockscreens.h"
+#include "tables/tableform.h"
+#include "tables/tables.h"
 
 namespace tillora::preferences {
 
@@ -166,7 +166,7 @@ void setupform::keyonoff_Click() {
 
 int setupform::countlines() {
     // Take-away and delivery bills are told by their ids, letter case included.
-    return db::Database::open(startup::glopath())
+    return db::Database::open(app::glopath())
         .scalar(QStringLiteral("SELECT count(*) FROM tablecontent WHERE TableId IS NOT NULL "
                                "AND substr(TableId, 1, 8) COLLATE BINARY "
                                "NOT IN ('Take Out', 'Delivery')"))
@@ -212,7 +212,7 @@ void setupform::tabbutt_Click() {
 bool setupform::checktables() {
     try {
         const db::Recordset bills =
-            db::Recordset::table(db::Database::open(startup::glopath()), QStringLiteral("tables"));
+            db::Recordset::table(db::Database::open(app::glopath()), QStringLiteral("tables"));
         for (db::Recordset rs = bills; !rs.eof(); rs.moveNext()) {
             if (rs.isNull(QStringLiteral("billpaid")) || rs.isNull(QStringLiteral("TableId")))
                 continue;

@@ -1,5 +1,6 @@
 // The preferences screen's "Save and Exit": the checks first, then every control's value into
 // the record that holds its setting, all of it or nothing, and then the screen that follows.
+#include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "preferences/backupfolder.h"
@@ -191,7 +192,11 @@ void setupform::Command3_Click() {
         return;
     }
     try {
-        storepreferences(values);
+        // The shared database first, as the screens find it, with the notices of a local one
+        // that cannot give its path.
+        db::Database shared = app::sharedDatabase();
+        db::Database local = app::localDatabase();
+        storepreferences(shared, local, values);
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;

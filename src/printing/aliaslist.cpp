@@ -1,13 +1,13 @@
 #include "printing/aliaslist.h"
 
+#include "common/db/locations.h"
 #include "common/db/recordset.h"
-#include "startup/stforrm.h"
 
 namespace tillora::printing {
 
 QList<devices::PrinterAlias> workstationAliases() {
     const db::Recordset rows = db::Recordset::select(
-        db::Database::open(QString::fromLatin1(startup::kLocalDatabase)),
+        db::Database::open(QString::fromLatin1(db::kLocalDatabase)),
         QStringLiteral("SELECT devicename, target FROM printeralias ORDER BY rowid"));
     QList<devices::PrinterAlias> out;
     for (db::Recordset rs = rows; !rs.eof(); rs.moveNext())

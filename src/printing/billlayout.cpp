@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bill/origin.h"
+#include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/devices/printers.h"
 #include "common/format/format.h"
@@ -11,7 +12,6 @@
 #include "common/locale/locale.h"
 #include "preferences/settings.h"
 #include "printing/ticketlayout.h"
-#include "startup/stforrm.h"
 
 namespace tillora::printing {
 
@@ -247,9 +247,8 @@ Money TaxTotals::sum() const {
     return all;
 }
 
-BillSettings readBillSettings() {
+BillSettings readBillSettings(const db::Database& shared) {
     BillSettings s;
-    const db::Database shared = startup::sharedDatabase();
     const preferences::SettingsRow setup = preferences::SettingsRow::read(shared);
     if (setup.exists()) {
         s.found = true;
@@ -265,8 +264,8 @@ BillSettings readBillSettings() {
         s.diviateperc = std::max(0.0, setup.number(QStringLiteral("diviateperc")));
         s.xrate = setup.number(QStringLiteral("xrate"));
         s.xsymbol = setup.text(QStringLiteral("xsymbol"));
-        s.billprinter = preferences::SettingsRow::read(startup::localDatabase())
-                            .text(QStringLiteral("billprinter"));
+        s.billprinter =
+            preferences::SettingsRow::read(db::openLocal()).text(QStringLiteral("billprinter"));
     }
     s.mailread = preferences::SettingsRow::read(shared, QStringLiteral("intranet"))
                      .flag(QStringLiteral("mailread"));

@@ -84,8 +84,8 @@ struct BillSettings {
     bool mailread = false;  // the lines for a written tip
 };
 
-// Throws db::DbError.
-BillSettings readBillSettings();
+// From the shared database given and the local one. Throws db::DbError.
+BillSettings readBillSettings(const db::Database& shared);
 
 // The average spend per guest of a bill (its deposit counted, as the guests spent it too) falls
 // short of the expected average by more than the allowed deviation: `diviateperc` of the

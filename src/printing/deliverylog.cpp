@@ -1,5 +1,6 @@
 #include "printing/deliverylog.h"
 
+#include "common/app/openers.h"
 #include "common/db/dberror.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
@@ -11,7 +12,6 @@
 #include "printing/printerrors.h"
 #include "printing/screenparts.h"
 #include "reports/runreport.h"
-#include "startup/stforrm.h"
 
 namespace tillora::printing {
 
@@ -84,7 +84,7 @@ void deliverylog::formActivate() {
     fillList();
     try {
         const preferences::SettingsRow setup =
-            preferences::SettingsRow::read(startup::sharedDatabase());
+            preferences::SettingsRow::read(app::sharedDatabase());
         const QString c = setup.text(QStringLiteral("country"));
         const QString t = setup.text(QStringLiteral("town"));
         country->setText(c.isEmpty() ? QStringLiteral("Australia") : c);
@@ -97,8 +97,7 @@ void deliverylog::formActivate() {
 void deliverylog::fillList() {
     ordergrid->setRowsWithHeader(1);
     try {
-        for (const QStringList& row : deliveryRows(startup::sharedDatabase()))
-            ordergrid->addRow(row);
+        for (const QStringList& row : deliveryRows(app::sharedDatabase())) ordergrid->addRow(row);
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }
@@ -119,11 +118,10 @@ void deliverylog::Command3_Click() {
         return;
     Command3->setVisible(false);
     try {
-        const QString printer = preferences::SettingsRow::read(startup::localDatabase())
+        const QString printer = preferences::SettingsRow::read(app::localDatabase())
                                     .text(QStringLiteral("billprinter"));
         devices::findprinter(printer, devices::Match::Exact, true);
-        const std::optional<DeliveryDocket> docket =
-            findDelivery(startup::sharedDatabase(), selcust);
+        const std::optional<DeliveryDocket> docket = findDelivery(app::sharedDatabase(), selcust);
         if (!docket) return;
         printDocket(*docket);
     } catch (const db::DbError& e) {
@@ -137,7 +135,7 @@ void deliverylog::Command4_Click() {
     const QString driver = dialogs::inputBox(QStringLiteral("Please enter the new Driver"));
     if (!driver.isEmpty()) {
         try {
-            assignDriver(startup::sharedDatabase(), selcust, driver);
+            assignDriver(app::sharedDatabase(), selcust, driver);
         } catch (const db::DbError& e) {
             dialogs::msgBox(errorOccured(e.description(), e.number()), dialogs::Icon::Critical);
         }
@@ -151,8 +149,7 @@ void deliverylog::Command6_Click() {
         "Either Tillora was Unable to connect to the Internet or the Address is "
         "invalid");
     try {
-        const std::optional<DeliveryDocket> docket =
-            findDelivery(startup::sharedDatabase(), selcust);
+        const std::optional<DeliveryDocket> docket = findDelivery(app::sharedDatabase(), selcust);
         // A delivery gone since the list was read has no address to look for.
         const QString page =
             docket ? mapSearchPage(*docket, town->text(), country->text()) : QString();
@@ -185,7 +182,7 @@ void deliverylog::Command5_Click() {
 void deliverylog::Command1_Click() {
     try {
         preferences::writeFirstRow(
-            startup::sharedDatabase(), QStringLiteral("setup"),
+            app::sharedDatabase(), QStringLiteral("setup"),
             {{QStringLiteral("town"), town->text()}, {QStringLiteral("country"), country->text()}},
             preferences::Missing::Skip);
     } catch (const db::DbError& e) {

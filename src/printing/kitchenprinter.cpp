@@ -1,16 +1,16 @@
 #include "printing/kitchenprinter.h"
 
+#include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
-#include "startup/stforrm.h"
 
 namespace tillora::printing {
 
 bool findStationPrinter(Station station) {
     const bool kitchen = station == Station::Kitchen;
     const db::Recordset setup = db::Recordset::table(
-        db::Database::open(QString::fromLatin1(startup::kLocalDatabase)), QStringLiteral("setup"));
+        db::Database::open(QString::fromLatin1(db::kLocalDatabase)), QStringLiteral("setup"));
     const QString name = setup.isEmpty() ? QString()
                                          : setup.text(kitchen ? QStringLiteral("foodprinter")
                                                               : QStringLiteral("drinkprinter"));

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
@@ -11,7 +12,6 @@
 #include "printing/kitchenprinter.h"
 #include "printing/printout.h"
 #include "printing/ticketlayout.h"
-#include "startup/stforrm.h"
 
 namespace tillora::printing {
 
@@ -130,7 +130,7 @@ void messform::createControls(QWidget* w) {
 void messform::formLoad() {
     try {
         const db::Recordset rows = db::Recordset::select(
-            db::Database::open(startup::glopath()),
+            db::Database::open(app::glopath()),
             QStringLiteral("SELECT sender, receiver FROM intranet ORDER BY rowid"));
         for (db::Recordset rs = rows; !rs.eof(); rs.moveNext()) {
             int button = 0;
@@ -179,7 +179,7 @@ void messform::Command9_MouseUp(int index, Qt::MouseButton button) {
         return;
     }
     try {
-        db::Database shared = db::Database::open(startup::glopath());
+        db::Database shared = db::Database::open(app::glopath());
         // The text is matched as the database compares text: letter case ignored.
         const int changed = shared.execute(
             QStringLiteral(

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/clock/clock.h"
+#include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/devices/deviceerror.h"
@@ -13,7 +14,6 @@
 #include "common/money/money.h"
 #include "printing/printerrors.h"
 #include "printing/ticketlayout.h"
-#include "startup/stforrm.h"
 
 namespace tillora::printing {
 
@@ -87,7 +87,7 @@ class OrderPrinter {
 
     OrderResult send() {
         try {
-            shared_.emplace(db::Database::open(startup::glopath()));
+            shared_.emplace(db::Database::open(run_.sharedpath));
             readDepartments();
             cut_ = ticketcut();
             for (int pass = 1; pass <= 2; ++pass) {
@@ -124,7 +124,7 @@ class OrderPrinter {
     }
 
     void readDepartments() {
-        db::Database local = db::Database::open(QString::fromLatin1(startup::kLocalDatabase));
+        db::Database local = db::Database::open(QString::fromLatin1(db::kLocalDatabase));
         const db::Recordset rows = db::Recordset::select(
             local, QStringLiteral("SELECT category, catmenu, printername, printer2 FROM "
                                   "localprinters ORDER BY rowid"));

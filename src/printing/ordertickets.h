@@ -20,6 +20,7 @@ struct OrderRun {
     QString foodcopies;
     QString drinkprinter;
     QString drinkcopies;
+    QString sharedpath;  // the shared database, as the screen found it
 };
 
 struct OrderResult {

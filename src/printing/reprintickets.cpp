@@ -1,5 +1,6 @@
 #include "printing/reprintickets.h"
 
+#include "common/app/openers.h"
 #include "common/db/dberror.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
@@ -10,7 +11,6 @@
 #include "printing/screenparts.h"
 #include "printing/ticketlayout.h"
 #include "reports/runreport.h"
-#include "startup/stforrm.h"
 
 namespace tillora::printing {
 
@@ -55,7 +55,7 @@ void reprintickets::formActivate() {
 void reprintickets::fillList() {
     ordergrid->setRowsWithHeader(1);
     try {
-        for (const StoredLine& l : storedLines(startup::sharedDatabase(), globtable))
+        for (const StoredLine& l : storedLines(app::sharedDatabase(), globtable))
             ordergrid->addRow({l.orderid, l.odate, l.otime, l.table, l.detail, l.stafforder});
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
@@ -78,7 +78,7 @@ void reprintickets::ordergrid_Click(int row) {
     TicketCut cut;
     try {
         cut = ticketcut();
-        const db::Database shared = startup::sharedDatabase();
+        const db::Database shared = app::sharedDatabase();
         tickets = storedTickets(shared, orderid, globtable, devices::printers().installed());
         // The name printed under "ORDER FOR:" is the one the bill open on the table has now.
         for (StoredTicket& t : tickets) {

@@ -4,6 +4,7 @@
 
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
+#include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
@@ -16,7 +17,6 @@
 #include "printing/billlayout.h"
 #include "printing/printerrors.h"
 #include "printing/ticketlayout.h"
-#include "startup/stforrm.h"
 
 namespace tillora::printing {
 
@@ -75,12 +75,12 @@ Invoice readInvoice(const db::Database& shared, const QString& sbbillno) {
 
 Settings readSettings() {
     Settings s;
-    const preferences::SettingsRow local = preferences::SettingsRow::read(startup::localDatabase());
+    const preferences::SettingsRow local = preferences::SettingsRow::read(db::openLocal());
     s.billprinter = local.text(QStringLiteral("billprinter"));
     s.partcut = local.flag(QStringLiteral("partcut"));
     s.fullcut = local.flag(QStringLiteral("fullcut"));
     // The heading is the one the heading screen keeps for every workstation, in the shared row.
-    const db::Database shared = startup::sharedDatabase();
+    const db::Database shared = db::openShared();
     const preferences::SettingsRow setup = preferences::SettingsRow::read(shared);
     for (int i = 0; i < 5; ++i)
         s.headers[i] = printedHeading(setup.text(QStringLiteral("header%1").arg(i + 1)));
@@ -212,7 +212,7 @@ SplitPrinted printSplitInvoice(const QString& sbbillno, const SplitHeading& head
         if (s.billprinter.isEmpty())
             return {SplitPrinted::Kind::NoBillPrinter,
                     QStringLiteral("You must setup your billprinter first, please go to SETUP")};
-        inv = readInvoice(startup::sharedDatabase(), sbbillno);
+        inv = readInvoice(db::openShared(), sbbillno);
     } catch (const db::DbError& e) {
         return {SplitPrinted::Kind::Failed, errorOccured(e.description(), e.number())};
     }
@@ -229,7 +229,7 @@ SplitPrinted printSplitInvoice(const QString& sbbillno, const SplitHeading& head
         return {SplitPrinted::Kind::Failed, errorOccured(e.description(), e.number())};
     }
     try {
-        startup::sharedDatabase().execute(
+        db::openShared().execute(
             QStringLiteral("UPDATE sbtables SET billprinted = 1 WHERE sbbillno = ?"), {sbbillno});
     } catch (const db::DbError& e) {
         return {SplitPrinted::Kind::Failed, errorOccured(e.description(), e.number())};

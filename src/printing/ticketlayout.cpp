@@ -1,12 +1,12 @@
 #include "printing/ticketlayout.h"
 
 #include "common/clock/clock.h"
+#include "common/db/locations.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/devices/receiptprint.h"
 #include "common/locale/locale.h"
 #include "preferences/settings.h"
-#include "startup/stforrm.h"
 
 namespace tillora::printing {
 
@@ -47,7 +47,7 @@ void tableSize(qsizetype length) {
 }  // namespace
 
 TicketCut ticketcut() {
-    const preferences::SettingsRow local = preferences::SettingsRow::read(startup::localDatabase());
+    const preferences::SettingsRow local = preferences::SettingsRow::read(db::openLocal());
     return TicketCut{local.flag(QStringLiteral("partcut")), local.flag(QStringLiteral("fullcut"))};
 }
 

@@ -2,13 +2,13 @@
 
 #include <QEvent>
 
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/screenparts.h"
 #include "recording/vouchers.h"
-#include "startup/stforrm.h"
 
 namespace tillora::recording {
 
@@ -75,7 +75,7 @@ void vouchform::Command1_Click() {
     vouchval_LostFocus();
     SaleResult sold;
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         sold = sellvoucher(shared, {user->text(), vouchid->text(), vouchval->text(), clock::now()});
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());

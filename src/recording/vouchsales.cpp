@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "common/app/openers.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "preferences/screenparts.h"
 #include "recording/vouchers.h"
 #include "reports/runreport.h"
-#include "startup/stforrm.h"
 
 namespace tillora::recording {
 
@@ -65,7 +65,7 @@ void vouchsales::createControls(QWidget* w) {
 void vouchsales::formActivate() {
     vouchgrid->setRowsWithHeader(1);
     try {
-        const db::Database shared = startup::sharedDatabase();
+        const db::Database shared = app::sharedDatabase();
         for (const QStringList& row : openvouchers(shared)) vouchgrid->addRow(row);
         vtotal->setText(openvouchertotal(shared).format(QStringLiteral("$###0.00")));
     } catch (const db::DbError& e) {

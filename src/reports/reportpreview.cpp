@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "common/app/openers.h"
 #include "common/db/dberror.h"
 #include "common/forms/canvas.h"
-#include "startup/stforrm.h"
 
 namespace tillora::reports {
 
@@ -142,7 +142,7 @@ bool preview(const Request& request, const Told& told) {
     const Definition* d = definition(request.file);
     if (!d) return tell(Result{Outcome::Failed, QStringLiteral("No report ") + request.file, 0});
     try {
-        Laid report = read(*d, startup::sharedDatabase(), request.selection);
+        Laid report = read(*d, app::sharedDatabase(), request.selection);
         forms::instance<reportpreview>().showreport(std::move(report), request, told);
         return true;
     } catch (const db::DbError& e) {

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <functional>
 
+#include "common/app/openers.h"
 #include "common/db/dberror.h"
 #include "common/devices/cupsqueues.h"
 #include "common/devices/deviceerror.h"
@@ -13,7 +14,6 @@
 #include "common/dialogs/dialogs.h"
 #include "preferences/settings.h"
 #include "reports/catalogue.h"
-#include "startup/stforrm.h"
 
 namespace tillora::reports {
 
@@ -25,8 +25,8 @@ Result failed(const QString& description, int number = devices::DeviceError::kPr
 
 // The report printer as the local settings name it, matched exactly.
 devices::Found reportPrinter() {
-    const QString name = preferences::SettingsRow::read(startup::localDatabase())
-                             .text(QStringLiteral("reportprinter"));
+    const QString name =
+        preferences::SettingsRow::read(app::localDatabase()).text(QStringLiteral("reportprinter"));
     devices::Found found = devices::findprinter(name, devices::Match::Exact, true);
     if (!found.found) found.deviceName = name;
     return found;
@@ -100,7 +100,7 @@ Result runreport(const Request& request) {
     return guarded([&] {
         const Definition* d = definition(request.file);
         if (!d) return failed(QStringLiteral("No report ") + request.file, 0);
-        const db::Database shared = startup::sharedDatabase();
+        const db::Database shared = app::sharedDatabase();
         return onReportPrinter(request.question,
                                [&] { return read(*d, shared, request.selection); });
     });

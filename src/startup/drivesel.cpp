@@ -1,5 +1,6 @@
 #include "startup/drivesel.h"
 
+#include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
@@ -7,7 +8,6 @@
 #include "common/forms/wrapbutton.h"
 #include "common/paths/paths.h"
 #include "common/shell/shell.h"
-#include "startup/stforrm.h"
 
 namespace tillora::startup {
 
@@ -153,7 +153,7 @@ void drivesel::Command1_Click() {
         db::Database test = db::Database::open(location + QStringLiteral("\\training"));
         db::Recordset::table(test, QStringLiteral("setup"));
         // A location that cannot be recorded is never called accepted.
-        checkWritable(db::Database::open(QString::fromLatin1(kLocalDatabase)));
+        checkWritable(db::Database::open(QString::fromLatin1(db::kLocalDatabase)));
         forms::setHourglass(false);
         dialogs::msgBox(QStringLiteral("This Path has been Accepted"), dialogs::Icon::Information);
         savedata();
@@ -173,7 +173,7 @@ void drivesel::savedata() {
             dialogs::Icon::Exclamation);
         return;
     }
-    db::Database local = db::Database::open(QString::fromLatin1(kLocalDatabase));
+    db::Database local = db::Database::open(QString::fromLatin1(db::kLocalDatabase));
     db::Recordset setup = db::Recordset::table(local, QStringLiteral("setup"));
     if (setup.isEmpty())
         setup.addNew();

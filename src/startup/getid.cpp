@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
@@ -10,7 +11,6 @@
 #include "startup/drivesel.h"
 #include "startup/schemaupgrade.h"
 #include "startup/splash.h"
-#include "startup/stforrm.h"
 
 namespace tillora::startup {
 
@@ -69,7 +69,7 @@ bool getid::refuseSecondCopy() {
 }
 
 void getid::checkShared() {
-    db::Database shared = db::Database::open(glopath());
+    db::Database shared = db::Database::open(app::glopath());
     db::Recordset::table(shared, QStringLiteral("setup"));
 }
 
@@ -90,9 +90,10 @@ void getid::formActivate() {
     try {
         checkShared();
     } catch (const db::DbError&) {
-        dialogs::msgBox(glopath() + QStringLiteral(" is recorded in the local database. This path "
-                                                   "is invalid.Please select new Path"),
-                        dialogs::Icon::Critical);
+        dialogs::msgBox(
+            app::glopath() + QStringLiteral(" is recorded in the local database. This path "
+                                            "is invalid.Please select new Path"),
+            dialogs::Icon::Critical);
         forms::instance<drivesel>().show();
         unload();
         return;
@@ -102,7 +103,7 @@ void getid::formActivate() {
 
 void getid::Drive1_Change() {
     try {
-        db::Database local = db::Database::open(QString::fromLatin1(kLocalDatabase));
+        db::Database local = db::Database::open(QString::fromLatin1(db::kLocalDatabase));
         db::Recordset::table(local, QStringLiteral("setup"));
         splash& start = forms::loaded<splash>();
         start.show();

@@ -6,11 +6,11 @@
 
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
-#include "customers/standins.h"
-#include "reports/standins.h"
-#include "staff/standins.h"
+#include "customers/customerscreens.h"
+#include "reports/journalscreens.h"
+#include "staff/staffscreens.h"
 #include "startup/splash.h"
-#include "stock/standins.h"
+#include "stock/stockscreens.h"
 
 namespace tillora::startup {
 

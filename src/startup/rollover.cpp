@@ -4,9 +4,9 @@
 #include <QTime>
 
 #include "common/clock/clock.h"
+#include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
-#include "startup/stforrm.h"
 
 namespace tillora::startup {
 
@@ -115,7 +115,7 @@ void roll(db::Database& db, db::Recordset& security, const State& was, const QDa
 }  // namespace
 
 int datechange() {
-    db::Database local = db::Database::open(QString::fromLatin1(kLocalDatabase));
+    db::Database local = db::Database::open(QString::fromLatin1(db::kLocalDatabase));
     const QDate today = clock::today();
     const State was = readState(db::Recordset::table(local, QStringLiteral("security")));
     // The order entry screen runs this from its timer: nothing due takes no lock and writes

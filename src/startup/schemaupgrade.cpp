@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
-#include "startup/stforrm.h"
 #include "startup/upgradelist.h"
 
 namespace tillora::startup {
@@ -20,7 +20,7 @@ void editFirstSetupRow(db::Database& db, const QList<QPair<QString, QVariant>>& 
 
 void checkdbase() {
     try {
-        db::Database db = sharedDatabase();
+        db::Database db = app::sharedDatabase();
         // Newest additions first: the first one the database already has ends the run.
         for (const UpgradeStatement& s : upgradeList()) db.execute(QString::fromUtf8(s.sql));
     } catch (const db::DbError&) {
@@ -30,7 +30,7 @@ void checkdbase() {
 
 void nextcheck() {
     try {
-        sharedDatabase().execute(QString::fromUtf8(kNextCheckSql));
+        app::sharedDatabase().execute(QString::fromUtf8(kNextCheckSql));
     } catch (const db::DbError&) {
     }
     checksetup();
@@ -38,7 +38,7 @@ void nextcheck() {
 
 void checksetup() {
     try {
-        db::Database db = sharedDatabase();
+        db::Database db = app::sharedDatabase();
         editFirstSetupRow(db,
                           {{QStringLiteral("foodcopies"), 1}, {QStringLiteral("drinkcopies"), 1}});
     } catch (const db::DbError&) {
@@ -49,7 +49,7 @@ void checksetup() {
 void checkbooking() {
     std::optional<db::Database> db;
     try {
-        db = sharedDatabase();
+        db = app::sharedDatabase();
         db->execute(QString::fromUtf8(kCreateBookingsSql));
         editFirstSetupRow(*db, {{QStringLiteral("checkprice"), QStringLiteral("0")},
                                 {QStringLiteral("checkpricecat"), QStringLiteral("-")},

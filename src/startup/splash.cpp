@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPalette>
 
+#include "common/app/openers.h"
 #include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
@@ -19,7 +20,6 @@
 #include "startup/drivesel.h"
 #include "startup/getid.h"
 #include "startup/rollover.h"
-#include "startup/stforrm.h"
 
 namespace tillora::startup {
 
@@ -232,7 +232,8 @@ QString splash::readcomputername() {
 bool splash::askToChangePath(const db::DbError& e) {
     const QString text =
         format::str(e.number()) + QLatin1Char(' ') + e.description() + QLatin1Char('\r') +
-        glopath() + QStringLiteral(" Can not be accessed, would you like to change the path  ?");
+        app::glopath() +
+        QStringLiteral(" Can not be accessed, would you like to change the path  ?");
     if (dialogs::msgBox(text, dialogs::Icon::Critical, dialogs::Buttons::YesNo) !=
         dialogs::Answer::Yes)
         return false;
@@ -261,7 +262,7 @@ void splash::prepare() {
     };
 
     const std::function<void()> steps[] = {
-        [] { sharedDatabase(); },
+        [] { app::sharedDatabase(); },
         [this] { readworkstationsetup(); },
         // Payments whose local part a stop between the two commits left owing.
         [] {
@@ -276,8 +277,8 @@ void splash::prepare() {
         [this] { rollover(); },
         [this] { showversion(); },
         [] {
-            sharedDatabase();
-            sharedDatabase();
+            app::sharedDatabase();
+            app::sharedDatabase();
         },
         [this] { warnlongtimesheet(); },
         [this] { setunitedstatesdefaults(); },
@@ -292,7 +293,7 @@ void splash::prepare() {
 }
 
 void splash::readworkstationsetup() {
-    db::Database local = localDatabase();
+    db::Database local = app::localDatabase();
     db::Recordset setup = db::Recordset::table(local, QStringLiteral("setup"));
     polefound = false;
     poleheader = setup.text(QStringLiteral("header1"));
@@ -308,7 +309,7 @@ void splash::readworkstationsetup() {
 }
 
 void splash::checkoptionsrow() {
-    db::Database options = sharedDatabase();
+    db::Database options = app::sharedDatabase();
     db::Recordset intranet = db::Recordset::table(options, QStringLiteral("intranet"));
     bool low = true;
     try {
@@ -326,7 +327,7 @@ void splash::checkoptionsrow() {
 }
 
 void splash::clearboard() {
-    traininglabel->setVisible(glopath() == QLatin1String(kPracticeDatabase));
+    traininglabel->setVisible(app::glopath() == QLatin1String(db::kPracticeDatabase));
     for (auto& place : Label3) place->setVisible(false);
 }
 
@@ -351,7 +352,7 @@ void splash::showversion() {
 
 void splash::warnlongtimesheet() {
     const int entries =
-        localDatabase()
+        app::localDatabase()
             .scalar(QStringLiteral("SELECT COUNT(staffname) as loccount from timesheet"))
             .toInt();
     if (entries > 500)
@@ -366,7 +367,7 @@ void splash::warnlongtimesheet() {
 
 void splash::setunitedstatesdefaults() {
     if (locale::lcid() != locale::kUnitedStates) return;
-    db::Recordset setup = db::Recordset::table(localDatabase(), QStringLiteral("setup"));
+    db::Recordset setup = db::Recordset::table(app::localDatabase(), QStringLiteral("setup"));
     setup.edit();
     setup.setValue(QStringLiteral("currsymbol"), locale::currencySymbol());
     setup.setValue(QStringLiteral("incltax"), false);
@@ -379,12 +380,12 @@ void splash::setunitedstatesdefaults() {
 }
 
 void splash::choosebillprinter() {
-    const db::Recordset setup = db::Recordset::table(localDatabase(), QStringLiteral("setup"));
+    const db::Recordset setup = db::Recordset::table(app::localDatabase(), QStringLiteral("setup"));
     devices::findprinter(setup.text(QStringLiteral("billprinter")), devices::Match::Exact);
 }
 
 void splash::fillLocalPrinters() {
-    db::Database local = localDatabase();
+    db::Database local = app::localDatabase();
     const db::Recordset setup = db::Recordset::table(local, QStringLiteral("setup"));
     QString kitchen;
     QString bar;
@@ -399,7 +400,7 @@ void splash::fillLocalPrinters() {
     }
     db::Recordset printers = db::Recordset::table(local, QStringLiteral("localprinters"));
     if (!printers.isEmpty()) return;
-    db::Recordset d = db::Recordset::table(sharedDatabase(), QStringLiteral("categories"));
+    db::Recordset d = db::Recordset::table(app::sharedDatabase(), QStringLiteral("categories"));
     db::Transaction unit(local);
     for (; !d.eof(); d.moveNext()) {
         const QString type = d.text(QStringLiteral("cattype")).toLower();
@@ -428,7 +429,8 @@ bool splash::findPole(const db::Recordset& setup) {
 }
 
 void splash::showClockButtons() {
-    const db::Recordset setup = db::Recordset::table(sharedDatabase(), QStringLiteral("setup"));
+    const db::Recordset setup =
+        db::Recordset::table(app::sharedDatabase(), QStringLiteral("setup"));
     // Clocking with wages is on when Nodes is 0; a Nodes without a value hides the buttons.
     const bool clocking =
         !setup.isNull(QStringLiteral("Nodes")) && setup.number(QStringLiteral("Nodes")) == 0;
@@ -438,8 +440,9 @@ void splash::showClockButtons() {
 
 void splash::formActivate() {
     try {
-        sharedDatabase();
-        const db::Recordset setup = db::Recordset::table(localDatabase(), QStringLiteral("setup"));
+        app::sharedDatabase();
+        const db::Recordset setup =
+            db::Recordset::table(app::localDatabase(), QStringLiteral("setup"));
         shiftreport->setVisible(true);
         shiftreport->setEnabled(setup.flag(QStringLiteral("wcc")));
         polefound = false;

@@ -1,4 +1,5 @@
 // The start screen's board of clocked-in staff, its clock and the clock buttons.
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
@@ -6,9 +7,8 @@
 #include "common/dialogs/dialogs.h"
 #include "common/locale/locale.h"
 #include "common/shell/shell.h"
-#include "staff/standins.h"
+#include "staff/staffscreens.h"
 #include "startup/splash.h"
-#include "startup/stforrm.h"
 
 namespace tillora::startup {
 
@@ -49,7 +49,7 @@ void splash::disclockin() {
         place->setText(QString());
     }
     try {
-        db::Database shared = db::Database::open(glopath());
+        db::Database shared = db::Database::open(app::glopath());
         const db::Recordset rows = db::Recordset::select(
             shared, QStringLiteral("SELECT * FROM timesheet WHERE datein <>'0' and dateout='0' "
                                    "ORDER BY rowid"));
@@ -128,7 +128,7 @@ void splash::Command3_Click() {
         return;
     }
     try {
-        db::Database::open(glopath());
+        db::Database::open(app::glopath());
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;
@@ -140,7 +140,7 @@ void splash::Command4_Click() {
     staff::clockout& out = forms::loaded<staff::clockout>();
     out.stafflist->clear();
     try {
-        db::Database shared = db::Database::open(glopath());
+        db::Database shared = db::Database::open(app::glopath());
         for (db::Recordset rs = db::Recordset::table(shared, QStringLiteral("timesheet"));
              !rs.eof(); rs.moveNext()) {
             if (rs.text(QStringLiteral("dateout")).size() == 1)

@@ -1,19 +1,19 @@
 // The start screen's pincode login and its menu.
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/shell/shell.h"
-#include "customers/standins.h"
+#include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
 #include "recording/vouchsales.h"
 #include "staff/pincode.h"
-#include "staff/standins.h"
+#include "staff/staffscreens.h"
 #include "startup/reportform.h"
 #include "startup/splash.h"
-#include "startup/stforrm.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora::startup {
 
@@ -76,7 +76,7 @@ void splash::distribute() {
         return;
     }
     try {
-        db::Database shared = db::Database::open(glopath());
+        db::Database shared = db::Database::open(app::glopath());
         const bool canExist = pincode.size() <= kLongestPincode;
         const db::Recordset member =
             canExist ? db::Recordset::where(shared, QStringLiteral("stafflist"),
@@ -152,7 +152,7 @@ void splash::distribute() {
 void splash::Command1_Click() {
     try {
         orderentry::enterceipt& working = forms::loaded<orderentry::enterceipt>();
-        db::Database shared = db::Database::open(glopath());
+        db::Database shared = db::Database::open(app::glopath());
         if (working.drawcomm->isEnabled()) {
             const db::Recordset floatRow =
                 db::Recordset::table(shared, QStringLiteral("startingfloat"));

@@ -10,7 +10,7 @@
 #include "preferences/printsel.h"
 #include "preferences/setupform.h"
 #include "startup/splash.h"
-#include "tables/standins.h"
+#include "tables/tableform.h"
 
 namespace tillora::startup {
 

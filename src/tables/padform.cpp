@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
@@ -14,9 +15,9 @@
 #include "common/forms/wrapbutton.h"
 #include "orderentry/enterceipt.h"
 #include "staff/pincode.h"
-#include "startup/stforrm.h"
 #include "tables/billnumber.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
+#include "tables/tables.h"
 
 namespace tillora::tables {
 
@@ -186,7 +187,7 @@ void padform::billno() {
     enterceipt& s = orderscreen();
     for (auto& key : s.numkeys) key->setVisible(false);
     if (format::val(s.billno->text()) > 0) return;  // the bill has its number
-    s.billno->setText(QString::number(nextBillNumber(startup::sharedDatabase())));
+    s.billno->setText(QString::number(nextBillNumber(app::sharedDatabase())));
     s.savebill();
 }
 
@@ -197,7 +198,7 @@ void padform::confirmservice() {
         return;
     }
     try {
-        const db::Database shared = startup::sharedDatabase();
+        const db::Database shared = app::sharedDatabase();
         const std::optional<db::Recordset> member = staff::memberByPincode(shared, entry);
         if (!member) {
             dialogs::msgBox(kInvalid, dialogs::Icon::Critical);
@@ -256,7 +257,7 @@ void padform::confirmtables() {
     }
     try {
         const std::optional<db::Recordset> member =
-            staff::memberByPincode(startup::sharedDatabase(), entry);
+            staff::memberByPincode(app::sharedDatabase(), entry);
         if (!member) {
             dialogs::msgBox(planMessage(kInvalid), dialogs::Icon::Critical);
             hand->clear();

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
@@ -15,12 +16,10 @@
 #include "common/paths/paths.h"
 #include "orderentry/enterceipt.h"
 #include "startup/splash.h"
-#include "startup/stforrm.h"
 #include "tables/billmove.h"
 #include "tables/padform.h"
 #include "tables/planpicture.h"
 #include "tables/planrules.h"
-#include "tables/standins.h"
 #include "tables/tablelock.h"
 
 namespace tillora::tables {
@@ -47,8 +46,7 @@ enterceipt& orderscreen() {
 }
 
 QString sharedFolder() {
-    startup::glopath();
-    return startup::glopathsimple();
+    return app::sharedlocation().folder;
 }
 
 QColor backColor(const QWidget* b) {
@@ -164,7 +162,7 @@ bool seltable::buildtables() {
     QList<PlanTable> plan;
     bool read = true;
     try {
-        plan = planTables(readTableNames(startup::sharedDatabase()));
+        plan = planTables(readTableNames(app::sharedDatabase()));
     } catch (const db::DbError&) {
         plan.clear();
         read = false;
@@ -195,7 +193,7 @@ bool seltable::buildtables() {
     // The floor's picture behind the buttons, from the top left at its own size.
     try {
         const db::Recordset s =
-            db::Recordset::table(startup::sharedDatabase(), QStringLiteral("setup"));
+            db::Recordset::table(app::sharedDatabase(), QStringLiteral("setup"));
         const QString image = s.text(QStringLiteral("layoutimage"));
         serviceinterval = int(s.number(QStringLiteral("serviceinterval")));
         const QPixmap picture = floorPicture(image);
@@ -221,7 +219,7 @@ void seltable::formActivate() {
     // A plan that could not be read is never written back over the stored one.
     if (!read) return;
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         QList<PlanTable> plan;
         for (int i = 1; i <= globcount; ++i) {
             const forms::Twips at = *forms::placeOf(Command2[i]);
@@ -259,7 +257,7 @@ void seltable::Timer1_Timer() {
         setReminder(Command2[i], false, reminded_[i]);
     };
     try {
-        const PlanBills bills = PlanBills::read(startup::sharedDatabase());
+        const PlanBills bills = PlanBills::read(app::sharedDatabase());
         enterceipt& s = orderscreen();
         const QTime now = clock::time();
         const QString allowed = s.serverallowed->text();
@@ -332,7 +330,7 @@ void seltable::Command2_Click(int index) {
         setBackColor(touched, kRed);
         if (!opentable.isEmpty() && !sameTable(opentable, tag)) {
             try {
-                unlocktable(startup::sharedDatabase(), folder, opentable, me);
+                unlocktable(app::sharedDatabase(), folder, opentable, me);
             } catch (const db::DbError&) {
             }
         }
@@ -343,8 +341,7 @@ void seltable::Command2_Click(int index) {
         swapto = false;
         // The bill to move stays held until it is under the target's id.
         try {
-            const MoveOutcome outcome =
-                movebill(startup::sharedDatabase(), folder, fromtable, tag, me);
+            const MoveOutcome outcome = movebill(app::sharedDatabase(), folder, fromtable, tag, me);
             switch (outcome.result) {
                 case MoveResult::Moved:
                     opentable = tag;
@@ -370,7 +367,7 @@ void seltable::Command2_Click(int index) {
     }
     if (!opentable.isEmpty() && !sameTable(opentable, tag)) {
         try {
-            unlocktable(startup::sharedDatabase(), folder, opentable, me);
+            unlocktable(app::sharedDatabase(), folder, opentable, me);
         } catch (const db::DbError&) {
         }
     }
@@ -389,7 +386,8 @@ void seltable::Command3_Click() {
     // The member leaves the working area: the table opened last is let go.
     if (!opentable.isEmpty()) {
         try {
-            unlocktable(startup::sharedDatabase(), startup::glopathsimple(), opentable,
+            const db::SharedLocation shared = app::sharedlocation();
+            unlocktable(db::Database::open(shared.path), shared.folder, opentable,
                         orderscreen().pcid->text());
         } catch (const db::DbError&) {
         }

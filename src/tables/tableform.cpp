@@ -5,11 +5,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "orderentry/productform.h"
-#include "startup/stforrm.h"
 #include "tables/tablelock.h"
 
 namespace tillora::tables {
@@ -91,7 +91,7 @@ void tableform::formLoad() {
     names_ = NamesSetup();
     loadFailed_ = false;
     try {
-        names_.load(readTableNames(startup::sharedDatabase()));
+        names_.load(readTableNames(app::sharedDatabase()));
     } catch (const db::DbError& e) {
         // Saving names that were never read would wipe the stored ones.
         loadFailed_ = true;
@@ -144,7 +144,7 @@ bool tableform::billOpen(int index) {
     const QString& name = names_.name(index);
     if (name.isEmpty()) return false;
     try {
-        return hasOpenBill(startup::sharedDatabase(), name);
+        return hasOpenBill(app::sharedDatabase(), name);
     } catch (const db::DbError&) {
         return false;  // the save meets the failure and says so
     }
@@ -237,7 +237,7 @@ void tableform::Command3_Click() {
             return;
         }
         try {
-            rewriteTableNames(startup::sharedDatabase(), names_.rows());
+            rewriteTableNames(app::sharedDatabase(), names_.rows());
         } catch (const db::DbError& e) {
             // Nothing was stored: the names stay on the screen to be saved again.
             dialogs::unableToComplete(e.description());

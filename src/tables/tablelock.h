@@ -8,7 +8,7 @@ namespace tillora::tables {
 
 // Table lock files: one file a held table in the shared folder, "<table id>.txt", holding the
 // id of the workstation that holds it. The folder is given as the system stores it (as
-// glopathsimple() gives it, e.g. "\\HOST\Tillora" or "c:\tillora") and the workstation id as
+// db::sharedLocation() gives it, e.g. "\\HOST\Tillora" or "c:\tillora") and the workstation id as
 // the order entry screen's `pcid` shows it, so that every procedure here serves any
 // workstation.
 //

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <cmath>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
@@ -16,7 +17,6 @@
 #include "common/shell/shell.h"
 #include "orderentry/productform.h"
 #include "preferences/setupform.h"
-#include "startup/stforrm.h"
 #include "tables/planpicture.h"
 #include "tables/seltable.h"
 #include "tables/tablelock.h"
@@ -127,7 +127,7 @@ void tables::formLoad() {
     backgroundpath.clear();
     loadFailed_ = false;
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         design_.load(readTableNames(shared));
         for (qsizetype i = 0; i < design_.count(); ++i) showTable(i);
         const db::Recordset s = db::Recordset::table(shared, QStringLiteral("setup"));
@@ -279,7 +279,7 @@ void tables::Command6_Click() {
             return;
         }
         try {
-            savePlan(startup::sharedDatabase(), design_.rows(), backgroundpath);
+            savePlan(app::sharedDatabase(), design_.rows(), backgroundpath);
         } catch (const db::DbError& e) {
             // Nothing was stored: the plan stays on the screen to be saved again.
             dialogs::unableToComplete(e.description());

@@ -1,8 +1,10 @@
+#include <QFile>
+
 #include "common/devices/printers.h"
 #include "drawer/drawform.h"
 #include "drawertest.h"
 #include "startup/splash.h"
-#include "stock/standins.h"
+#include "stock/stockscreens.h"
 
 namespace tillora {
 namespace {
@@ -451,6 +453,30 @@ TEST_F(CashMovementsTest, TheFloatIsCountedOncePerShift) {
     EXPECT_EQ(boxes(), QStringList{"SAM has counted the float already at 9:30:00 AM-12/15/2026"});
     EXPECT_EQ(kicks().size(), 1);
     EXPECT_TRUE(again.Frame2->isHidden());
+}
+
+// The screen finds the shared database with the start-up's notices before the movement's unit
+// opens: a local database damaged under the drawer screen starts the maintenance tool and ends
+// the program, and the float is not recorded.
+TEST_F(CashMovementsTest, AFloatOnADamagedLocalDatabaseStartsTheMaintenanceToolAndEnds) {
+    drawform& d = open();
+    d.floatbutt->click();
+    d.floattext->setText("100");
+    db::closeAll();
+    QFile f(productFile("kel.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(8192, '\x5a'));
+    f.close();
+
+    EXPECT_TRUE(ends([&] { d.ok1butt->click(); }));
+
+    EXPECT_EQ(boxes(), QStringList({"IMFORMATION\r========================\r"
+                                    "The Database requires repairing or maintance\r"
+                                    "Tillora will start the Maintance Software after you select "
+                                    "OK"}));
+    ASSERT_EQ(shell_.started.size(), 1);
+    EXPECT_TRUE(shell_.started[0].endsWith("/dorvane"));
+    EXPECT_TRUE(log().isEmpty());
 }
 
 TEST_F(CashMovementsTest, FloatCancelReturnsToTheStartScreenWithTheDrawerStillMarkedOpen) {

@@ -3,7 +3,7 @@
 #include "drawertest.h"
 #include "payment/cashform.h"
 #include "preferences/printsel.h"
-#include "stock/standins.h"
+#include "stock/stockscreens.h"
 
 namespace tillora {
 namespace {

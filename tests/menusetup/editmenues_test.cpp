@@ -4,7 +4,6 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
-#include "preferences/standins.h"
 #include "startup/welcomeform.h"
 #include "support/fixture.h"
 #include "support/workstation.h"

@@ -12,7 +12,6 @@
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
 #include "preferences/setupform.h"
-#include "preferences/standins.h"
 #include "startup/getid.h"
 #include "startup/install.h"
 #include "startup/splash.h"

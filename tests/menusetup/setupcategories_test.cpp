@@ -14,7 +14,6 @@
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
 #include "preferences/setupform.h"
-#include "preferences/standins.h"
 #include "startup/welcomeform.h"
 #include "support/fixture.h"
 #include "support/workstation.h"

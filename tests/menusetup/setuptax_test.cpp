@@ -11,7 +11,6 @@
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
 #include "preferences/setupform.h"
-#include "preferences/standins.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 

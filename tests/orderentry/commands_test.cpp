@@ -10,12 +10,12 @@
 #include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"
 #include "orderentry/productform.h"
-#include "printing/standins.h"
+#include "printing/messform.h"
+#include "printing/reprintickets.h"
 #include "recording/vouchform.h"
 #include "startup/splash.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
-#include "tables/standins.h"
 
 namespace tillora {
 namespace {

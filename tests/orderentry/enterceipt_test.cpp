@@ -8,7 +8,7 @@
 #include "startup/splash.h"
 #include "startup/welcomeform.h"
 #include "support/workstation.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora {
 namespace {

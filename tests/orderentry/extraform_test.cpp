@@ -6,8 +6,8 @@
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
-#include "orderentry/standins.h"
-#include "printing/standins.h"
+#include "orderentry/productform.h"
+#include "printing/messform.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 

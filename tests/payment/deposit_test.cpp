@@ -2,7 +2,7 @@
 #include "common/db/recordset.h"
 #include "common/db/writehooks.h"
 #include "common/forms/form.h"
-#include "customers/standins.h"
+#include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "support/handover.h"

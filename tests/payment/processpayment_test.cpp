@@ -8,6 +8,7 @@
 #include <QTest>
 #include <functional>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/db/writehooks.h"
 #include "common/devices/printers.h"
@@ -16,7 +17,6 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/processing.h"
-#include "startup/stforrm.h"
 #include "support/filefaults.h"
 #include "support/handover.h"
 #include "support/workstation.h"
@@ -564,7 +564,7 @@ TEST_F(FailureCauseTest, EachFailureIsToldByItsCauseAndNothingIsRecorded) {
              EXPECT_TRUE(QFile::rename(file, file + ".gone"));
              return [&] { QFile::rename(file + ".gone", file); };
          },
-         cause(QString("Could not find file '%1'.").arg(startup::glopath())), true},
+         cause(QString("Could not find file '%1'.").arg(app::glopath())), true},
         {"shared database removed while the payment is recorded",
          [&] {
              // Gone once the recording holds the database, before its first write.

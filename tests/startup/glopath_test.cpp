@@ -1,15 +1,15 @@
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
-#include "startup/stforrm.h"
 #include "support/workstation.h"
 
 namespace tillora {
 namespace {
 
-using startup::glopath;
-using startup::glopathsimple;
+using app::glopath;
 
 class GlopathTest : public test::WorkstationTest {
   protected:
@@ -32,7 +32,47 @@ TEST_F(GlopathTest, SharedPathAndFolderFollowTheLocalSetting) {
     for (const Case& c : cases) {
         setLocation(c.location);  // each call reads the setting afresh
         EXPECT_EQ(glopath(), c.path) << c.location.toString().toStdString();
-        EXPECT_EQ(glopathsimple(), c.folder);
+        const db::SharedLocation where = app::sharedlocation();
+        EXPECT_EQ(where.path, c.path);
+        EXPECT_EQ(where.folder, c.folder);
+    }
+}
+
+// The openers of the layers without widgets tell the same failures by their numbers alone:
+// no box, no maintenance tool, no end.
+TEST_F(GlopathTest, WidgetFreeOpenersThrowWhereTheScreensShowANotice) {
+    struct Case {
+        const char* name;
+        std::function<void()> breakLocal;
+        int number;
+    } cases[] = {
+        {"missing", [this] { QFile::remove(productFile("kel.db")); }, db::err::kFileNotFound},
+        {"damaged",
+         [this] {
+             QFile f(productFile("kel.db"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(8192, '\x5a'));
+         },
+         db::err::kNotADatabase},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::closeAll();
+        c.breakLocal();
+        for (const auto& open : std::initializer_list<std::function<void()>>{
+                 [] { db::sharedLocation(); }, [] { db::sharedPath(); },
+                 [] { db::openShared(); }}) {
+            EXPECT_FALSE(ends([&] {
+                try {
+                    open();
+                    ADD_FAILURE() << "opened";
+                } catch (const db::DbError& e) {
+                    EXPECT_EQ(e.number(), c.number);
+                }
+            }));
+        }
+        EXPECT_TRUE(boxes().isEmpty());
+        EXPECT_TRUE(shell_.started.isEmpty());
     }
 }
 
@@ -41,6 +81,12 @@ TEST_F(GlopathTest, MissingLocalDatabaseShowsItsNoticeAtEveryCallAndGoesOn) {
     ASSERT_TRUE(QFile::remove(productFile("kel.db")));
     EXPECT_FALSE(ends([] { EXPECT_EQ(glopath(), ""); }));
     EXPECT_FALSE(ends([] { EXPECT_EQ(glopath(), ""); }));
+    // The folder of a location that could not be read is none, never one read before.
+    EXPECT_FALSE(ends([] {
+        const db::SharedLocation where = app::sharedlocation();
+        EXPECT_EQ(where.path, "");
+        EXPECT_EQ(where.folder, "");
+    }));
     const QString notice =
         "Tillora was unable to connect to the local Database\r"
         "The Database has been damaged or cannot be found\r\r"
@@ -48,7 +94,7 @@ TEST_F(GlopathTest, MissingLocalDatabaseShowsItsNoticeAtEveryCallAndGoesOn) {
         "For International users,who do not use an English version of Windows\r"
         "Please create a the following Folder: C:/Program Files/Tillora and copy the file "
         "KEL.MDB from your Windows Program Folder/Tillora into the new Folder";
-    EXPECT_EQ(boxes(), QStringList({notice, notice}));
+    EXPECT_EQ(boxes(), QStringList({notice, notice, notice}));
     EXPECT_EQ(dialogs_.shown().size(), 0);
     EXPECT_FALSE(QFile::exists(productFile("kel.db")));
     EXPECT_TRUE(shell_.started.isEmpty());

@@ -2,7 +2,7 @@
 #include <QLabel>
 
 #include "common/forms/form.h"
-#include "staff/standins.h"
+#include "staff/staffscreens.h"
 #include "startup/reportform.h"
 #include "startup/splash.h"
 #include "support/fixture.h"

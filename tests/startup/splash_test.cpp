@@ -8,16 +8,16 @@
 #include "common/forms/form.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
-#include "customers/standins.h"
+#include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
 #include "recording/vouchsales.h"
-#include "staff/standins.h"
+#include "staff/staffscreens.h"
 #include "startup/drivesel.h"
 #include "startup/reportform.h"
 #include "startup/splash.h"
 #include "support/workstation.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora {
 namespace {

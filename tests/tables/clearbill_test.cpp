@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QIcon>
 
-#include "tables/standins.h"
+#include "tables/seltable.h"
 #include "tables/tablelock.h"
 #include "tables/tablestest.h"
 

@@ -4,7 +4,7 @@
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora {
 namespace {

@@ -3,7 +3,8 @@
 #include <QTest>
 
 #include "tables/padform.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
+#include "tables/tables.h"
 #include "tables/tablestest.h"
 
 namespace tillora {

@@ -10,7 +10,7 @@
 #include "support/filefaults.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 #include "tables/tablelock.h"
 
 namespace tillora {

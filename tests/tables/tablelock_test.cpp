@@ -28,7 +28,7 @@ namespace {
 
 using tables::LockResult;
 
-// The shared folder as glopathsimple() gives it on a workstation of the host "HOST".
+// The shared folder as db::sharedLocation() gives it on a workstation of the host "HOST".
 const QString kShare = "\\\\HOST\\Tillora";
 
 class TableLockTest : public test::WorkstationTest {

@@ -12,7 +12,7 @@
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
-#include "customers/standins.h"
+#include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
 #include "support/workstation.h"

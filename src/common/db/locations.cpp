@@ -4,29 +4,19 @@
 
 namespace tillora::db {
 
-namespace {
-QString& folder() {
-    static QString shared;
-    return shared;
-}
-}  // namespace
-
-QString sharedPath() {
+SharedLocation sharedLocation() {
     const Database local = openLocal();
     requireSchema(local.handle(), local.fileName());  // an empty file needs repair too
     const Recordset setup = Recordset::select(
         local, QStringLiteral("SELECT datalocation FROM setup ORDER BY rowid LIMIT 1"));
     const QString location = setup.text(QStringLiteral("datalocation"));
-    if (location == QLatin1String(kPracticeDatabase)) {
-        folder() = QStringLiteral("c:\\tillora\\");
-        return location;
-    }
-    folder() = location;
-    return location + QStringLiteral("\\kel");
+    if (location == QLatin1String(kPracticeDatabase))
+        return {location, QStringLiteral("c:\\tillora\\")};
+    return {location + QStringLiteral("\\kel"), location};
 }
 
-QString sharedFolder() {
-    return folder();
+QString sharedPath() {
+    return sharedLocation().path;
 }
 
 Database openLocal() {

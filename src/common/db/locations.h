@@ -11,13 +11,19 @@ namespace tillora::db {
 inline constexpr const char* kLocalDatabase = "c:\\tillora\\kel";
 inline constexpr const char* kPracticeDatabase = "c:\\tillora\\trainingkel";
 
-// The stored path of the shared database without extension, read from the local `setup` row
-// at every call, and remembered as the shared folder. Shows nothing: a missing local database
-// is DbError 3024, a damaged one 3343, any other failure its own number.
-QString sharedPath();
+// Where the shared database is: its stored path without extension, and the shared folder
+// (lock files, report files) that path lies in.
+struct SharedLocation {
+    QString path;
+    QString folder;
+};
 
-// The shared folder of the last sharedPath call (lock files, report files).
-QString sharedFolder();
+// The shared location, read from the local `setup` row at every call. Shows nothing: a missing
+// local database is DbError 3024, a damaged one 3343, any other failure its own number.
+SharedLocation sharedLocation();
+
+// The path of sharedLocation.
+QString sharedPath();
 
 // The local and the shared database, opened; they throw as sharedPath does.
 Database openLocal();

@@ -4,13 +4,13 @@
 #include "bill/amounts.h"
 #include "bill/openbill.h"
 #include "bill/weight.h"
+#include "common/app/openers.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -88,7 +88,7 @@ bool enterceipt::weighline(const ItemSlot& slot, bill::NewLine& line) {
 }
 
 void enterceipt::storeline(const bill::NewLine& line) {
-    db::Database shared = db::Database::open(startup::glopath());
+    db::Database shared = db::Database::open(app::glopath());
     db::Transaction unit(shared);
     syncheader();
     const bill::AddedLine added =

@@ -2,12 +2,12 @@
 // at the top of the bill (a birthday greeting when it is the customer's day), the delivery
 // surcharge, then the bill saved and shown. A bill shown before is saved and released first,
 // so the header never lands on another bill.
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
 #include "tables/billnumber.h"
 #include "tables/orders.h"
 
@@ -24,7 +24,7 @@ void setVisible(std::initializer_list<QWidget*> controls, bool visible) {
 }  // namespace
 
 qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate, qlonglong drawn) {
-    db::Database shared = db::Database::open(startup::glopath());
+    db::Database shared = db::Database::open(app::glopath());
     const QString before = table->text().trimmed();
     if (!before.isEmpty()) {
         if (bill[0]->rowsWithHeader() > 1) savebill();

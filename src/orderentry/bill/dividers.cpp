@@ -1,12 +1,12 @@
 // Course and customer dividers: a divider line on the bill, and the bill remembering its last
 // divider, after which an item pressed again starts a line of its own.
+#include "common/app/openers.h"
 #include "common/db/database.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -27,7 +27,7 @@ void enterceipt::divbutt_Click() {
 }
 
 void enterceipt::findlastrowdivider() {
-    db::Database shared = db::Database::open(startup::glopath());
+    db::Database shared = db::Database::open(app::glopath());
     syncheader();
     rowdiv->setText(format::cstr(currentbill.markLastDivider(shared)));
 }

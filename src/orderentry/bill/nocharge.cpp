@@ -1,10 +1,10 @@
 // "No Charge" gives one unit of the selected line free after a pincode; "Apply Discount" gives
 // the preset percentage off the bill, asks the pincode for it, or reverses a discount given.
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -75,7 +75,7 @@ void enterceipt::discount() {
         ncbutt->setEnabled(false);
         // The discount settings are the business's, kept in the shared database.
         const db::Recordset setup =
-            db::Recordset::table(db::Database::open(startup::glopath()), QStringLiteral("setup"));
+            db::Recordset::table(db::Database::open(app::glopath()), QStringLiteral("setup"));
         const double preset = setup.number(QStringLiteral("percentpreset"));
         if (setup.number(QStringLiteral("percentkey")) > 0) {
             destext->setText(QStringLiteral("percent"));

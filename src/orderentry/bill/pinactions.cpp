@@ -4,30 +4,31 @@
 
 #include "bill/columns.h"
 #include "bill/origin.h"
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "drawer/drawform.h"
-#include "endofshift/standins.h"
+#include "endofshift/countform.h"
+#include "endofshift/runincome.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
 #include "payment/cashform.h"
-#include "startup/stforrm.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora::orderentry {
 
 namespace {
 
-using startup::sharedDatabase;
+using app::sharedDatabase;
 void setVisible(std::initializer_list<QWidget*> controls, bool visible) {
     for (QWidget* c : controls) c->setVisible(visible);
 }
 
 // The member now answers for this workstation's cash drawer.
 void takeDrawer(const QString& staffname) {
-    db::Database::open(QString::fromLatin1(startup::kLocalDatabase))
+    db::Database::open(QString::fromLatin1(db::kLocalDatabase))
         .execute(QStringLiteral("UPDATE security SET drawincharge = ?"), {staffname});
 }
 

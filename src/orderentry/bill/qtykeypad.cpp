@@ -2,6 +2,7 @@
 // bill; the line's quantity, total and taxes are stored and the bill totalled again.
 #include "bill/amounts.h"
 #include "bill/columns.h"
+#include "common/app/openers.h"
 #include "common/db/database.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
@@ -10,7 +11,6 @@
 #include "common/forms/wrapbutton.h"
 #include "orderentry/bill/numpadform.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
 
 #include <QLabel>
 
@@ -137,7 +137,7 @@ void numpadform::canbutt_Click() {
 bool enterceipt::setkeyedqty(const QString& tableid, double recordid, const QString& line,
                              double qty) {
     if (tableid != table->text().trimmed()) return false;
-    db::Database shared = db::Database::open(startup::glopath());
+    db::Database shared = db::Database::open(app::glopath());
     syncheader();
     const std::optional<bill::Line> stored = currentbill.setKeyedQuantity(
         shared, recordid, line, qty, bill::taxMode(globtaxincl, globtaxcasc));

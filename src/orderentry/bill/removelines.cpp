@@ -3,11 +3,11 @@
 // deleted. A line sent in full to kitchen or bar needs a pincode for that line.
 #include "bill/amounts.h"
 #include "bill/openbill.h"
+#include "common/app/openers.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -67,7 +67,7 @@ bool enterceipt::removalallowed() {
         return false;
     }
     syncheader();
-    if (currentbill.hasSplitBills(db::Database::open(startup::glopath()))) {
+    if (currentbill.hasSplitBills(db::Database::open(app::glopath()))) {
         dialogs::msgBox(
             dialogs::lines({QStringLiteral("Sorry, no items can be deleted off this Bill, this "
                                            "been has bill/check split into various SPLIT BILLS"),
@@ -110,7 +110,7 @@ bool enterceipt::removalauthorised(const bill::Line& line) {
 }
 
 void enterceipt::takeunitsoff(double recordid, qlonglong units) {
-    db::Database shared = db::Database::open(startup::glopath());
+    db::Database shared = db::Database::open(app::glopath());
     currentbill.takeUnitsOff(shared, recordid, double(units),
                              bill::taxMode(globtaxincl, globtaxcasc));
     showlines();

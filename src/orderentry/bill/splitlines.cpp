@@ -6,13 +6,13 @@
 
 #include "bill/columns.h"
 #include "bill/splitbill.h"
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -82,7 +82,7 @@ void enterceipt::addtosplitbill() {
     splitlocpos->setText(QString::number(r * bill::column::kCount));
     namesplit();
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         syncheader();
         const bill::MoveResult moved =
             currentsplit.moveUnit(shared, currentbill, r - 1, splitsettings(),
@@ -150,7 +150,7 @@ bool enterceipt::savesplitbill() {
     currentsplit.setPrinted(readsTrue(sbprinted->text()));
     currentsplit.setPaid(readsTrue(sbpaid->text()));
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         currentsplit.save(shared, Money::fromDouble(format::val(splitbilltotal->text())));
         return true;
     } catch (const db::DbError& e) {
@@ -169,7 +169,7 @@ void enterceipt::splitbill_Click() {
     }
     const int index = splitbill->currentRow();
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         if (!currentsplit.takeUnitBack(shared, index, splitsettings())) return;
         showsplit(bill::kSplitFormat);
         splitotal();

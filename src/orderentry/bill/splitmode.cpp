@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "bill/splitbill.h"
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
@@ -11,7 +12,6 @@
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -96,7 +96,7 @@ void enterceipt::splitbutt_Click() {
 void enterceipt::readsplit() {
     sbdelarmed = false;
     const QVector<bill::SplitEntry> listed =
-        bill::SplitBill::list(startup::sharedDatabase(), billno->text());
+        bill::SplitBill::list(app::sharedDatabase(), billno->text());
     // The screen lists 22; a split bill beyond them is never created here.
     for (int n = 0; n < listed.size() && n < 22; ++n) {
         const bill::SplitEntry& e = listed[n];
@@ -129,7 +129,7 @@ void enterceipt::createsplitt_Click() {
     }
     QString number;
     try {
-        number = bill::SplitBill::nextNumber(startup::sharedDatabase(), billno->text());
+        number = bill::SplitBill::nextNumber(app::sharedDatabase(), billno->text());
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;
@@ -167,7 +167,7 @@ void enterceipt::sbbl_Click(int index) {
                         Icon::Question, dialogs::Buttons::YesNo) == dialogs::Answer::Yes;
     sbdelarmed = false;
     try {
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         if (!deleting) {
             tbframe->setVisible(true);
             sbname->setText(name);

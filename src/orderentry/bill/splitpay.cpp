@@ -2,6 +2,7 @@
 // paid.
 #include "bill/columns.h"
 #include "bill/splitbill.h"
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
 #include "common/db/recordset.h"
@@ -11,7 +12,6 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "preferences/settings.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -54,7 +54,7 @@ void enterceipt::temppay_Click() {
         passtext->clear();
         if (format::val(splitbilltotal->text()) > 0) {
             const db::Recordset security =
-                db::Recordset::table(startup::localDatabase(), QStringLiteral("security"));
+                db::Recordset::table(app::localDatabase(), QStringLiteral("security"));
             const bool live = security.flag(QStringLiteral("drawlive"));
             const QString incharge = security.text(QStringLiteral("drawincharge"));
             if (!live || !incharge.isEmpty()) {
@@ -111,7 +111,7 @@ void enterceipt::splitpartpaid() {
         splitdisplay();
         billupdate(QStringLiteral("#Payment:#") + locale::timeText(clock::time()),
                    QStringLiteral("SB"), 0);
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         const int unpaid = bill::SplitBill::unpaidCount(shared, billno->text());
         sbframe->setVisible(false);
         splitreset();

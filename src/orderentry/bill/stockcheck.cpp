@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "bill/origin.h"
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -87,7 +87,7 @@ bool enterceipt::ingredientcheck(const QString& product, const QString& id, int 
          (mode == QLatin1String("Stockcontrol is Drink") && bill::origin::isDrink(slot.origin)) ||
          (mode == QLatin1String("Stockcontrol is Specials") && specialDepartment));
     if (tested) {
-        db::Database shared = db::Database::open(startup::glopath());
+        db::Database shared = db::Database::open(app::glopath());
         if (!ingredientsLast(shared, slot.name, text)) return false;
     }
     // Items of the special department sort as specials while stock control watches them.

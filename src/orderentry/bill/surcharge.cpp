@@ -1,12 +1,12 @@
 // The surcharges charged "On Bill": one line for the kind of bill (take-out, home delivery,
 // dine-in) and one for the day (Saturday, Sunday), put on a new bill once. The amounts
 // charged "On Item" and the half-and-half pizza surcharges are refreshed for the item pad.
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -55,7 +55,7 @@ QList<Surcharge> surchargesdue(const db::Recordset& setup, const QString& tableI
 void enterceipt::writesurcharge() {
     ptasurcharge = phdsurcharge = pdisurcharge = QStringLiteral("0");
     if (format::val(billtotal->text()) == 0 || globpizza) {
-        db::Database shared = db::Database::open(startup::glopath());
+        db::Database shared = db::Database::open(app::glopath());
         const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
         if (!setup.isEmpty()) {
             keepsurcharges(setup);

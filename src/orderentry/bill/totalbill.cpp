@@ -6,11 +6,11 @@
 
 #include "bill/columns.h"
 #include "bill/totals.h"
+#include "common/app/openers.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -47,7 +47,7 @@ void enterceipt::totalbill() {
 }
 
 bill::TotalsSettings enterceipt::totalsettings() {
-    db::Database shared = db::Database::open(startup::glopath());
+    db::Database shared = db::Database::open(app::glopath());
     bill::TotalsSettings s;
     s.roundingCents = coinStep(shared);
     s.mode = bill::taxMode(taxincl, globtaxcasc);

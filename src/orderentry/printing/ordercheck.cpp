@@ -1,4 +1,5 @@
 // Sending the order from the order entry screen.
+#include "common/app/openers.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
@@ -46,6 +47,7 @@ void ordercheck(orderentry::enterceipt& s, const TicketPrinters& printers) {
     OrderResult result;
     {
         Hourglass busy;
+        run.sharedpath = app::glopath();
         result = printorders(run);
     }
     if (result.billcustname) s.billcustname = *result.billcustname;

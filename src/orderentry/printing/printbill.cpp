@@ -4,6 +4,7 @@
 
 #include "bill/columns.h"
 #include "bill/origin.h"
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
 #include "common/devices/deviceerror.h"
@@ -16,7 +17,6 @@
 #include "printing/billlayout.h"
 #include "printing/printerrors.h"
 #include "printing/ticketlayout.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -51,7 +51,7 @@ void enterceipt::printbill(const QString& intable) {
 
     printing::BillSettings settings;
     try {
-        settings = printing::readBillSettings();
+        settings = printing::readBillSettings(app::sharedDatabase());
     } catch (const db::DbError& e) {
         dialogs::msgBox(printing::errorOccured(e.description(), e.number()),
                         dialogs::Icon::Critical);
@@ -91,7 +91,7 @@ void enterceipt::printbill(const QString& intable) {
     printing::BillPrint print;
     try {
         if (intable.startsWith(QLatin1String("Delivery")))
-            print.delivery = printing::findDelivery(startup::sharedDatabase(), billcustname);
+            print.delivery = printing::findDelivery(app::sharedDatabase(), billcustname);
     } catch (const db::DbError& e) {
         dialogs::msgBox(printing::errorOccured(e.description(), e.number()),
                         dialogs::Icon::Critical);

@@ -2,9 +2,9 @@
 // table button touched next.
 #include <QIcon>
 
+#include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
 #include "tables/billmove.h"
 #include "tables/tablelock.h"
 
@@ -42,9 +42,10 @@ bool enterceipt::changetable(int index) {
     // quick sale and the take-out list stand for none.
     const QString target = Command1[index]->property("tag").toString();
     const QString source = fromtable.trimmed();
-    db::Database shared = startup::sharedDatabase();
+    const db::SharedLocation where = app::sharedlocation();
+    db::Database shared = db::Database::open(where.path);
     const tables::MoveOutcome outcome =
-        tables::movebill(shared, startup::glopathsimple(), source, target, pcid->text());
+        tables::movebill(shared, where.folder, source, target, pcid->text());
     switch (outcome.result) {
         case tables::MoveResult::Moved:
             break;

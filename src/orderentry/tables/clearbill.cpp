@@ -5,11 +5,11 @@
 #include <QIcon>
 #include <QPalette>
 
+#include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/tables/lockrefusal.h"
-#include "startup/stforrm.h"
 #include "tables/tablelock.h"
 
 namespace tillora::orderentry {
@@ -29,8 +29,7 @@ bool readsTrue(const QString& text) {
 // True when this workstation holds `id`, taking it when nobody does; otherwise the refusal is
 // shown and nothing may be deleted.
 bool holdsTable(const QString& id, const QString& me) {
-    startup::glopath();
-    const tables::LockCheck check = tables::openingCheck(startup::glopathsimple(), id, me);
+    const tables::LockCheck check = tables::openingCheck(app::sharedlocation().folder, id, me);
     return tables::heldHere(check);
 }
 
@@ -82,7 +81,7 @@ void enterceipt::resbill_Click() {
             black.setColor(QPalette::Base, Qt::black);
             paidtext->setPalette(black);
             syncheader();
-            db::Database shared = startup::sharedDatabase();
+            db::Database shared = app::sharedDatabase();
             // A table without a header keeps its bill, its lines and its lock.
             if (!currentbill.clearPaid(shared)) return;
             clearlines();
@@ -120,7 +119,7 @@ void enterceipt::voidbutt_Click() {
     try {
         syncheader();
         // Once anything went to kitchen or bar, a manager's pincode decides.
-        if (currentbill.unitsSent(startup::sharedDatabase()) > 0) {
+        if (currentbill.unitsSent(app::sharedDatabase()) > 0) {
             destext->setText(QStringLiteral("void"));
             passtext->clear();
             passcheck();
@@ -143,7 +142,7 @@ bool enterceipt::voidtable() {
     }
     if (!holdsTable(id, pcid->text())) return false;
     syncheader();
-    db::Database shared = startup::sharedDatabase();
+    db::Database shared = app::sharedDatabase();
     if (!currentbill.voidUnpaid(shared)) {
         dialogs::msgBox(kOnlyUnpaid, dialogs::Icon::Critical);
         return false;

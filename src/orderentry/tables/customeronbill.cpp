@@ -1,6 +1,7 @@
 // The customer on the bill: a touch on the customer box puts a loyalty member (found by
 // number or phone) or a plain name on the bill, and the member's would-be balance after the
 // bill is shown against the member's credit limit.
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/database.h"
 #include "common/db/transaction.h"
@@ -9,7 +10,6 @@
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
-#include "startup/stforrm.h"
 #include "tables/orders.h"
 
 namespace tillora::orderentry {
@@ -69,8 +69,7 @@ void enterceipt::retrievecust() {
             refused();
             return;
         }
-        const std::optional<tables::Member> found =
-            tables::findMember(startup::sharedDatabase(), key);
+        const std::optional<tables::Member> found = tables::findMember(app::sharedDatabase(), key);
         if (!found) {
             const dialogs::Answer use = dialogs::msgBox(
                 QStringLiteral("Sorry, But a Customer, with the this ID or Phone Number could not "
@@ -105,7 +104,7 @@ void enterceipt::retrievecust() {
             paidtext->setText(QStringLiteral("false"));
             printedtext->setText(QStringLiteral("false"));
         }
-        db::Database shared = startup::sharedDatabase();
+        db::Database shared = app::sharedDatabase();
         {
             db::Transaction unit(shared);
             savebill();
@@ -121,7 +120,7 @@ void enterceipt::retrievecust() {
 void enterceipt::checkcustbal(Money itemprice) {
     std::optional<tables::Member> member;
     try {
-        member = tables::memberNumbered(startup::sharedDatabase(),
+        member = tables::memberNumbered(app::sharedDatabase(),
                                         qlonglong(tables::readNumber(custno->text())));
     } catch (const db::DbError&) {
         return;  // the balance shown stays; the failure is in the error log

@@ -3,12 +3,12 @@
 // to the members, and "Create Order", which records the delivery and opens its bill.
 #include <algorithm>
 
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
 #include "tables/orders.h"
 
 namespace tillora::orderentry {
@@ -69,7 +69,7 @@ std::optional<qlonglong> enterceipt::savecustinfo() {
     if (member.comment.isEmpty()) member.comment = QStringLiteral("na");
     std::optional<qlonglong> id;
     try {
-        id = tables::addMember(startup::sharedDatabase(), member);
+        id = tables::addMember(app::sharedDatabase(), member);
     } catch (const db::DbError&) {
         return std::nullopt;  // nothing was added; the failure is in the error log
     }
@@ -114,7 +114,7 @@ void enterceipt::orderbutt_Click() {
         clock::time()};
     std::optional<qlonglong> number;
     try {
-        number = tables::placeDelivery(startup::sharedDatabase(), order);
+        number = tables::placeDelivery(app::sharedDatabase(), order);
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;
@@ -174,7 +174,7 @@ void enterceipt::tacustid_Enter() {
         return;
     }
     try {
-        getcust(tables::findMember(startup::sharedDatabase(), tacustid->text()));
+        getcust(tables::findMember(app::sharedDatabase(), tacustid->text()));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }
@@ -190,7 +190,7 @@ void enterceipt::tacustid_LostFocus() {
     // A lookup that fails leaves the boxes empty; the member types the details.
     std::optional<tables::Member> found;
     try {
-        found = tables::findMember(startup::sharedDatabase(), tacustid->text());
+        found = tables::findMember(app::sharedDatabase(), tacustid->text());
     } catch (const db::DbError&) {
         return;
     }
@@ -209,7 +209,7 @@ void enterceipt::tacustid_LostFocus() {
 
 void enterceipt::custcombo_Click() {
     try {
-        getcust(tables::findMemberNamed(startup::sharedDatabase(), custcombo->currentText()));
+        getcust(tables::findMemberNamed(app::sharedDatabase(), custcombo->currentText()));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }

@@ -1,14 +1,14 @@
 // The day's group functions become open bills on their tables once their meal has begun. A
 // function whose table is taken asks for another; a question answered with Cancel leaves the
 // function for later, and it is not asked again in that meal.
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "customers/standins.h"
+#include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "startup/stforrm.h"
 #include "tables/functions.h"
 
 namespace tillora::orderentry {
@@ -48,10 +48,9 @@ void enterceipt::funccheck() {
         ~RunEnd() { running = false; }
     } end{funcchecking};
 
-    db::Database shared = startup::sharedDatabase();
-    startup::glopath();
+    db::Database shared = app::sharedDatabase();
     // The table this screen shows is in use here, whatever its bill.
-    const tables::Placer placer{startup::glopathsimple(), pcid->text(), table->text()};
+    const tables::Placer placer{app::sharedlocation().folder, pcid->text(), table->text()};
     const std::optional<int> lunch = tables::lunchHour(
         shared.scalar(QStringLiteral("SELECT lunchstart FROM setup ORDER BY rowid LIMIT 1"))
             .toString());

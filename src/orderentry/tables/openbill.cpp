@@ -1,5 +1,6 @@
 // The open bill of the order entry screen: its header and lines in the shared database.
 #include "bill/columns.h"
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
@@ -9,14 +10,13 @@
 #include "common/locale/locale.h"
 #include "common/money/money.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora::orderentry {
 
 namespace {
 
-using startup::sharedDatabase;
+using app::sharedDatabase;
 // The yes/no states travel through the hidden boxes as text.
 bool readsTrue(const QString& text) {
     return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;

@@ -1,12 +1,12 @@
 // "PAY " on the order entry screen: the bill on screen is checked as it stands on screen and
 // handed to the payment screen, in the name of the member in charge of this workstation's
 // drawer, or after a pincode when nobody is.
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "startup/stforrm.h"
 
 namespace tillora::orderentry {
 
@@ -43,7 +43,7 @@ void enterceipt::openbutt_Click() {
     try {
         // With printing not asked for, every bill counts as printed.
         const db::Recordset setup =
-            db::Recordset::table(startup::sharedDatabase(), QStringLiteral("setup"));
+            db::Recordset::table(app::sharedDatabase(), QStringLiteral("setup"));
         if (!setup.isEmpty() && !setup.flag(QStringLiteral("printbill")))
             printedtext->setText(QStringLiteral("true"));
         if (!tableready()) return;
@@ -70,7 +70,7 @@ void enterceipt::openbutt_Click() {
             }
             return;
         }
-        incharge = memberInCharge(startup::localDatabase());
+        incharge = memberInCharge(app::localDatabase());
     } catch (const db::DbError& e) {
         // Nothing is handed over on a failure.
         dialogs::unableToComplete(e.description());

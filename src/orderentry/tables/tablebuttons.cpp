@@ -2,15 +2,15 @@
 #include <QColor>
 #include <QPalette>
 
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "orderentry/standins.h"
+#include "orderentry/productform.h"
 #include "orderentry/tables/lockrefusal.h"
-#include "startup/stforrm.h"
 #include "tables/billnumber.h"
 #include "tables/tablelock.h"
 
@@ -54,8 +54,7 @@ void setZero(std::initializer_list<QLineEdit*> boxes) {
 }
 
 QString sharedFolder() {
-    startup::glopath();
-    return startup::glopathsimple();
+    return app::sharedlocation().folder;
 }
 
 // Table ids are one bill whatever their case, so one lock.
@@ -240,7 +239,7 @@ void enterceipt::freshbill(bool quickSale, bool takeOut) {
 void enterceipt::numberbill() {
     if (bill[0]->rowsWithHeader() == 1)
         billno->setText(
-            QString::number(tables::nextBillNumber(db::Database::open(startup::glopath()))));
+            QString::number(tables::nextBillNumber(db::Database::open(app::glopath()))));
     if (format::val(billno->text()) == 0) billno->setText(QStringLiteral("1"));
 }
 
@@ -260,8 +259,8 @@ void enterceipt::completeheader() {
 }
 
 void enterceipt::unlocktable(const QString& loctable) {
-    const QString path = startup::glopath();
-    tables::unlocktable(db::Database::open(path), startup::glopathsimple(), loctable, pcid->text());
+    const db::SharedLocation shared = app::sharedlocation();
+    tables::unlocktable(db::Database::open(shared.path), shared.folder, loctable, pcid->text());
 }
 
 void enterceipt::locktable(const QString& loctable) {

@@ -1,11 +1,11 @@
 // The table label of the order entry screen and the table plan button beside it.
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "startup/stforrm.h"
-#include "tables/standins.h"
+#include "tables/seltable.h"
 
 namespace tillora::orderentry {
 
@@ -70,7 +70,7 @@ void enterceipt::table_Click() {
     table->setText(QString());
     passframe->setVisible(false);
     try {
-        db::Database shared = db::Database::open(startup::glopath());
+        db::Database shared = db::Database::open(app::glopath());
         shared.execute(QStringLiteral("UPDATE tables SET inuse = 0, inuseid = '0' "
                                       "WHERE inuse <> 0 AND inuseid = ?"),
                        {pcid->text()});

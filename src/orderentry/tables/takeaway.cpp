@@ -3,6 +3,7 @@
 // the delivery order by the customer panel), opening an order from its button and "HIDE".
 // An order is held for this workstation through its lock file, like a table, while it is on
 // screen.
+#include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
@@ -11,8 +12,7 @@
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
 #include "orderentry/tables/lockrefusal.h"
-#include "printing/standins.h"
-#include "startup/stforrm.h"
+#include "printing/deliverylog.h"
 #include "tables/billnumber.h"
 #include "tables/orders.h"
 #include "tables/tablelock.h"
@@ -59,7 +59,7 @@ void enterceipt::viewopenbills() {
     const bool delivery = deliveryshown();
     driverbutt->setVisible(delivery);
     const QVector<tables::OpenOrder> orders = tables::openOrders(
-        startup::sharedDatabase(),
+        app::sharedDatabase(),
         QString::fromLatin1(delivery ? tables::kDeliveryKind : tables::kTakeOutKind));
     takeframe->setVisible(true);
     for (const QPointer<QPushButton>& b : takebutt) {
@@ -104,8 +104,7 @@ void enterceipt::newbillsettings() {
 }
 
 bool enterceipt::takeorder(const QString& id) {
-    startup::glopath();
-    const QString folder = startup::glopathsimple();
+    const QString folder = app::sharedlocation().folder;
     const tables::LockCheck check = tables::openingCheck(folder, id, pcid->text());
     if (!tables::heldHere(check)) return false;
     const QString before = prevtable;
@@ -132,7 +131,7 @@ void enterceipt::Command8_Click() {
         Image6->setVisible(false);
 
         custcombo->clear();
-        custcombo->addItems(tables::memberNames(startup::sharedDatabase()));
+        custcombo->addItems(tables::memberNames(app::sharedDatabase()));
         custcombo->setCurrentIndex(-1);  // no name is chosen until the member chooses one
         viewopenbills();
     } catch (const db::DbError& e) {
@@ -144,7 +143,7 @@ void enterceipt::Command10_Click() {
     custcombo->setVisible(true);
     try {
         if (bill[0]->rowsWithHeader() <= 1)
-            billno->setText(QString::number(tables::nextBillNumber(startup::sharedDatabase())));
+            billno->setText(QString::number(tables::nextBillNumber(app::sharedDatabase())));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;
@@ -188,7 +187,7 @@ bool enterceipt::createtakeaway(const QString& answer) {
     } else {
         std::optional<tables::Member> found;
         try {
-            found = tables::findMember(startup::sharedDatabase(), answer);
+            found = tables::findMember(app::sharedDatabase(), answer);
         } catch (const db::DbError& e) {
             // Nothing is written for an order whose customer could not be looked up.
             dialogs::unableToComplete(e.description());

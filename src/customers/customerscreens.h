@@ -1,5 +1,8 @@
 #pragma once
 
+// The customer and function screens still to be written: each stands in under its name, with
+// the variables and controls other screens use, until it is built.
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The report screens still to be written (journals and histories): each stands in under its
+// name until its screen is built.
+
 #include "common/forms/standin.h"
 
 namespace tillora::reports {

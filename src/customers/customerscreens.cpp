@@ -1,10 +1,10 @@
-#include "customers/standins.h"
+#include "customers/customerscreens.h"
 
+#include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "startup/stforrm.h"
 
 namespace tillora::customers {
 
@@ -27,7 +27,7 @@ void funcform::prc() {
                         dialogs::Icon::Question, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
         return;
     const db::Recordset setup =
-        db::Recordset::table(startup::sharedDatabase(), QStringLiteral("setup"));
+        db::Recordset::table(app::sharedDatabase(), QStringLiteral("setup"));
     if (setup.isEmpty() || setup.text(QStringLiteral("billprinter")).trimmed().isEmpty())
         dialogs::msgBox(QStringLiteral("A Bill printer has not been selected yet, please go to "
                                        "setup, and select a bill printer"),
@@ -35,7 +35,7 @@ void funcform::prc() {
 }
 
 void funcform::record() {
-    db::Database shared = startup::sharedDatabase();
+    db::Database shared = app::sharedDatabase();
     db::Transaction unit(shared);
     shared.execute(QStringLiteral("UPDATE functions SET paid = ?, balance = ? WHERE bookingid = ?"),
                    {format::val(depositpaid->text()), format::val(balancetext->text()),

@@ -1,4 +1,4 @@
-#include "staff/standins.h"
+#include "staff/staffscreens.h"
 
 namespace tillora::staff {
 

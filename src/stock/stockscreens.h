@@ -1,5 +1,7 @@
 #pragma once
 
+// The stock screens still to be written: each stands in under its name until it is built.
+
 #include "common/forms/standin.h"
 
 namespace tillora::stock {

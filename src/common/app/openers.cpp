@@ -1,11 +1,11 @@
-#include "startup/stforrm.h"
+#include "common/app/openers.h"
 
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/shell/shell.h"
 
-namespace tillora::startup {
+namespace tillora::app {
 
 namespace {
 
@@ -44,14 +44,14 @@ void missingLocalDatabase() {
 
 }  // namespace
 
-QString glopath() {
+db::SharedLocation sharedlocation() {
     try {
-        return db::sharedPath();
+        return db::sharedLocation();
     } catch (const db::DbError& e) {
         switch (e.number()) {
             case db::err::kFileNotFound:
                 missingLocalDatabase();
-                return QString();
+                return {};
             case db::err::kNotADatabase:
                 damagedLocalDatabase();
             default:
@@ -60,8 +60,8 @@ QString glopath() {
     }
 }
 
-QString glopathsimple() {
-    return db::sharedFolder();
+QString glopath() {
+    return sharedlocation().path;
 }
 
 db::Database sharedDatabase() {
@@ -72,4 +72,4 @@ db::Database localDatabase() {
     return db::openLocal();
 }
 
-}  // namespace tillora::startup
+}  // namespace tillora::app
