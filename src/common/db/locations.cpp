@@ -16,7 +16,7 @@ QString sharedPath() {
     requireSchema(local.handle(), local.fileName());  // an empty file needs repair too
     const Recordset setup = Recordset::select(
         local, QStringLiteral("SELECT datalocation FROM setup ORDER BY rowid LIMIT 1"));
-    const QString location = setup.text(QStringLiteral("datalocation"));
+    QString location = setup.text(QStringLiteral("datalocation"));
     if (location == QLatin1String(kPracticeDatabase)) {
         folder() = QStringLiteral("c:\\tillora\\");
         return location;
