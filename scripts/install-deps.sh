@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the programs and the tests need, when missing.
+# Installs the Debian packages the build, the programs and the tests need, when missing, and
+# those named as arguments (what one script alone needs).
 set -euo pipefail
 packages=(cmake g++ ninja-build qt6-base-dev qt6-charts-dev libsqlite3-dev libcups2-dev cups cups-client onboard
           fonts-liberation clang-format poppler-utils
-          libgtest-dev libgmock-dev libbenchmark-dev sqlite3)
+          libgtest-dev libgmock-dev libbenchmark-dev sqlite3 "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,6 @@
 #include "menusetup/setupcategories.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QIcon>

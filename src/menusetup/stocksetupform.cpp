@@ -1,5 +1,6 @@
 #include "menusetup/stocksetupform.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>

@@ -702,9 +702,9 @@ class enterceipt : public forms::Form {
     // services read before a button changes (false when busy); the customer names on the
     // table buttons; the table buttons' colours and serve-me pictures, and the server filter;
     // the take-away buttons' colours.
-    bool readtables(TablesSeen& seen, double interval, int now);
+    bool readtables(TablesSeen& seen, double serviceMinutes, int now);
     void showcustomernames(const TablesSeen& seen);
-    void painttables(const TablesSeen& seen, double interval, int now);
+    void painttables(const TablesSeen& seen, double serviceMinutes, int now);
     void painttakeaways(const TablesSeen& seen);
 
     // The steps of formLoad (enterceiptload.cpp), in the order the load takes them. From the

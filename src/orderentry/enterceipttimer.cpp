@@ -242,17 +242,17 @@ struct TablesSeen {
 };
 
 bool enterceipt::tableButtonsPass() {
-    const double interval = format::val(servint->text());
+    const double serviceMinutes = format::val(servint->text());
     const int now = minutesOf(clock::time());
     TablesSeen seen;
-    if (!readtables(seen, interval, now)) return false;
+    if (!readtables(seen, serviceMinutes, now)) return false;
     showcustomernames(seen);
-    painttables(seen, interval, now);
+    painttables(seen, serviceMinutes, now);
     painttakeaways(seen);
     return true;
 }
 
-bool enterceipt::readtables(TablesSeen& seen, double interval, int now) {
+bool enterceipt::readtables(TablesSeen& seen, double serviceMinutes, int now) {
     // Everything is read before a button changes, so that a busy database leaves the buttons
     // as the last pass left them, and each button is written once with its final look. The
     // served tables are read with the bills, so the overdue red is painted with the other
@@ -264,7 +264,7 @@ bool enterceipt::readtables(TablesSeen& seen, double interval, int now) {
     if (!shared) return true;
     if (!attempt([&] { seen.customers = readCustomerLines(*shared); }, report)) return false;
     if (!attempt([&] { seen.bills = readBills(*shared); }, report)) return false;
-    return attempt([&] { seen.overdue = readOverdue(*shared, interval, now); }, report);
+    return attempt([&] { seen.overdue = readOverdue(*shared, serviceMinutes, now); }, report);
 }
 
 void enterceipt::showcustomernames(const TablesSeen& seen) {
@@ -286,7 +286,7 @@ void enterceipt::showcustomernames(const TablesSeen& seen) {
     }
 }
 
-void enterceipt::painttables(const TablesSeen& seen, double interval, int now) {
+void enterceipt::painttables(const TablesSeen& seen, double serviceMinutes, int now) {
     // Every button white without a picture, unless its bill says more.
     struct Look {
         QColor colour = kWhite;
@@ -300,18 +300,18 @@ void enterceipt::painttables(const TablesSeen& seen, double interval, int now) {
         QPushButton* b = Command1[i];
         if (b->isHidden()) continue;
         const QString tag = b->property("tag").toString();
-        const Bill* bill = seen.bills->find(tag.trimmed());
-        if (!bill) continue;
-        const QString server = bill->server.trimmed();
+        const Bill* found = seen.bills->find(tag.trimmed());
+        if (!found) continue;
+        const QString server = found->server.trimmed();
         if (tag == tag.trimmed()) {
             const bool cashSale = server == kCashSale;
             // The serve-me minutes count within the day: a bill saved before midnight shows
             // no picture after it.
-            const bool due = !cashSale && !bill->paid && bill->saved.isValid() &&
-                             now - minutesOf(bill->saved) >= interval;
-            if (bill->paid)
+            const bool due = !cashSale && !found->paid && found->saved.isValid() &&
+                             now - minutesOf(found->saved) >= serviceMinutes;
+            if (found->paid)
                 looks[i] = {kGreen, false};
-            else if (bill->printed && !cashSale)
+            else if (found->printed && !cashSale)
                 looks[i] = {kYellow, due};
             else if (!server.isEmpty())
                 looks[i] = {kCyan, due};
@@ -338,11 +338,11 @@ void enterceipt::painttakeaways(const TablesSeen& seen) {
     // Printed yellow, paid green; a bill gone keeps its colour.
     for (const QPointer<QPushButton>& b : takebutt) {
         if (!seen.bills || b->isHidden()) continue;
-        const Bill* bill = seen.bills->find(b->property("tag").toString());
-        if (!bill) continue;
-        if (bill->paid)
+        const Bill* found = seen.bills->find(b->property("tag").toString());
+        if (!found) continue;
+        if (found->paid)
             setBackColor(b, kGreen);
-        else if (bill->printed)
+        else if (found->printed)
             setBackColor(b, kYellow);
     }
 }

@@ -80,12 +80,12 @@ void cashform::formUnload() {
 
 void cashform::calcbevtotals() {
     db::Database shared = app::sharedDatabase();
-    auto sum = [&](const char* origin) {
+    auto sum = [&](const char* kind) {
         const db::Recordset r = db::Recordset::select(
             shared,
             QStringLiteral("SELECT SUM(linetotal) AS s FROM tablecontent WHERE TableId = ? AND "
                            "origin = ?"),
-            {tabelno->text(), QString::fromLatin1(origin)});
+            {tabelno->text(), QString::fromLatin1(kind)});
         return r.isEmpty() || r.isNull(QStringLiteral("s"))
                    ? Money()
                    : Money::fromDouble(r.number(QStringLiteral("s")));

@@ -38,12 +38,13 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
         const printing::SplitHeading heading{
             order.billno->text(),  order.table->text(), order.pcid->text(), order.service->text(),
             order.percent->text(), order.globlocale,    order.taxincl};
-        const printing::SplitPrinted done = printing::printSplitInvoice(sbbill, heading, inreceipt);
-        if (done.kind == printing::SplitPrinted::Kind::Printed) return BodyPrinted::Printed;
+        const printing::SplitPrinted printed =
+            printing::printSplitInvoice(sbbill, heading, inreceipt);
+        if (printed.kind == printing::SplitPrinted::Kind::Printed) return BodyPrinted::Printed;
         if (!inreceipt)
-            dialogs::msgBox(done.message, done.kind == printing::SplitPrinted::Kind::Failed
-                                              ? dialogs::Icon::Critical
-                                              : dialogs::Icon::None);
+            dialogs::msgBox(printed.message, printed.kind == printing::SplitPrinted::Kind::Failed
+                                                 ? dialogs::Icon::Critical
+                                                 : dialogs::Icon::None);
         return BodyPrinted::Failed;
     }
 

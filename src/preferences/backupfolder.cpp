@@ -21,7 +21,7 @@ QString usablefolder(const QString& folder) {
                               QStringLiteral("No backup folder has been set up.")));
     const QString refusal = backuppathrefusal(folder);
     if (!refusal.isEmpty()) db::raise(db::DbError(db::err::kGeneral, refusal));
-    const QString local = paths::toLocal(folder);
+    QString local = paths::toLocal(folder);
     if (!QFileInfo(local).isDir())
         db::raise(
             db::DbError(db::err::kFileNotFound,

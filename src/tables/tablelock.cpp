@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QThread>
 #include <cerrno>
 
+#include "common/clock/clock.h"
 #include "common/paths/paths.h"
 
 namespace tillora::tables {
@@ -18,7 +18,7 @@ namespace {
 
 // A file with an empty field may be one that a workstation without hard links on the share
 // is still writing; it is read again after this wait before it counts as a remnant.
-constexpr unsigned long kRemnantWaitMs = 100;
+constexpr std::chrono::milliseconds kRemnantWait{100};
 // Each round either decides or sees the file change under it; a few rounds are plenty.
 constexpr int kRounds = 8;
 // The first line is all a reader needs.
@@ -248,7 +248,7 @@ LockCheck openingCheck(const QString& sharedFolder, const QString& tableId, cons
         if (!seen.field.trimmed().isEmpty()) return decided(seen, me);
         // A file that names nobody can never be released by its holder: a crash left it.
         if (!waited) {
-            QThread::msleep(kRemnantWaitMs);
+            clock::wait(kRemnantWait);
             waited = true;
             continue;
         }

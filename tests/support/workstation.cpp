@@ -45,6 +45,8 @@ void WorkstationTest::SetUp() {
     // A workstation in the United States, at a moment of its own.
     locale::set(locale::Settings{});
     clock::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0)));
+    // No test sleeps for the program: its waits return at once unless a test sets its own.
+    clock::setWait(nullptr);
     for (const QString& file : {productFile("kel.db"), productFile("training.db"),
                                 sharedFile("kel.db"), sharedFile("training.db")})
         newDatabase(file);

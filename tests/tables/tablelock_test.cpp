@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QSet>
 #include <barrier>
+#include <chrono>
 #include <thread>
+#include <vector>
 
+#include "common/clock/clock.h"
 #include "support/filefaults.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
@@ -118,18 +121,36 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldCase{" Till1 \r\n", LockResult::AlreadyMine, "Till1"},
                       HeldCase{"\" TILL1 \"\r\n", LockResult::AlreadyMine, " TILL1 "}));
 
+using Waits = std::vector<std::chrono::milliseconds>;
+
 class RemnantTest : public TableLockTest, public ::testing::WithParamInterface<const char*> {};
 
-// A file that names nobody can never be released; it is taken over, not refused for ever.
-TEST_P(RemnantTest, IsTakenOver) {
+// A file that names nobody can never be released; it is taken over after one wait, not
+// refused for ever.
+TEST_P(RemnantTest, IsTakenOverAfterOneWait) {
     write("t8", GetParam());
+    Waits waits;
+    clock::setWait([&](std::chrono::milliseconds span) { waits.push_back(span); });
     const auto check = tables::openingCheck(kShare, "T8", "TILL1");
     EXPECT_EQ(check.result, LockResult::Taken);
     EXPECT_EQ(content("t8"), "\"TILL1\"\r\n");
+    EXPECT_EQ(waits, Waits{std::chrono::milliseconds(100)});
     EXPECT_EQ(tables::openingCheck(kShare, "T8", "TILL2").result, LockResult::HeldElsewhere);
+    EXPECT_EQ(waits.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RemnantTest, ::testing::Values("", "\r\n", "\"\"\r\n", "  ,x\r\n"));
+
+// A workstation without hard links on the share may still be writing a file it made: what
+// it wrote during the wait is read, and the table stays its own.
+TEST_F(TableLockTest, HolderWrittenDuringTheWaitKeepsTheTable) {
+    write("t8", "");
+    clock::setWait([&](std::chrono::milliseconds) { write("t8", "TILL2\r\n"); });
+    const auto check = tables::openingCheck(kShare, "T8", "TILL1");
+    EXPECT_EQ(check.result, LockResult::HeldElsewhere);
+    EXPECT_EQ(check.holder, "TILL2");
+    EXPECT_EQ(content("t8"), "TILL2\r\n");
+}
 
 class BadIdTest : public TableLockTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -1,6 +1,7 @@
 #include "common/clock/clock.h"
 
 #include <optional>
+#include <thread>
 
 namespace tillora::clock {
 
@@ -8,6 +9,15 @@ namespace {
 std::optional<QDateTime>& held() {
     static std::optional<QDateTime> moment;
     return moment;
+}
+
+void systemSleep(std::chrono::milliseconds span) {
+    std::this_thread::sleep_for(span);
+}
+
+std::function<void(std::chrono::milliseconds)>& waiter() {
+    static std::function<void(std::chrono::milliseconds)> instead = systemSleep;
+    return instead;
 }
 
 QDateTime wholeSeconds(const QDateTime& moment) {
@@ -42,6 +52,15 @@ void advance(qint64 seconds) {
 
 void reset() {
     held().reset();
+    waiter() = systemSleep;
+}
+
+void wait(std::chrono::milliseconds span) {
+    if (waiter()) waiter()(span);
+}
+
+void setWait(std::function<void(std::chrono::milliseconds)> instead) {
+    waiter() = std::move(instead);
 }
 
 }  // namespace tillora::clock

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <chrono>
+#include <functional>
 
 // The workstation's clock. Every date and time the system uses comes from here,
 // so tests can hold it still or move it on.
@@ -19,7 +21,14 @@ void set(const QDateTime& moment);
 // Moves a held clock on by the given seconds (negative moves it back); a clock
 // still running from the system is first held at the system's time.
 void advance(qint64 seconds);
-// Back to the system clock.
+// Back to the system clock, and to waits that sleep.
 void reset();
+
+// Waits the given time. It sleeps, unless a test put its own wait in its place, so that no
+// test has to sleep for what the program waits for.
+void wait(std::chrono::milliseconds span);
+// Tests: what a wait does instead of sleeping; an empty function makes it return at once.
+// Set before the waits it serves start, as waits on other threads read it unguarded.
+void setWait(std::function<void(std::chrono::milliseconds)> waiter);
 
 }  // namespace tillora::clock

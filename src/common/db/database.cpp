@@ -74,6 +74,17 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
     }
 }
 
+// Raises the error of a failed open, built while the handle still tells its cause, and closes
+// the handle the engine gives even then.
+[[noreturn]] void failOpen(int rc, sqlite3* handle, const QString& path) {
+    try {
+        raiseFromSqlite(rc, handle, path);
+    } catch (...) {
+        sqlite3_close(handle);
+        throw;
+    }
+}
+
 std::shared_ptr<Connection> openConnection(const QString& path, const FileId& id) {
     auto& reg = registry();
     auto it = reg.find(id);
@@ -88,11 +99,7 @@ std::shared_ptr<Connection> openConnection(const QString& path, const FileId& id
     // between threads either), so the engine need not lock each connection at every call.
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        // The error is built while the handle still tells its cause.
-        auto closing = std::unique_ptr<sqlite3, int (*)(sqlite3*)>(handle, sqlite3_close);
-        raiseFromSqlite(rc, handle, path);
-    }
+    if (rc != SQLITE_OK) failOpen(rc, handle, path);
     auto c = std::make_shared<Connection>(handle, path);
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
     // The first read shows a damaged file or one that is no database at all.
@@ -218,10 +225,7 @@ Database Database::create(const QString& localPath, const QString& sql) {
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(localPath.toUtf8().constData(), &handle,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        auto closing = std::unique_ptr<sqlite3, int (*)(sqlite3*)>(handle, sqlite3_close);
-        raiseFromSqlite(rc, handle, localPath);
-    }
+    if (rc != SQLITE_OK) failOpen(rc, handle, localPath);
     ::chmod(localPath.toLocal8Bit().constData(), S_IRUSR | S_IWUSR);
     sqlite3_close(handle);
     Database db = open(localPath);

@@ -28,7 +28,7 @@ bool g_localOwed = true;
 constexpr const char* kForgotten = "forgotten";
 
 void forget(Database& local, const QJsonObject& values) {
-    for (const QJsonValue& payid : values.value(QStringLiteral("payids")).toArray())
+    for (const auto& payid : values.value(QStringLiteral("payids")).toArray())
         local.execute(QStringLiteral("DELETE FROM payapplied WHERE payid = ?"), {payid.toString()});
 }
 
@@ -48,7 +48,7 @@ QString encode(const std::vector<LocalChange>& changes) {
 
 std::vector<LocalChange> decode(const QString& text) {
     std::vector<LocalChange> changes;
-    for (const QJsonValue& v : QJsonDocument::fromJson(text.toUtf8()).array()) {
+    for (const auto& v : QJsonDocument::fromJson(text.toUtf8()).array()) {
         const QJsonObject o = v.toObject();
         changes.push_back({o.value(QStringLiteral("kind")).toString(),
                            o.value(QStringLiteral("values")).toObject()});

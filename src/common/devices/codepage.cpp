@@ -113,9 +113,11 @@ QByteArray codePageBytes(const QString& text, CodePage page) {
     QByteArray out;
     for (char32_t c : text.toUcs4()) {
         if (c == U'\r') continue;
-        if (c < 0x20 || c == 0x7F) {
+        if (c < 0x20 || c == 0x7F) {  // a control character
             out += '?';
-        } else if (c < 0x7F) {
+            continue;
+        }
+        if (c < 0x7F) {
             out += static_cast<char>(c);
         } else if (const auto hit = t.constFind(c); hit != t.constEnd()) {
             out += *hit;

@@ -193,10 +193,13 @@ Clock::time_point deadlineFromNow() {
     return Clock::now() + jobTimeLimit();
 }
 
+// The helpers below run once the library is found loaded; a check of their own keeps any
+// other caller from calling through a null pointer.
 QByteArray ippUri(const char* resource) {
     const Cups& lib = cups();
     char uri[HTTP_MAX_URI];
-    if (lib.assembleURI(HTTP_URI_CODING_ALL, uri, static_cast<int>(sizeof uri), "ipp", nullptr,
+    if (!lib.loaded() ||
+        lib.assembleURI(HTTP_URI_CODING_ALL, uri, static_cast<int>(sizeof uri), "ipp", nullptr,
                         "localhost", lib.port(), resource) < HTTP_URI_STATUS_OK)
         return {};
     return QByteArray(uri);
@@ -213,13 +216,15 @@ void requestAttributes(const Ipp& request, std::initializer_list<const char*> na
 }
 
 QString text(ipp_attribute_t* attribute) {
-    return QString::fromUtf8(cups().string(attribute, 0, nullptr));
+    const Cups& lib = cups();
+    return lib.loaded() ? QString::fromUtf8(lib.string(attribute, 0, nullptr)) : QString();
 }
 
 // A queue that would keep a job rather than print it now. An offline report counts while
 // the printer is at work: once it is idle, CUPS may keep the report of an earlier job.
 bool refusesJobs(ipp_t* printer) {
     const Cups& lib = cups();
+    if (!lib.loaded()) return true;
     ipp_attribute_t* state = lib.find(printer, "printer-state", IPP_TAG_ENUM);
     ipp_attribute_t* accepting = lib.find(printer, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
     if (!state || lib.integer(state, 0) == IPP_PSTATE_STOPPED) return true;

@@ -9,8 +9,8 @@ struct PrintItem {
     enum class Kind { Text, Number, Tab };
 
     // Implicit, so that a text stands as itself in a print list: print({"Date:", date}).
-    PrintItem(const QString& text) : kind(Kind::Text), text(text) {}
-    PrintItem(const char* text) : kind(Kind::Text), text(QString::fromUtf8(text)) {}
+    PrintItem(const QString& value) : kind(Kind::Text), text(value) {}
+    PrintItem(const char* value) : kind(Kind::Text), text(QString::fromUtf8(value)) {}
 
     static PrintItem numberItem(double value);
     static PrintItem tabItem(int column);

@@ -77,9 +77,9 @@ QJsonObject toJson(const QString& printer, const Document& doc) {
 Document fromJson(const QJsonObject& obj) {
     Document doc;
     doc.copies = obj.value(QStringLiteral("copies")).toInt(1);
-    for (const QJsonValue& l : obj.value(QStringLiteral("lines")).toArray()) {
+    for (const auto& l : obj.value(QStringLiteral("lines")).toArray()) {
         PrintedLine line;
-        for (const QJsonValue& v : l.toObject().value(QStringLiteral("runs")).toArray()) {
+        for (const auto& v : l.toObject().value(QStringLiteral("runs")).toArray()) {
             const QJsonObject r = v.toObject();
             TextRun run;
             run.column = r.value(QStringLiteral("column")).toInt(1);

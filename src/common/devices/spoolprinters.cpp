@@ -43,7 +43,7 @@ QString spoolPort(const QString& name) {
 
 QString spoolFolderOf(const QString& port) {
     if (port.isEmpty()) return QString();
-    const QString local = QDir::cleanPath(paths::toLocal(port));
+    QString local = QDir::cleanPath(paths::toLocal(port));
     const QFileInfo info(local);
     if (!info.isAbsolute() || !info.isDir()) return QString();
     if (QDir::cleanPath(info.absolutePath()) != printersRoot()) return QString();

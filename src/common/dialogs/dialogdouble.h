@@ -30,9 +30,9 @@ class DialogDouble : public Backend {
     void answer(Answer a) { answers_.enqueue(a); }
     void type(const QString& text) { inputs_.enqueue(text); }
     // What the next file, colour or font dialog gives; nullopt: the user cancels it.
-    void chooseFile(std::optional<QString> path) { files_.enqueue(std::move(path)); }
+    void chooseFile(std::optional<QString> path) { files_.enqueue(path); }
     void chooseColour(std::optional<QColor> colour) { colours_.enqueue(colour); }
-    void chooseFont(std::optional<QFont> font) { fonts_.enqueue(std::move(font)); }
+    void chooseFont(std::optional<QFont> font) { fonts_.enqueue(font); }
     // Runs before a box returns (a test can look at the screen while the box is up).
     void whileShown(std::function<void(const Shown&)> hook) { hook_ = std::move(hook); }
 

@@ -42,7 +42,7 @@ class StandinForm : public Form {
 // A screen's name as a template argument, so that each stand-in is a type of its own.
 template <std::size_t N>
 struct ScreenName {
-    char text[N];
+    char text[N]{};
     constexpr ScreenName(const char (&name)[N]) { std::copy_n(name, N, text); }
 };
 

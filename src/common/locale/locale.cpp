@@ -102,7 +102,7 @@ QString dateTimeText(const QDateTime& moment) {
 
 QString storedText(const QVariant& value) {
     if (value.isNull()) return QString();
-    const QString text = value.toString();
+    QString text = value.toString();
     const QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!moment.isValid()) return text;
     if (moment.date() == QDate(1899, 12, 30)) return timeText(moment.time());

@@ -34,7 +34,8 @@ class Money {
     Money& operator+=(Money other) { return *this = *this + other; }
     Money& operator-=(Money other) { return *this = *this - other; }
     friend constexpr bool operator==(Money, Money) = default;
-    friend constexpr auto operator<=>(Money, Money) = default;
+    // The check takes the 0 of the generated comparisons for a pointer.
+    friend constexpr auto operator<=>(Money, Money) = default;  // NOLINT(modernize-use-nullptr)
 
     // Times a quantity, a weight, a rate: the decimal value of the factor as its
     // shortest form writes it (1.15 is 1.15), rounded to four decimals.

@@ -65,23 +65,24 @@ void enterceipt::funccheck() {
         if (window == tables::MealWindow::None) continue;
         const QString meal = mealOf(f, today, window);
         if (declinedfunctions.contains(meal)) continue;
-        QString table = f.table;
+        QString tableId = f.table;
         for (;;) {
-            const tables::Placement placed = tables::placeFunction(shared, placer, f.rowid, table);
+            const tables::Placement placed =
+                tables::placeFunction(shared, placer, f.rowid, tableId);
             if (placed != tables::Placement::TableTaken) break;
             // Another table for it, one listed in the table names; Cancel leaves it for later.
             std::optional<QString> listed;
             while (!listed) {
-                const QString answer = dialogs::inputBox(question(f, table));
+                const QString answer = dialogs::inputBox(question(f, tableId));
                 if (answer.trimmed().isEmpty()) break;
-                table = answer.trimmed();
-                listed = tables::listedTable(shared, table);
+                tableId = answer.trimmed();
+                listed = tables::listedTable(shared, tableId);
             }
             if (!listed) {
                 declinedfunctions.insert(meal);
                 break;
             }
-            table = *listed;
+            tableId = *listed;
         }
     }
 }
