@@ -15,8 +15,8 @@
 #include "common/dialogs/dialogdouble.h"
 #include "common/paths/paths.h"
 #include "common/shell/shelldouble.h"
-#include "startup/install.h"
-#include "tables/tablelock.h"
+#include "startup/rules/install.h"
+#include "tables/rules/tablelock.h"
 
 namespace tillora::bench {
 

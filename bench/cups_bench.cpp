@@ -13,7 +13,7 @@
 #include "common/devices/spoolprinters.h"
 #include "common/devices/systembackend.h"
 #include "common/paths/paths.h"
-#include "printing/ticketlayout.h"
+#include "printing/rules/ticketlayout.h"
 #include "sidebyside.h"
 #include "support/privatecups.h"
 #include "support/rawlistener.h"

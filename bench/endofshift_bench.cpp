@@ -17,11 +17,11 @@
 #include "common/devices/printerbackend.h"
 #include "common/devices/printers.h"
 #include "common/paths/paths.h"
-#include "endofshift/shiftfigures.h"
-#include "endofshift/shiftrecords.h"
-#include "endofshift/shiftreport.h"
+#include "endofshift/rules/shiftfigures.h"
+#include "endofshift/rules/shiftrecords.h"
+#include "endofshift/rules/shiftreport.h"
 #include "sidebyside.h"
-#include "startup/install.h"
+#include "startup/rules/install.h"
 
 using namespace tillora;
 

@@ -19,7 +19,7 @@
 #include "common/paths/paths.h"
 #include "common/shell/shelldouble.h"
 #include "orderentry/enterceipt.h"
-#include "startup/install.h"
+#include "startup/rules/install.h"
 
 using namespace tillora;
 

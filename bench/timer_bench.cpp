@@ -19,8 +19,8 @@
 #include "common/paths/paths.h"
 #include "common/shell/shelldouble.h"
 #include "orderentry/enterceipt.h"
-#include "startup/install.h"
-#include "tables/tablelock.h"
+#include "startup/rules/install.h"
+#include "tables/rules/tablelock.h"
 
 using namespace tillora;
 

@@ -7,7 +7,7 @@
 #include "common/db/errorlog.h"
 #include "common/forms/form.h"
 #include "startup/getid.h"
-#include "startup/install.h"
+#include "startup/rules/install.h"
 #include "startup/splash.h"
 
 using namespace tillora;

@@ -8,10 +8,10 @@
 #include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
 #include "common/forms/style.h"
-#include "preferences/devicesettings.h"
-#include "printing/aliaslist.h"
+#include "preferences/rules/devicesettings.h"
+#include "printing/rules/aliaslist.h"
 #include "startup/getid.h"
-#include "startup/install.h"
+#include "startup/rules/install.h"
 #include "startup/splash.h"
 
 using namespace tillora;

@@ -12,7 +12,7 @@
 
 #include "common/forms/form.h"
 #include "common/money/typedamount.h"
-#include "drawer/kick.h"
+#include "drawer/rules/kick.h"
 
 namespace tillora::drawer {
 

@@ -7,8 +7,8 @@
 #include "common/devices/deviceerror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "drawer/account.h"
 #include "drawer/drawform.h"
+#include "drawer/rules/account.h"
 
 namespace tillora::drawer {
 
@@ -25,8 +25,8 @@ QString plain(Money amount) {
 }
 
 QString voucherNotFound() {
-    return dialogs::lines({QStringLiteral("No Gift voucher with this ID could be located"),
-                           QStringLiteral("You must get your manager to accept this voucher")});
+    return format::lines({QStringLiteral("No Gift voucher with this ID could be located"),
+                          QStringLiteral("You must get your manager to accept this voucher")});
 }
 
 // A voucher id is a whole number; anything else names no voucher.

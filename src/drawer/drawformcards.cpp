@@ -3,10 +3,10 @@
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
-#include "drawer/cardactions.h"
 #include "drawer/drawform.h"
-#include "drawer/printouts.h"
-#include "drawer/records.h"
+#include "drawer/rules/cardactions.h"
+#include "drawer/rules/printouts.h"
+#include "drawer/rules/records.h"
 
 namespace tillora::drawer {
 
@@ -25,8 +25,8 @@ QString notLocated() {
 
 // What the member is told of an operation the gateway did not approve.
 void notApproved(const QString& what, const GatewayAnswer& answer) {
-    dialogs::msgBox(dialogs::lines({payment::notapprovedheading(what, answer.outcome),
-                                    answer.response.resultText}),
+    dialogs::msgBox(format::lines({payment::notapprovedheading(what, answer.outcome),
+                                   answer.response.resultText}),
                     Icon::Exclamation);
 }
 

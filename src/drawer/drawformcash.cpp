@@ -5,8 +5,8 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "drawer/drawform.h"
-#include "drawer/movements.h"
-#include "drawer/printouts.h"
+#include "drawer/rules/movements.h"
+#include "drawer/rules/printouts.h"
 #include "orderentry/enterceipt.h"
 #include "startup/splash.h"
 #include "stock/stockscreens.h"
@@ -32,7 +32,7 @@ db::Database localDatabase() {
 
 // "Important", a line of `rule` equals signs and the text, as the drawer's notices read.
 QString important(int rule, const QString& text) {
-    return dialogs::lines({QStringLiteral("Important"), QString(rule, QLatin1Char('=')), text});
+    return format::lines({QStringLiteral("Important"), QString(rule, QLatin1Char('=')), text});
 }
 
 const QString kGreaterThanZero = QStringLiteral("You must enter an Amount, greater than Zero");
@@ -268,7 +268,7 @@ void drawform::countbutt_Click() {
     const bool remind = shown > 0;
     if (remind)
         dialogs::msgBox(
-            dialogs::lines(
+            format::lines(
                 {QStringLiteral("Important"), QString(24, QLatin1Char('=')),
                  QStringLiteral(
                      "Tillora would like to inform you, that there should be currently ") +

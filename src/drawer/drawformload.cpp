@@ -8,7 +8,7 @@
 #include "common/format/number.h"
 #include "common/shell/shell.h"
 #include "drawer/drawform.h"
-#include "drawer/movements.h"
+#include "drawer/rules/movements.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/printsel.h"
 #include "stock/stockscreens.h"
@@ -81,11 +81,11 @@ void drawform::formActivate() {
         const db::Recordset setup = db::Recordset::table(localDatabase(), QStringLiteral("setup"));
         if (setup.isNull(QStringLiteral("drawprinter"))) {
             dialogs::msgBox(
-                dialogs::lines({QStringLiteral("IMPORTANT"), QString(30, QLatin1Char('=')),
-                                QStringLiteral("To process this Information,you must select the "
-                                               "Printer, where the cash drawer is attached to."),
-                                QStringLiteral("Do select the printer go to Setup and Preferences "
-                                               "via the welcome screen")}),
+                format::lines({QStringLiteral("IMPORTANT"), QString(30, QLatin1Char('=')),
+                               QStringLiteral("To process this Information,you must select the "
+                                              "Printer, where the cash drawer is attached to."),
+                               QStringLiteral("Do select the printer go to Setup and Preferences "
+                                              "via the welcome screen")}),
                 dialogs::Icon::Critical);
             unload();
             forms::loaded<preferences::printsel>().show();

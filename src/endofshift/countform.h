@@ -9,8 +9,8 @@
 
 #include "common/forms/form.h"
 #include "common/money/money.h"
-#include "endofshift/count.h"
-#include "endofshift/zreadrecords.h"
+#include "endofshift/rules/count.h"
+#include "endofshift/rules/zreadrecords.h"
 
 namespace tillora::endofshift {
 

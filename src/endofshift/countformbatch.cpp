@@ -5,10 +5,10 @@
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
-#include "endofshift/batchclose.h"
 #include "endofshift/countform.h"
-#include "preferences/settings.h"
-#include "printing/ticketlayout.h"
+#include "endofshift/rules/batchclose.h"
+#include "preferences/rules/settings.h"
+#include "printing/rules/ticketlayout.h"
 
 namespace tillora::endofshift {
 

@@ -4,12 +4,12 @@
 #include "common/clock/clock.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "endofshift/completion.h"
 #include "endofshift/countform.h"
-#include "endofshift/shiftfigures.h"
+#include "endofshift/rules/completion.h"
+#include "endofshift/rules/shiftfigures.h"
 #include "endofshift/timedatecheck.h"
-#include "preferences/backupfolder.h"
-#include "preferences/settings.h"
+#include "preferences/rules/backupfolder.h"
+#include "preferences/rules/settings.h"
 
 namespace tillora::endofshift {
 
@@ -108,22 +108,22 @@ void countform::bkupdata() {
         return;
     }
     dialogs::msgBox(
-        dialogs::lines({QStringLiteral("Backup to location: ") + folder +
-                            QStringLiteral(" has been Completed."),
-                        QStringLiteral("Ensure the Data is backed up at a location which is safe "
-                                       "from Fire and is hard to damage."),
-                        QStringLiteral("Otherwise you may loose valuable information, and have "
-                                       "to re-enter all data manually"),
-                        QStringLiteral("Set your Data Backup location in the TOOLBOX"), QString(),
-                        QStringLiteral("It is YOUR responsibily to protect YOUR data")}),
+        format::lines({QStringLiteral("Backup to location: ") + folder +
+                           QStringLiteral(" has been Completed."),
+                       QStringLiteral("Ensure the Data is backed up at a location which is safe "
+                                      "from Fire and is hard to damage."),
+                       QStringLiteral("Otherwise you may loose valuable information, and have "
+                                      "to re-enter all data manually"),
+                       QStringLiteral("Set your Data Backup location in the TOOLBOX"), QString(),
+                       QStringLiteral("It is YOUR responsibily to protect YOUR data")}),
         dialogs::Icon::Information);
     dialogs::msgBox(
-        dialogs::lines({QStringLiteral("Please ensure that you UPS- Uninterrupted Power Supply is "
-                                       "in good working order"),
-                        QStringLiteral("If you are not using a UPS, then you are running the "
-                                       "risk, that your data could be damaged in the event of an "
-                                       "power failure"),
-                        QString(), QStringLiteral("It is YOUR responsibily to protect YOUR data")}),
+        format::lines({QStringLiteral("Please ensure that you UPS- Uninterrupted Power Supply is "
+                                      "in good working order"),
+                       QStringLiteral("If you are not using a UPS, then you are running the "
+                                      "risk, that your data could be damaged in the event of an "
+                                      "power failure"),
+                       QString(), QStringLiteral("It is YOUR responsibily to protect YOUR data")}),
         dialogs::Icon::Information);
 }
 

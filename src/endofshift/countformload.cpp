@@ -9,9 +9,9 @@
 #include "common/format/number.h"
 #include "common/money/typedamount.h"
 #include "common/shell/shell.h"
-#include "drawer/kick.h"
-#include "endofshift/completion.h"
+#include "drawer/rules/kick.h"
 #include "endofshift/countform.h"
+#include "endofshift/rules/completion.h"
 #include "orderentry/enterceipt.h"
 #include "startup/splash.h"
 
@@ -100,13 +100,13 @@ void countform::formLoad() {
     if (format::val(shouldtotaltext->text()) < format::val(floatleft->text())) {
         dialogs::msgBox(
             usertext->text() +
-                dialogs::lines({QStringLiteral("Important"), QString(23, QLatin1Char('=')),
-                                QStringLiteral(" There is only ") + shouldtotaltext->text() +
-                                    QLatin1Char(' ') +
-                                    forms::instance<orderentry::enterceipt>().globcurrsymbol +
-                                    QStringLiteral(" in the Drawer, you must reduce "
-                                                   "the amount of float you leave "
-                                                   "behind")}),
+                format::lines({QStringLiteral("Important"), QString(23, QLatin1Char('=')),
+                               QStringLiteral(" There is only ") + shouldtotaltext->text() +
+                                   QLatin1Char(' ') +
+                                   forms::instance<orderentry::enterceipt>().globcurrsymbol +
+                                   QStringLiteral(" in the Drawer, you must reduce "
+                                                  "the amount of float you leave "
+                                                  "behind")}),
             dialogs::Icon::Information);
         loadsplash();
     }
@@ -127,11 +127,11 @@ bool countform::opendrawer(const CountSettings& settings) {
 bool countform::drawerfallback(const CountSettings& settings) {
     if (!devices::findprinter(settings.billprinter, devices::Match::Exact).found) {
         dialogs::msgBox(
-            dialogs::lines({QStringLiteral("Important"), QString(22, QLatin1Char('=')),
-                            QStringLiteral("Tillora tried to locate the ") + settings.billprinter +
-                                QStringLiteral(" Printer, but, the printer could not be found"),
-                            QStringLiteral("Please ensure the printer is installed in Windows "
-                                           "Printers and Faxes and in Tillora")}),
+            format::lines({QStringLiteral("Important"), QString(22, QLatin1Char('=')),
+                           QStringLiteral("Tillora tried to locate the ") + settings.billprinter +
+                               QStringLiteral(" Printer, but, the printer could not be found"),
+                           QStringLiteral("Please ensure the printer is installed in Windows "
+                                          "Printers and Faxes and in Tillora")}),
             dialogs::Icon::Critical);
         // Nothing of the shift has been written: the program can end where it stands.
         db::closeAll();
@@ -183,11 +183,11 @@ void countform::Command3_Click() {
 
 void countform::Command4_Click() {
     dialogs::msgBox(
-        dialogs::lines({QStringLiteral("Information"), QString(28, QLatin1Char('=')),
-                        QStringLiteral("Visit the Setup and Preferences Screen, and enusre that "
-                                       "Tillora is switched to SECURE POS"),
-                        QStringLiteral("Once a Staffmembers clocks out, a Xread/Zread Report will "
-                                       "be issued by Tillora for the Staffmember")}),
+        format::lines({QStringLiteral("Information"), QString(28, QLatin1Char('=')),
+                       QStringLiteral("Visit the Setup and Preferences Screen, and enusre that "
+                                      "Tillora is switched to SECURE POS"),
+                       QStringLiteral("Once a Staffmembers clocks out, a Xread/Zread Report will "
+                                      "be issued by Tillora for the Staffmember")}),
         dialogs::Icon::Information);
 }
 

@@ -5,7 +5,7 @@
 #include "common/devices/deviceerror.h"
 #include "common/dialogs/dialogs.h"
 #include "endofshift/countform.h"
-#include "endofshift/shiftreport.h"
+#include "endofshift/rules/shiftreport.h"
 
 namespace tillora::endofshift {
 

@@ -7,7 +7,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
-#include "endofshift/runningincome.h"
+#include "endofshift/rules/runningincome.h"
 #include "orderentry/enterceipt.h"
 
 namespace tillora::endofshift {

@@ -11,8 +11,8 @@
 #include "common/forms/wrapbutton.h"
 #include "common/locale/locale.h"
 #include "common/shell/shell.h"
-#include "endofshift/storeddate.h"
-#include "endofshift/systemclock.h"
+#include "endofshift/rules/storeddate.h"
+#include "endofshift/rules/systemclock.h"
 
 namespace tillora::endofshift {
 
@@ -194,12 +194,12 @@ void timedatecheck::Command6_Click() {
     const systemclock::Result clockset = systemclock::set(*moment);
     if (!clockset.set)
         dialogs::msgBox(
-            dialogs::lines({QStringLiteral("Important"), QString(23, QLatin1Char('=')),
-                            QStringLiteral("Tillora could not set the Time and Date of this "
-                                           "computer:"),
-                            clockset.reason,
-                            QStringLiteral("Please set the Time and Date in the settings of "
-                                           "the computer")}),
+            format::lines({QStringLiteral("Important"), QString(23, QLatin1Char('=')),
+                           QStringLiteral("Tillora could not set the Time and Date of this "
+                                          "computer:"),
+                           clockset.reason,
+                           QStringLiteral("Please set the Time and Date in the settings of "
+                                          "the computer")}),
             dialogs::Icon::Critical);
     if (!shell::startProgram(shell::Program::Dorvane, shell::Window::NormalFocus))
         dialogs::unableToComplete(QStringLiteral("Dorvane could not be started"));

@@ -14,7 +14,7 @@
 #include "common/forms/wrapbutton.h"
 #include "common/paths/paths.h"
 #include "common/shell/shell.h"
-#include "maintenance/dbmaint.h"
+#include "maintenance/rules/dbmaint.h"
 
 namespace tillora::maintenance {
 

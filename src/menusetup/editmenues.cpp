@@ -7,7 +7,8 @@
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
-#include "menusetup/menunames.h"
+#include "menusetup/backtosetup.h"
+#include "menusetup/rules/menunames.h"
 
 namespace tillora::menusetup {
 

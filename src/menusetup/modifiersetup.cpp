@@ -11,9 +11,9 @@
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
+#include "menusetup/rules/taxcodes.h"
 #include "menusetup/screenparts.h"
 #include "menusetup/stocksetupform.h"
-#include "menusetup/taxcodes.h"
 
 namespace tillora::menusetup {
 
@@ -335,10 +335,10 @@ void modifiersetup::Command1_LostFocus(int index) {
             if (Command1[j]->text().trimmed().compare(name.trimmed(), Qt::CaseInsensitive) != 0)
                 continue;
             dialogs::msgBox(
-                dialogs::lines({QStringLiteral("Warning"), QString(30, QLatin1Char('=')),
-                                QStringLiteral("Please alter the Name ") + name.toUpper() +
-                                    QStringLiteral(" it is being used within this "
-                                                   "Screen already")}),
+                format::lines({QStringLiteral("Warning"), QString(30, QLatin1Char('=')),
+                               QStringLiteral("Please alter the Name ") + name.toUpper() +
+                                   QStringLiteral(" it is being used within this "
+                                                  "Screen already")}),
                 dialogs::Icon::Critical);
             refocusing_ = true;
             Command1[index]->setFocus(Qt::OtherFocusReason);
@@ -380,13 +380,13 @@ void modifiersetup::qty_LostFocus(int index) {
             profitHint(modcost[index]->text(), units, found->lastPrice);
         if (!cost) return;
         dialogs::msgBox(
-            dialogs::lines({QStringLiteral("Information"), QString(24, QLatin1Char('=')),
-                            QStringLiteral("To make a Profit on this Modifier, You should charge "
-                                           "at least ") +
-                                currency_ + QLatin1Char(' ') + format::cstr(*cost),
-                            QStringLiteral("For ") + qty[index]->text() + QLatin1Char(' ') +
-                                unit[index]->text() + QStringLiteral(" of  ") +
-                                stockcombo[index]->currentText()}),
+            format::lines({QStringLiteral("Information"), QString(24, QLatin1Char('=')),
+                           QStringLiteral("To make a Profit on this Modifier, You should charge "
+                                          "at least ") +
+                               currency_ + QLatin1Char(' ') + format::cstr(*cost),
+                           QStringLiteral("For ") + qty[index]->text() + QLatin1Char(' ') +
+                               unit[index]->text() + QStringLiteral(" of  ") +
+                               stockcombo[index]->currentText()}),
             dialogs::Icon::Information);
     } catch (const db::DbError& e) {
         failed(e.description());
@@ -493,12 +493,12 @@ void modifiersetup::Command6_Click() {
 
 void modifiersetup::Command5_Click() {
     dialogs::msgBox(
-        dialogs::lines({QStringLiteral("All Modifiers will be show in the MAIN WORKING AREA as "
-                                       "displayed here"),
-                        QStringLiteral("Selecting the ingrediant of the Modifier is optional. If "
-                                       "you do, then you must enter the Qty contained in the "
-                                       "Modififer"),
-                        QStringLiteral("To add Modifiers with a price, add them as an Item")}),
+        format::lines({QStringLiteral("All Modifiers will be show in the MAIN WORKING AREA as "
+                                      "displayed here"),
+                       QStringLiteral("Selecting the ingrediant of the Modifier is optional. If "
+                                      "you do, then you must enter the Qty contained in the "
+                                      "Modififer"),
+                       QStringLiteral("To add Modifiers with a price, add them as an Item")}),
         dialogs::Icon::Information);
 }
 

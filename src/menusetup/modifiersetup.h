@@ -10,7 +10,7 @@
 #include <array>
 
 #include "common/forms/form.h"
-#include "menusetup/modifierrecords.h"
+#include "menusetup/rules/modifierrecords.h"
 
 namespace tillora::menusetup {
 

@@ -5,7 +5,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
-#include "menusetup/recipes.h"
+#include "menusetup/rules/recipes.h"
 #include "menusetup/stocksetupform.h"
 
 namespace tillora::menusetup {

@@ -12,8 +12,9 @@
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
+#include "menusetup/backtosetup.h"
 #include "menusetup/editmenues.h"
-#include "menusetup/menunames.h"
+#include "menusetup/rules/menunames.h"
 #include "menusetup/screenparts.h"
 
 namespace tillora::menusetup {
@@ -593,7 +594,7 @@ void setupcategories::Command7_Click() {
 
 void setupcategories::moreinfo_Click() {
     dialogs::msgBox(
-        dialogs::lines(
+        format::lines(
             {QStringLiteral("SETUP MENU DEPARTMENTS"),
              QStringLiteral("==========================="),
              QStringLiteral("Select if this Department is part of Menu A, B ,C. You can switch "

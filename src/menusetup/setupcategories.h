@@ -12,7 +12,7 @@
 #include "common/db/database.h"
 #include "common/forms/form.h"
 #include "menusetup/departmentlook.h"
-#include "menusetup/departments.h"
+#include "menusetup/rules/departments.h"
 
 namespace tillora::menusetup {
 

@@ -76,9 +76,9 @@ void setupcategories::refuse(Refusal refusal) {
                        "again");
             break;
         case Refusal::NoType:
-            text = dialogs::lines({QStringLiteral("IMPORTANT"), QString(30, QLatin1Char('=')),
-                                   QStringLiteral("You must select a Product type for this "
-                                                  "Department")});
+            text = format::lines({QStringLiteral("IMPORTANT"), QString(30, QLatin1Char('=')),
+                                  QStringLiteral("You must select a Product type for this "
+                                                 "Department")});
             break;
         case Refusal::InvalidGroup:
             text = QStringLiteral(

@@ -12,7 +12,7 @@
 #include "common/db/database.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include "menusetup/taxcodes.h"
+#include "menusetup/rules/taxcodes.h"
 
 namespace tillora::menusetup {
 

@@ -12,8 +12,8 @@
 #include <array>
 
 #include "common/forms/form.h"
-#include "menusetup/departments.h"
-#include "menusetup/stockitems.h"
+#include "menusetup/rules/departments.h"
+#include "menusetup/rules/stockitems.h"
 
 namespace tillora::menusetup {
 

@@ -8,7 +8,7 @@
 #include "common/db/database.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
-#include "menusetup/modifierrecords.h"
+#include "menusetup/rules/modifierrecords.h"
 #include "menusetup/stocksetupform.h"
 
 namespace tillora::menusetup {

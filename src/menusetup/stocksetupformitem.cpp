@@ -10,9 +10,9 @@
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
 #include "menusetup/departmentlook.h"
-#include "menusetup/modifierrecords.h"
+#include "menusetup/rules/modifierrecords.h"
+#include "menusetup/rules/taxcodes.h"
 #include "menusetup/stocksetupform.h"
-#include "menusetup/taxcodes.h"
 
 namespace tillora::menusetup {
 
@@ -236,12 +236,12 @@ void stocksetupform::recbutt_Click() {
         return;
     }
     if (done.kind == Recorded::Kind::NameInUse) {
-        refuse(dialogs::lines({QStringLiteral("Warning"), QString(31, QLatin1Char('=')),
-                               QStringLiteral("This Item Name is already being used in ") +
-                                   done.catname.toUpper() + QStringLiteral(" / ") +
-                                   done.menu.toUpper() +
-                                   QStringLiteral(" this or other Menu/Department"),
-                               QStringLiteral("Please select another name and try again")}));
+        refuse(format::lines({QStringLiteral("Warning"), QString(31, QLatin1Char('=')),
+                              QStringLiteral("This Item Name is already being used in ") +
+                                  done.catname.toUpper() + QStringLiteral(" / ") +
+                                  done.menu.toUpper() +
+                                  QStringLiteral(" this or other Menu/Department"),
+                              QStringLiteral("Please select another name and try again")}));
         return;
     }
     if (done.kind == Recorded::Kind::Replaced) itemidd->setText(QString::number(done.productid));

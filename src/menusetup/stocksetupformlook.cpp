@@ -7,10 +7,10 @@
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "menusetup/departmentlook.h"
-#include "menusetup/menulists.h"
+#include "menusetup/rules/menulists.h"
 #include "menusetup/screenparts.h"
 #include "menusetup/stocksetupform.h"
-#include "preferences/settings.h"
+#include "preferences/rules/settings.h"
 
 namespace tillora::menusetup {
 
@@ -34,11 +34,11 @@ void stocksetupform::colbutt_Click() {
     const QFont chosen = dialogs::chooseFont(before).value_or(before);
     if (colourNumber(*colour) == kPureRed) {
         dialogs::msgBox(
-            dialogs::lines({QStringLiteral("IMPORTANT"), QString(22, QLatin1Char('=')),
-                            QStringLiteral("The Color Red cannot be used for the Background color "
-                                           "of an Item button"),
-                            QStringLiteral("The Color red indicates that an item is not available "
-                                           "or out of stock")}),
+            format::lines({QStringLiteral("IMPORTANT"), QString(22, QLatin1Char('=')),
+                           QStringLiteral("The Color Red cannot be used for the Background color "
+                                          "of an Item button"),
+                           QStringLiteral("The Color red indicates that an item is not available "
+                                          "or out of stock")}),
             dialogs::Icon::Critical);
         return;
     }
@@ -54,9 +54,9 @@ void stocksetupform::colbutt_Click() {
 
 void stocksetupform::delbutt_Click() {
     if (!parts::confirmed(
-            dialogs::lines({QStringLiteral("When you delete this Item, its recipie will be "
-                                           "deleted as well."),
-                            QStringLiteral("Are you sure you want to delete this Item ?")}),
+            format::lines({QStringLiteral("When you delete this Item, its recipie will be "
+                                          "deleted as well."),
+                           QStringLiteral("Are you sure you want to delete this Item ?")}),
             dialogs::Icon::Exclamation))
         return;
     try {
@@ -97,7 +97,7 @@ void stocksetupform::printmenu_Click() {
 }
 
 void stocksetupform::infobutt_Click() {
-    dialogs::msgBox(dialogs::lines(
+    dialogs::msgBox(format::lines(
         {QStringLiteral("RECEPES"), QString(26, QLatin1Char('=')),
          QStringLiteral("You can add any instruction or desription to any item, which you can "
                         "select to be printed when ordered(handy for cocktails)"),

@@ -21,7 +21,7 @@
 #include "bill/splitbill.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include "tables/orders.h"
+#include "tables/rules/orders.h"
 
 namespace tillora::db {
 class Database;
@@ -429,7 +429,8 @@ class enterceipt : public forms::Form {
     //   orderentry/ticketcontrols.cpp       the controls; orderentry/printing/ the order sent
     //                                       and the bill colours; printing/ the tickets
     //   orderentry/printing/printbill.cpp   "Print Bill/Check"
-    //   orderentry/printing/printsplit.cpp  the invoice of a split bill (printing/splitinvoice.h)
+    //   orderentry/printing/printsplit.cpp  the invoice of a split bill
+    //                                       (printing/rules/splitinvoice.h)
     QPointer<QPushButton> relbutt;   // "Table away"
     QPointer<QPushButton> Command4;  // "Print Bill/Check"
     QString billcustname;            // the customer of the take-away or delivery bill on screen
@@ -551,7 +552,7 @@ class enterceipt : public forms::Form {
     //   orderentry/tables/deliverypanel.cpp     the delivery customer panel and new delivery orders
     //   orderentry/tables/customeronbill.cpp    the customer box and the customer's balance
     //   orderentry/tables/funccheck.cpp         the day's functions placed on their tables
-    //   tables/orders.h, functions.h the rules below them
+    //   tables/rules/orders.h, functions.h the rules below them
     QPointer<QPushButton> Command8;    // "Home Delivery"
     QPointer<QPushButton> Command10;   // "Create New Order"
     QPointer<QPushButton> Command9;    // "HIDE"

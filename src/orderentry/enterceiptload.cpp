@@ -288,19 +288,19 @@ bool enterceipt::readworkstation(const QString& computer) {
 std::pair<QString, QString> enterceipt::askcountryandtown() {
     const QString rule = QStringLiteral("==========================================");
     QString country = dialogs::inputBox(
-        dialogs::lines({QStringLiteral("TILLORA ONCE OFF COUNTRY REQUEST"), rule,
-                        QStringLiteral("Tillora does supply GOOGLE maps for the home "
-                                       "delivery drivers"),
-                        QStringLiteral("Please enter the COUNTRY your Business is located in"),
-                        QStringLiteral("Leave empty if not required")}),
+        format::lines({QStringLiteral("TILLORA ONCE OFF COUNTRY REQUEST"), rule,
+                       QStringLiteral("Tillora does supply GOOGLE maps for the home "
+                                      "delivery drivers"),
+                       QStringLiteral("Please enter the COUNTRY your Business is located in"),
+                       QStringLiteral("Leave empty if not required")}),
         QStringLiteral("Tillora"));
     QString town = dialogs::inputBox(
-        dialogs::lines({QStringLiteral("TILLORA ONCE OFF CITY REQUEST"), rule,
-                        QStringLiteral("Tillora does supply google maps for the home "
-                                       "delivery drivers"),
-                        QStringLiteral("Please enter the TOWNSHIP or CITY your Business is "
-                                       "located in"),
-                        QStringLiteral("Leave empty if not required")}),
+        format::lines({QStringLiteral("TILLORA ONCE OFF CITY REQUEST"), rule,
+                       QStringLiteral("Tillora does supply google maps for the home "
+                                      "delivery drivers"),
+                       QStringLiteral("Please enter the TOWNSHIP or CITY your Business is "
+                                      "located in"),
+                       QStringLiteral("Leave empty if not required")}),
         QStringLiteral("Tillora"));
     if (country.trimmed().isEmpty()) country = QStringLiteral("NA");
     if (town.trimmed().isEmpty()) town = QStringLiteral("NA");

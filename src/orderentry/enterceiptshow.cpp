@@ -8,7 +8,7 @@
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
 #include "preferences/setupform.h"
-#include "startup/rollover.h"
+#include "startup/rules/rollover.h"
 #include "startup/welcomeform.h"
 
 namespace tillora::orderentry {

@@ -23,7 +23,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "startup/welcomeform.h"
-#include "tables/planrules.h"
+#include "tables/rules/planrules.h"
 
 namespace tillora::orderentry {
 
@@ -67,7 +67,7 @@ QTime timeOfDay(const QString& stored) {
     return tables::storedTimeOfDay(stored);
 }
 
-// The open bills, read once a pass (tables/planrules.h).
+// The open bills, read once a pass (tables/rules/planrules.h).
 using Bills = tables::PlanBills;
 using Bill = tables::PlanBills::Bill;
 Bills readBills(const db::Database& shared) {
@@ -352,9 +352,9 @@ void enterceipt::timerError(const QString& description) {
     // next pass tells it again.
     if (timerBoxOpen) return;
     timerBoxOpen = true;
-    dialogs::msgBox(dialogs::lines({description.toUpper(),
-                                    QStringLiteral("An Error has occured, please check all "
-                                                   "Network connections, and try again")}),
+    dialogs::msgBox(format::lines({description.toUpper(),
+                                   QStringLiteral("An Error has occured, please check all "
+                                                  "Network connections, and try again")}),
                     dialogs::Icon::Critical);
 }
 

@@ -9,7 +9,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
-#include "staff/pincode.h"
+#include "staff/rules/pincode.h"
 
 namespace tillora::orderentry {
 
@@ -184,11 +184,11 @@ void enterceipt::distribute() {
         // Only the member who entered the working area may act on it, unless it is open to all.
         if (staffname.trimmed() != serverallowed->text().trimmed() &&
             serverallowed->text() != QLatin1String("all")) {
-            dialogs::msgBox(dialogs::lines({QStringLiteral("The Pincode you have entered does not "
-                                                           "match the Pincode of the Server "),
-                                            QStringLiteral("who is currently accessing the Main "
-                                                           "Working Area"),
-                                            QStringLiteral("Please try again later")}),
+            dialogs::msgBox(format::lines({QStringLiteral("The Pincode you have entered does not "
+                                                          "match the Pincode of the Server "),
+                                           QStringLiteral("who is currently accessing the Main "
+                                                          "Working Area"),
+                                           QStringLiteral("Please try again later")}),
                             kError);
             return;
         }

@@ -13,8 +13,8 @@
 #include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "tables/billnumber.h"
 #include "tables/padform.h"
+#include "tables/rules/billnumber.h"
 
 namespace tillora::orderentry {
 

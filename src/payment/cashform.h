@@ -16,10 +16,10 @@
 
 #include "common/forms/form.h"
 #include "common/money/money.h"
-#include "payment/cardgateway.h"
-#include "payment/cardmarks.h"
-#include "payment/processing.h"
-#include "payment/tender.h"
+#include "payment/rules/cardgateway.h"
+#include "payment/rules/cardmarks.h"
+#include "payment/rules/processing.h"
+#include "payment/rules/tender.h"
 
 namespace tillora::payment {
 
@@ -134,7 +134,7 @@ class cashform : public forms::Form {
 
     // >>> the paid receipt's body and "Print Bill/Check"
     //   payment/cashformreceipt.cpp  the receipt, the button
-    //   payment/printbill1.cpp       the bill's body (printing/receiptbody.h)
+    //   payment/printbill1.cpp       the bill's body (printing/rules/receiptbody.h)
     QPointer<QPushButton> prtbill;  // "Print Bill/Check"
     bool inreceipt = false;         // the paid receipt is printing, not the button
     QString billprintername;        // the bill printer as the last bill print named it

@@ -15,8 +15,8 @@
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "orderentry/enterceipt.h"
-#include "payment/cardmarks.h"
 #include "payment/cashform.h"
+#include "payment/rules/cardmarks.h"
 
 namespace tillora::payment {
 
@@ -173,11 +173,11 @@ void cashform::askSecondCurrency(double rate, const QString& xsymbol) {
 
 void cashform::dualbutt_Click() {
     dialogs::msgBox(
-        dialogs::lines({QStringLiteral("DUAL CURRENCY INFORMATION"),
-                        QStringLiteral("====================================="),
-                        QStringLiteral("Afte a Payment was as accepted using the second currency"),
-                        QStringLiteral("All transaction will be recorded in the local currency"),
-                        QStringLiteral("Affecting all End of Shift Z-read and all Reporting")}),
+        format::lines({QStringLiteral("DUAL CURRENCY INFORMATION"),
+                       QStringLiteral("====================================="),
+                       QStringLiteral("Afte a Payment was as accepted using the second currency"),
+                       QStringLiteral("All transaction will be recorded in the local currency"),
+                       QStringLiteral("Affecting all End of Shift Z-read and all Reporting")}),
         dialogs::Icon::Information);
 }
 
@@ -481,10 +481,10 @@ std::optional<QString> cashform::cardrefusal(const PaymentRecord& payment) const
     const bool card = payment.tenders.debit > Money() || payment.tenders.credit > Money();
     if (!payment.facts.usegateway || !card || payment.facts.cardtransid.trimmed().isEmpty())
         return std::nullopt;
-    return dialogs::lines({QStringLiteral("This payment was not recorded: its bill or gift card "
-                                          "was taken at another workstation meanwhile"),
-                           QStringLiteral("Its card was charged: ") +
-                               transaction(payment.facts.cardtransid, payment.facts.cardapproval)});
+    return format::lines({QStringLiteral("This payment was not recorded: its bill or gift card "
+                                         "was taken at another workstation meanwhile"),
+                          QStringLiteral("Its card was charged: ") +
+                              transaction(payment.facts.cardtransid, payment.facts.cardapproval)});
 }
 
 bool cashform::cardwrite(const std::function<void(db::Database&)>& write) {

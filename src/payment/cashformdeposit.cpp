@@ -9,7 +9,7 @@
 #include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "payment/deposit.h"
+#include "payment/rules/deposit.h"
 
 namespace tillora::payment {
 

@@ -13,8 +13,8 @@
 #include "common/forms/canvas.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "tables/rules/tablelock.h"
 #include "tables/seltable.h"
-#include "tables/tablelock.h"
 
 namespace tillora::payment {
 

@@ -16,9 +16,9 @@
 #include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "printing/billlayout.h"
-#include "printing/printerrors.h"
-#include "printing/receiptbody.h"
+#include "printing/rules/billlayout.h"
+#include "printing/rules/printerrors.h"
+#include "printing/rules/receiptbody.h"
 
 namespace tillora::payment {
 

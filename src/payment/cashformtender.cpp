@@ -340,7 +340,7 @@ void cashform::chtext_Click() {
 }
 
 void cashform::cancelbutt_Click() {
-    const QString text = dialogs::lines(
+    const QString text = format::lines(
         {QStringLiteral("WARNING"), QString(33, '='),
          QStringLiteral("If you want to record your transcation details (inc.Stock sold and "
                         "Taxes), you must use the  GREEN OK BUTTON"),
@@ -358,7 +358,7 @@ void cashform::Command1_Click() {
 }
 
 void cashform::infobutt_Click() {
-    dialogs::msgBox(dialogs::lines(
+    dialogs::msgBox(format::lines(
         {QStringLiteral("RECEIVING TAB PAYMENTS"),
          QStringLiteral("========================"),
          QStringLiteral("The customer wants to put the total or part of the bill total on his/her "

@@ -182,8 +182,8 @@ void cashform::processchargeitpro(Money tip) {
     const GatewayOutcome outcome = gateway->tipadjust();
     // The payment completes either way; the member is told that the card kept its old total.
     if (outcome != GatewayOutcome::Approved)
-        dialogs::msgBox(dialogs::lines({notapprovedheading(QStringLiteral("The Tip"), outcome),
-                                        gateway->response().resultText}),
+        dialogs::msgBox(format::lines({notapprovedheading(QStringLiteral("The Tip"), outcome),
+                                       gateway->response().resultText}),
                         dialogs::Icon::Exclamation);
 }
 

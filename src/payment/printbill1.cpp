@@ -10,9 +10,9 @@
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "printing/printerrors.h"
-#include "printing/receiptbody.h"
-#include "printing/splitinvoice.h"
+#include "printing/rules/printerrors.h"
+#include "printing/rules/receiptbody.h"
+#include "printing/rules/splitinvoice.h"
 
 namespace tillora::payment {
 

@@ -10,7 +10,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "common/paths/paths.h"
-#include "preferences/backupfolder.h"
+#include "preferences/rules/backupfolder.h"
 #include "preferences/screenparts.h"
 #include "preferences/setupform.h"
 

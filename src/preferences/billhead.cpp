@@ -4,9 +4,9 @@
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
-#include "preferences/billlines.h"
+#include "preferences/rules/billlines.h"
+#include "preferences/rules/settings.h"
 #include "preferences/screenparts.h"
-#include "preferences/settings.h"
 #include "preferences/setupform.h"
 
 namespace tillora::preferences {

@@ -3,8 +3,8 @@
 #include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/shell/shell.h"
+#include "preferences/rules/settings.h"
 #include "preferences/screenparts.h"
-#include "preferences/settings.h"
 #include "preferences/setupform.h"
 
 namespace tillora::preferences {
@@ -87,7 +87,13 @@ void credirservice::Command3_Click() {
         db::Database shared = app::sharedDatabase();
         const QString current = payment::gatewaysettings(shared);
         if (!gateway_) gateway_ = payment::makecardgateway();
-        const std::optional<QString> changed = gateway_->settingsdialog(current);
+        const std::optional<QString> changed =
+            gateway_->settingsdialog(current, [](const QString& prompt) {
+                dialogs::Input ask;
+                ask.prompt = prompt;
+                ask.secret = true;
+                return dialogs::input(ask);
+            });
         if (!changed) return;
         if (!payment::storegatewaysettings(shared, *changed))
             dialogs::msgBox(QStringLiteral("The card processor's settings are longer than %1 "

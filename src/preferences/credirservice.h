@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "common/forms/form.h"
-#include "payment/cardgateway.h"
+#include "payment/rules/cardgateway.h"
 
 namespace tillora::preferences {
 

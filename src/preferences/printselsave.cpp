@@ -6,11 +6,11 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/shell/shell.h"
-#include "drawer/kick.h"
+#include "drawer/rules/kick.h"
 #include "menusetup/setupcategories.h"
-#include "preferences/devicesettings.h"
 #include "preferences/printsel.h"
-#include "preferences/settings.h"
+#include "preferences/rules/devicesettings.h"
+#include "preferences/rules/settings.h"
 #include "preferences/setupform.h"
 #include "startup/welcomeform.h"
 
@@ -210,12 +210,12 @@ void printsel::Command8_Click() {
 
 void printsel::Command3_Click() {
     dialogs::msgBox(
-        dialogs::lines({QStringLiteral("Buy selecting OK, you will start the installation of the "
-                                       "Epson Receipt Printer Windows Drivers"),
-                        QStringLiteral("All Drivers will be located in C:\\Zembra"),
-                        QStringLiteral("To add a new Printer got to Printers and Faxes under "
-                                       "Windows and select ADD NEW PRINTER, select HAVE DISK and "
-                                       "BROWSE for the driver in c:\\Zembra\\win2000")}),
+        format::lines({QStringLiteral("Buy selecting OK, you will start the installation of the "
+                                      "Epson Receipt Printer Windows Drivers"),
+                       QStringLiteral("All Drivers will be located in C:\\Zembra"),
+                       QStringLiteral("To add a new Printer got to Printers and Faxes under "
+                                      "Windows and select ADD NEW PRINTER, select HAVE DISK and "
+                                      "BROWSE for the driver in c:\\Zembra\\win2000")}),
         dialogs::Icon::Information);
     if (shell::programPath(shell::Program::PrinterDrivers).isEmpty() ||
         !shell::startProgram(shell::Program::PrinterDrivers, shell::Window::NormalFocus))
@@ -244,10 +244,10 @@ void printsel::Command1_Click() {
         const db::Database local = app::localDatabase();
         const auto setup = QStringLiteral("setup");
         if (!found.found) {
-            dialogs::msgBox(dialogs::lines({QStringLiteral("Important"),
-                                            QStringLiteral("======================"),
-                                            QStringLiteral("The selected Billprinter could not be "
-                                                           "located")}),
+            dialogs::msgBox(format::lines({QStringLiteral("Important"),
+                                           QStringLiteral("======================"),
+                                           QStringLiteral("The selected Billprinter could not be "
+                                                          "located")}),
                             dialogs::Icon::Exclamation);
             writeFirstRow(local, setup,
                           {{QStringLiteral("cashdrawer"), false},

@@ -5,7 +5,7 @@
 #include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/shell/shell.h"
-#include "preferences/businessreset.h"
+#include "preferences/rules/businessreset.h"
 #include "preferences/screenparts.h"
 #include "preferences/setupform.h"
 

@@ -5,12 +5,12 @@
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/shell/shell.h"
-#include "drawer/records.h"
-#include "preferences/backupfolder.h"
+#include "drawer/rules/records.h"
 #include "preferences/backupform.h"
 #include "preferences/resetform.h"
+#include "preferences/rules/backupfolder.h"
+#include "preferences/rules/settings.h"
 #include "preferences/screenparts.h"
-#include "preferences/settings.h"
 #include "preferences/setupform.h"
 
 namespace tillora::preferences {
@@ -55,13 +55,13 @@ void setupform::restorebutt_Click() {
 
 void setupform::Command10_Click() {
     dialogs::msgBox(
-        dialogs::lines({QStringLiteral("IMPORTANT"), QString(9, QLatin1Char('=')),
-                        QStringLiteral("The Database is automatically repaired and compacted by "
-                                       "the Host Computer at each end of shift(Z read) reporting."),
-                        QStringLiteral("If you still want to Repair and Compact the Database "
-                                       "manually,please ensure that all Computers on the Network "
-                                       "are not currently running, or exited the TILLORA "
-                                       "software")}),
+        format::lines({QStringLiteral("IMPORTANT"), QString(9, QLatin1Char('=')),
+                       QStringLiteral("The Database is automatically repaired and compacted by "
+                                      "the Host Computer at each end of shift(Z read) reporting."),
+                       QStringLiteral("If you still want to Repair and Compact the Database "
+                                      "manually,please ensure that all Computers on the Network "
+                                      "are not currently running, or exited the TILLORA "
+                                      "software")}),
         dialogs::Icon::Information);
     if (!parts::confirmed(QStringLiteral("Are you sure you want to proceed"))) return;
     // The program ends only once the maintenance tool, which starts it again, is running.

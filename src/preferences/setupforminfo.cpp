@@ -9,7 +9,7 @@ namespace {
 // A notice that begins with its heading and a line of "=".
 QString headed(const QString& heading, int rule, std::initializer_list<QString> body) {
     return heading + QLatin1Char('\r') + QString(rule, QLatin1Char('=')) + QLatin1Char('\r') +
-           dialogs::lines(body);
+           format::lines(body);
 }
 
 }  // namespace
@@ -44,47 +44,47 @@ QString setupform::infotext(const QString& button) {
              QStringLiteral("Each waiter's end of shift report is printed when the waiter clocks "
                             "out.")});
     if (button == QLatin1String("Command15"))
-        return dialogs::lines({QStringLiteral("Up to three kinds of vouchers can be named here."),
-                               QStringLiteral("Use them for the meals or drinks of the owner or "
-                                              "of the staff.")});
+        return format::lines({QStringLiteral("Up to three kinds of vouchers can be named here."),
+                              QStringLiteral("Use them for the meals or drinks of the owner or "
+                                             "of the staff.")});
     if (button == QLatin1String("Command16"))
-        return dialogs::lines(
+        return format::lines(
             {QStringLiteral("Every table that is opened has its own timer."),
              QStringLiteral("A table that had no sales within the Service Interval shows a "
                             "warning triangle.")});
     if (button == QLatin1String("Command17"))
-        return dialogs::lines(
+        return format::lines(
             {QStringLiteral("An Open (live) Cash Drawer needs a pincode only once per shift."),
              QStringLiteral("It suits quick service businesses.")});
     if (button == QLatin1String("Command18"))
-        return dialogs::lines(
+        return format::lines(
             {QStringLiteral("The Customer Discount percentage and the access code (1 to 4) needed "
                             "to give it can be preset here."),
              QStringLiteral("With a percentage of 0 the order screen asks for the discount each "
                             "time.")});
     if (button == QLatin1String("Command19"))
-        return dialogs::lines(
+        return format::lines(
             {QStringLiteral("The Staff Performance system records the sales of each staff member "
                             "for the monthly and yearly reports."),
              QStringLiteral("It requires a pincode to print orders, and it is switched on by the "
                             "Secure POS mode.")});
     if (button == QLatin1String("Command20"))
-        return dialogs::lines(
+        return format::lines(
             {QStringLiteral("The Loyalty Customer system, or a name on the bill, is reached "
                             "through PERSONALISE BILL on the bill.")});
     if (button == QLatin1String("Command21"))
-        return dialogs::lines(
+        return format::lines(
             {QStringLiteral("Choose the drive and the folder for the copy of the database."),
              QStringLiteral("The copy is made at every finished shift.")});
     if (button == QLatin1String("Command22"))
-        return dialogs::lines(
+        return format::lines(
             {QStringLiteral("The automated group booking system opens the booked tables with the "
                             "name, the total and the deposits, and keeps track of the bookings "
                             "and the deposits."),
              QStringLiteral("This hour sets when it looks at the bookings; it should be after the "
                             "end of the shift.")});
     if (button == QLatin1String("Command23"))
-        return dialogs::lines(
+        return format::lines(
             {QStringLiteral("The clock in and clock out requirement of the wages "
                             "system can be switched off here.")});
     if (button == QLatin1String("Command24"))
@@ -93,12 +93,12 @@ QString setupform::infotext(const QString& button) {
                        QStringLiteral("It lets several workstations work together on a "
                                       "network.")});
     if (button == QLatin1String("Command25"))
-        return dialogs::lines(
+        return format::lines(
             {QStringLiteral("The most popular items of the chosen department are highlighted in "
                             "yellow."),
              QStringLiteral("This sets how many of them are highlighted.")});
     if (button == QLatin1String("Command26"))
-        return dialogs::lines(
+        return format::lines(
             {QStringLiteral("YES: a Table Plan on a separate screen, with up to 255 tables."),
              QStringLiteral("NO: 47 table buttons beside the bill.")});
     if (button == QLatin1String("Command27"))

@@ -9,7 +9,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "preferences/choices.h"
-#include "preferences/settings.h"
+#include "preferences/rules/settings.h"
 #include "preferences/setupform.h"
 
 namespace tillora::preferences {

@@ -7,9 +7,10 @@
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "common/shell/shell.h"
-#include "preferences/settings.h"
-#include "printing/deliveries.h"
-#include "printing/printerrors.h"
+#include "preferences/rules/settings.h"
+#include "printing/printout.h"
+#include "printing/rules/deliveries.h"
+#include "printing/rules/printerrors.h"
 #include "printing/screenparts.h"
 #include "reports/runreport.h"
 

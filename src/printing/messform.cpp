@@ -11,7 +11,7 @@
 #include "common/forms/wrapbutton.h"
 #include "printing/kitchenprinter.h"
 #include "printing/printout.h"
-#include "printing/ticketlayout.h"
+#include "printing/rules/ticketlayout.h"
 
 namespace tillora::printing {
 

@@ -4,7 +4,8 @@
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
-#include "printing/printerrors.h"
+#include "printing/rules/printerrors.h"
+#include "reports/runreport.h"
 
 namespace tillora::printing {
 
@@ -19,6 +20,13 @@ bool runPrintout(const std::function<void()>& printout) {
         dialogs::msgBox(errorOccured(e.description(), e.number()), dialogs::Icon::Critical);
     }
     return false;
+}
+
+void tellreport(const reports::Result& result) {
+    if (result.outcome == reports::Outcome::Failed)
+        dialogs::msgBox(QStringLiteral("There is Nothing to print or a temporarily Error has "
+                                       "occured, Please try again"),
+                        dialogs::Icon::Information);
 }
 
 }  // namespace tillora::printing

@@ -6,10 +6,11 @@
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
-#include "printing/printerrors.h"
-#include "printing/reprint.h"
+#include "printing/printout.h"
+#include "printing/rules/printerrors.h"
+#include "printing/rules/reprint.h"
+#include "printing/rules/ticketlayout.h"
 #include "printing/screenparts.h"
-#include "printing/ticketlayout.h"
 #include "reports/runreport.h"
 
 namespace tillora::printing {

@@ -8,7 +8,7 @@
 #include "common/dialogs/dialogs.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/screenparts.h"
-#include "recording/vouchers.h"
+#include "recording/rules/vouchers.h"
 
 namespace tillora::recording {
 

@@ -7,7 +7,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "preferences/screenparts.h"
-#include "recording/vouchers.h"
+#include "recording/rules/vouchers.h"
 #include "reports/runreport.h"
 
 namespace tillora::recording {
@@ -103,10 +103,10 @@ reports::Request vouchsales::listreport() {
 std::optional<reports::Request> vouchsales::logreport() {
     const QString id =
         dialogs::inputBox(
-            dialogs::lines({QStringLiteral("Information Required"),
-                            QStringLiteral("============================="),
-                            QStringLiteral("Please enter the Voucher/Coupon ID, which you wish to "
-                                           "view a Log")}))
+            format::lines({QStringLiteral("Information Required"),
+                           QStringLiteral("============================="),
+                           QStringLiteral("Please enter the Voucher/Coupon ID, which you wish to "
+                                          "view a Log")}))
             .trimmed();
     if (id.isEmpty()) return std::nullopt;
     return reports::Request{

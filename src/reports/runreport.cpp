@@ -12,7 +12,7 @@
 #include "common/devices/spoolprinters.h"
 #include "common/devices/systembackend.h"
 #include "common/dialogs/dialogs.h"
-#include "preferences/settings.h"
+#include "preferences/rules/settings.h"
 #include "reports/catalogue.h"
 
 namespace tillora::reports {

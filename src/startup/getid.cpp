@@ -55,7 +55,7 @@ void getid::createControls(QWidget* w) {
 bool getid::refuseSecondCopy() {
     if (shell::claimSingleInstance()) return false;
     dialogs::msgBox(
-        dialogs::lines(
+        format::lines(
             {QStringLiteral("Tillora Orvesta may not start"),
              QStringLiteral("===================================="),
              QStringLiteral(" Another Tillora copy is already running"),

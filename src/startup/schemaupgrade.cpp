@@ -5,7 +5,7 @@
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
-#include "startup/upgradelist.h"
+#include "startup/rules/upgradelist.h"
 
 namespace tillora::startup {
 

@@ -16,10 +16,10 @@
 #include "common/forms/wrapbutton.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
-#include "payment/processing.h"
+#include "payment/rules/processing.h"
 #include "startup/drivesel.h"
 #include "startup/getid.h"
-#include "startup/rollover.h"
+#include "startup/rules/rollover.h"
 
 namespace tillora::startup {
 
@@ -336,9 +336,9 @@ void splash::rollover() {
         datechange();
     } catch (const RolloverRecordError& e) {
         dialogs::msgBox(
-            dialogs::lines({QStringLiteral("The monthly roll-over was not done."), e.description(),
-                            QStringLiteral("This workstation's security record needs to be "
-                                           "repaired; the database itself can be reached.")}),
+            format::lines({QStringLiteral("The monthly roll-over was not done."), e.description(),
+                           QStringLiteral("This workstation's security record needs to be "
+                                          "repaired; the database itself can be reached.")}),
             dialogs::Icon::Critical);
     }
 }
@@ -357,11 +357,11 @@ void splash::warnlongtimesheet() {
             .toInt();
     if (entries > 500)
         dialogs::msgBox(
-            dialogs::lines({QStringLiteral("WARNING!"),
-                            QStringLiteral("The Staff time sheet contains over 500 entries."),
-                            QStringLiteral("You must print a wage report and reset the timesheet"),
-                            QStringLiteral("Failing to do so, will result in slowing down the "
-                                           "Tillora software")}),
+            format::lines({QStringLiteral("WARNING!"),
+                           QStringLiteral("The Staff time sheet contains over 500 entries."),
+                           QStringLiteral("You must print a wage report and reset the timesheet"),
+                           QStringLiteral("Failing to do so, will result in slowing down the "
+                                          "Tillora software")}),
             dialogs::Icon::Critical);
 }
 

@@ -121,9 +121,9 @@ void splash::Command3_Click() {
         if (!place->isHidden()) ++shown;
     if (shown >= 35) {
         dialogs::msgBox(
-            dialogs::lines({QStringLiteral("Important"), QStringLiteral("======================="),
-                            QStringLiteral("Only 35 staffmembers are allowed to be "
-                                           "clocked in at any one time")}),
+            format::lines({QStringLiteral("Important"), QStringLiteral("======================="),
+                           QStringLiteral("Only 35 staffmembers are allowed to be "
+                                          "clocked in at any one time")}),
             dialogs::Icon::Critical);
         return;
     }
@@ -151,8 +151,8 @@ void splash::Command4_Click() {
         return;
     }
     if (out.stafflist->count() == 0) {
-        dialogs::msgBox(dialogs::lines({QStringLiteral("PLEASE NOTE:"),
-                                        QStringLiteral("Everyone has clocked out")}),
+        dialogs::msgBox(format::lines({QStringLiteral("PLEASE NOTE:"),
+                                       QStringLiteral("Everyone has clocked out")}),
                         dialogs::Icon::Information);
         return;
     }

@@ -9,7 +9,7 @@
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
 #include "recording/vouchsales.h"
-#include "staff/pincode.h"
+#include "staff/rules/pincode.h"
 #include "staff/staffscreens.h"
 #include "startup/reportform.h"
 #include "startup/splash.h"

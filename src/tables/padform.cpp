@@ -14,8 +14,8 @@
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "orderentry/enterceipt.h"
-#include "staff/pincode.h"
-#include "tables/billnumber.h"
+#include "staff/rules/pincode.h"
+#include "tables/rules/billnumber.h"
 #include "tables/seltable.h"
 #include "tables/tables.h"
 
@@ -55,7 +55,7 @@ void paint(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
 
 // The message of the "tables" mode: a heading, a rule of 27 equals signs, the text.
 QString planMessage(const QString& text) {
-    return dialogs::lines({QStringLiteral("Message"), QString(27, u'='), text});
+    return format::lines({QStringLiteral("Message"), QString(27, u'='), text});
 }
 
 // The entry's style: a pincode shows as one "#" a digit.

@@ -16,11 +16,11 @@
 #include "common/paths/paths.h"
 #include "orderentry/enterceipt.h"
 #include "startup/splash.h"
-#include "tables/billmove.h"
 #include "tables/padform.h"
 #include "tables/planpicture.h"
-#include "tables/planrules.h"
-#include "tables/tablelock.h"
+#include "tables/rules/billmove.h"
+#include "tables/rules/planrules.h"
+#include "tables/rules/tablelock.h"
 
 namespace tillora::tables {
 
@@ -283,9 +283,9 @@ void seltable::Timer1_Timer() {
 void seltable::timerError(const QString& description) {
     // One box at a time: the passes wait while it is open, and the next one tries again.
     boxOpen_ = true;
-    dialogs::msgBox(dialogs::lines({description.toUpper(),
-                                    QStringLiteral("An Error has occured, please check all "
-                                                   "Network connections, and try again")}),
+    dialogs::msgBox(format::lines({description.toUpper(),
+                                   QStringLiteral("An Error has occured, please check all "
+                                                  "Network connections, and try again")}),
                     dialogs::Icon::Critical);
     boxOpen_ = false;
 }

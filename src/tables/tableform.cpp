@@ -10,7 +10,7 @@
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
 #include "orderentry/productform.h"
-#include "tables/tablelock.h"
+#include "tables/rules/tablelock.h"
 
 namespace tillora::tables {
 
@@ -186,7 +186,7 @@ void tableform::refuse(NamesSetup::Verdict verdict) {
                 "change the table Name");
             break;
         case NamesSetup::Verdict::BareCs:
-            message = dialogs::lines(
+            message = format::lines(
                 {QStringLiteral("When using a table as a Quick sale table(CS) ,you must add an "
                                 "additional identifier after the CS"),
                  QStringLiteral("There is also a Standard Quick sales button on the POS Main "
@@ -249,14 +249,14 @@ void tableform::Command3_Click() {
 
 void tableform::Command5_Click() {
     dialogs::msgBox(
-        dialogs::lines({QStringLiteral("You can assign any name or number or both, to any table"),
-                        QStringLiteral("Unused table buttons will not show on the POS main "
-                                       "working area, thus it allows for a basic table layout "
-                                       "plan"),
-                        QStringLiteral("Tillora will handle any table beginning with CS(ie "
-                                       "CS1,CS8) as Quick sale table"),
-                        QStringLiteral("If you are using a cafe or bar start all table id's with "
-                                       "CS")}),
+        format::lines({QStringLiteral("You can assign any name or number or both, to any table"),
+                       QStringLiteral("Unused table buttons will not show on the POS main "
+                                      "working area, thus it allows for a basic table layout "
+                                      "plan"),
+                       QStringLiteral("Tillora will handle any table beginning with CS(ie "
+                                      "CS1,CS8) as Quick sale table"),
+                       QStringLiteral("If you are using a cafe or bar start all table id's with "
+                                      "CS")}),
         dialogs::Icon::Information);
 }
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "common/forms/form.h"
-#include "tables/namessetup.h"
+#include "tables/rules/namessetup.h"
 
 namespace tillora::tables {
 

@@ -18,8 +18,8 @@
 #include "orderentry/productform.h"
 #include "preferences/setupform.h"
 #include "tables/planpicture.h"
+#include "tables/rules/tablelock.h"
 #include "tables/seltable.h"
-#include "tables/tablelock.h"
 
 namespace tillora::tables {
 
@@ -256,7 +256,7 @@ void tables::Command4_Click() {
 }
 
 void tables::Command5_Click() {
-    dialogs::msgBox(dialogs::lines(
+    dialogs::msgBox(format::lines(
         {QStringLiteral("Table Setup"), QString(31, QLatin1Char('=')),
          QStringLiteral("1 - Background Image- Load any image you like, the background images "
                         "size has to be 1024 x 768 pixels"),

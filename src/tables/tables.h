@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/forms/form.h"
-#include "tables/plandesign.h"
+#include "tables/rules/plandesign.h"
 
 namespace tillora::tables {
 

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActivationTest,
                                                           "ABA", 2, 1, "BA"},
                                            ActivationCase{"HiddenAndShownAgain", "AaA", 2, 0, "A"},
                                            ActivationCase{"LastOneHides", "Aa", 1, 0, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FormsTest, ScreenThatUnloadsItselfInItsLoadStepIsNotShown) {
     a().show();

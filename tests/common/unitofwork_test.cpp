@@ -114,7 +114,7 @@ class UnitOfWorkTest : public test::WorkstationTest, public ::testing::WithParam
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UnitOfWorkTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "OneFile" : "TwoFiles"; });
+                         [](const auto& row) { return row.param ? "OneFile" : "TwoFiles"; });
 
 TEST_P(UnitOfWorkTest, APaymentCommitsOnceOnEachDatabaseAndThenRunsItsQueue) {
     const Figures before = figures();

@@ -1,4 +1,4 @@
-#include "drawer/account.h"
+#include "drawer/rules/account.h"
 #include "drawertest.h"
 
 namespace tillora {

@@ -1,5 +1,5 @@
 #include "drawertest.h"
-#include "payment/cardgateway.h"
+#include "payment/rules/cardgateway.h"
 
 namespace tillora {
 namespace {

@@ -8,7 +8,7 @@
 #include "common/forms/form.h"
 #include "drawer/drawform.h"
 #include "orderentry/enterceipt.h"
-#include "payment/cardgateway.h"
+#include "payment/rules/cardgateway.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 

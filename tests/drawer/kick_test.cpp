@@ -1,4 +1,4 @@
-#include "drawer/kick.h"
+#include "drawer/rules/kick.h"
 #include "common/devices/printers.h"
 #include "common/devices/spoolfiles.h"
 #include "common/devices/systembackend.h"

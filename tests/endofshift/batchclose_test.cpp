@@ -2,7 +2,7 @@
 #include "common/devices/printers.h"
 #include "counttest.h"
 #include "endofshift/countform.h"
-#include "payment/cardgateway.h"
+#include "payment/rules/cardgateway.h"
 
 namespace tillora {
 namespace {

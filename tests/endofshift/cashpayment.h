@@ -5,7 +5,7 @@
 #include "common/db/database.h"
 #include "common/db/writehooks.h"
 #include "common/money/money.h"
-#include "payment/processing.h"
+#include "payment/rules/processing.h"
 
 namespace tillora::test {
 

@@ -8,11 +8,11 @@
 #include "common/db/writehooks.h"
 #include "common/paths/paths.h"
 #include "counttest.h"
-#include "drawer/movements.h"
-#include "endofshift/completion.h"
+#include "drawer/rules/movements.h"
 #include "endofshift/countform.h"
+#include "endofshift/rules/completion.h"
 #include "endofshift/timedatecheck.h"
-#include "payment/processing.h"
+#include "payment/rules/processing.h"
 
 namespace tillora {
 namespace {
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreFault{"ItemSalesKept", false, "BEFORE INSERT ON valuestocksales"},
                       StoreFault{"LastShiftTable", false, "BEFORE DELETE ON shiftstocksales"},
                       StoreFault{"DrawerExpected", false, "BEFORE UPDATE ON security"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& row) { return std::string(row.param.what); });
 
 TEST_F(CompletionTest, ALocalDatabaseWithoutTheItemSalesHistoryGainsIt) {
     local().execute("DROP TABLE valuestocksales");
@@ -468,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "figures include them.",
                  "1334.5/46 drawer 1484 applied owed1,owed2"},
         LateOwed{"Refused", true, kNotBroughtIn, "1284.5/44 drawer 1434 applied owed1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The completion forgets this workstation's journalled payments from before the shift it
 // completes, all of whose local part it holds; the shift's own stay, should one be tried again,
@@ -583,7 +583,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AfterOwed{"CashAdded", false,
                                 "none drawer 20 applied zread TILL1 2026-12-14 23:05:10",
                                 "Added Cash"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // On the host the local and the shared database are one file, which holds every
 // workstation's open bills.

@@ -12,7 +12,7 @@
 #include "common/db/unitofwork.h"
 #include "common/db/writehooks.h"
 #include "common/registry/registry.h"
-#include "endofshift/completion.h"
+#include "endofshift/rules/completion.h"
 #include "shifttest.h"
 
 namespace tillora {
@@ -188,7 +188,7 @@ class CompletionStopTest : public test::ShiftTest, public ::testing::WithParamIn
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, CompletionStopTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "OneFile" : "TwoFiles"; });
+                         [](const auto& row) { return row.param ? "OneFile" : "TwoFiles"; });
 
 // A workstation killed before, between and after the completion's commits, then started again:
 // by its start's roll-forward, or by the member completing the still open shift at once. The

@@ -1,4 +1,4 @@
-#include "endofshift/shiftreport.h"
+#include "endofshift/rules/shiftreport.h"
 
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"

@@ -1,4 +1,4 @@
-#include "endofshift/zreadrecords.h"
+#include "endofshift/rules/zreadrecords.h"
 
 #include "common/db/recordset.h"
 #include "shifttest.h"

@@ -13,8 +13,8 @@
 #include "common/dialogs/dialogdouble.h"
 #include "common/forms/form.h"
 #include "common/shell/shelldouble.h"
-#include "maintenance/dbmaint.h"
-#include "startup/install.h"
+#include "maintenance/rules/dbmaint.h"
+#include "startup/rules/install.h"
 #include "support/fixture.h"
 
 namespace tillora {
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RepairFailureTest,
                          ::testing::Values(Unusable{"Locked", "3045"}, Unusable{"Damaged", "3343"},
                                            Unusable{"Missing", "3024"}, Unusable{"Empty", "3343"},
                                            Unusable{"WithoutTheSchema", "3343"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tillora

@@ -1,6 +1,6 @@
 // The department records below the departments screen: the checks, the department rows in
 // the shared database with their items, and this workstation's printer rows in the local one.
-#include "menusetup/departments.h"
+#include "menusetup/rules/departments.h"
 
 #include "common/db/recordset.h"
 #include "menusetup/menurows.h"

@@ -1,5 +1,5 @@
 // The modifier rows of an item or a department, stored from the 35 slots of the set-up screen.
-#include "menusetup/modifierrecords.h"
+#include "menusetup/rules/modifierrecords.h"
 
 #include "common/db/recordset.h"
 #include "support/fixture.h"

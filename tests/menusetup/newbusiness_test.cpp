@@ -13,7 +13,7 @@
 #include "orderentry/productform.h"
 #include "preferences/setupform.h"
 #include "startup/getid.h"
-#include "startup/install.h"
+#include "startup/rules/install.h"
 #include "startup/splash.h"
 #include "support/fixture.h"
 #include "support/workstation.h"

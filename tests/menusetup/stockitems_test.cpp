@@ -1,6 +1,6 @@
 // The menu item records below the items screen: adding, replacing, renaming and deleting items
 // in the shared database, their ingredient slots, and the figures and typed numbers of an item.
-#include "menusetup/stockitems.h"
+#include "menusetup/rules/stockitems.h"
 
 #include "common/db/recordset.h"
 #include "support/fixture.h"

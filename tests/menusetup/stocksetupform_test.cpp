@@ -6,8 +6,8 @@
 #include "menusetup/itemsscreen.h"
 #include "menusetup/modifiersetup.h"
 #include "menusetup/recipe.h"
+#include "menusetup/rules/taxcodes.h"
 #include "menusetup/setupcategories.h"
-#include "menusetup/taxcodes.h"
 #include "preferences/setupform.h"
 #include "startup/welcomeform.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "common/db/database.h"
-#include "payment/cardgateway.h"
+#include "payment/rules/cardgateway.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -166,20 +166,20 @@ TEST_F(CardGatewayTest, ASaleIsFoundByItsReferenceAsTheProcessorAnsweredIt) {
     EXPECT_EQ(testprocessor::calls().last().request.reference, "#80");
 }
 
-TEST_F(CardGatewayTest, TheTestProcessorsSettingsWindowHidesWhatIsTypedAndEmptyKeepsTheSettings) {
+TEST_F(CardGatewayTest, TheTestProcessorsSettingsWindowAsksTheSecretInputAndEmptyKeepsTheSettings) {
     const auto gateway = payment::makecardgateway();
-    dialogs_.type("merchant=9;key=secret");
-    EXPECT_EQ(gateway->settingsdialog("merchant=1"),
+    QStringList typed = {"merchant=9;key=secret", ""};
+    QStringList prompts;
+    const payment::SecretInput ask = [&](const QString& prompt) {
+        prompts << prompt;
+        return typed.takeFirst();
+    };
+    EXPECT_EQ(gateway->settingsdialog("merchant=1", ask),
               std::optional<QString>("merchant=9;key=secret"));
-    dialogs_.type("");
-    EXPECT_EQ(gateway->settingsdialog("merchant=1"), std::nullopt);
-    const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
-    ASSERT_EQ(shown.size(), 2);
-    for (const auto& s : shown) {
-        EXPECT_TRUE(s.isInput);
-        EXPECT_TRUE(s.input.secret);
-        EXPECT_TRUE(s.input.defaultText.isEmpty());  // the settings are never shown
-    }
+    EXPECT_EQ(gateway->settingsdialog("merchant=1", ask), std::nullopt);
+    ASSERT_EQ(prompts.size(), 2);
+    for (const QString& p : prompts) EXPECT_FALSE(p.contains("merchant"));  // never shown
+    EXPECT_EQ(testprocessor::calls().last().settings, "merchant=1");
 }
 
 TEST_F(CardGatewayTest, SettingsAreTheFivePiecesJoinedAndCardNumbersShowOnlyTheirLastFourDigits) {

@@ -23,9 +23,9 @@
 #include "common/paths/paths.h"
 #include "common/registry/registry.h"
 #include "orderentry/enterceipt.h"
-#include "payment/cardgateway.h"
 #include "payment/cashform.h"
-#include "payment/processing.h"
+#include "payment/rules/cardgateway.h"
+#include "payment/rules/processing.h"
 #include "support/handover.h"
 #include "support/paybill.h"
 #include "support/workstation.h"
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
              "- - 0 -", Then::Charge, 1},
         Stop{"AfterTheAnswerWasStored", "debit-finalize", "answered", false, std::nullopt, "",
              std::nullopt, "", "- 1 - TS000001", Then::Finalize, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The answer's commit refused while the card is charged: the screen stays with no card of the
 // bill offered, and the next opening finds the sale at the card service, as it answered it.

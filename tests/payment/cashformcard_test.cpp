@@ -3,8 +3,8 @@
 #include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
-#include "payment/cardgateway.h"
 #include "payment/cashform.h"
+#include "payment/rules/cardgateway.h"
 #include "support/handover.h"
 #include "support/workstation.h"
 

@@ -10,7 +10,7 @@
 
 #include "common/db/recordset.h"
 #include "common/db/writehooks.h"
-#include "payment/processing.h"
+#include "payment/rules/processing.h"
 #include "support/workstation.h"
 #include "tables/otherworkstation.h"
 
@@ -206,9 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "journal TILL2-T2@TILL2 paid T2 archived 1 guests 2 card 30 logged 1",
                     "0/50/2 drawer 200 applied "}),
         ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) ? "Till2First" : "Till1First");
+    [](const auto& row) {
+        return std::string(std::get<0>(row.param).name) +
+               (std::get<1>(row.param) ? "Till2First" : "Till1First");
     });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "payment/deposit.h"
+#include "payment/rules/deposit.h"
 #include "common/db/recordset.h"
 #include "common/db/writehooks.h"
 #include "common/forms/form.h"

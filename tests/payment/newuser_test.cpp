@@ -12,7 +12,7 @@
 #include "support/menu.h"
 #include "support/workstation.h"
 #include "tables/padform.h"
-#include "tables/tablelock.h"
+#include "tables/rules/tablelock.h"
 
 namespace tillora {
 namespace {

@@ -16,7 +16,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "payment/processing.h"
+#include "payment/rules/processing.h"
 #include "support/filefaults.h"
 #include "support/handover.h"
 #include "support/workstation.h"
@@ -336,7 +336,7 @@ TEST_F(ProcessPaymentTest, TheDrawerLogThatCannotBeWrittenStopsBeforeTheKick) {
     c.cashbutt->click();
     c.cashreceivedtext->setText("50");
     c.Command2->click();
-    EXPECT_EQ(boxes(), QStringList{dialogs::unableToCompleteText(
+    EXPECT_EQ(boxes(), QStringList{format::unableToCompleteText(
                            "The database engine cannot find the input table "
                            "(cashdrawerlog).")});
     EXPECT_TRUE(kicks().isEmpty());
@@ -449,7 +449,7 @@ TEST_F(ProcessPaymentTest, TheRunAfterATipClosesTheScreenWithoutRecordingAgain) 
 }
 
 QString cause(const QString& description) {
-    return dialogs::unableToCompleteText(description);
+    return format::unableToCompleteText(description);
 }
 
 // Calls `onStatement` with the text of every statement the connection starts, while it lives.
@@ -547,9 +547,9 @@ TEST_F(FailureCauseTest, EachFailureIsToldByItsCauseAndNothingIsRecorded) {
              }
              db.execute("PRAGMA synchronous=FULL");
              return [&] {
-                 db::Database db = shared();
-                 db.scalar("PRAGMA max_page_count = 1073741823");
-                 db.execute("DELETE FROM savedbills WHERE \"table\" = 'filler'");
+                 db::Database again = shared();
+                 again.scalar("PRAGMA max_page_count = 1073741823");
+                 again.execute("DELETE FROM savedbills WHERE \"table\" = 'filler'");
              };
          },
          cause("Disk or network error."), true},
@@ -588,10 +588,10 @@ TEST_F(FailureCauseTest, EachFailureIsToldByItsCauseAndNothingIsRecorded) {
              f.write(QByteArray(100, 'x'));
              f.close();
              return [&, header] {
-                 QFile f(file);
-                 EXPECT_TRUE(f.open(QIODevice::ReadWrite));
-                 f.write(*header);
-                 f.close();
+                 QFile mended(file);
+                 EXPECT_TRUE(mended.open(QIODevice::ReadWrite));
+                 mended.write(*header);
+                 mended.close();
                  db::closeAll();
              };
          },

@@ -2,8 +2,8 @@
 #include "common/db/unitofwork.h"
 #include "common/db/writehooks.h"
 #include "common/registry/registry.h"
-#include "payment/processing.h"
-#include "startup/rollover.h"
+#include "payment/rules/processing.h"
+#include "startup/rules/rollover.h"
 #include "support/workstation.h"
 
 namespace tillora {

@@ -8,7 +8,7 @@
 #include "common/devices/recordingbackend.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "payment/processing.h"
+#include "payment/rules/processing.h"
 #include "support/workstation.h"
 
 namespace tillora {

@@ -10,7 +10,7 @@
 #include "common/db/recordset.h"
 #include "common/db/unitofwork.h"
 #include "common/db/writehooks.h"
-#include "payment/processing.h"
+#include "payment/rules/processing.h"
 #include "support/stockrows.h"
 #include "support/workstation.h"
 #include "tables/otherworkstation.h"

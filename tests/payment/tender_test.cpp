@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "payment/tender.h"
+#include "payment/rules/tender.h"
 
 namespace tillora {
 namespace {

@@ -1,6 +1,6 @@
 // The bill heading and comment screens: the lines of the shared settings row, their checks and
 // defaults, and the test prints on this workstation's bill printer.
-#include "preferences/billlines.h"
+#include "preferences/rules/billlines.h"
 #include "common/devices/recordingbackend.h"
 #include "preferences/billhead.h"
 #include "preferences/commentform.h"

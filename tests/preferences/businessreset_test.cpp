@@ -1,6 +1,6 @@
 // The business reset for a new owner: the checks of the preferences screen, the four pincodes,
 // and the reset itself, one unit of work leaving exactly the rows it names.
-#include "preferences/businessreset.h"
+#include "preferences/rules/businessreset.h"
 #include "preferences/preferencesfixture.h"
 #include "preferences/resetform.h"
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "payment/cardgateway.h"
+#include "payment/rules/cardgateway.h"
 #include "preferences/credirservice.h"
 #include "preferencesfixture.h"
 

@@ -16,7 +16,7 @@
 #include "common/shell/shelldouble.h"
 #include "preferences/setupform.h"
 #include "startup/getid.h"
-#include "startup/install.h"
+#include "startup/rules/install.h"
 #include "startup/splash.h"
 #include "support/fixture.h"
 

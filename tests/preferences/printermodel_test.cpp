@@ -2,7 +2,7 @@
 // model named for the printer itself or, for the bill printer, the drawer's.
 #include <gtest/gtest.h>
 
-#include "preferences/devicesettings.h"
+#include "preferences/rules/devicesettings.h"
 #include "support/workstation.h"
 
 namespace tillora {

@@ -7,8 +7,8 @@
 #include "common/devices/recordingbackend.h"
 #include "common/shell/shell.h"
 #include "menusetup/setupcategories.h"
-#include "preferences/devicesettings.h"
 #include "preferences/preferencesfixture.h"
+#include "preferences/rules/devicesettings.h"
 #include "startup/welcomeform.h"
 
 namespace tillora {

@@ -1,6 +1,6 @@
 // The settings record: every field in the base schema, each row read from its own database by
 // name, the first row written and added only where asked, the host's one row.
-#include "preferences/settings.h"
+#include "preferences/rules/settings.h"
 #include "common/db/dberror.h"
 #include "support/fixture.h"
 #include "support/workstation.h"

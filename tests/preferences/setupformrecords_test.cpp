@@ -4,7 +4,7 @@
 #include "common/dialogs/dialogs.h"
 #include "preferences/preferencesfixture.h"
 #include "startup/drivesel.h"
-#include "startup/install.h"
+#include "startup/rules/install.h"
 #include "startup/splash.h"
 #include "startup/welcomeform.h"
 

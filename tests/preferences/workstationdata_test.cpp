@@ -2,9 +2,9 @@
 // and the restore of the local database, the hand-over to the maintenance tool and the unlock of
 // the drawer.
 #include "common/shell/shell.h"
-#include "preferences/backupfolder.h"
 #include "preferences/backupform.h"
 #include "preferences/preferencesfixture.h"
+#include "preferences/rules/backupfolder.h"
 #include "support/filefaults.h"
 
 namespace tillora {

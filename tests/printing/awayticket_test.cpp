@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "common/devices/recordingbackend.h"
-#include "printing/printerrors.h"
+#include "printing/rules/printerrors.h"
 #include "printing/ticketfixture.h"
 
 namespace tillora {

@@ -4,8 +4,8 @@
 
 #include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
-#include "printing/deliveries.h"
 #include "printing/deliverylog.h"
+#include "printing/rules/deliveries.h"
 #include "support/workstation.h"
 
 namespace tillora {

@@ -5,7 +5,7 @@
 
 #include "common/devices/recordingbackend.h"
 #include "printing/messform.h"
-#include "printing/printerrors.h"
+#include "printing/rules/printerrors.h"
 #include "printing/ticketfixture.h"
 
 namespace tillora {

@@ -7,8 +7,8 @@
 #include "common/devices/recordingbackend.h"
 #include "common/devices/systembackend.h"
 #include "common/format/number.h"
-#include "preferences/devicesettings.h"
-#include "printing/printerrors.h"
+#include "preferences/rules/devicesettings.h"
+#include "printing/rules/printerrors.h"
 #include "printing/ticketfixture.h"
 #include "support/rawlistener.h"
 

@@ -1,4 +1,4 @@
-#include "recording/stocksold.h"
+#include "recording/rules/stocksold.h"
 
 #include <QRegularExpression>
 

@@ -5,7 +5,7 @@
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
-#include "recording/vouchers.h"
+#include "recording/rules/vouchers.h"
 #include "recording/vouchform.h"
 #include "support/workstation.h"
 

@@ -4,7 +4,7 @@
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
 #include "startup/drivesel.h"
-#include "startup/install.h"
+#include "startup/rules/install.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
-#include "startup/rollover.h"
+#include "startup/rules/rollover.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WhenCase{"ClockBackYearSameMonth", {2024, 6, 3}, {2023, 6, 20}, false, false},
                       WhenCase{
                           "ClockBackYearOtherMonth", {2024, 6, 3}, {2023, 4, 20}, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // ---- what the year roll purges, by cycle -------------------------------------------------
 
@@ -185,12 +185,13 @@ TEST_P(RolloverCycle, PurgesTheYearsOfTheNewCycleOnTheLocalDatabaseOnly) {
     EXPECT_EQ(dump(shared()), sharedBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cycles, RolloverCycle,
-    ::testing::Values(CycleCase{1, 2, false, false, true}, CycleCase{2, 3, false, false, true},
-                      CycleCase{3, 4, false, true, true}, CycleCase{4, 5, false, true, true},
-                      CycleCase{5, 1, true, false, false}),
-    [](const auto& info) { return "From" + std::to_string(info.param.before); });
+INSTANTIATE_TEST_SUITE_P(Cycles, RolloverCycle,
+                         ::testing::Values(CycleCase{1, 2, false, false, true},
+                                           CycleCase{2, 3, false, false, true},
+                                           CycleCase{3, 4, false, true, true},
+                                           CycleCase{4, 5, false, true, true},
+                                           CycleCase{5, 1, true, false, false}),
+                         [](const auto& row) { return "From" + std::to_string(row.param.before); });
 
 // ---- the raw-stock log, by month number whatever the year --------------------------------
 
@@ -230,9 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Months, RolloverRawlog,
                          ::testing::Values(RawlogCase{1, {}}, RawlogCase{2, {}}, RawlogCase{3, {}},
                                            RawlogCase{4, {1}},
                                            RawlogCase{12, {1, 2, 3, 4, 5, 6, 7, 8, 9}}),
-                         [](const auto& info) {
-                             return "Month" + std::to_string(info.param.month);
-                         });
+                         [](const auto& row) { return "Month" + std::to_string(row.param.month); });
 
 // ---- runs that must not advance the cycle a second time ----------------------------------
 
@@ -282,7 +281,7 @@ TEST_P(RolloverFailure, LeavesEverythingAsItWasAndTheNextRunRollsOnce) {
 // write.
 INSTANTIATE_TEST_SUITE_P(Steps, RolloverFailure,
                          ::testing::Values("cashdrawerlog", "rawlog", "staffsales"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& row) { return std::string(row.param); });
 
 // ---- a security row that cannot say what is due ------------------------------------------
 
@@ -331,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRowCase{"CldateNull", "cldate", QVariant()},
                       BadRowCase{"CldateText", "cldate", "last week"},
                       BadRowCase{"CldateNoDay", "cldate", "2024-13-40 00:00:00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tillora

@@ -7,8 +7,8 @@
 
 #include "common/db/database.h"
 #include "common/paths/paths.h"
-#include "startup/install.h"
-#include "startup/upgradelist.h"
+#include "startup/rules/install.h"
+#include "startup/rules/upgradelist.h"
 #include "support/fixture.h"
 
 namespace tillora {

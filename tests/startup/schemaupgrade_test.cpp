@@ -5,8 +5,8 @@
 
 #include "common/db/errorlog.h"
 #include "common/db/recordset.h"
+#include "startup/rules/upgradelist.h"
 #include "startup/schemaupgrade.h"
-#include "startup/upgradelist.h"
 #include "support/workstation.h"
 
 namespace tillora {

@@ -5,8 +5,8 @@
 #include "common/db/writehooks.h"
 #include "common/devices/recordingbackend.h"
 #include "orderentry/enterceipt.h"
-#include "payment/cardgateway.h"
 #include "payment/cashform.h"
+#include "payment/rules/cardgateway.h"
 #include "support/handover.h"
 #include "support/workstation.h"
 

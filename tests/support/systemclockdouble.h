@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QList>
 
-#include "endofshift/systemclock.h"
+#include "endofshift/rules/systemclock.h"
 
 namespace tillora::test {
 

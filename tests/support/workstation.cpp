@@ -16,7 +16,7 @@
 #include "common/paths/paths.h"
 #include "common/registry/registry.h"
 #include "orderentry/enterceipt.h"
-#include "startup/install.h"
+#include "startup/rules/install.h"
 
 namespace tillora::test {
 
@@ -86,8 +86,8 @@ QString WorkstationTest::paymentfigures(const QString& tender) {
 }
 
 QString WorkstationTest::refusedWriteBox() const {
-    return dialogs::unableToCompleteText(QStringLiteral("Disk or network error writing to ") +
-                                         sharedFile(QStringLiteral("kel.db")) + QLatin1Char('.'));
+    return format::unableToCompleteText(QStringLiteral("Disk or network error writing to ") +
+                                        sharedFile(QStringLiteral("kel.db")) + QLatin1Char('.'));
 }
 
 QString WorkstationTest::sharedFile(const QString& name) const {

@@ -1,11 +1,11 @@
 // The move of a bill with its lock, between workstations: the target is held before the bill
 // moves and the source released after, and two workstations never put two bills on one table.
-#include "tables/billmove.h"
+#include "tables/rules/billmove.h"
 
 #include <QFile>
 
 #include "tables/otherworkstation.h"
-#include "tables/tablelock.h"
+#include "tables/rules/tablelock.h"
 #include "tables/tablestest.h"
 
 namespace tillora {

@@ -1,4 +1,4 @@
-#include "tables/billnumber.h"
+#include "tables/rules/billnumber.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

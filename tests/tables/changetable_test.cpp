@@ -2,7 +2,7 @@
 // touched next, or the move is refused.
 #include <QIcon>
 
-#include "tables/tablelock.h"
+#include "tables/rules/tablelock.h"
 #include "tables/tablestest.h"
 
 namespace tillora {

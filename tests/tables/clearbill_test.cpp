@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QIcon>
 
+#include "tables/rules/tablelock.h"
 #include "tables/seltable.h"
-#include "tables/tablelock.h"
 #include "tables/tablestest.h"
 
 namespace tillora {

@@ -4,10 +4,10 @@
 #include "orderentry/productform.h"
 #include "payment/cashform.h"
 #include "support/menu.h"
-#include "tables/billnumber.h"
 #include "tables/otherworkstation.h"
 #include "tables/padform.h"
-#include "tables/tablelock.h"
+#include "tables/rules/billnumber.h"
+#include "tables/rules/tablelock.h"
 #include "tables/tablestest.h"
 
 namespace tillora {

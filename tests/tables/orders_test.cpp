@@ -1,7 +1,7 @@
 // Orders without a table and the day's functions, below the screens: the loyalty lookups,
 // the delivery rows and the members added, the meal windows, the placement of a function, and
 // two workstations (two processes) doing either at the same moment.
-#include "tables/orders.h"
+#include "tables/rules/orders.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +14,8 @@
 #include "common/db/recordset.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
-#include "tables/functions.h"
-#include "tables/tablelock.h"
+#include "tables/rules/functions.h"
+#include "tables/rules/tablelock.h"
 
 namespace tillora {
 namespace {

@@ -1,4 +1,4 @@
-#include "tables/planrules.h"
+#include "tables/rules/planrules.h"
 
 #include "support/workstation.h"
 

@@ -10,8 +10,8 @@
 #include "support/filefaults.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
+#include "tables/rules/tablelock.h"
 #include "tables/seltable.h"
-#include "tables/tablelock.h"
 
 namespace tillora {
 namespace {

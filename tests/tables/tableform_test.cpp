@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "tables/tablelock.h"
+#include "tables/rules/tablelock.h"
 #include "tables/tablestest.h"
 
 namespace tillora {

@@ -1,4 +1,4 @@
-#include "tables/tablelock.h"
+#include "tables/rules/tablelock.h"
 
 #include <sys/stat.h>
 

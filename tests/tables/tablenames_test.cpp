@@ -1,4 +1,4 @@
-#include "tables/tablenames.h"
+#include "tables/rules/tablenames.h"
 
 #include <sqlite3.h>
 

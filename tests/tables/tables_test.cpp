@@ -10,9 +10,9 @@
 #include "common/forms/canvas.h"
 
 #include "preferences/setupform.h"
-#include "tables/plandesign.h"
+#include "tables/rules/plandesign.h"
+#include "tables/rules/tablelock.h"
 #include "tables/seltable.h"
-#include "tables/tablelock.h"
 #include "tables/tablestest.h"
 
 namespace tillora {

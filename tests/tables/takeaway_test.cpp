@@ -16,8 +16,8 @@
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
-#include "tables/functions.h"
-#include "tables/tablelock.h"
+#include "tables/rules/functions.h"
+#include "tables/rules/tablelock.h"
 
 namespace tillora {
 namespace {

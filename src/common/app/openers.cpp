@@ -11,7 +11,7 @@ namespace {
 
 void missingLocalDatabase() {
     dialogs::msgBox(
-        dialogs::lines(
+        format::lines(
             {QStringLiteral("Tillora was unable to connect to the local Database"),
              QStringLiteral("The Database has been damaged or cannot be found"), QString(),
              QStringLiteral("Please copy the backed up database (kel.mdb) to c:\\tillora"),
@@ -26,18 +26,18 @@ void missingLocalDatabase() {
 
 [[noreturn]] void damagedLocalDatabase() {
     dialogs::msgBox(
-        dialogs::lines({QStringLiteral("IMFORMATION"), QStringLiteral("========================"),
-                        QStringLiteral("The Database requires repairing or maintance"),
-                        QStringLiteral("Tillora will start the Maintance Software after you select "
-                                       "OK")}),
+        format::lines({QStringLiteral("IMFORMATION"), QStringLiteral("========================"),
+                       QStringLiteral("The Database requires repairing or maintance"),
+                       QStringLiteral("Tillora will start the Maintance Software after you select "
+                                      "OK")}),
         dialogs::Icon::Information);
     shell::startProgram(shell::Program::Dorvane);
     shell::endProgram(0);
 }
 
 [[noreturn]] void otherError(const db::DbError& e) {
-    dialogs::msgBox(dialogs::lines({QStringLiteral("ERROR: ") + format::str(e.number()),
-                                    QStringLiteral("======================"), e.description()}),
+    dialogs::msgBox(format::lines({QStringLiteral("ERROR: ") + format::str(e.number()),
+                                   QStringLiteral("======================"), e.description()}),
                     dialogs::Icon::Critical);
     shell::endProgram(0);
 }

@@ -227,25 +227,8 @@ QString fileFilter(const QString& systemFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QString unableToCompleteText(const QString& description) {
-    return QStringLiteral(
-               "Tillora was unable to complete the task due to the following reason:\r") +
-           description;
-}
-
 void unableToComplete(const QString& description) {
-    msgBox(unableToCompleteText(description), Icon::Critical);
-}
-
-QString lines(std::initializer_list<QString> parts) {
-    QString out;
-    bool first = true;
-    for (const QString& p : parts) {
-        if (!first) out += QLatin1Char('\r');
-        out += p;
-        first = false;
-    }
-    return out;
+    msgBox(format::unableToCompleteText(description), Icon::Critical);
 }
 
 void setBackend(Backend* backend) {

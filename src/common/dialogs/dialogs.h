@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "common/format/messagetext.h"
+
 class QMessageBox;
 class QInputDialog;
 
@@ -71,12 +73,7 @@ QString fileFilter(const QString& systemFilter);
 // The box of a task that failed where no message of its own is set: the system's advice text
 // and the error's description, with the stop icon.
 void unableToComplete(const QString& description);
-// That box's text, for a caller that shows it itself.
-QString unableToCompleteText(const QString& description);
-
-// Joins lines with the carriage return that separates the lines of a box.
-QString lines(std::initializer_list<QString> parts);
-
+// Its text is format::unableToCompleteText, for a caller that shows it itself.
 // The boxes as the screen shows them, not yet shown: touch-sized (buttons a finger high,
 // readable text), over the active screen, which they are centred on.
 std::unique_ptr<QMessageBox> messageWindow(const Box& box);

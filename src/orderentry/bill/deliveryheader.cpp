@@ -8,8 +8,8 @@
 #include "common/dialogs/dialogs.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "tables/billnumber.h"
-#include "tables/orders.h"
+#include "tables/rules/billnumber.h"
+#include "tables/rules/orders.h"
 
 namespace tillora::orderentry {
 

@@ -57,10 +57,10 @@ void enterceipt::discount() {
         if (paidandclosed()) return;
         const double given = format::val(disc->text());
         const QString question =
-            given != 0 ? dialogs::lines({QStringLiteral("INFO"), QString(28, QLatin1Char('=')),
-                                         disc->text() + globcurrsymbol +
-                                             QStringLiteral(" has been taken off the bill already"),
-                                         QStringLiteral("Do you want to reverse the discount")})
+            given != 0 ? format::lines({QStringLiteral("INFO"), QString(28, QLatin1Char('=')),
+                                        disc->text() + globcurrsymbol +
+                                            QStringLiteral(" has been taken off the bill already"),
+                                        QStringLiteral("Do you want to reverse the discount")})
                        : QStringLiteral("Are you sure you want to give a Discount to Table No ") +
                              table->text();
         if (dialogs::msgBox(question, dialogs::Icon::Question, dialogs::Buttons::YesNo) !=

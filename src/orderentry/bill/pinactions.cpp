@@ -74,7 +74,7 @@ void enterceipt::givediscount(const QString&, qlonglong) {
     if (paidandclosed()) return;
     const double given = format::val(disc->text());
     if (given != 0) {
-        const QString question = dialogs::lines(
+        const QString question = format::lines(
             {QStringLiteral("INFO"), QString(23, QLatin1Char('=')),
              disc->text() + globcurrsymbol + QStringLiteral(" has been taken off the bill already"),
              QStringLiteral("Do you want to reverse the discount")});

@@ -69,10 +69,10 @@ bool enterceipt::removalallowed() {
     syncheader();
     if (currentbill.hasSplitBills(db::Database::open(app::glopath()))) {
         dialogs::msgBox(
-            dialogs::lines({QStringLiteral("Sorry, no items can be deleted off this Bill, this "
-                                           "been has bill/check split into various SPLIT BILLS"),
-                            QStringLiteral("To remove items from this bill, you have to delete "
-                                           "all open, non-paid, SPLIT BILLS")}),
+            format::lines({QStringLiteral("Sorry, no items can be deleted off this Bill, this "
+                                          "been has bill/check split into various SPLIT BILLS"),
+                           QStringLiteral("To remove items from this bill, you have to delete "
+                                          "all open, non-paid, SPLIT BILLS")}),
             dialogs::Icon::Critical);
         return false;
     }

@@ -8,7 +8,7 @@
 #include "common/money/typedamount.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
-#include "payment/tender.h"
+#include "payment/rules/tender.h"
 
 namespace tillora::orderentry {
 

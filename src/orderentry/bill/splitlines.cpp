@@ -27,7 +27,7 @@ bool readsTrue(const QString& text) {
 // A notice: its heading, a rule of `rule` "=" and its text.
 void notice(int rule, const QString& text, const QString& title = QString()) {
     dialogs::msgBox(
-        dialogs::lines({QStringLiteral("INFORMATION"), QString(rule, QLatin1Char('=')), text}),
+        format::lines({QStringLiteral("INFORMATION"), QString(rule, QLatin1Char('=')), text}),
         Icon::Information, dialogs::Buttons::Ok, title);
 }
 

@@ -50,10 +50,10 @@ QString yesNo(bool value) {
 
 void cannotDeletePaid() {
     dialogs::msgBox(
-        dialogs::lines({QStringLiteral("Sorry, this Split Bill cannot be deleted, it has bee "
-                                       "paid for"),
-                        QStringLiteral("The paid SPLIT BILLS will be automatically deleted when "
-                                       "the MAIN BILL has been cleared or deleted")}),
+        format::lines({QStringLiteral("Sorry, this Split Bill cannot be deleted, it has bee "
+                                      "paid for"),
+                       QStringLiteral("The paid SPLIT BILLS will be automatically deleted when "
+                                      "the MAIN BILL has been cleared or deleted")}),
         Icon::Critical);
 }
 
@@ -72,10 +72,10 @@ void enterceipt::splitbutt_Click() {
     sbdelarmed = false;
     if (format::val(billtotal->text()) <= 0) {
         dialogs::msgBox(
-            dialogs::lines({QStringLiteral("IMFOFRMATION"), QString(19, QLatin1Char('=')),
-                            QStringLiteral("Sorry, but the Bill is empty,or has been "
-                                           "already paid for, there is nothing to "
-                                           "split")}),
+            format::lines({QStringLiteral("IMFOFRMATION"), QString(19, QLatin1Char('=')),
+                           QStringLiteral("Sorry, but the Bill is empty,or has been "
+                                          "already paid for, there is nothing to "
+                                          "split")}),
             Icon::Information);
         return;
     }
@@ -234,7 +234,7 @@ void enterceipt::splitreset() {
 
 void enterceipt::moreinfosplit_Click() {
     dialogs::msgBox(
-        dialogs::lines(
+        format::lines(
             {QStringLiteral("SPLTTING BILLS"), QString(30, QLatin1Char('=')),
              QStringLiteral("Each MAIN BILL can be split into 21 induvidual SPLIT BILLS"),
              QStringLiteral("When transferring Items from the MAIN BILL, the item will not get "

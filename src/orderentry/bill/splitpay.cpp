@@ -11,7 +11,7 @@
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "preferences/settings.h"
+#include "preferences/rules/settings.h"
 
 namespace tillora::orderentry {
 

@@ -8,9 +8,9 @@
 #include "orderentry/enterceipt.h"
 #include "orderentry/printing/orderscreen.h"
 #include "printing/kitchenprinter.h"
-#include "printing/printerrors.h"
 #include "printing/printout.h"
-#include "printing/ticketlayout.h"
+#include "printing/rules/printerrors.h"
+#include "printing/rules/ticketlayout.h"
 
 namespace tillora::printing {
 

@@ -5,8 +5,8 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/printing/orderscreen.h"
-#include "printing/ordertickets.h"
-#include "printing/printerrors.h"
+#include "printing/rules/ordertickets.h"
+#include "printing/rules/printerrors.h"
 
 namespace tillora::printing {
 

@@ -13,10 +13,10 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
-#include "preferences/settings.h"
-#include "printing/billlayout.h"
-#include "printing/printerrors.h"
-#include "printing/ticketlayout.h"
+#include "preferences/rules/settings.h"
+#include "printing/rules/billlayout.h"
+#include "printing/rules/printerrors.h"
+#include "printing/rules/ticketlayout.h"
 
 namespace tillora::orderentry {
 

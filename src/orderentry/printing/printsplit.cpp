@@ -1,7 +1,7 @@
 // The invoice of a split bill from the order entry screen.
 #include "common/dialogs/dialogs.h"
 #include "orderentry/enterceipt.h"
-#include "printing/splitinvoice.h"
+#include "printing/rules/splitinvoice.h"
 
 namespace tillora::orderentry {
 

@@ -5,8 +5,8 @@
 #include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "orderentry/enterceipt.h"
-#include "tables/billmove.h"
-#include "tables/tablelock.h"
+#include "tables/rules/billmove.h"
+#include "tables/rules/tablelock.h"
 
 namespace tillora::orderentry {
 

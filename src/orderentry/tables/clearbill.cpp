@@ -10,7 +10,7 @@
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/tables/lockrefusal.h"
-#include "tables/tablelock.h"
+#include "tables/rules/tablelock.h"
 
 namespace tillora::orderentry {
 
@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kTableButtons = 48;
 
-const QString kOnlyUnpaid = dialogs::lines({QStringLiteral("Important"), QString(22, u'='),
-                                            QStringLiteral("Only unpaid tables/bills/checks can "
-                                                           "be voided")});
+const QString kOnlyUnpaid = format::lines({QStringLiteral("Important"), QString(22, u'='),
+                                           QStringLiteral("Only unpaid tables/bills/checks can "
+                                                          "be voided")});
 
 bool readsTrue(const QString& text) {
     return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
@@ -111,9 +111,9 @@ void enterceipt::voidbutt_Click() {
         dialogs::msgBox(kOnlyUnpaid, dialogs::Icon::Critical);
         return;
     }
-    if (dialogs::msgBox(dialogs::lines({QStringLiteral("IMPORTANT"), QString(22, u'='),
-                                        QStringLiteral("Are you sure you want to VOID this "
-                                                       "Table/Bill/Check")}),
+    if (dialogs::msgBox(format::lines({QStringLiteral("IMPORTANT"), QString(22, u'='),
+                                       QStringLiteral("Are you sure you want to VOID this "
+                                                      "Table/Bill/Check")}),
                         dialogs::Icon::Question, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
         return;
     try {

@@ -10,7 +10,7 @@
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
-#include "tables/orders.h"
+#include "tables/rules/orders.h"
 
 namespace tillora::orderentry {
 
@@ -52,10 +52,10 @@ void enterceipt::retrievecust() {
                    QStringLiteral("tempcust"), ItemSlots::kSpecial);
     };
     const auto refused = [this] {
-        dialogs::msgBox(dialogs::lines({QStringLiteral("Please do not use Spaces when "
-                                                       "personalising the Bill"),
-                                        QStringLiteral("If you have used SPACES in Customer's "
-                                                       "phone number, then please remove them")}),
+        dialogs::msgBox(format::lines({QStringLiteral("Please do not use Spaces when "
+                                                      "personalising the Bill"),
+                                       QStringLiteral("If you have used SPACES in Customer's "
+                                                      "phone number, then please remove them")}),
                         dialogs::Icon::Critical);
         custno->setText(QStringLiteral("Peronalise Bill"));
     };

@@ -9,13 +9,13 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
-#include "tables/orders.h"
+#include "tables/rules/orders.h"
 
 namespace tillora::orderentry {
 
 namespace {
 
-const QString kNotFound = dialogs::lines(
+const QString kNotFound = format::lines(
     {QStringLiteral("INFORMATION"), QString(22, QLatin1Char('=')),
      QStringLiteral("Sorry, but no customer with this ID or Phone Number could be located"),
      QStringLiteral("Would you like to add this customer's information to the Customer "
@@ -74,7 +74,7 @@ std::optional<qlonglong> enterceipt::savecustinfo() {
         return std::nullopt;  // nothing was added; the failure is in the error log
     }
     if (!id) {
-        critical(dialogs::lines(
+        critical(format::lines(
             {QStringLiteral("A Loyalty Member with the Name ") + taname->text().toUpper() +
                  QStringLiteral(" does already exist"),
              QStringLiteral("Please alter the name and try again"), QStringLiteral("Thank you")}));
@@ -120,9 +120,9 @@ void enterceipt::orderbutt_Click() {
         return;
     }
     if (!number) {
-        critical(dialogs::lines({QStringLiteral("An Delivery Order with this Customer Name does "
-                                                "already exist"),
-                                 QStringLiteral("Please alter the name slightly and try again")}));
+        critical(format::lines({QStringLiteral("An Delivery Order with this Customer Name does "
+                                               "already exist"),
+                                QStringLiteral("Please alter the name slightly and try again")}));
         emptypanel();
         tacustid->clear();
         taname->setFocus(Qt::OtherFocusReason);

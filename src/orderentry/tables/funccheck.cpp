@@ -9,7 +9,7 @@
 #include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "tables/functions.h"
+#include "tables/rules/functions.h"
 
 namespace tillora::orderentry {
 

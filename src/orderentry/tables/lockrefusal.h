@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/tablelock.h"
+#include "tables/rules/tablelock.h"
 
 namespace tillora::tables {
 

@@ -11,8 +11,8 @@
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
 #include "orderentry/tables/lockrefusal.h"
-#include "tables/billnumber.h"
-#include "tables/tablelock.h"
+#include "tables/rules/billnumber.h"
+#include "tables/rules/tablelock.h"
 
 namespace tillora::orderentry {
 

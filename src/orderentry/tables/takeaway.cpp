@@ -13,9 +13,9 @@
 #include "orderentry/itemslots.h"
 #include "orderentry/tables/lockrefusal.h"
 #include "printing/deliverylog.h"
-#include "tables/billnumber.h"
-#include "tables/orders.h"
-#include "tables/tablelock.h"
+#include "tables/rules/billnumber.h"
+#include "tables/rules/orders.h"
+#include "tables/rules/tablelock.h"
 
 namespace tillora::orderentry {
 
@@ -44,10 +44,10 @@ QString sameCase(const QString& text) {
 }
 
 const QString kTakeAwayPrompt =
-    dialogs::lines({QStringLiteral("CREATING A TAKE AWAY/OUT ORDER"), QString(69, QLatin1Char('-')),
-                    QStringLiteral("Please enter the Customer name and Phone Number"),
-                    QStringLiteral("or"), QStringLiteral("Customers Loyalty ID"),
-                    QStringLiteral("or"), QStringLiteral("Customer Loyalty Phone Number only")});
+    format::lines({QStringLiteral("CREATING A TAKE AWAY/OUT ORDER"), QString(69, QLatin1Char('-')),
+                   QStringLiteral("Please enter the Customer name and Phone Number"),
+                   QStringLiteral("or"), QStringLiteral("Customers Loyalty ID"),
+                   QStringLiteral("or"), QStringLiteral("Customer Loyalty Phone Number only")});
 
 }  // namespace
 

@@ -1,0 +1,101 @@
+#include "menusetup/rules/taxcodes.h"
+
+#include "common/db/recordset.h"
+#include "common/db/transaction.h"
+#include "common/format/number.h"
+
+namespace tillora::menusetup {
+
+namespace {
+constexpr double kLeastPercent = 0.01;
+
+TaxRefusal checkNameAndPercent(const QString& name, const QString& percentText) {
+    if (name.isEmpty()) return TaxRefusal::EmptyName;
+    const double percent = percentOf(percentText);
+    if (percent < kLeastPercent) return TaxRefusal::BelowMinimum;
+    if (percent > kMostPercent) return TaxRefusal::AboveHundred;
+    return TaxRefusal::None;
+}
+}  // namespace
+
+QList<TaxCode> taxCodes(const db::Database& shared) {
+    QList<TaxCode> out;
+    const db::Recordset rows = db::Recordset::table(shared, QStringLiteral("taxdetails"));
+    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext())
+        out << TaxCode{rs.integer(QStringLiteral("id")), rs.text(QStringLiteral("taxname")),
+                       rs.number(QStringLiteral("taxpercent"))};
+    return out;
+}
+
+double percentOf(const QString& percentText) {
+    return format::val(percentText);
+}
+
+TaxRefusal checkNewCode(const QList<TaxCode>& list, const QString& name,
+                        const QString& percentText) {
+    for (const TaxCode& code : list)
+        if (code.name == name) return TaxRefusal::Duplicate;
+    const TaxRefusal refusal = checkNameAndPercent(name, percentText);
+    if (refusal != TaxRefusal::None) return refusal;
+    if (list.size() >= kMostTaxCodes) return TaxRefusal::Full;
+    return TaxRefusal::None;
+}
+
+TaxRefusal checkReplacedCode(const QString& name, const QString& percentText) {
+    return checkNameAndPercent(name, percentText);
+}
+
+void addTaxCode(db::Database shared, const QString& name, double percent) {
+    shared.execute(QStringLiteral("INSERT INTO taxdetails (taxname, taxpercent) VALUES (?, ?)"),
+                   {name, percent});
+}
+
+bool replaceTaxCode(db::Database shared, qlonglong id, const QString& name, double percent) {
+    return shared.execute(
+               QStringLiteral("UPDATE taxdetails SET taxname = ?, taxpercent = ? WHERE id = ?"),
+               {name, percent, id}) > 0;
+}
+
+bool deleteTaxCode(db::Database shared, qlonglong id) {
+    return shared.execute(QStringLiteral("DELETE FROM taxdetails WHERE id = ?"), {id}) > 0;
+}
+
+TaxMode readTaxMode(const db::Database& shared) {
+    const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
+    TaxMode mode;
+    mode.incltax = setup.flag(QStringLiteral("incltax"));
+    mode.taxcasc = setup.flag(QStringLiteral("taxcasc"));
+    mode.mtaxfree = setup.number(QStringLiteral("mtaxfree"));
+    mode.nataxfree = setup.number(QStringLiteral("nataxfree"));
+    mode.gentaxfree = setup.number(QStringLiteral("gentaxfree"));
+    return mode;
+}
+
+std::optional<QString> unpaidTable(const db::Database& shared) {
+    const db::Recordset bills = db::Recordset::table(shared, QStringLiteral("tables"));
+    for (db::Recordset rs = bills; !rs.eof(); rs.moveNext()) {
+        // A bill whose paid mark holds no value counts as paid.
+        if (rs.isNull(QStringLiteral("Billpaid")) || rs.flag(QStringLiteral("Billpaid"))) continue;
+        const QString id = rs.text(QStringLiteral("TableId"));
+        if (!id.isEmpty()) return id;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> saveTaxMode(db::Database shared, const TaxMode& mode) {
+    db::Transaction unit(shared);
+    if (!(readTaxMode(shared) == mode))
+        if (const std::optional<QString> open = unpaidTable(shared)) return open;
+    db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
+    setup.edit();
+    setup.setValue(QStringLiteral("incltax"), mode.incltax ? 1 : 0);
+    setup.setValue(QStringLiteral("taxcasc"), mode.taxcasc ? 1 : 0);
+    setup.setValue(QStringLiteral("mtaxfree"), mode.mtaxfree);
+    setup.setValue(QStringLiteral("nataxfree"), mode.nataxfree);
+    setup.setValue(QStringLiteral("gentaxfree"), mode.gentaxfree);
+    setup.update();
+    unit.commit();
+    return std::nullopt;
+}
+
+}  // namespace tillora::menusetup

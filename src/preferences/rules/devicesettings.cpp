@@ -1,0 +1,94 @@
+#include "preferences/rules/devicesettings.h"
+
+#include "common/db/locations.h"
+#include "common/db/recordset.h"
+#include "common/format/format.h"
+#include "common/format/number.h"
+#include "preferences/rules/settings.h"
+
+namespace tillora::preferences {
+
+namespace {
+
+constexpr int kMostCopies = 10;
+
+// The model this workstation names for a printer; empty when it names none.
+QString modelof(db::Database local, const QString& deviceName) {
+    // A local database older than the printers' models has no such rows.
+    const bool listed =
+        local
+            .scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                   "name = 'printermodel'"))
+            .toInt() > 0;
+    if (listed) {
+        const QVariant own = local.scalar(
+            QStringLiteral("SELECT model FROM printermodel WHERE devicename = ? COLLATE BINARY "
+                           "ORDER BY rowid LIMIT 1"),
+            {deviceName});
+        if (!own.isNull() && !format::trimBlanks(own.toString()).isEmpty()) return own.toString();
+    }
+    const SettingsRow setup = SettingsRow::read(local);
+    const QString bill = setup.text(QStringLiteral("billprinter"));
+    if (!bill.isEmpty() && bill.toUpper() == deviceName.toUpper())
+        return setup.text(QStringLiteral("cdprinter"));
+    return QString();
+}
+
+}  // namespace
+
+QStringList printermodels(const db::Database& shared) {
+    QStringList names;
+    const db::Recordset rows = db::Recordset::select(
+        shared, QStringLiteral("SELECT printername FROM printerlist ORDER BY printername ASC"));
+    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext())
+        names << rs.text(QStringLiteral("printername"));
+    return names;
+}
+
+std::optional<PrinterModel> printermodel(const db::Database& local, const QString& text) {
+    const db::Recordset row = db::Recordset::select(
+        local,
+        QStringLiteral("SELECT printername, chr1, chr2, Chr3, Chr4 FROM printerlist "
+                       "WHERE printername = ? COLLATE BINARY ORDER BY rowid LIMIT 1"),
+        {format::trimBlanks(text)});
+    if (row.isEmpty()) return std::nullopt;
+    return PrinterModel{
+        row.text(QStringLiteral("printername")), int(row.integer(QStringLiteral("chr1"))),
+        int(row.integer(QStringLiteral("chr2"))), int(row.integer(QStringLiteral("Chr3"))),
+        int(row.integer(QStringLiteral("Chr4")))};
+}
+
+QString kickstring(const PrinterModel& m) {
+    QString kick = QString(QChar(m.chr1)) + QChar(m.chr2);
+    if (m.chr3 == kUnusedCode) return kick;
+    kick += QChar(m.chr3);
+    if (m.chr4 != kUnusedCode) kick += QChar(m.chr4);
+    return kick;
+}
+
+int printercodepage(const QString& deviceName) {
+    const QString model = format::trimBlanks(modelof(db::openLocal(), deviceName));
+    if (model.isEmpty()) return 0;
+    const QVariant page = db::openShared().scalar(
+        QStringLiteral("SELECT codepage FROM printerlist WHERE printername = ? COLLATE BINARY "
+                       "ORDER BY rowid LIMIT 1"),
+        {model});
+    return page.isNull() ? 0 : page.toInt();
+}
+
+bool storedkick(const QString& kickstring) {
+    return !format::trimBlanks(kickstring).isEmpty();
+}
+
+QString correctedcopies(const QString& text) {
+    const double copies = format::val(text);
+    if (!(copies > 0)) return QStringLiteral("1");
+    if (copies > kMostCopies) return QString::number(kMostCopies);
+    return text;
+}
+
+QString polesetting(const QString& text) {
+    return format::trimBlanks(text).isEmpty() ? QStringLiteral("na") : text;
+}
+
+}  // namespace tillora::preferences

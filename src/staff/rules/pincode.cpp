@@ -1,0 +1,21 @@
+#include "staff/rules/pincode.h"
+
+#include <QRegularExpression>
+
+namespace tillora::staff {
+
+bool isPincode(const QString& trimmed) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(trimmed).hasMatch();
+}
+
+std::optional<db::Recordset> memberByPincode(const db::Database& shared, const QString& typed) {
+    const QString pincode = typed.trimmed();
+    if (!isPincode(pincode) || pincode.size() > kLongestPincode) return std::nullopt;
+    db::Recordset member = db::Recordset::where(
+        shared, QStringLiteral("stafflist"), QStringLiteral("pincode = ?"), {pincode.toLongLong()});
+    if (member.isEmpty()) return std::nullopt;
+    return member;
+}
+
+}  // namespace tillora::staff
