@@ -206,7 +206,6 @@ QString drawform::refusal(const TypedAmount& a, const QString& zeroMessage, bool
         case TypedAmount::Kind::Amount:
             return {};
         case TypedAmount::Kind::Zero:
-            return zeroAllowed ? QString() : zeroMessage;
         case TypedAmount::Kind::Empty:
             return zeroAllowed ? QString() : zeroMessage;
         case TypedAmount::Kind::NotANumber:

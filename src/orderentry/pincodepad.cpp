@@ -31,12 +31,12 @@ using Action = void (enterceipt::*)(const QString&, qlonglong);
 
 struct Gate {
     QLatin1StringView keyword;
-    Level level;
-    int code;
-    const char* refusal;  // nullptr: refused without a word
-    dialogs::Icon icon;
-    const char* title;
-    Action action;
+    Level level = Level::AtLeast;
+    int code = 0;
+    const char* refusal = nullptr;  // nullptr: refused without a word
+    dialogs::Icon icon = dialogs::Icon::None;
+    const char* title = nullptr;
+    Action action = nullptr;
 };
 
 constexpr dialogs::Icon kError = dialogs::Icon::Critical;

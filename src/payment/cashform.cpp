@@ -106,7 +106,7 @@ void onTouch(QWidget* box, std::function<void()> touched) {
 }
 
 struct Note {
-    const char* caption;
+    const char* caption = nullptr;
     QColor colour;
 };
 const Note kNotes[16] = {

@@ -106,13 +106,14 @@ Money Money::scaledToCents(double numerator, double denominator) const {
 Money Money::scaledInSteps(double numerator, double denominator, qint64 step) const {
     const Decimal n = Decimal::fromDouble(numerator);
     const Decimal d = Decimal::fromDouble(denominator);
-    if (d.isZero() || n.isZero() || units_ == 0) return Money();
-    const bool negative = ((units_ < 0) != n.negative) != d.negative;
-    const Money beyond(negative ? kLeast : kMost);
     // units x m1 x 10^e1 / (m2 x 10^e2 x step), the powers of ten moved to one side. A product
     // too large for a Wide is far beyond the range; a divisor too large leaves far below a unit.
-    Wide num = Wide(units_) * mantissa(n);
     Wide den = mantissa(d) * step;
+    // The divisor itself is tested: a denominator of 0 has no digits, and so a divisor of 0.
+    if (den == 0 || n.isZero() || units_ == 0) return Money();
+    const bool negative = ((units_ < 0) != n.negative) != d.negative;
+    const Money beyond(negative ? kLeast : kMost);
+    Wide num = Wide(units_) * mantissa(n);
     const int exponent = n.exponent - d.exponent;
     if (exponent > kWideDigits) return beyond;
     if (exponent < -kWideDigits) return Money();

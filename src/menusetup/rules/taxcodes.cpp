@@ -85,7 +85,7 @@ std::optional<QString> unpaidTable(const db::Database& shared) {
 std::optional<QString> saveTaxMode(db::Database shared, const TaxMode& mode) {
     db::Transaction unit(shared);
     if (!(readTaxMode(shared) == mode))
-        if (const std::optional<QString> open = unpaidTable(shared)) return open;
+        if (std::optional<QString> open = unpaidTable(shared)) return open;
     db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
     setup.edit();
     setup.setValue(QStringLiteral("incltax"), mode.incltax ? 1 : 0);
