@@ -21,6 +21,8 @@
 #include "bill/splitbill.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
+#include "common/money/money.h"
+#include "payment/rules/paymentrequest.h"
 #include "tables/rules/orders.h"
 
 namespace tillora::db {
@@ -457,8 +459,10 @@ class enterceipt : public forms::Form {
     // touch that called it may go on to open that table.
     bool changetable(int index);
     void openbutt_Click();
-    // The payment screen's hand-over fields for the bill on screen, taken by `staffname`.
+    // The payment screen opened on the bill on screen, taken by `staffname`.
     void fillcashform(const QString& staffname);
+    // What the payment screen is handed: the bill on screen, or the split bill open.
+    payment::PaymentRequest paymentrequest(const QString& staffname, bool splitpart) const;
     void resbill_Click();
     void voidbutt_Click();
     // Deletes the unpaid bill on screen once this workstation holds it, then releases the
@@ -540,6 +544,7 @@ class enterceipt : public forms::Form {
     // The payment screen takes the split bill open, paid for by `staffname`.
     void handoversplit(const QString& staffname);
     bill::SplitBill currentsplit;
+    Money splitdue_;  // the split bill open's total, as splitbilltotal shows it
 
   public:
     // <<< split bills
@@ -652,6 +657,7 @@ class enterceipt : public forms::Form {
     bill::TotalsSettings totalsettings();
     void showlinetotals(const bill::BillTotals& totals);
     void showtotals(const bill::BillTotals& totals);
+    Money billdue_;  // the bill's total to pay, as billtotal shows it
 
     // The steps of createControls (enterceipt.cpp), in the order the controls are made: what is
     // made later lies over what is made before it, and the focus moves in the same order.

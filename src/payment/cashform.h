@@ -18,22 +18,30 @@
 #include "common/money/money.h"
 #include "payment/rules/cardgateway.h"
 #include "payment/rules/cardmarks.h"
+#include "payment/rules/paymentrequest.h"
 #include "payment/rules/processing.h"
 #include "payment/rules/tender.h"
 
 namespace tillora::payment {
 
-// The payment screen. Who hands it a bill writes its hand-over fields, then shows it; writing
-// a field loads the screen without showing it. The tenders are spread over its boxes; every
-// change of a box recomputes the balance owing from all of them, and a box whose text is no
-// amount of money is refused and keeps its amount. Nothing is written to a database here:
-// OK records the payment.
+// The payment screen. Who hands it a payment opens it with a PaymentRequest; shown again
+// without one (back from a screen in front of it) it goes on with the payment in hand. The
+// tenders are spread over its boxes; every change of a box recomputes the balance owing from
+// all of them, and a box whose text is no amount of money is refused and keeps its amount.
+// Nothing is written to a database here: OK records the payment.
 class cashform : public forms::Form {
     Q_OBJECT
   public:
     cashform();
 
-    // --- The hand-over.
+    // Opens the screen on `request`: its hand-over boxes show the request, the tenders are
+    // emptied, and the screen is shown.
+    void open(const PaymentRequest& request);
+    // What the screen was opened to take; a paid take-away's table id follows the order
+    // screen's after its bill is removed.
+    const PaymentRequest& request() const { return request_; }
+
+    // --- The hand-over, as the request gives it.
     QPointer<QLineEdit> bill;              // the bill number (of the main bill for a split bill)
     QPointer<QLabel> usertext;             // the member taking the payment
     QPointer<QLabel> tabelno;              // the table id
@@ -48,7 +56,6 @@ class cashform : public forms::Form {
     QPointer<QLineEdit> cardtext4;
     // The gift voucher's value and the two further voucher kinds.
     std::array<QPointer<QLineEdit>, 3> gifttext;
-    QString sbbill;               // the number of the split bill being paid
     QPointer<QLineEdit> partpay;  // "true": a split bill is being paid
     QPointer<QLabel> cname;       // the name the payer goes by: the split bill's
 
@@ -246,6 +253,13 @@ class cashform : public forms::Form {
     void tipamount_Change();
 
     std::map<const QLineEdit*, QString> taken_;  // each box's last text taken as an amount
+    PaymentRequest request_;
+    bool opened_ = false;  // open() handed a new payment: the next activation starts it
+    // To pay, as `total` shows it: the request's amount, in the second currency when the guest
+    // pays in it, less an on-the-spot discount.
+    Money topay_;
+    Money owing_;       // still owing, as the balance box shows it: never below nothing
+    Money discounted_;  // still owing after the discount the panel shows (balowe)
     Money dueamount_;
     QString localsymbol_;
     bool usegateway_ = false;
@@ -294,8 +308,9 @@ class cashform : public forms::Form {
     QString exchsymbol;
     bool dualpay = false;
 
-    // The amount owed as the caller handed it over; with `origin` "customerpay", "Reset"
-    // restores the balance to `startbalance` instead of the order screen's total.
+    // Who handed the payment over: "customerpay" for an account's payment, whose "Reset"
+    // restores the balance to what the account owed, `startbalance`, as the request gives it;
+    // "enterceipt" for the order screen's call of recordtrans.
     QPointer<QLineEdit> origin;
     QPointer<QLineEdit> startbalance;
 
@@ -337,8 +352,7 @@ class cashform : public forms::Form {
     void askSecondCurrency(double rate, const QString& symbol);
     void dualbutt_Click();
     void cardOpening();
-    QString payingbill() const;  // the bill, or the split part, being paid
-    CardRow cardrow() const;     // its row of card marks
+    CardRow cardrow() const;  // its row of card marks
     // The card sale's reference at the card service: "#" and the bill's or split part's number,
     // so that a sale is found again by it.
     QString salereference() const;
@@ -384,8 +398,8 @@ class cashform : public forms::Form {
     std::unique_ptr<cardgateway> gateway_;  // made at the first card sale, kept while loaded
     QString cardbill_;                      // the bill (or split bill) the card reply is of
     bool cardstored_ = false;               // the last sale's answer is stored on the bill
-    QString dualbill_;   // the bill (or split bill) whose amount to pay was converted
-    QString dualtotal_;  // the amount to pay it was converted to
+    QString dualbill_;  // the bill (or split bill) whose amount to pay was converted
+    Money dualtotal_;   // the amount to pay it was converted to
 };
 
 }  // namespace tillora::payment

@@ -104,16 +104,12 @@ void cashform::createCardAndCurrencyControls(QWidget* w) {
     connect(Command6, &QPushButton::clicked, this, [this] { cardAuthorize(false); });
 }
 
-QString cashform::payingbill() const {
-    return partpay->text() == QLatin1String("true") ? sbbill : bill->text();
-}
-
 CardRow cashform::cardrow() const {
-    return {partpay->text() == QLatin1String("true"), payingbill()};
+    return {request_.splitpart(), request_.payingbill()};
 }
 
 QString cashform::salereference() const {
-    return QStringLiteral("#") + payingbill();
+    return QStringLiteral("#") + request_.payingbill();
 }
 
 void cashform::cardOpening() {
@@ -127,7 +123,7 @@ void cashform::cardOpening() {
     debitfinal = creditfinal = Money();
     gatewaytip = cardtip = false;
     // A card reply belongs to its bill: no other bill's receipt may show it.
-    if (payingbill() != cardbill_) {
+    if (request_.payingbill() != cardbill_) {
         cardapproved = false;
         cardtransid.clear();
         cardapproval.clear();
@@ -145,30 +141,32 @@ void cashform::askSecondCurrency(double rate, const QString& xsymbol) {
     dualbutt->setVisible(rate != 0);
     // Opened again over a payment already converted (back from a screen in front of it): its
     // amount is in the second currency already and is never converted twice.
-    const QString paying = partpay->text() == QLatin1String("true") ? sbbill : bill->text();
-    if (rate != 0 && dualpay && paying == dualbill_ && total->text() == dualtotal_) {
+    const QString paying = request_.payingbill();
+    if (rate != 0 && dualpay && paying == dualbill_ && topay_ == dualtotal_) {
         symbol->setText(xsymbol);
         return;
     }
     dualpay = false;
     if (rate == 0) return;
-    const QString converted =
-        Money::fromDouble(format::val(total->text()) * rate).format(QStringLiteral("###0.00"));
+    const Money convertedamount = Money::fromDouble(topay_.toDouble() * rate).roundedToCents();
+    const QString converted = convertedamount.format(QStringLiteral("###0.00"));
     const QString question =
-        QStringLiteral("The Total of ") + total->text() + QLatin1Char(' ') + localsymbol_ +
-        QStringLiteral(" equals ") + converted + QLatin1Char(' ') + xsymbol +
-        QStringLiteral("\r\rWould like to pay in ") + xsymbol + QStringLiteral(" ?");
+        QStringLiteral("The Total of ") + topay_.format(QStringLiteral("###0.00")) +
+        QLatin1Char(' ') + localsymbol_ + QStringLiteral(" equals ") + converted +
+        QLatin1Char(' ') + xsymbol + QStringLiteral("\r\rWould like to pay in ") + xsymbol +
+        QStringLiteral(" ?");
     if (dialogs::msgBox(question, dialogs::Icon::Question, dialogs::Buttons::YesNo) !=
         dialogs::Answer::Yes)
         return;
     dualpay = true;
+    topay_ = owing_ = convertedamount;
     total->setText(converted);
     balancetext->setText(converted);
     // Every tender from here is in the second currency, and so is what they are owed against.
-    dueamount_ = Money::fromDouble(format::val(converted));
+    dueamount_ = convertedamount;
     symbol->setText(xsymbol);
     dualbill_ = paying;
-    dualtotal_ = converted;
+    dualtotal_ = convertedamount;
 }
 
 void cashform::dualbutt_Click() {
@@ -261,7 +259,7 @@ GatewayOutcome cashform::asksale(GatewayResponse& reply) {
     const std::optional<QString> settings = readgatewaysettings();
     if (!settings) return GatewayOutcome::Failed;
     cardgateway& gateway = cardservice(*settings);
-    gateway.request().clerk = usertext->text();
+    gateway.request().clerk = request_.staff;
     gateway.request().reference = salereference();
     const GatewayOutcome outcome = gateway.findsale();
     reply = gateway.response();
@@ -309,8 +307,8 @@ void cashform::allcredit_Click() {
 void cashform::auth1_Click() {
     polefound = false;  // the guest's display keeps what it shows while the bill stays open
     cardflow = true;
-    if (amountOf(cardtext1).isZero() && shownAmount(balancetext) > Money())
-        cardtext1->setText(format::cstr(format::val(balancetext->text())));
+    if (amountOf(cardtext1).isZero() && owing_ > Money())
+        cardtext1->setText(format::cstr(owing_.toDouble()));
     if (!cardslipprinted) printbill();
     if (!markbill(QStringLiteral("auth"), 1)) return;
     leaveAuthorised();
@@ -326,14 +324,13 @@ void cashform::cardAuthorize(bool debit) {
 // the credit card the balance shown as it stands, then the whole of it when that counts 0.
 void cashform::takeCardAmount(bool debit) {
     if (debit) {
-        if (shownAmount(balancetext) > Money())
-            debitpay->setText(shownAmount(balancetext).format(kShown));
+        if (owing_ > Money()) debitpay->setText(owing_.format(kShown));
         creditpay->clear();
     } else {
         debitpay->clear();
         creditpay->setText(balancetext->text());
-        if (amountOf(creditpay).isZero() && shownAmount(balancetext) > Money())
-            creditpay->setText(shownAmount(balancetext).format(kShown));
+        if (amountOf(creditpay).isZero() && owing_ > Money())
+            creditpay->setText(owing_.format(kShown));
     }
 }
 
@@ -385,7 +382,7 @@ void cashform::cardFinalize(bool debit) {
         (debit ? debitfinal : creditfinal) = amountOf(amount);
         if (!chargeCard(debit)) return;
     } else {
-        amount->setText(format::cstr(format::val(balancetext->text())));
+        amount->setText(format::cstr(owing_.toDouble()));
         (debit ? debitfinal : creditfinal) = amountOf(amount);
     }
     totalamount->setText(amountOf(amount).format(kShown));
@@ -397,14 +394,14 @@ void cashform::fin1_Click() {
     cardtip = true;
     if (auth1->isEnabled()) {
         cardflow = true;
-        if (amountOf(cardtext1).isZero() && shownAmount(balancetext) > Money())
-            cardtext1->setText(format::cstr(format::val(balancetext->text())));
+        if (amountOf(cardtext1).isZero() && owing_ > Money())
+            cardtext1->setText(format::cstr(owing_.toDouble()));
         if (!cardslipprinted) printbill();
         if (!markbill(QStringLiteral("auth"), 1)) return;
-    } else if (shownAmount(balancetext) > Money()) {
-        cardtext1->setText(format::cstr(format::val(balancetext->text())));
+    } else if (owing_ > Money()) {
+        cardtext1->setText(format::cstr(owing_.toDouble()));
     }
-    openTipframe(partpay->text() == QLatin1String("true") ? sbbill : bill->text());
+    openTipframe(request_.payingbill());
     totalamount->setText(shownAmount(cardtext1).format(kShown));
 }
 
@@ -439,7 +436,7 @@ void cashform::keepreply(const GatewayResponse& reply) {
     cardapproval = reply.approvalNumber;
     cardnumber = maskedcardnumber(reply.cardNumber);
     cardtype = reply.cardType;
-    cardbill_ = payingbill();
+    cardbill_ = request_.payingbill();
 }
 
 void cashform::handlecard() {
@@ -459,7 +456,7 @@ void cashform::handlecard() {
     }
     cardgateway& gateway = cardservice(*settings);
     GatewayRequest& request = gateway.request();
-    request.clerk = usertext->text();
+    request.clerk = request_.staff;
     request.reference = salereference();
     request.amount = isdebit ? debit : credit;
     const GatewayOutcome outcome = isdebit ? gateway.debitsale() : gateway.creditsale();
@@ -501,7 +498,7 @@ bool cashform::cardwrite(const std::function<void(db::Database&)>& write) {
 
 // `field` is one of the card fields named in this file, never a text from outside.
 bool cashform::markbill(const QString& field, const QVariant& value) {
-    const bool split = partpay->text() == QLatin1String("true");
+    const bool split = request_.splitpart();
     const QString table = split ? QStringLiteral("sbtables") : QStringLiteral("tables");
     const QString key = split ? QStringLiteral("sbbillno") : QStringLiteral("billno");
     return cardwrite([&](db::Database& shared) {
@@ -509,7 +506,7 @@ bool cashform::markbill(const QString& field, const QVariant& value) {
         shared.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = (SELECT rowid FROM %1 "
                                       "WHERE %3 = ? LIMIT 1)")
                            .arg(table, field, key),
-                       {value, payingbill()});
+                       {value, request_.payingbill()});
         unit.commit();
     });
 }

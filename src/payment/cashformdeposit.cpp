@@ -55,12 +55,10 @@ void cashform::handdeposit(const PaymentRecord& payment) {
 }
 
 std::optional<Refusal> cashform::unapprovedcard() const {
-    const bool split = partpay->text() == QLatin1String("true");
     const Tenders t = tenders();
     try {
-        return checkcardmarks(
-            app::sharedDatabase(),
-            {usegateway_, split, split ? sbbill : bill->text(), t.debit, t.credit});
+        return checkcardmarks(app::sharedDatabase(), {usegateway_, request_.splitpart(),
+                                                      request_.payingbill(), t.debit, t.credit});
     } catch (const db::DbError& e) {
         return Refusal{failuremessage(e)};
     }

@@ -1,4 +1,6 @@
 // The payment screen's opening, the bill's sums by drink group and the pole display.
+#include <utility>
+
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
@@ -11,18 +13,40 @@
 
 namespace tillora::payment {
 
+namespace {
+const QString kShown = QStringLiteral("###0.00");
+}  // namespace
+
+void cashform::open(const PaymentRequest& request) {
+    load();
+    request_ = request;
+    opened_ = true;
+    topay_ = owing_ = request.due;
+    bill->setText(request.billno);
+    usertext->setText(request.staff);
+    tabelno->setText(request.tableid);
+    // A split part's amount shows as its split bill shows it.
+    const QString due = request.due.format(request.splitpart() ? QStringLiteral("###.00") : kShown);
+    balancetext->setText(due);
+    total->setText(due);
+    partpay->setText(request.splitpart() ? QStringLiteral("true") : QStringLiteral("false"));
+    cname->setText(request.payer);
+    const bool account = request.paying == Paying::Account;
+    origin->setText(account ? QStringLiteral("customerpay") : QString());
+    startbalance->setText(account ? due : QString());
+    show();
+}
+
 void cashform::formActivate() {
-    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-    const bool splitpart = partpay->text() == QLatin1String("true");
-    // Back from a screen shown over it (the drawer): the payment in hand stays as it is.
-    if (!splitpart && tabelno->text().trimmed() != QLatin1String("F") && order.billtotal &&
-        format::val(order.billtotal->text()) > format::val(balancetext->text()))
-        return;
+    // Back from a screen shown over it (the drawer) with tenders given: the payment in hand
+    // stays as it is.
+    const bool opened = std::exchange(opened_, false);
+    if (!opened && !request_.splitpart() && !request_.deposit() && request_.due > owing_) return;
     beginpayment();
     accountcustomer.clear();
     resettips();
     cardOpening();
-    dueamount_ = Money::fromDouble(format::val(balancetext->text()));
+    dueamount_ = owing_;
     orgtext->clear();
     cashbutt->show();
     tiptext->clear();
@@ -43,9 +67,8 @@ void cashform::formActivate() {
         vouch[2]->setText(setup.text(QStringLiteral("voucherc")));
         done->clear();
         csdone->setText(QStringLiteral("0"));
-        const bool deposit = tabelno->text().trimmed() == QLatin1String("F");
-        Label1_0->setText(deposit ? QStringLiteral("Cash Part of Deposit")
-                                  : QStringLiteral("Cash Part of Bill"));
+        Label1_0->setText(request_.deposit() ? QStringLiteral("Cash Part of Deposit")
+                                             : QStringLiteral("Cash Part of Bill"));
         chtext->clear();
         printedtext->setText(QStringLiteral("n"));
         giftbutt->show();
@@ -54,8 +77,8 @@ void cashform::formActivate() {
                              chequetext.data(), cashtext.data(), cashreceivedtext.data()})
             b->clear();
         recompute();
-        if (deposit) cashtext->setFocus();
-        if (tabelno->text().trimmed().startsWith(QLatin1String("CS"))) {
+        if (request_.deposit()) cashtext->setFocus();
+        if (request_.quicksale()) {
             cashreceivedtext->setFocus();
             cashreceivedtext->selectAll();
             orgtext->setText(QStringLiteral("cashsale"));
@@ -85,7 +108,7 @@ void cashform::calcbevtotals() {
             shared,
             QStringLiteral("SELECT SUM(linetotal) AS s FROM tablecontent WHERE TableId = ? AND "
                            "origin = ?"),
-            {tabelno->text(), QString::fromLatin1(kind)});
+            {request_.tableid, QString::fromLatin1(kind)});
         return r.isEmpty() || r.isNull(QStringLiteral("s"))
                    ? Money()
                    : Money::fromDouble(r.number(QStringLiteral("s")));
@@ -104,7 +127,7 @@ void cashform::custdisplay() {
     polefound = pole.found;
     poleport = pole.port;
     writepole(
-        pole::due(forms::instance<orderentry::enterceipt>().globcurrsymbol, balancetext->text()));
+        pole::due(forms::instance<orderentry::enterceipt>().globcurrsymbol, balanceshown(owing_)));
 }
 
 void cashform::clearpole() {

@@ -29,14 +29,14 @@ void cashform::beginpayment() {
 PaymentRecord cashform::paymentinboxes() const {
     PaymentRecord p;
     p.payid = payid_;
-    p.tableid = tabelno->text();
-    p.billno = bill->text();
-    p.partpay = partpay->text() == QLatin1String("true");
-    if (p.partpay) p.sbbill = sbbill;
-    p.staff = usertext->text();
-    const orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-    p.stationid = order.pcid ? order.pcid->text() : QString();
-    p.totaltext = total->text();
+    p.tableid = request_.tableid;
+    p.billno = request_.billno;
+    p.partpay = request_.splitpart();
+    if (p.partpay) p.sbbill = request_.splitno;
+    p.staff = request_.staff;
+    p.stationid = request_.workstation;
+    p.total = topay_;
+    p.totalshown = total->text();
     p.tenders = tenders();
     p.cashreceived = amountOf(cashreceivedtext);
     p.change = Money::fromDouble(format::val(changetext->text()));
@@ -85,8 +85,8 @@ std::optional<Refusal> cashform::checkboxes() const {
     CheckedAmounts a;
     // What is owed as the balance rule gives it, on the amount to pay after any discount: the box
     // shows an overpayment as 0.00.
-    a.balance = owing(Money::fromDouble(format::val(total->text())), t);
-    a.deposit = tabelno->text().trimmed() == QLatin1String("F");
+    a.balance = owing(topay_, t);
+    a.deposit = request_.deposit();
     a.voucherid = format::val(vcid->text()) != 0;
     for (const Money& card : t.cards) a.cards += card;
     a.change = Money::fromDouble(format::val(changetext->text()));
@@ -106,8 +106,7 @@ void cashform::processpayment() {
         return;
     }
     cardflow = false;
-    const double balance = format::val(balancetext->text());
-    balancetext->setText(bill::twoDecimals(Money::fromDouble(balance)));
+    balancetext->setText(bill::twoDecimals(owing_));
     try {
         drawersettings_ = readdrawersettings(app::localDatabase());
         const db::Recordset shared =
@@ -133,7 +132,7 @@ void cashform::processpayment() {
             devices::findprinter(drawersettings_.billprinter, devices::Match::Exact);
         if (found.found) drawerport_ = found.port;
     }
-    balancetext->setText(format::cstr(balance));
+    balancetext->setText(format::cstr(owing_.toDouble()));
 
     if (const auto refused = checkboxes()) {
         dialogs::msgBox(refused->message, refused->critical ? Icon::Critical : Icon::Information);
@@ -241,7 +240,8 @@ void cashform::releasetable(const PaymentRecord& payment, const QString& sharedF
 
 void cashform::removebill() {
     const orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-    tabelno->setText(order.table ? order.table->text() : QString());
+    request_.tableid = order.table ? order.table->text() : QString();
+    tabelno->setText(request_.tableid);
 }
 
 bool cashform::opendrawer(PaymentRecord& payment) {

@@ -78,15 +78,15 @@ void cashform::createReceiptControls(QWidget* w) {
 void cashform::prtbill_Click() {
     inreceipt = false;
     try {
-        if (ordersfirst(printing::readBillSettings(app::sharedDatabase()), tabelno->text(),
-                        partpay->text() == QLatin1String("true")))
+        if (ordersfirst(printing::readBillSettings(app::sharedDatabase()), request_.tableid,
+                        request_.splitpart()))
             return;
     } catch (const db::DbError& e) {
         dialogs::msgBox(printing::errorOccured(e.description(), e.number()),
                         dialogs::Icon::Critical);
         return;
     }
-    if (printbill1(tabelno->text()) != BodyPrinted::Printed) return;
+    if (printbill1(request_.tableid) != BodyPrinted::Printed) return;
     devices::Printers& p = devices::printers();
     try {
         p.endDoc();
@@ -121,12 +121,11 @@ bool cashform::printreceipt() {
          {cardtext1.data(), cardtext2.data(), cardtext3.data(), cardtext4.data()})
         t.handkeyed += amountOf(card);
     t.cards = t.handkeyed + amountOf(creditpay) + amountOf(debitpay);
-    const bool deposit = tabelno->text() == QLatin1String("F");
+    const bool deposit = request_.deposit();
     const bool carded = t.cards > Money() || !cardtype.trimmed().isEmpty();
     const int copies = t.cards > Money() ? 2 : 1;
     // A bill refused for its orders not yet sent leaves the payment's own lines on every copy.
-    const bool withbody =
-        !ordersfirst(settings, tabelno->text(), partpay->text() == QLatin1String("true"));
+    const bool withbody = !ordersfirst(settings, request_.tableid, request_.splitpart());
     const bool currencyline =
         dualpay && forms::instance<orderentry::enterceipt>().globcurrsymbol != QLatin1String("$");
 
@@ -147,7 +146,7 @@ bool cashform::printreceipt() {
             p.abandonDoc();
             return false;
         }
-        if (withbody && printbill1(tabelno->text()) == BodyPrinted::Failed) return false;
+        if (withbody && printbill1(request_.tableid) == BodyPrinted::Failed) return false;
 
         // The boxes show the amounts as the receipt prints them.
         for (QLineEdit* box : {cashtext.data(), cashreceivedtext.data(), gifttext[0].data(),
@@ -162,7 +161,7 @@ bool cashform::printreceipt() {
         if (deposit)
             forms::instance<customers::funcform>().paidtext->setText(QStringLiteral("y"));
         else
-            total->setText(cents(Money::fromDouble(format::val(total->text()))));
+            total->setText(cents(topay_));
 
         try {
             if (deposit) line({forms::instance<customers::funcform>().taxnotext->text()});
@@ -223,8 +222,7 @@ bool cashform::printreceipt() {
             if (deposit) {
                 line({dashes()});
                 printing::printAmountLine(QStringLiteral("Balance owing"),
-                                          Money::fromDouble(format::val(balancetext->text()))
-                                              .format(QStringLiteral("####0.00")));
+                                          owing_.format(QStringLiteral("####0.00")));
             }
             line();
             line();

@@ -62,7 +62,8 @@ Tenders cashform::tenders() const {
 }
 
 void cashform::recompute() {
-    const Money left = owing(Money::fromDouble(format::val(total->text())), tenders());
+    const Money left = owing(topay_, tenders());
+    owing_ = stillowed(left) ? left.roundedToCents() : Money();
     balancetext->setText(balanceshown(left));
     QPalette p = Shape4->palette();
     p.setColor(QPalette::Window, stillowed(left) ? QColor(255, 0, 0) : QColor(0, 255, 0));
@@ -112,7 +113,7 @@ QLineEdit* cashform::target() const {
 void cashform::keypad(int index) {
     if (index == 10) return;  // "enter"
     QLineEdit* box = target();
-    const bool cashsale = tabelno->text().trimmed().startsWith(QLatin1String("CS"));
+    const bool cashsale = request_.quicksale();
     if (index == 11) {  // "CLEAR"
         if (box) box->clear();
         if (orgtext->text() == QLatin1String("cash") && cashsale) csdone->setText("0");
@@ -140,8 +141,7 @@ void cashform::note(int index) {
     static const qint64 kCents[16] = {1,   2,   5,    10,   20,   25,    50,    100,
                                       200, 500, 1000, 2000, 5000, 10000, 20000, 50000};
     QLineEdit* box = target();
-    if (orgtext->text() == QLatin1String("cashsale") &&
-        tabelno->text().trimmed().startsWith(QLatin1String("CS")) &&
+    if (orgtext->text() == QLatin1String("cashsale") && request_.quicksale() &&
         csdone->text() == QLatin1String("0")) {
         cashreceivedtext->clear();
         csdone->setText(QStringLiteral("1"));
@@ -155,7 +155,7 @@ void cashform::note(int index) {
 
 void cashform::cashbutt_Click() {
     cashbutt->hide();
-    if (tabelno->text().trimmed() == QLatin1String("F")) {
+    if (request_.deposit()) {
         cashtext->setText(QStringLiteral("0"));
         cashtext->setFocus();
         orgtext->setText(QStringLiteral("cash"));
@@ -250,6 +250,7 @@ void cashform::discbutt_Click() {
     Frame5->setTitle(QStringLiteral("Discount in ") + symbol->text());
     discframe->show();
     discframe->raise();
+    discounted_ = owing_;
     balowe->setText(balancetext->text());
     discper->setText(QStringLiteral("0.00"));
     currper->setText(QStringLiteral("0.00"));
@@ -261,14 +262,14 @@ void cashform::stepdiscount(int step) {
         discper->setText(QStringLiteral("0.00"));
         return;
     }
-    const std::optional<Money> left =
-        discountedbypercent(Money::fromDouble(format::val(balancetext->text())), percent);
+    const std::optional<Money> left = discountedbypercent(owing_, percent);
     if (!left) {
         dialogs::msgBox(QStringLiteral("The Discount can not be more than 100%"),
                         Icon::Exclamation);
         return;
     }
     discper->setText(format::cstr(percent));
+    discounted_ = *left;
     balowe->setText(left->format(QStringLiteral("####0.00")));
 }
 
@@ -278,16 +279,15 @@ void cashform::currper_Change() {
         currper->setText(QStringLiteral("0.00"));
         return;
     }
-    balowe->setText(
-        discountedbyamount(Money::fromDouble(format::val(balancetext->text())), amount.amount)
-            .format(QStringLiteral("####0.00")));
+    discounted_ = discountedbyamount(owing_, amount.amount);
+    balowe->setText(discounted_.format(QStringLiteral("####0.00")));
 }
 
 void cashform::okpercbutt_Click() {
     // The discount comes off the amount to pay; the tenders already given stay given.
-    const Money discount = Money::fromDouble(format::val(balancetext->text())) -
-                           Money::fromDouble(format::val(balowe->text()));
-    total->setText((Money::fromDouble(format::val(total->text())) - discount).format(kShown));
+    const Money discount = owing_ - discounted_;
+    topay_ -= discount;
+    total->setText(topay_.format(kShown));
     recompute();
     discframe->hide();
 }
@@ -313,7 +313,10 @@ void cashform::resetbutt_Click() {
     changetext->clear();
     chtext->clear();
     recompute();
-    if (origin->text() == QLatin1String("customerpay")) balancetext->setText(startbalance->text());
+    if (request_.paying == Paying::Account) {
+        owing_ = request_.due;
+        balancetext->setText(startbalance->text());
+    }
 }
 
 void cashform::leave(bool tableplan) {
@@ -354,7 +357,7 @@ void cashform::cancelbutt_Click() {
 
 void cashform::Command1_Click() {
     // The drawer's own access test holds on this road as on every other.
-    forms::instance<drawer::drawform>().openfrompayment(usertext->text());
+    forms::instance<drawer::drawform>().openfrompayment(request_.staff);
 }
 
 void cashform::infobutt_Click() {

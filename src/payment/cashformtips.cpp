@@ -106,7 +106,7 @@ void cashform::tipbutt_Click() {
     totalamount->setText(devices::generalNumber(dueamount_.toDouble()));
     cashtip = true;
     gatewaytip = false;
-    transid->setText(bill->text());
+    transid->setText(request_.billno);
 }
 
 void cashform::tipamount_Change() {
@@ -177,7 +177,7 @@ void cashform::processchargeitpro(Money tip) {
     request.tip = tip;
     request.amount = newtotal;
     request.reference = QStringLiteral("Tip");
-    request.clerk = usertext->text();
+    request.clerk = request_.staff;
     tipadjusted_.insert(transaction);
     const GatewayOutcome outcome = gateway->tipadjust();
     // The payment completes either way; the member is told that the card kept its old total.

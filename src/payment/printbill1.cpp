@@ -34,12 +34,12 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
         return BodyPrinted::Failed;
     };
 
-    if (partpay->text() == QLatin1String("true")) {
+    if (request_.splitpart()) {
         const printing::SplitHeading heading{
             order.billno->text(),  order.table->text(), order.pcid->text(), order.service->text(),
             order.percent->text(), order.globlocale,    order.taxincl};
         const printing::SplitPrinted printed =
-            printing::printSplitInvoice(sbbill, heading, inreceipt);
+            printing::printSplitInvoice(request_.splitno, heading, inreceipt);
         if (printed.kind == printing::SplitPrinted::Kind::Printed) return BodyPrinted::Printed;
         if (!inreceipt)
             dialogs::msgBox(printed.message, printed.kind == printing::SplitPrinted::Kind::Failed

@@ -537,7 +537,7 @@ TEST_F(SplitModeTest, PayHandsTheSplitBillToThePaymentScreen) {
     EXPECT_EQ(pay.total->text(), "4.50");
     EXPECT_EQ(pay.partpay->text(), "true");
     EXPECT_EQ(pay.cname->text(), "Ann");
-    EXPECT_EQ(pay.sbbill, "12:1");
+    EXPECT_EQ(pay.request().splitno, "12:1");
     EXPECT_EQ(pay.bill->text(), "12");
     EXPECT_EQ(pay.tabelno->text(), "T1");
     EXPECT_EQ(pay.usertext->text(), "Ann");
@@ -633,7 +633,7 @@ TEST_F(SplitModeTest, PayAsksThePincodeWhenNobodyHasTheDrawer) {
             EXPECT_TRUE(pay.isVisible());
             EXPECT_EQ(pay.usertext->text(), "Ann");
             EXPECT_EQ(pay.partpay->text(), "true");
-            EXPECT_EQ(pay.sbbill, "12:1");
+            EXPECT_EQ(pay.request().splitno, "12:1");
             EXPECT_EQ(pay.balancetext->text(), "4.50");
         }
         shared().execute("DELETE FROM sbtables");

@@ -21,7 +21,8 @@ inline void paycash(db::Database shared, db::Database local, const QString& payi
     p.billno = "77";
     p.staff = "Kim";
     p.stationid = "TILL1";
-    p.totaltext = cash.format("###0.00");
+    p.total = cash;
+    p.totalshown = cash.format("###0.00");
     p.facts.table = table;
     p.facts.billnumber = "77";
     p.facts.guests = 2;

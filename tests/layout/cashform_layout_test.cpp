@@ -7,6 +7,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "support/handover.h"
 #include "support/layoutcheck.h"
 #include "support/workstation.h"
 
@@ -33,14 +34,7 @@ class CashformLayoutTest : public WorkstationTest {
 };
 
 TEST_F(CashformLayoutTest, EachSectionOpensInsideTheScreen) {
-    cashform& c = forms::loaded<cashform>();
-    c.bill->setText("77");
-    c.usertext->setText("Alexandra Bartholomew");
-    c.tabelno->setText("T12");
-    c.balancetext->setText("1234.50");
-    c.total->setText("1234.50");
-    c.partpay->setText("false");
-    c.show();
+    cashform& c = handover({"T12", "1234.50", "77", "", "Alexandra Bartholomew"});
     expectFits(c, "cashform");
     c.cardbutt->click();
     expectFits(c, "cashform-cards");
@@ -52,11 +46,7 @@ TEST_F(CashformLayoutTest, EachSectionOpensInsideTheScreen) {
 }
 
 TEST_F(CashformLayoutTest, TheTipPanelOpensBesideTheKeypadThatTypesTheTip) {
-    cashform& c = forms::loaded<cashform>();
-    c.bill->setText("77");
-    c.tabelno->setText("T12");
-    c.balancetext->setText("1234.50");
-    c.show();
+    cashform& c = handover({"T12", "1234.50", "77"});
     c.tipbutt->show();  // as a processed payment leaves it
     expectFits(c, "cashform-tipbutt");
     c.tipbutt->click();
@@ -72,14 +62,7 @@ TEST_F(CashformLayoutTest, TheCardButtonsOfBothCardSectionsFitBesideTheirAmounts
         shared().execute("DELETE FROM tables");
         shared().execute("INSERT INTO tables (TableId, billno) VALUES ('T12', '77')");
         forms::instance<orderentry::enterceipt>().globlocale = "USA";
-        cashform& c = forms::loaded<cashform>();
-        c.bill->setText("77");
-        c.usertext->setText("Kim");
-        c.tabelno->setText("T12");
-        c.balancetext->setText("1234.50");
-        c.total->setText("1234.50");
-        c.partpay->setText("false");
-        c.show();
+        cashform& c = handover({"T12", "1234.50", "77"});
         c.cardbutt->click();
         expectFits(c, gateway ? "cashform-gateway" : "cashform-cards-usa");
         EXPECT_FALSE((gateway ? c.Command4 : c.auth1)->isHidden());

@@ -18,6 +18,7 @@
 #include "common/devices/printers.h"
 #include "common/devices/recordingbackend.h"
 #include "common/dialogs/dialogdouble.h"
+#include "common/format/number.h"
 #include "common/forms/form.h"
 #include "common/locale/locale.h"
 #include "common/paths/paths.h"
@@ -418,7 +419,8 @@ TEST_F(CardSaleTest, APaymentRefusedAfterItsCardWasChargedIsToldWithItsTransacti
         p.billno = "77";
         p.staff = "Bea";
         p.stationid = "TILL2";
-        p.totaltext = "30.00";
+        p.total = Money::fromDouble(format::val("30.00"));
+        p.totalshown = "30.00";
         p.tenders.cash = Money::fromCents(3000);
         p.cashreceived = Money::fromCents(3000);
         p.facts.table = "T1";

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "common/devices/spoolfiles.h"
+#include "common/format/number.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
@@ -408,6 +409,51 @@ TEST_F(CashformCardTest, FinalizeCreditCardPaymentOpensTheTipFrameOnCardOne) {
 // of an account payment.
 using CashformOpeningTest = CashformCardTest;
 
+// The screen opened on its own from each kind of request, with no order screen behind it:
+// the hand-over boxes show the request and the opening follows what is paid.
+TEST_F(CashformOpeningTest, EachKindOfRequestOpensTheScreenOnWhatItPays) {
+    using payment::Paying;
+    struct Case {
+        Paying paying;
+        const char* table;
+        const char* due;
+        const char* split;
+        const char* shown;    // total and balance
+        const char* caption;  // Label1_0
+        const char* target;   // the keypad's target at the opening
+    } cases[] = {
+        {Paying::TableBill, "T4", "30.00", "", "30.00", "Cash Part of Bill", ""},
+        {Paying::SplitPart, "T4", "12.50", "77:2", "12.50", "Cash Part of Bill", ""},
+        {Paying::QuickSale, "CS-TILL1", "8.00", "", "8.00", "Cash Part of Bill", "cashsale"},
+        {Paying::Deposit, "F", "400.00", "", "400.00", "Cash Part of Deposit", ""},
+    };
+    for (const Case& k : cases) {
+        payment::PaymentRequest r;
+        r.paying = k.paying;
+        r.tableid = k.table;
+        r.billno = "77";
+        r.splitno = k.split;
+        r.payer = *k.split ? "Ann" : "";
+        r.due = Money::fromDouble(format::val(k.due));
+        r.staff = "Kim";
+        r.workstation = "TILL2";
+        cashform& c = forms::loaded<cashform>();
+        c.open(r);
+        SCOPED_TRACE(k.table);
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_EQ(
+            (QStringList{c.bill->text(), c.usertext->text(), c.tabelno->text(), c.total->text(),
+                         c.balancetext->text(), c.partpay->text(), c.cname->text()}),
+            (QStringList{"77", "Kim", k.table, k.shown, k.shown, *k.split ? "true" : "false",
+                         r.payer}));
+        EXPECT_EQ(c.Label1_0->text(), k.caption);
+        EXPECT_EQ(c.orgtext->text(), k.target);
+        EXPECT_EQ(c.request().payingbill(), *k.split ? "77:2" : "77");
+        c.unload();
+    }
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
 TEST_F(CashformOpeningTest, TheSecondCurrencyIsOfferedAtTheRateAndYesConvertsTheAmountToPay) {
     struct Case {
         double rate;
@@ -513,18 +559,26 @@ TEST_F(CashformOpeningTest, ThePoleShowsTwoBlankLinesWhileAnotherScreenIsInFront
 }
 
 TEST_F(CashformOpeningTest, ResetOfAnAccountPaymentRestoresTheStartingBalance) {
-    cashform& c = open("30.00");
-    c.origin->setText("customerpay");
-    c.startbalance->setText("25.00");  // what the account owed when its payment began
+    // An account's payment of what it owed when its payment began.
+    payment::PaymentRequest account = test::request({"T1", "25.00", "77"});
+    account.paying = payment::Paying::Account;
+    cashform& c = forms::loaded<cashform>();
+    c.open(account);
+    EXPECT_EQ(c.origin->text(), "customerpay");
+    EXPECT_EQ(c.startbalance->text(), "25.00");
     c.cardbutt->click();
     c.debitpay->setText("12");
-    EXPECT_EQ(c.balancetext->text(), "18.00");
+    EXPECT_EQ(c.balancetext->text(), "13.00");
     c.resetbutt->click();
     EXPECT_EQ(c.balancetext->text(), "25.00");
     EXPECT_TRUE(c.debitpay->text().isEmpty());
-    c.origin->clear();
-    c.resetbutt->click();
-    EXPECT_EQ(c.balancetext->text(), "30.00");
+    // A bill's payment: Reset shows the bill's total owing again.
+    cashform& b = open("30.00");
+    EXPECT_TRUE(b.origin->text().isEmpty());
+    b.cardbutt->click();
+    b.debitpay->setText("12");
+    b.resetbutt->click();
+    EXPECT_EQ(b.balancetext->text(), "30.00");
 }
 
 TEST_F(CashformOpeningTest, TheKeypadKeysTheTipInWholeUnitsAndItShowsWithTwoDecimals) {

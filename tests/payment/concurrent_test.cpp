@@ -10,6 +10,7 @@
 
 #include "common/db/recordset.h"
 #include "common/db/writehooks.h"
+#include "common/format/number.h"
 #include "payment/rules/processing.h"
 #include "support/workstation.h"
 #include "tables/otherworkstation.h"
@@ -76,7 +77,8 @@ PaymentRecord payment(const QString& station, const QString& table, bool giftcar
     p.billno = table == "T1" ? "77" : "78";
     p.staff = "Kim";
     p.stationid = station;
-    p.totaltext = "50.00";
+    p.total = Money::fromDouble(format::val("50.00"));
+    p.totalshown = "50.00";
     p.facts.table = table;
     p.facts.billnumber = p.billno;
     p.facts.guests = 2;

@@ -1,6 +1,7 @@
 #include "payment/rules/deposit.h"
 #include "common/db/recordset.h"
 #include "common/db/writehooks.h"
+#include "common/format/number.h"
 #include "common/forms/form.h"
 #include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
@@ -166,7 +167,8 @@ TEST(DepositResult, IsTheAmountToPayLessTheBalanceLeft) {
         SCOPED_TRACE(k.name);
         payment::PaymentRecord p;
         p.tableid = "F";
-        p.totaltext = k.total;
+        p.total = Money::fromDouble(format::val(k.total));
+        p.totalshown = k.total;
         p.tenders.cards[0] = Money::fromDouble(k.card);
         p.tenders.cash = Money::fromDouble(k.cash);
         p.dualrate = k.rate;

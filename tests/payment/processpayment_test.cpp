@@ -13,6 +13,7 @@
 #include "common/db/writehooks.h"
 #include "common/devices/printers.h"
 #include "common/devices/recordingbackend.h"
+#include "common/format/number.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
@@ -606,7 +607,8 @@ TEST_F(FailureCauseTest, EachFailureIsToldByItsCauseAndNothingIsRecorded) {
                  p.tableid = p.facts.table = "T1";
                  p.billno = p.facts.billnumber = "77";
                  p.stationid = "TILL2";
-                 p.totaltext = "50.00";
+                 p.total = Money::fromDouble(format::val("50.00"));
+                 p.totalshown = "50.00";
                  p.facts.billtotal = Money::fromCents(5000);
                  p.tenders.cards[0] = Money::fromCents(5000);
                  return payment::recordpayment(db::Database::open(file),

@@ -57,9 +57,14 @@ class ReceiptTest : public test::OrderEntryTest {
         s.table->setText(table);
         s.readbill(table);
         s.fillcashform("Kim");
-        cashform& c = forms::instance<cashform>();
-        c.partpay->setText("false");
-        c.show();
+        return forms::instance<cashform>();
+    }
+    // The screen opened again on the split part `splitno` of the bill it holds.
+    static cashform& assplit(cashform& c, const QString& splitno) {
+        payment::PaymentRequest r = c.request();
+        r.paying = payment::Paying::SplitPart;
+        r.splitno = splitno;
+        c.open(r);
         return c;
     }
     static void key(cashform& c, QLineEdit* box, const QString& keys) {
@@ -488,9 +493,7 @@ TEST_F(ReceiptTest, TheTaxModesAndADiscountPrintTheirOwnTotals) {
 TEST_F(ReceiptTest, APaidSplitPartPrintsItsInvoiceOnEachCopyAndCutsOnlyAfterEachCopy) {
     local().execute("UPDATE setup SET partcut = 1");
     splitPart();
-    cashform& c = pay();
-    c.partpay->setText("true");
-    c.sbbill = "1045:2";
+    cashform& c = assplit(pay(), "1045:2");
     c.cardbutt->click();
     key(c, c.cardtext1, "22");
     ASSERT_TRUE(c.printbill());
@@ -655,11 +658,7 @@ TEST_F(ReceiptTest, ABillWithOrdersNotYetSentIsNotPrintedWhenOrdersGoFirst) {
             shared().execute("UPDATE setup SET mustorder = ?, comment3 = ''", {k.mustorder});
             shared().execute("UPDATE tablecontent SET itemordered = ? WHERE recordid = 1",
                              {k.sent});
-            cashform& c = pay(k.table);
-            if (k.split) {
-                c.partpay->setText("true");
-                c.sbbill = "1045:2";
-            }
+            cashform& c = k.split ? assplit(pay(k.table), "1045:2") : pay(k.table);
             if (paid) {
                 c.cashbutt->click();
                 key(c, c.cashreceivedtext, "120");

@@ -1,6 +1,7 @@
 #include "common/db/recordset.h"
 #include "common/db/unitofwork.h"
 #include "common/db/writehooks.h"
+#include "common/format/number.h"
 #include "common/registry/registry.h"
 #include "payment/rules/processing.h"
 #include "startup/rules/rollover.h"
@@ -115,7 +116,8 @@ PaymentRecord base(const QString& payid) {
     p.billno = "77";
     p.staff = "Kim";
     p.stationid = "TILL1";
-    p.totaltext = "50.00";
+    p.total = Money::fromDouble(format::val("50.00"));
+    p.totalshown = "50.00";
     p.facts.table = "T1";
     p.facts.billnumber = "77";
     p.facts.guests = 2;

@@ -6,6 +6,7 @@
 #include "common/db/unitofwork.h"
 #include "common/db/writehooks.h"
 #include "common/devices/recordingbackend.h"
+#include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/rules/processing.h"
@@ -268,11 +269,11 @@ class RemoveBillScreenTest : public RemoveBillTest {
         orderentry::enterceipt& order = screen();
         order.table->setText(table);
         order.readbill(table);
-        order.billtotal->setText(amount);
-        order.fillcashform("Kim");
+        // The bill handed over for `amount`, whatever its lines add up to.
+        payment::PaymentRequest request = order.paymentrequest("Kim", false);
+        request.due = Money::fromDouble(format::val(amount));
         cashform& c = forms::loaded<cashform>();
-        c.partpay->setText("false");
-        c.show();
+        c.open(request);
         return c;
     }
     QString lockfile(const QString& table) const { return sharedFile(table.toLower() + ".txt"); }

@@ -10,6 +10,7 @@
 #include "common/db/recordset.h"
 #include "common/db/unitofwork.h"
 #include "common/db/writehooks.h"
+#include "common/format/number.h"
 #include "payment/rules/processing.h"
 #include "support/stockrows.h"
 #include "support/workstation.h"
@@ -96,7 +97,8 @@ class SplitStockTest : public test::WorkstationTest {
         p.billno = p.facts.billnumber = billno;
         p.staff = "Kim";
         p.stationid = "TILL1";
-        p.totaltext = "41.50";
+        p.total = Money::fromDouble(format::val("41.50"));
+        p.totalshown = "41.50";
         p.facts.guests = 2;
         p.facts.billtotal = Money::fromCents(4150);
         p.facts.lines = bill::OpenBill::read(shared(), table).lines();
@@ -113,7 +115,8 @@ class SplitStockTest : public test::WorkstationTest {
         const Money amount = Money::fromCents(number == 1 ? 2450 : 1700);
         p.facts.splitbilltotal = number == 1 ? "24.50" : "17.00";
         p.facts.billtotal = billtotal;
-        p.totaltext = p.facts.splitbilltotal;
+        p.total = Money::fromDouble(format::val(p.facts.splitbilltotal));
+        p.totalshown = p.facts.splitbilltotal;
         p.tenders.cards[0] = amount;
         return p;
     }

@@ -13,6 +13,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/rules/cardgateway.h"
+#include "support/handover.h"
 #include "support/paybill.h"
 #include "support/workstation.h"
 #include "tables/seltable.h"
@@ -33,17 +34,7 @@ class TipPanelTest : public test::WorkstationTest {
         forms::instance<orderentry::enterceipt>().globcurrsymbol = "$";
     }
     // Bill 77 of table T1 handed over for 42.50.
-    cashform& open() {
-        cashform& c = forms::loaded<cashform>();
-        c.bill->setText("77");
-        c.usertext->setText("Kim");
-        c.tabelno->setText("T1");
-        c.balancetext->setText("42.50");
-        c.total->setText("42.50");
-        c.partpay->setText("false");
-        c.show();
-        return c;
-    }
+    static cashform& open() { return test::handover({"T1", "42.50", "77"}); }
     static void key(cashform& c, const QString& keys) {
         for (QChar k : keys) c.Command3[k == '.' ? 12 : k.digitValue()]->click();
     }

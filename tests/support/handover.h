@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include "common/format/number.h"
 #include "common/forms/form.h"
+#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 
 namespace tillora::test {
@@ -13,19 +15,28 @@ struct HandOver {
     QString amount = "50.00";
     QString bill = "77";
     QString sbbill;  // the split part paid; empty for the whole bill
+    QString staff = "Kim";
 };
 
-// The payment screen filled with the hand-over, then shown.
+// The request PAY makes of the hand-over.
+inline payment::PaymentRequest request(const HandOver& h) {
+    payment::PaymentRequest r;
+    r.paying = h.sbbill.isEmpty() ? payment::payingfor(h.table) : payment::Paying::SplitPart;
+    r.tableid = h.table;
+    r.billno = h.bill;
+    r.splitno = h.sbbill;
+    r.due = Money::fromDouble(format::val(h.amount));
+    r.staff = h.staff;
+    // The workstation as the order screen knows it, as PAY hands it over.
+    const orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    r.workstation = order.pcid ? order.pcid->text() : QString();
+    return r;
+}
+
+// The payment screen opened on the hand-over.
 inline payment::cashform& handover(const HandOver& h) {
     payment::cashform& c = forms::loaded<payment::cashform>();
-    c.bill->setText(h.bill);
-    c.usertext->setText("Kim");
-    c.tabelno->setText(h.table);
-    c.balancetext->setText(h.amount);
-    c.total->setText(h.amount);
-    c.partpay->setText(h.sbbill.isEmpty() ? "false" : "true");
-    c.sbbill = h.sbbill;
-    c.show();
+    c.open(request(h));
     return c;
 }
 

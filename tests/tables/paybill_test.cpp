@@ -144,11 +144,13 @@ TEST_F(PayBillTest, ABillThatCannotBePaidGetsTheFirstReasonThatApplies) {
         EXPECT_FALSE(pay().isVisible());
         EXPECT_FALSE(shown(s.passframe));
     }
-    // "1,234.50" reads as 1: a printed bill of it is paid as 1,234.50 shows.
+    // The payment screen is handed the bill's total as the bill holds it, whatever its box
+    // shows ("1,234.50" would read as 1).
     enterceipt& s = withBill();
     s.billtotal->setText("1,234.50");
     s.openbutt->click();
-    EXPECT_EQ(pay().total->text(), "1,234.50");
+    EXPECT_EQ(pay().total->text(), "28.50");
+    EXPECT_EQ(pay().request().due, Money::fromCents(2850));
 }
 
 TEST_F(PayBillTest, ABillWithoutTableGuestsOrWaiterIsRefusedWithTheMessage) {

@@ -68,6 +68,7 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
 
     currentbill = bill::OpenBill(id);
     showlines();
+    billdue_ = Money();
     billtotal->setText(QStringLiteral("0.00"));
     setVisible({bill[0], service, table, people, drinktotal, Labeltotal[1], billtotal}, true);
 

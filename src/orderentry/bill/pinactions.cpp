@@ -110,11 +110,10 @@ void enterceipt::givediscount(const QString&, qlonglong) {
 
 void enterceipt::handovertopay(const QString& staffname, qlonglong) {
     // A split bill open is paid on its own.
-    if (format::val(splitbilltotal->text()) != 0) {
+    if (!splitdue_.isZero()) {
         handoversplit(staffname);
     } else {
         fillcashform(staffname);
-        forms::instance<payment::cashform>().show();
     }
     takeDrawer(staffname);
     colourtablebutton();

@@ -140,6 +140,7 @@ void enterceipt::splitotal() {
     const bill::SplitTotals t = currentsplit.totals(splitsettings());
     if (t.subtext) subtext->setText(*t.subtext);
     if (t.taxtext) taxtext->setText(*t.taxtext);
+    splitdue_ = t.total;
     splitbilltotal->setText(t.shown);
 }
 

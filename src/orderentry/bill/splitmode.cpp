@@ -148,6 +148,7 @@ void enterceipt::createsplitt_Click() {
     for (QLineEdit* box : {subtext.data(), taxtext.data(), sbpaid.data(), sbprinted.data()})
         box->clear();
     showsplitboxes();
+    splitdue_ = Money();
     splitbilltotal->setText(QStringLiteral("0.00"));
     temppay->setVisible(true);
 }
@@ -178,6 +179,7 @@ void enterceipt::sbbl_Click(int index) {
             // A paid split bill can be neither paid again nor changed.
             temppay->setVisible(!readsTrue(sbpaid->text()));
             bill[0]->setFormatString(QString::fromLatin1(kBillFormat));
+            splitdue_ = Money();
             splitbilltotal->setText(QStringLiteral("0"));
             showsplit(bill::kSplitOpenFormat);
             sbframe->setVisible(false);
@@ -227,6 +229,7 @@ void enterceipt::splitreset() {
     bill[0]->setFormatString(QString::fromLatin1(kBillFormat));
     enable();
     tbframe->setVisible(false);
+    splitdue_ = Money();
     splitbilltotal->setText(QStringLiteral("0"));
     ncbutt->setEnabled(false);  // a touch on a line enables it again
     clrall();

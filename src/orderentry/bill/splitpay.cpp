@@ -81,22 +81,7 @@ void enterceipt::temppay_Click() {
 }
 
 void enterceipt::handoversplit(const QString& staffname) {
-    payment::cashform& pay = forms::loaded<payment::cashform>();
-    pay.gifttext[0]->clear();
-    pay.chequetext->clear();
-    pay.sbbill = sbillno->text();
-    pay.usertext->setText(staffname);
-    pay.tabelno->setText(table->text());
-    pay.balancetext->setText(splitbilltotal->text());
-    pay.total->setText(splitbilltotal->text());
-    for (QLineEdit* tender :
-         {pay.cashtext.data(), pay.cashreceivedtext.data(), pay.cardtext1.data(),
-          pay.cardtext2.data(), pay.cardtext3.data(), pay.cardtext4.data()})
-        tender->clear();
-    pay.partpay->setText(QStringLiteral("true"));
-    pay.cname->setText(sbname->text());
-    pay.bill->setText(billno->text());
-    pay.show();
+    forms::loaded<payment::cashform>().open(paymentrequest(staffname, true));
 }
 
 void enterceipt::splitpartpaid() {

@@ -81,6 +81,7 @@ void enterceipt::showtotals(const bill::BillTotals& t) {
     writeBox(subtax, t.subtax);
     writeBox(tax4, t.tax4);
     if (t.rounded) rounded->setText(*t.rounded);
+    billdue_ = t.total.isNegative() ? Money() : t.total;
     billtotal->setText(t.billtotal);
 }
 

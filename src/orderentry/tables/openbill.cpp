@@ -122,7 +122,8 @@ void enterceipt::readbill(const QString& locstring) {
     if (!printer.isEmpty()) lastprinter = printer;
     showlines();
     rowcount = (bill[0]->rowsWithHeader() - 1) * bill::column::kCount;
-    billtotal->setText(currentbill.plainSum().format(QStringLiteral("###,###,##0.00")));
+    billdue_ = currentbill.plainSum();
+    billtotal->setText(billdue_.format(QStringLiteral("###,###,##0.00")));
     totalbill();
 }
 

@@ -23,17 +23,26 @@ QString memberInCharge(const db::Database& local) {
 
 }  // namespace
 
+payment::PaymentRequest enterceipt::paymentrequest(const QString& staffname, bool splitpart) const {
+    payment::PaymentRequest r;
+    r.tableid = table->text();
+    r.billno = billno->text();
+    r.staff = staffname;
+    r.workstation = pcid->text();
+    if (splitpart) {
+        r.paying = payment::Paying::SplitPart;
+        r.splitno = sbillno->text();
+        r.payer = sbname->text();
+        r.due = splitdue_;
+    } else {
+        r.paying = payment::payingfor(r.tableid);
+        r.due = billdue_;
+    }
+    return r;
+}
+
 void enterceipt::fillcashform(const QString& staffname) {
-    payment::cashform& pay = forms::loaded<payment::cashform>();
-    pay.bill->setText(billno->text());
-    pay.usertext->setText(staffname);
-    pay.tabelno->setText(table->text());
-    pay.balancetext->setText(billtotal->text());
-    pay.total->setText(billtotal->text());
-    for (QLineEdit* tender :
-         {pay.cashtext.data(), pay.cashreceivedtext.data(), pay.chequetext.data(),
-          pay.cardtext1.data(), pay.cardtext2.data(), pay.cardtext3.data(), pay.cardtext4.data()})
-        tender->clear();
+    forms::loaded<payment::cashform>().open(paymentrequest(staffname, false));
 }
 
 void enterceipt::openbutt_Click() {
@@ -84,7 +93,6 @@ void enterceipt::openbutt_Click() {
     }
     passtext->setText(staffpin->text());
     fillcashform(incharge);
-    forms::instance<payment::cashform>().show();
 }
 
 }  // namespace tillora::orderentry

@@ -133,6 +133,7 @@ void enterceipt::closetakeaway() {
     Image6->setVisible(true);
     setVisible({hdframe, Image8}, false);
     Label18->setText(QStringLiteral("Open  Take Away Bills/Checks"));
+    billdue_ = Money();
     billtotal->setText(QStringLiteral("0"));
     Label27->setVisible(true);
     for (auto& b : takebutt)

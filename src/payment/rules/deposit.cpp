@@ -42,7 +42,7 @@ Money inlocal(Money amount, double rate) {
 }  // namespace
 
 DepositResult depositresult(const PaymentRecord& p) {
-    const Money total = Money::fromDouble(format::val(p.totaltext));
+    const Money total = p.total;
     const Money owed = owing(total, p.tenders);
     const Money left = owed > Money() ? owed : Money();
     // In the second currency both figures are turned back into the local one, as the tenders.

@@ -28,8 +28,8 @@ bool PaymentRecord::sameas(const PaymentRecord& o) const {
     const Tenders& a = tenders;
     const Tenders& b = o.tenders;
     return payid == o.payid && tableid == o.tableid && billno == o.billno && sbbill == o.sbbill &&
-           partpay == o.partpay && totaltext == o.totaltext && a.tab == b.tab &&
-           a.vouchers == b.vouchers && a.tip == b.tip && a.cheque == b.cheque &&
+           partpay == o.partpay && total == o.total && totalshown == o.totalshown &&
+           a.tab == b.tab && a.vouchers == b.vouchers && a.tip == b.tip && a.cheque == b.cheque &&
            a.cards == b.cards && a.cash == b.cash && a.debit == b.debit && a.credit == b.credit &&
            cashreceived == o.cashreceived && tabcustid == o.tabcustid && voucherid == o.voucherid;
 }
@@ -99,7 +99,7 @@ void logdraweropening(db::Database shared, const PaymentRecord& p) {
     db::Transaction unit(shared);
     drawer::writecashdrawer(
         shared,
-        {p.staff, p.deposit() ? QStringLiteral("Function") : p.tableid, p.totaltext,
+        {p.staff, p.deposit() ? QStringLiteral("Function") : p.tableid, p.totalshown,
          p.tenders.tab > Money() ? QStringLiteral("Charged to Tab ID:") + p.tabcustid : QString(),
          p.stationid});
     unit.commit();

@@ -51,7 +51,8 @@ struct PaymentRecord {
     bool partpay = false;
     QString staff;
     QString stationid;
-    QString totaltext;  // "to pay" as shown
+    Money total;         // to pay: in the second currency when the guest paid in it
+    QString totalshown;  // to pay as the screen showed it, as the drawer log keeps it
     Tenders tenders;
     Money cashreceived;
     Money change;

@@ -326,7 +326,7 @@ void recordmember(db::Database& shared, const PaymentRecord& p, bool billpaid) {
 // tip with it) less the other tenders, never below nothing and never more than the card.
 Money voucherused(const PaymentRecord& p) {
     const Money gift = p.tenders.vouchers[0];
-    Money due = Money::fromDouble(format::val(p.totaltext));
+    Money due = p.total;
     if (p.dualrate > 0) due = Money::fromDouble(due.toDouble() / p.dualrate);
     Money covered = owing(due, p.tenders) + gift;
     if (covered < Money()) covered = Money();

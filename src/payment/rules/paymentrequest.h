@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include "common/money/money.h"
+
+namespace tillora::payment {
+
+// What the payment screen is opened to take.
+enum class Paying {
+    TableBill,  // the whole bill of a table, a take-away or a delivery
+    SplitPart,  // one split bill of a table's bill
+    QuickSale,  // a quick (cash) sale, whose table id starts with "CS"
+    Deposit,    // a function's deposit, under the table id "F"
+    Account,    // money paid off a customer's account
+};
+
+// The payment screen's opening, as the screen that hands a payment over builds it: the order
+// screen from its bill model, the function screen from its booking, the customer screens from
+// an account. The payment screen works from it; its hand-over boxes only show it.
+struct PaymentRequest {
+    Paying paying = Paying::TableBill;
+    QString tableid;
+    QString billno;   // the bill's number; the main bill's for a split part
+    QString splitno;  // the split part's number; empty unless a split part is paid
+    QString payer;    // the name the split part goes by
+    Money due;        // to pay
+    QString staff;    // the member taking the payment
+    QString workstation;
+
+    bool splitpart() const { return paying == Paying::SplitPart; }
+    bool deposit() const { return paying == Paying::Deposit; }
+    // A quick sale's bill, paid whole or by its split parts.
+    bool quicksale() const { return tableid.trimmed().startsWith(QLatin1String("CS")); }
+    // The bill whose card marks a card sale sets: the split part's, else the bill's.
+    QString payingbill() const { return splitpart() ? splitno : billno; }
+};
+
+// What a table id says is paid whole: "F" a function's deposit, "CS..." a quick sale, anything
+// else a table's bill. A split part is told by its caller.
+inline Paying payingfor(const QString& tableid) {
+    const QString id = tableid.trimmed();
+    if (id == QLatin1String("F")) return Paying::Deposit;
+    if (id.startsWith(QLatin1String("CS"))) return Paying::QuickSale;
+    return Paying::TableBill;
+}
+
+}  // namespace tillora::payment
