@@ -136,6 +136,7 @@ BillTotals computeTotals(const TotalsInput& in) {
 
     const Money taken = discount(charged, in.percent, in.perpeop, in.people);
     r.drinktotal = drinks.format(QStringLiteral("####.00"));
+    r.drinks = drinks.roundedToCents();
     if (taken > Money()) {
         r.disc = twoDecimals(taken);
         sub -= taken;  // the discount as shown; taxes stay those of the lines

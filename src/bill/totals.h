@@ -32,6 +32,7 @@ struct BillTotals {
     QVector<bool> marked;  // lines whose text begins with "#": coloured yellow
     std::optional<QString> subtotal1, subtax1, subtotal, subtax, tax4;
     QString drinktotal;  // "####.00"
+    Money drinks;        // the drinks as drinktotal shows them: to the cent
     QString disc;        // "" when no discount applies
     bool taxFree = false;
     std::optional<QString> rounded;  // the coin step shown; none for a bill without lines

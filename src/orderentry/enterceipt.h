@@ -657,7 +657,9 @@ class enterceipt : public forms::Form {
     bill::TotalsSettings totalsettings();
     void showlinetotals(const bill::BillTotals& totals);
     void showtotals(const bill::BillTotals& totals);
-    Money billdue_;  // the bill's total to pay, as billtotal shows it
+    Money billdue_;   // the bill's total to pay, as billtotal shows it
+    Money drinkdue_;  // its drinks, as drinktotal shows them
+    QDate billdate_;  // the bill's date as datetext shows it; invalid when it shows no date
 
     // The steps of createControls (enterceipt.cpp), in the order the controls are made: what is
     // made later lies over what is made before it, and the focus moves in the same order.

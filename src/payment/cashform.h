@@ -277,7 +277,7 @@ class cashform : public forms::Form {
     void showprocessed(const PaymentRecord& payment);  // after the commit only
     // The paid table's lock in the shared folder, after the commit.
     void releasetable(const PaymentRecord& payment, const QString& sharedFolder);
-    BillFacts billfacts() const;  // the bill as the order screen holds it
+    BillFacts billfacts() const;  // the bill as the request handed it over
     bool recorded_ = false;       // this payment id is committed
     bool secure_ = false;         // each waiter carries their own takings (shared setup.wcc)
     QString payid_;

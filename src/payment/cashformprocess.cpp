@@ -49,16 +49,8 @@ PaymentRecord cashform::paymentinboxes() const {
 }
 
 BillFacts cashform::billfacts() const {
-    const orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
     BillFacts f;
-    f.table = order.table ? order.table->text() : QString();
-    f.billnumber = order.billno ? order.billno->text() : QString();
-    f.guests = order.people ? int(format::val(order.people->text())) : 0;
-    f.billtotal = Money::fromDouble(order.billtotal ? format::val(order.billtotal->text()) : 0);
-    f.drinktotal = Money::fromDouble(order.drinktotal ? format::val(order.drinktotal->text()) : 0);
-    f.splitbilltotal = order.splitbilltotal ? order.splitbilltotal->text() : QString();
-    f.custno = order.custno ? order.custno->text() : QString();
-    f.passtext = order.passtext ? order.passtext->text() : QString();
+    static_cast<BillOnScreen&>(f) = request_.bill;
     f.secure = secure_;
     f.usegateway = usegateway_;
     f.autoclear = autoclear;
@@ -69,13 +61,6 @@ BillFacts cashform::billfacts() const {
     f.wine = bevtotals.wine;
     f.cardapproval = cardapproval;
     f.cardtransid = cardtransid;
-    f.lines = order.openbill().lines();
-    f.currsymbol = order.globcurrsymbol;
-    f.datetext = order.datetext ? order.datetext->text() : QString();
-    f.totals.mode = bill::taxMode(order.taxincl, order.globtaxcasc);
-    f.totals.genTaxFree = Money::fromDouble(order.globgentaxfree);
-    f.totals.mealTaxFree = Money::fromDouble(order.globmtaxfree);
-    f.totals.softTaxFree = Money::fromDouble(order.globnataxfree);
     f.totals.roundingCents = coinstep_;
     return f;
 }

@@ -23,8 +23,6 @@ inline void paycash(db::Database shared, db::Database local, const QString& payi
     p.stationid = "TILL1";
     p.total = cash;
     p.totalshown = cash.format("###0.00");
-    p.facts.table = table;
-    p.facts.billnumber = "77";
     p.facts.guests = 2;
     p.facts.billtotal = cash;
     p.tenders.cash = cash;

@@ -423,8 +423,6 @@ TEST_F(CardSaleTest, APaymentRefusedAfterItsCardWasChargedIsToldWithItsTransacti
         p.totalshown = "30.00";
         p.tenders.cash = Money::fromCents(3000);
         p.cashreceived = Money::fromCents(3000);
-        p.facts.table = "T1";
-        p.facts.billnumber = "77";
         p.facts.billtotal = Money::fromCents(3000);
         const payment::Recorded r = payment::recordpayment(db::Database::open(sharedPath),
                                                            db::Database::open(localPath), p);

@@ -79,8 +79,6 @@ PaymentRecord payment(const QString& station, const QString& table, bool giftcar
     p.stationid = station;
     p.total = Money::fromDouble(format::val("50.00"));
     p.totalshown = "50.00";
-    p.facts.table = table;
-    p.facts.billnumber = p.billno;
     p.facts.guests = 2;
     p.facts.billtotal = Money::fromCents(5000);
     p.facts.currsymbol = "$";

@@ -122,6 +122,27 @@ TEST_F(DepositTest, ADepositIsHandedToTheFunctionOnlyAfterItsCommitAndOnce) {
     EXPECT_EQ(rows("payjournal"), 1);
 }
 
+// A deposit pays no bill of the order screen: a quick sale and a loyalty member on the bill the
+// order screen holds meanwhile are left as they are.
+TEST_F(DepositTest, ADepositLeavesTheBillOfTheOrderScreenAlone) {
+    shared().execute("INSERT INTO tables (TableId, billno) VALUES ('CS-TILL1', '90')");
+    shared().execute(
+        "INSERT INTO tablecontent (TableId, itemname, linetotal) VALUES ('CS-TILL1', 'Tea', 4)");
+    shared().execute("INSERT INTO loyalty (id, cname, balance) VALUES (5, 'Bea', 0)");
+    screen().table->setText("CS-TILL1");
+    screen().readbill("CS-TILL1");
+    screen().custno->setText("5");
+    dialogs_.answer(Answer::No);
+    cashform& c = open("F", "400.00");
+    c.cardtext1->setText("150");
+    c.Command2->click();
+    EXPECT_EQ(boxes(), (QStringList{kAskReceipt, kRecorded}));
+    EXPECT_EQ(booking(), "250.0 250.0");
+    EXPECT_EQ(rows("tables WHERE TableId = 'CS-TILL1'"), 1);
+    EXPECT_EQ(rows("tablecontent WHERE TableId = 'CS-TILL1'"), 1);
+    EXPECT_EQ(rows("custtrans"), 0);
+}
+
 // The receipt asked for needs a bill printer; a booking that cannot be saved is reported and
 // keeps its fields, with no word of success, while the deposit stays recorded.
 TEST_F(DepositTest, AFunctionThatCannotBeSavedIsReportedWithoutSuccess) {

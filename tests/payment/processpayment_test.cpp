@@ -604,8 +604,8 @@ TEST_F(FailureCauseTest, EachFailureIsToldByItsCauseAndNothingIsRecorded) {
              test::OtherWorkstation till2([&] {
                  payment::PaymentRecord p;
                  p.payid = "till2-T1";
-                 p.tableid = p.facts.table = "T1";
-                 p.billno = p.facts.billnumber = "77";
+                 p.tableid = "T1";
+                 p.billno = "77";
                  p.stationid = "TILL2";
                  p.total = Money::fromDouble(format::val("50.00"));
                  p.totalshown = "50.00";

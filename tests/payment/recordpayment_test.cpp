@@ -118,8 +118,6 @@ PaymentRecord base(const QString& payid) {
     p.stationid = "TILL1";
     p.total = Money::fromDouble(format::val("50.00"));
     p.totalshown = "50.00";
-    p.facts.table = "T1";
-    p.facts.billnumber = "77";
     p.facts.guests = 2;
     p.facts.billtotal = Money::fromCents(5000);
     p.facts.drinktotal = Money::fromCents(1250);
@@ -147,17 +145,17 @@ const Kind kKinds[] = {
      [](PaymentRecord& p) {
          p.partpay = true;
          p.sbbill = "77:1";
-         p.facts.splitbilltotal = "20.00";
+         p.facts.splittotal = Money::fromDouble(format::val("20.00"));
          p.tenders.cash = Money::fromCents(2000);
      }},
     {"the last split part",
      [](PaymentRecord& p) {
-         p.tableid = p.facts.table = "T3";
-         p.billno = p.facts.billnumber = "79";
+         p.tableid = "T3";
+         p.billno = "79";
          p.facts.billtotal = Money::fromCents(1500);
          p.partpay = true;
          p.sbbill = "79:1";
-         p.facts.splitbilltotal = "15.00";
+         p.facts.splittotal = Money::fromDouble(format::val("15.00"));
          p.tenders.cards[0] = Money::fromCents(1500);
      }},
     {"quick sale",
@@ -527,7 +525,6 @@ TEST_F(RecordPaymentTest, AQuickSaleIsArchivedAsACashSaleAndItsBillCleared) {
     shared().execute("INSERT INTO tablecontent (TableId, itemname) VALUES ('CS1', 'Tea')");
     PaymentRecord p = base("q1");
     p.tableid = "CS1";
-    p.facts.table = "CS1";
     p.tenders.cash = Money::fromCents(400);
     ASSERT_EQ(record(p), Recorded::Done);
     EXPECT_EQ(shared().scalar("SELECT \"table\" || ' ' || cashpaid FROM savedbills").toString(),

@@ -105,8 +105,6 @@ PaymentRecord cashpaid(const QString& payid, const QString& table, Money amount)
     p.stationid = "TILL1";
     p.tenders.cash = amount;
     p.cashreceived = amount;
-    p.facts.table = table;
-    p.facts.billnumber = "81";
     p.facts.guests = 1;
     p.facts.billtotal = amount;
     return p;
@@ -139,7 +137,7 @@ TEST_F(RemoveBillTest, OnlyAWholeTakeAwayOrDeliveryBillLeavesAndOnlyWithAutomati
         billLine(k.table, 1, "Rice", "c", 1, 25, 25);
         PaymentRecord p = cashpaid(QString("p-") + k.table, k.table, Money::fromCents(2500));
         p.facts.autoclear = k.autoclear;
-        p.facts.splitbilltotal = k.splitbilltotal;
+        p.facts.splittotal = Money::fromDouble(format::val(k.splitbilltotal));
         ASSERT_EQ(payment::recordpayment(shared(), local(), p), Recorded::Done);
         EXPECT_EQ(shared()
                       .scalar("SELECT ifnull((SELECT TableId || '=' || Billpaid FROM tables WHERE "

@@ -100,12 +100,14 @@ class SplitPaymentTest : public test::OrderEntryTest {
         }
         ADD_FAILURE() << "no line " << recordid;
     }
-    // "Pay" on the split bill named `name`: the payment screen in front with it.
-    cashform& paysplit(const QString& name, int button = 0) {
+    // "Pay" on the split bill named `name`: the payment screen in front with it. `member`: the
+    // loyalty member put on the bill first.
+    cashform& paysplit(const QString& name, int button = 0, const QString& member = QString()) {
         enterceipt& s = open(button);
         s.splitbutt->click();
         for (int i = 0; i < 22; ++i)
             if (!s.sbbl[i]->isHidden() && s.sbbl[i]->text() == name) s.sbbl[i]->click();
+        if (!member.isEmpty()) s.custno->setText(member);
         s.temppay->click();
         cashform& pay = forms::instance<cashform>();
         EXPECT_TRUE(pay.isVisible()) << name.toStdString();
@@ -175,10 +177,9 @@ TEST_F(SplitPaymentTest, ABillPaidPartByPartIsPaidByItsLastPartAndTaxedOnce) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        cashform& pay = paysplit(step.name);
+        cashform& pay = paysplit(step.name, 0, "5");       // with the bill's member
         EXPECT_TRUE(QFile::exists(sharedFile("t1.txt")));  // held while it is paid
         tender(pay, step.cash);
-        screen().custno->setText("5");  // the bill's member
         pay.Command2->click();
         EXPECT_TRUE(boxes().isEmpty());
         EXPECT_EQ(state(), step.state);

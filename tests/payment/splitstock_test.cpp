@@ -93,8 +93,8 @@ class SplitStockTest : public test::WorkstationTest {
                           const QString& billno = "90") {
         PaymentRecord p;
         p.payid = payid;
-        p.tableid = p.facts.table = table;
-        p.billno = p.facts.billnumber = billno;
+        p.tableid = table;
+        p.billno = billno;
         p.staff = "Kim";
         p.stationid = "TILL1";
         p.total = Money::fromDouble(format::val("41.50"));
@@ -113,10 +113,10 @@ class SplitStockTest : public test::WorkstationTest {
         p.partpay = true;
         p.sbbill = billno + ":" + QString::number(number);
         const Money amount = Money::fromCents(number == 1 ? 2450 : 1700);
-        p.facts.splitbilltotal = number == 1 ? "24.50" : "17.00";
+        p.facts.splittotal = number == 1 ? Money::fromCents(2450) : Money::fromCents(1700);
         p.facts.billtotal = billtotal;
-        p.total = Money::fromDouble(format::val(p.facts.splitbilltotal));
-        p.totalshown = p.facts.splitbilltotal;
+        p.total = p.facts.splittotal;
+        p.totalshown = p.facts.splittotal.format("###0.00");
         p.tenders.cards[0] = amount;
         return p;
     }
@@ -143,14 +143,14 @@ TEST_F(SplitStockTest, EachKindOfPaymentBooksTheBillsStockOnceOrNotAtAll) {
          [](PaymentRecord& p) {
              p.partpay = true;
              p.sbbill = "90:1";
-             p.facts.splitbilltotal = "24.50";
+             p.facts.splittotal = Money::fromDouble(format::val("24.50"));
          },
          false},
         {"split part paying all that was left", "T5",
          [](PaymentRecord& p) {
              p.partpay = true;
              p.sbbill = "90:2";
-             p.facts.splitbilltotal = "17.00";
+             p.facts.splittotal = Money::fromDouble(format::val("17.00"));
              p.facts.billtotal = Money::fromCents(1700);
          },
          true},

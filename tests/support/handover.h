@@ -27,9 +27,13 @@ inline payment::PaymentRequest request(const HandOver& h) {
     r.splitno = h.sbbill;
     r.due = Money::fromDouble(format::val(h.amount));
     r.staff = h.staff;
-    // The workstation as the order screen knows it, as PAY hands it over.
+    // The workstation and the bill as the order screen holds them, as PAY hands them over; a
+    // deposit comes from the function screen with no bill.
     const orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-    r.workstation = order.pcid ? order.pcid->text() : QString();
+    if (!order.isLoaded()) return r;
+    r.workstation = order.pcid->text();
+    if (r.paying != payment::Paying::Deposit)
+        r.bill = order.paymentrequest(r.staff, r.paying == payment::Paying::SplitPart).bill;
     return r;
 }
 

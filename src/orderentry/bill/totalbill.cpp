@@ -70,6 +70,7 @@ void enterceipt::showlinetotals(const bill::BillTotals& t) {
 }
 
 void enterceipt::showtotals(const bill::BillTotals& t) {
+    drinkdue_ = t.drinks;
     drinktotal->setText(t.drinktotal);
     disc->setText(t.disc);
     const bool discounted = !t.disc.isEmpty();

@@ -59,7 +59,8 @@ void enterceipt::savebill() {
 void enterceipt::showheader(const bill::Header& h) {
     rowcount = bill::column::kCount;
     starttime->setText(locale::storedText(h.time));
-    datetext->setText(locale::storedText(h.date));
+    const QString date = locale::storedText(h.date);
+    datetext->setText(date);
     table->setText(h.tableId);
     people->setText(format::cstr(h.guests));
     service->setText(h.server);
@@ -80,6 +81,10 @@ void enterceipt::showheader(const bill::Header& h) {
         comframe->setVisible(true);
     }
     if (datetext->text().isEmpty()) datetext->setText(locale::shortDate(clock::today()));
+    // A moment (date and time) is no bill date.
+    billdate_ =
+        QDate::fromString((date.isEmpty() ? locale::shortDate(clock::today()) : date).trimmed(),
+                          locale::shortDateFormat());
     // A quick sale is always treated as printed.
     if (table->text().startsWith(QLatin1String("CS"))) printedtext->setText(QStringLiteral("true"));
 }
@@ -104,6 +109,7 @@ const bill::Line* enterceipt::billline(int row) const {
 
 void enterceipt::readbill(const QString& locstring) {
     datetext->setText(QString());
+    billdate_ = QDate();
     commtext->setText(QString());
     db::Database shared = sharedDatabase();
     if (const std::optional<bill::Header> header =

@@ -1,6 +1,7 @@
 // "PAY " on the order entry screen: the bill on screen is checked as it stands on screen and
 // handed to the payment screen, in the name of the member in charge of this workstation's
 // drawer, or after a pincode when nobody is.
+#include "bill/amounts.h"
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
@@ -29,6 +30,21 @@ payment::PaymentRequest enterceipt::paymentrequest(const QString& staffname, boo
     r.billno = billno->text();
     r.staff = staffname;
     r.workstation = pcid->text();
+    const bill::Header header = headershown();
+    payment::BillOnScreen& b = r.bill;
+    b.guests = int(header.guests);
+    b.billtotal = billdue_;
+    b.drinktotal = drinkdue_;
+    b.splittotal = splitdue_;
+    b.customer = header.customernr;
+    b.passtext = passtext->text();
+    b.billdate = billdate_;
+    b.currsymbol = globcurrsymbol;
+    b.lines = currentbill.lines();
+    b.totals.mode = bill::taxMode(taxincl, globtaxcasc);
+    b.totals.genTaxFree = Money::fromDouble(globgentaxfree);
+    b.totals.mealTaxFree = Money::fromDouble(globmtaxfree);
+    b.totals.softTaxFree = Money::fromDouble(globnataxfree);
     if (splitpart) {
         r.paying = payment::Paying::SplitPart;
         r.splitno = sbillno->text();

@@ -225,6 +225,7 @@ void enterceipt::freshbill(bool quickSale, bool takeOut) {
         people->setText(QStringLiteral("1"));
         table->setText(quickSaleId(pcid->text()));
     }
+    drinkdue_ = Money();
     drinktotal->setText(QString());
     setVisible({bill[0], service, table, people, drinktotal, Labeltotal[1], billtotal, Shape22,
                 Label16, Shape20},

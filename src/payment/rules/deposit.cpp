@@ -61,8 +61,7 @@ std::optional<Money> functiondeposit(const QVector<bill::Line>& lines) {
 }
 
 QDate depositbilldate(const BillFacts& f) {
-    const QDate shown = QDate::fromString(f.datetext.trimmed(), locale::shortDateFormat());
-    return shown.isValid() ? shown : clock::today();
+    return f.billdate.isValid() ? f.billdate : clock::today();
 }
 
 QString prepaidpayid(const QString& billno) {

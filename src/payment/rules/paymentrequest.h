@@ -1,10 +1,29 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QVector>
 
+#include "bill/line.h"
+#include "bill/openbill.h"
 #include "common/money/money.h"
 
 namespace tillora::payment {
+
+// The bill as the order screen holds it when it hands a payment over; a deposit or an
+// account's payment has none.
+struct BillOnScreen {
+    int guests = 0;
+    Money billtotal;      // the whole bill's total to pay
+    Money drinktotal;     // its drinks
+    Money splittotal;     // the split bill open's total; nothing while none is open
+    double customer = 0;  // the loyalty customer on the bill; 0: none
+    QString passtext;     // the pincode last keyed
+    QDate billdate;       // the bill's date as the order screen shows it; invalid: none shown
+    QString currsymbol;   // the order screen's currency symbol
+    QVector<bill::Line> lines;
+    bill::TotalsSettings totals;  // what the bill's total follows; the payment sets the coin
+};
 
 // What the payment screen is opened to take.
 enum class Paying {
@@ -27,6 +46,7 @@ struct PaymentRequest {
     Money due;        // to pay
     QString staff;    // the member taking the payment
     QString workstation;
+    BillOnScreen bill;
 
     bool splitpart() const { return paying == Paying::SplitPart; }
     bool deposit() const { return paying == Paying::Deposit; }

@@ -11,21 +11,14 @@
 
 #include "common/db/database.h"
 #include "common/money/money.h"
+#include "payment/rules/paymentrequest.h"
 #include "payment/rules/tender.h"
 
 namespace tillora::payment {
 
-// What the recording reads beside the tenders: the bill as the order screen holds it and the
-// settings of the payment screen's opening, taken when OK froze the payment.
-struct BillFacts {
-    QString table;       // the order screen's table id
-    QString billnumber;  // the order screen's bill number
-    int guests = 0;
-    Money billtotal;
-    Money drinktotal;
-    QString splitbilltotal;
-    QString custno;           // the loyalty customer on the bill
-    QString passtext;         // the pincode last keyed
+// What the recording reads beside the tenders: the bill as the order screen handed it over and
+// the settings of the payment screen's opening, taken when OK froze the payment.
+struct BillFacts : BillOnScreen {
     bool secure = false;      // each waiter carries their own takings
     bool usegateway = false;  // cards go through the card gateway
     bool autoclear = false;   // a paid take-away or delivery bill leaves the open bills
@@ -33,10 +26,6 @@ struct BillFacts {
     Money na, beer, mixd, wine;  // the drink groups of the bill
     QString cardapproval;
     QString cardtransid;
-    QString currsymbol;  // the order screen's currency symbol
-    QString datetext;    // the bill's date as the order screen shows it
-    QVector<bill::Line> lines;
-    bill::TotalsSettings totals;  // what the bill's total follows, as the order screen totals it
 };
 
 // A payment as the first OK whose checks pass froze it. Every later step reads it, not the

@@ -178,9 +178,8 @@ void recordtrans(db::UnitOfWork& unit, const PaymentRecord& p) {
 
 void upsertcusttrans(db::Database& shared, const PaymentRecord& p, const QVariantList& values,
                      const QString& fields) {
-    const QVariant row =
-        shared.scalar(QStringLiteral("SELECT rowid FROM custtrans WHERE billno = ? ORDER BY rowid"),
-                      {p.facts.billnumber});
+    const QVariant row = shared.scalar(
+        QStringLiteral("SELECT rowid FROM custtrans WHERE billno = ? ORDER BY rowid"), {p.billno});
     if (row.isValid()) {
         QVariantList params = values;
         params << row;
@@ -215,15 +214,15 @@ void recordaccount(db::Database& shared, const PaymentRecord& p) {
         if (tab > Money())
             upsertcusttrans(shared, p,
                             {clock::today(), qlonglong(tabcust), tab.toDouble(), description,
-                             clock::today(), p.facts.billnumber},
+                             clock::today(), p.billno},
                             QStringLiteral("transdate, customerid, moneyspend, Description, "
                                            "lastvisit, billno"));
         return;
     }
-    if (format::val(p.facts.custno) != 0 && format::val(p.facts.splitbilltotal) == 0)
+    if (p.facts.customer != 0 && p.facts.splittotal.isZero())
         upsertcusttrans(shared, p,
-                        {clock::today(), format::val(p.facts.custno), p.facts.billtotal.toDouble(),
-                         p.facts.billtotal.toDouble(), description, p.facts.billnumber},
+                        {clock::today(), p.facts.customer, p.facts.billtotal.toDouble(),
+                         p.facts.billtotal.toDouble(), description, p.billno},
                         QStringLiteral("transdate, customerid, moneyspend, moneypaid, "
                                        "Description, billno"));
 }
@@ -233,9 +232,10 @@ void recordaccount(db::Database& shared, const PaymentRecord& p) {
 void archivebill(db::Database& shared, const PaymentRecord& p) {
     if (p.deposit()) return;
     const BillFacts& f = p.facts;
-    const QString table = !p.quicksale() ? (p.partpay ? f.table + QStringLiteral("SPLIT") : f.table)
-                                         : (p.partpay ? f.table + QStringLiteral("CASH SALE SPLIT")
-                                                      : QStringLiteral("CASH SALE"));
+    const QString table = !p.quicksale()
+                              ? (p.partpay ? p.tableid + QStringLiteral("SPLIT") : p.tableid)
+                              : (p.partpay ? p.tableid + QStringLiteral("CASH SALE SPLIT")
+                                           : QStringLiteral("CASH SALE"));
     const std::optional<Money> deposit = p.quicksale() ? std::nullopt : functiondeposit(f.lines);
     QVariant approvno, transid;
     if (!f.cardapproval.trimmed().isEmpty()) approvno = f.cardapproval;
@@ -254,7 +254,7 @@ void archivebill(db::Database& shared, const PaymentRecord& p) {
          p.tenders.cheque.toDouble(),
          deposit ? p.vouchertotal().toDouble() : cents(p.vouchertotal()),
          f.guests,
-         format::val(f.billnumber),
+         format::val(p.billno),
          cents(f.billtotal + deposit.value_or(Money())),
          cents(f.billtotal - f.drinktotal),
          f.drinktotal.toDouble(),
@@ -300,7 +300,7 @@ void recordspendperhead(db::Database& shared, const PaymentRecord& p, bool billp
 
 // The loyalty member on the bill, found by id or phone: spend, guests, last table and visit.
 void recordmember(db::Database& shared, const PaymentRecord& p, bool billpaid) {
-    const double n = format::val(p.facts.custno);
+    const double n = p.facts.customer;
     if (n <= 0) return;
     const QString digits = format::cstr(n);
     const QString member = QStringLiteral(
@@ -312,14 +312,13 @@ void recordmember(db::Database& shared, const PaymentRecord& p, bool billpaid) {
         return;
     }
     // A split part adds what it paid; the guests come once, with the payment that pays the bill.
-    const Money total =
-        p.partpay ? Money::fromDouble(format::val(p.facts.splitbilltotal)) : p.facts.billtotal;
+    const Money total = p.partpay ? p.facts.splittotal : p.facts.billtotal;
     shared.execute(QStringLiteral("UPDATE loyalty SET balancespent = round(ifnull(balancespent, "
                                   "0) + ?, 2), lastspend = ?, people = ifnull(people, 0) + ?, "
                                   "lasttable = ?, lastvisit = ?") +
                        member,
-                   {total.toDouble(), total.toDouble(), billpaid ? p.facts.guests : 0,
-                    p.facts.table, clock::today(), n, digits, digits});
+                   {total.toDouble(), total.toDouble(), billpaid ? p.facts.guests : 0, p.tableid,
+                    clock::today(), n, digits, digits});
 }
 
 // What the gift card tendered whole paid: what this payment owed (the part for a split part, the
@@ -400,12 +399,11 @@ void collecttaxes(db::Database& shared, const PaymentRecord& p, const QVector<bi
                            "datecollected = ?, billnumber = ? WHERE rowid = (SELECT rowid FROM "
                            "taxcollected WHERE substr(datecollected, 1, 10) = ? AND taxname = ? "
                            "ORDER BY rowid LIMIT 1)"),
-            {amount.toDouble(), clock::today(), format::val(p.facts.billnumber), today, name});
+            {amount.toDouble(), clock::today(), format::val(p.billno), today, name});
         if (added == 0)
-            shared.execute(
-                QStringLiteral("INSERT INTO taxcollected (datecollected, taxname, "
-                               "\"Value\", billnumber) VALUES (?, ?, ?, ?)"),
-                {clock::today(), name, amount.toDouble(), format::val(p.facts.billnumber)});
+            shared.execute(QStringLiteral("INSERT INTO taxcollected (datecollected, taxname, "
+                                          "\"Value\", billnumber) VALUES (?, ?, ?, ?)"),
+                           {clock::today(), name, amount.toDouble(), format::val(p.billno)});
         const int shifted = shared.execute(
             QStringLiteral("UPDATE shifttax SET taxvalue = ifnull(taxvalue, 0) + ? WHERE rowid = "
                            "(SELECT rowid FROM shifttax WHERE taxname = ? ORDER BY rowid LIMIT 1)"),
@@ -418,10 +416,10 @@ void collecttaxes(db::Database& shared, const PaymentRecord& p, const QVector<bi
 
 // A quick sale's open bill goes with its payment.
 void clearquicksale(db::Database& shared, const PaymentRecord& p) {
-    if (!p.facts.table.trimmed().startsWith(QLatin1String("CS")) || p.partpay) return;
-    shared.execute(QStringLiteral("DELETE FROM tables WHERE TableId = ?"), {p.facts.table});
+    if (!p.quicksale() || p.partpay) return;
+    shared.execute(QStringLiteral("DELETE FROM tables WHERE TableId = ?"), {p.tableid});
     shared.execute(QStringLiteral("DELETE FROM tablecontent WHERE TableId = ?"),
-                   {p.facts.table.trimmed()});
+                   {p.tableid.trimmed()});
 }
 
 // The bill's paid mark, in the same commit as everything it stands for.
@@ -443,7 +441,7 @@ QString firsttakingsrow(db::Database& db, const QString& table) {
 }
 
 bool clearsorder(const PaymentRecord& p) {
-    if (!p.facts.autoclear || format::val(p.facts.splitbilltotal) != 0) return false;
+    if (!p.facts.autoclear || !p.facts.splittotal.isZero()) return false;
     return p.takeawayordelivery();
 }
 
@@ -488,7 +486,7 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
     recordaccount(shared, p);
     archivebill(shared, p);
     if (!p.partpay && !p.deposit()) bookstocksold(shared, local, p, p.facts.lines);
-    if (clearsorder(p)) removepaidbill(shared, p.facts.table);
+    if (clearsorder(p)) removepaidbill(shared, p.tableid);
     // A split part settles its bill first: whether it paid the bill decides what counts once.
     std::optional<QVector<bill::Line>> settled;
     if (p.partpay) settled = settlesplitpart(shared, p);

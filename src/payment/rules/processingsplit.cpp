@@ -11,7 +11,7 @@
 namespace tillora::payment {
 
 std::optional<QVector<bill::Line>> settlesplitpart(db::Database& shared, const PaymentRecord& p) {
-    const Money part = Money::fromDouble(format::val(p.facts.splitbilltotal));
+    const Money part = p.facts.splittotal;
     shared.execute(QStringLiteral("UPDATE sbtables SET billpaid = 1 WHERE sbbillno = ?"),
                    {p.sbbill});
 
