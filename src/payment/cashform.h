@@ -260,6 +260,7 @@ class cashform : public forms::Form {
     Money topay_;
     Money owing_;       // still owing, as the balance box shows it: never below nothing
     Money discounted_;  // still owing after the discount the panel shows (balowe)
+    Money change_;      // the change to give, as changetext shows it
     Money dueamount_;
     QString localsymbol_;
     bool usegateway_ = false;

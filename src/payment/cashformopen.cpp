@@ -22,6 +22,7 @@ void cashform::open(const PaymentRequest& request) {
     request_ = request;
     opened_ = true;
     topay_ = owing_ = request.due;
+    discounted_ = change_ = Money();
     bill->setText(request.billno);
     usertext->setText(request.staff);
     tabelno->setText(request.tableid);
@@ -97,6 +98,10 @@ void cashform::formActivate() {
 }
 
 void cashform::formUnload() {
+    // What the next load shows comes from the next request: the boxes are new and empty.
+    request_ = PaymentRequest();
+    opened_ = false;
+    topay_ = owing_ = discounted_ = change_ = dueamount_ = Money();
     taken_.clear();
     polefound = false;
 }

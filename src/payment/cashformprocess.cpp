@@ -39,7 +39,7 @@ PaymentRecord cashform::paymentinboxes() const {
     p.totalshown = total->text();
     p.tenders = tenders();
     p.cashreceived = amountOf(cashreceivedtext);
-    p.change = Money::fromDouble(format::val(changetext->text()));
+    p.change = change_;
     p.tabcustid = accountcustomer;
     p.voucherid = vcid->text();
     p.tipprocessed = tipprocessed;
@@ -74,7 +74,7 @@ std::optional<Refusal> cashform::checkboxes() const {
     a.deposit = request_.deposit();
     a.voucherid = format::val(vcid->text()) != 0;
     for (const Money& card : t.cards) a.cards += card;
-    a.change = Money::fromDouble(format::val(changetext->text()));
+    a.change = change_;
     a.cash = t.cash;
     a.cashreceived = amountOf(cashreceivedtext);
     a.tab = t.tab;

@@ -72,8 +72,8 @@ void cashform::recompute() {
 
 void cashform::cashChanged() {
     const Money received = amountOf(cashreceivedtext);
-    const Money change = changedue(received, amountOf(cashtext));
-    changetext->setText(change.format(kShown));
+    change_ = changedue(received, amountOf(cashtext)).roundedToCents();
+    changetext->setText(change_.format(kShown));
     const QString sym = forms::instance<orderentry::enterceipt>().globcurrsymbol;
     chtext->setText(changeline(localsymbol_, sym, received, amountOf(cashtext)));
     writepole(pole::change(sym, dueamount_, changetext->text()));
@@ -310,6 +310,7 @@ void cashform::resetbutt_Click() {
     vcid->clear();
     vred->clear();
     cashreceivedtext->clear();
+    change_ = Money();
     changetext->clear();
     chtext->clear();
     recompute();
