@@ -135,10 +135,6 @@ QFrame* shape(QWidget* parent, const QString& name, Twips place) {
 
 }  // namespace
 
-QString quickSaleId(const QString& workstation) {
-    return QStringLiteral("CS-") + workstation;
-}
-
 enterceipt::enterceipt() : forms::Form(QStringLiteral("enterceipt")) {}
 
 void enterceipt::createControls(QWidget* w) {

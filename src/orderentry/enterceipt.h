@@ -22,6 +22,7 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/money/money.h"
+#include "orderentry/rules/tablesession.h"
 #include "payment/rules/paymentrequest.h"
 #include "tables/rules/orders.h"
 
@@ -797,7 +798,7 @@ class enterceipt : public forms::Form {
     bool timerBoxOpen = false;
     // The table buttons: the table touched last, a move of a bill under way, and whether a
     // department's items have been shown.
-    QString prevtable;
+    TableSession tablesession;  // the table opened last and the rules of opening one
     bool swapmode = false;
     bool deptshown = false;
     // The steps of Command1_Click (orderentry/tables/tablebuttons.cpp), in the order a touch
@@ -824,9 +825,5 @@ class enterceipt : public forms::Form {
 
 // The bill grid's format string (bill/columns.h).
 inline constexpr const char* kBillFormat = bill::kGridFormat;
-
-// The id of this workstation's quick-sale bill: "CS" and the workstation id, so that two tills
-// selling at once never share a bill.
-QString quickSaleId(const QString& workstation);
 
 }  // namespace tillora::orderentry

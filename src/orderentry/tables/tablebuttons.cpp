@@ -57,11 +57,6 @@ QString sharedFolder() {
     return app::sharedlocation().folder;
 }
 
-// Table ids are one bill whatever their case, so one lock.
-bool sameTable(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
 
 void enterceipt::Command1_Click(int index) {
@@ -173,17 +168,15 @@ void enterceipt::preparetotals() {
 }
 
 bool enterceipt::taketable(const QString& tag) {
-    const tables::LockCheck check = tables::openingCheck(sharedFolder(), tag, pcid->text());
+    const tables::LockCheck check = TableSession::take(sharedFolder(), tag, pcid->text());
     if (tables::heldHere(check)) return true;
     if (check.result == tables::LockResult::HeldElsewhere) clrall();
     return false;
 }
 
 bool enterceipt::releaseprevious(int index, const QString& tag) {
-    const QString before = prevtable;
     if (swapmode && !changetable(index)) return false;
-    prevtable = tag;
-    if (!before.isEmpty() && !sameTable(before, tag)) unlocktable(before);
+    if (const std::optional<QString> before = tablesession.moveto(tag)) unlocktable(*before);
     return true;
 }
 
@@ -239,30 +232,28 @@ void enterceipt::freshbill(bool quickSale, bool takeOut) {
 }
 
 void enterceipt::numberbill() {
-    if (bill[0]->rowsWithHeader() == 1)
-        billno->setText(
-            QString::number(tables::nextBillNumber(db::Database::open(app::glopath()))));
-    if (format::val(billno->text()) == 0) billno->setText(QStringLiteral("1"));
+    billno->setText(TableSession::billnumber(bill[0]->rowsWithHeader() != 1, billno->text(),
+                                             [] { return db::Database::open(app::glopath()); }));
 }
 
 void enterceipt::completeheader() {
-    // A quick-sale bill is a cash sale for one, counted as printed.
-    if (table->text().startsWith(QLatin1String("CS"))) {
+    const OpenedHeader h = TableSession::completeheader(table->text(), !starttime->text().isEmpty(),
+                                                        serverallowed->text(), clock::time());
+    if (h.cashsale) {
         service->setText(QStringLiteral("Cash Sale"));
         printedtext->setText(QStringLiteral("true"));
         people->setText(QStringLiteral("1"));
     }
-    if (starttime->text().isEmpty()) starttime->setText(locale::timeText(clock::time()));
+    if (h.starttime) starttime->setText(locale::timeText(*h.starttime));
     // A discounted bill shows its table in blue.
     setBackColor(table, format::val(percent->text()) > 0 ? kBlue : kRed);
-    // The member who entered the screen serves every bill opened.
-    if (serverallowed->text().trimmed() != QLatin1String("all"))
-        service->setText(serverallowed->text());
+    if (h.server) service->setText(*h.server);
 }
 
 void enterceipt::unlocktable(const QString& loctable) {
     const db::SharedLocation shared = app::sharedlocation();
-    tables::unlocktable(db::Database::open(shared.path), shared.folder, loctable, pcid->text());
+    db::Database db = db::Database::open(shared.path);
+    TableSession::release(db, shared.folder, loctable, pcid->text());
 }
 
 void enterceipt::locktable(const QString& loctable) {

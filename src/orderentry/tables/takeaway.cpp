@@ -35,10 +35,6 @@ void setFontSize(QWidget* control, int points) {
     control->setFont(f);
 }
 
-bool sameTable(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 QString sameCase(const QString& text) {
     return text.trimmed().toLower();
 }
@@ -105,11 +101,9 @@ void enterceipt::newbillsettings() {
 
 bool enterceipt::takeorder(const QString& id) {
     const QString folder = app::sharedlocation().folder;
-    const tables::LockCheck check = tables::openingCheck(folder, id, pcid->text());
+    const tables::LockCheck check = TableSession::take(folder, id, pcid->text());
     if (!tables::heldHere(check)) return false;
-    const QString before = prevtable;
-    prevtable = id;
-    if (!before.trimmed().isEmpty() && !sameTable(before, id)) unlocktable(before);
+    if (const std::optional<QString> before = tablesession.moveto(id)) unlocktable(*before);
     return true;
 }
 
