@@ -63,7 +63,7 @@ class cashform : public forms::Form {
     QPointer<QLineEdit> orgtext;      // the keypad target
     QPointer<QLineEdit> printedtext;  // "y" once the payment was processed
     QPointer<QLineEdit> done;         // "y" after the first grey key of a cash sale
-    QPointer<QLineEdit> csdone;       // "1" after the first note of a cash sale
+    QPointer<QLineEdit> csdone;       // "1" after the first note of a cash sale, else "0"
     QPointer<QLineEdit> vcid;         // the gift voucher being used
     QPointer<QLineEdit> vred;         // the voucher id as typed, when it was found
 
@@ -261,6 +261,11 @@ class cashform : public forms::Form {
     Money owing_;       // still owing, as the balance box shows it: never below nothing
     Money discounted_;  // still owing after the discount the panel shows (balowe)
     Money change_;      // the change to give, as changetext shows it
+    // A quick sale's cash received: the first key typed replaces what the opening put there,
+    // and so does the first note touched; done and csdone show the two.
+    bool cashsalekeyed_ = false;
+    bool cashsalenoted_ = false;
+    void showcashsalekeys(bool keyed, bool noted);
     Money dueamount_;
     QString localsymbol_;
     bool usegateway_ = false;

@@ -66,8 +66,7 @@ void cashform::formActivate() {
                           setup.text(QStringLiteral("xsymbol")));
         vouch[1]->setText(setup.text(QStringLiteral("voucherb")));
         vouch[2]->setText(setup.text(QStringLiteral("voucherc")));
-        done->clear();
-        csdone->setText(QStringLiteral("0"));
+        showcashsalekeys(false, false);
         Label1_0->setText(request_.deposit() ? QStringLiteral("Cash Part of Deposit")
                                              : QStringLiteral("Cash Part of Bill"));
         chtext->clear();

@@ -81,6 +81,13 @@ void cashform::cashChanged() {
 
 // --- The keypads.
 
+void cashform::showcashsalekeys(bool keyed, bool noted) {
+    cashsalekeyed_ = keyed;
+    cashsalenoted_ = noted;
+    done->setText(keyed ? QStringLiteral("y") : QString());
+    csdone->setText(noted ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 void cashform::aim(const QString& keyword, QLineEdit* emptied) {
     orgtext->setText(keyword);
     if (emptied) emptied->clear();
@@ -116,7 +123,8 @@ void cashform::keypad(int index) {
     const bool cashsale = request_.quicksale();
     if (index == 11) {  // "CLEAR"
         if (box) box->clear();
-        if (orgtext->text() == QLatin1String("cash") && cashsale) csdone->setText("0");
+        if (orgtext->text() == QLatin1String("cash") && cashsale)
+            showcashsalekeys(cashsalekeyed_, false);
         return;
     }
     if (!box) return;
@@ -131,8 +139,8 @@ void cashform::keypad(int index) {
     }
     const QString key = index == 12 ? QStringLiteral(".") : QString::number(index);
     if (orgtext->text() == QLatin1String("cashsale")) {
-        if (done->text() != QLatin1String("y")) box->clear();
-        done->setText(QStringLiteral("y"));
+        if (!cashsalekeyed_) box->clear();
+        showcashsalekeys(true, cashsalenoted_);
     }
     box->setText(box->text() + key);
 }
@@ -141,10 +149,9 @@ void cashform::note(int index) {
     static const qint64 kCents[16] = {1,   2,   5,    10,   20,   25,    50,    100,
                                       200, 500, 1000, 2000, 5000, 10000, 20000, 50000};
     QLineEdit* box = target();
-    if (orgtext->text() == QLatin1String("cashsale") && request_.quicksale() &&
-        csdone->text() == QLatin1String("0")) {
+    if (orgtext->text() == QLatin1String("cashsale") && request_.quicksale() && !cashsalenoted_) {
         cashreceivedtext->clear();
-        csdone->setText(QStringLiteral("1"));
+        showcashsalekeys(cashsalekeyed_, true);
     }
     if (box) box->setText((amountOf(box) + Money::fromCents(kCents[index])).toString());
     if (!cashreceivedtext->text().isEmpty())
