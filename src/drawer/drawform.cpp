@@ -110,7 +110,7 @@ void drawform::createControls(QWidget* w) {
     Label1->setAlignment(Qt::AlignCenter);
     usertext = label(w, "usertext", QString(), {240, 780, 6120, 540}, 14, true);
     accesstext = named(new QLineEdit(w), "accesstext");
-    sectext = named(new QLineEdit(QStringLiteral(" "), w), "sectext");
+    sectext = named(new QLineEdit(w), "sectext");  // the load writes the mark
     ccashtext = named(new QLineEdit(w), "ccashtext");
     for (QWidget* hidden : {accesstext.data(), sectext.data(), ccashtext.data()})
         hidden->setVisible(false);

@@ -37,8 +37,8 @@ class drawform : public forms::Form {
     QPointer<QLineEdit> accesstext;  // hidden: that member's access code
     QPointer<QComboBox> staffcombo;  // the staff offered for cash wages
 
-    // --- State boxes.
-    QPointer<QLineEdit> sectext;    // hidden: "1" while an opening waits for its amount
+    // --- State boxes: they show the screen's state, which is kept apart from them.
+    QPointer<QLineEdit> sectext;    // hidden: the drawer's mark, "1" while an opening waits
     QPointer<QLineEdit> ccashtext;  // hidden: the cash the drawer should hold
 
     QPointer<QLabel> Label1;            // "SELECT A REASON FOR OPENING THE CASH DRAWER"
@@ -196,6 +196,22 @@ class drawform : public forms::Form {
     static void readyfont(const QString& name, std::optional<double> size = std::nullopt);
     void emptyaccount();
     std::optional<TypedAmount> accountamount(QLineEdit* box) const;
+
+    // The drawer's mark (security.sec) as this visit leaves it: what EXIT stores, and what keeps
+    // the member on the screen while an opening waits for its amount. sectext shows it.
+    enum class Mark {
+        Untouched,  // " ": nothing of this visit has waited for an amount
+        Waiting,    // "1": the float or the count waits for its amount
+        Ended,      // "0": the last opening ended
+        Reminded,   // "": the count ended with the reminder of the cash there should be
+    };
+    static QString marktext(Mark mark);
+    void setmark(Mark mark);
+    bool busy() const { return mark_ == Mark::Waiting; }
+    Mark mark_ = Mark::Untouched;
+    // The cash the shift's records say the drawer holds, as the load found it, to the cent as
+    // ccashtext shows it; 0 when it could not be read.
+    Money expectedcash_;
 
     // --- Settings read at load (the local setup row) and at activation.
     QString billprinter_;

@@ -88,10 +88,10 @@ void drawform::floatbutt_Click() {
     readyfont(QStringLiteral("Arial"));
     // The drawer opens first; only an opened drawer waits for its float.
     if (!reported(opencashdrawer(drawer(), PortTest::None))) return;
-    sectext->setText(QStringLiteral("1"));
+    setmark(Mark::Waiting);
     attempt([&] {
         db::Database local = localDatabase();
-        markdrawer(local, sectext->text(), usertext->text());
+        markdrawer(local, marktext(mark_), usertext->text());
     });
 }
 
@@ -109,7 +109,7 @@ void drawform::processfloat() {
             recordfloat(dbs, {usertext->text(), stationid_}, typed.value);
         }))
         return;
-    sectext->setText(QStringLiteral("0"));
+    setmark(Mark::Ended);
     setVisible({floattext, Label7, ok1butt}, false);
     paybutt->setVisible(true);
     Frame2->setVisible(false);
@@ -154,7 +154,7 @@ void drawform::process_expense() {
         return refuse(QStringLiteral("You must enter a receiver of the cash amount"));
     if (typed.kind != TypedAmount::Kind::Zero && typed.kind != TypedAmount::Kind::Empty)
         if (const QString why = refusal(typed, QString()); !why.isEmpty()) return refuse(why);
-    if (Money::fromDouble(format::val(ccashtext->text())) < typed.value)
+    if (expectedcash_ < typed.value)
         return refuse(QStringLiteral("Sorry you don't have enough money for ") + reason);
     if (!positive(typed.value))
         return refuse(member + QStringLiteral(", you must enter the amount"));
@@ -169,7 +169,7 @@ void drawform::process_expense() {
                       format::str(double(remainder)) +
                       QStringLiteral(" c pieces being unavailable"));
 
-    sectext->setText(QStringLiteral("0"));
+    setmark(Mark::Ended);
     move([&](DrawerDatabases& dbs) {
         return payout(dbs, op(), drawer(),
                       {receiver, reason, typed.value, billprinter_ != QLatin1String("false")});
@@ -202,7 +202,7 @@ void drawform::ok2butt_Click() {
         dialogs::msgBox(refusal(typed, QString()), Icon::Critical);
         return;
     }
-    if (Money::fromDouble(format::val(ccashtext->text())) < typed.value) {
+    if (expectedcash_ < typed.value) {
         dialogs::msgBox(important(23, QStringLiteral("Sorry you don't have enough money for paying "
                                                      "these wages")),
                         Icon::Exclamation);
@@ -232,13 +232,13 @@ void drawform::clcbutt_Click() {
 
 void drawform::countbutt_Click() {
     setVisible({staffbutt, addbutt, changebutt, paybutt, floatbutt}, false);
-    sectext->setText(QStringLiteral("1"));
+    setmark(Mark::Waiting);
     // The drawer is marked open before it opens: a count never finished stays on record.
     if (!attempt([&] {
             db::Database local = localDatabase();
-            markdrawer(local, sectext->text(), usertext->text());
+            markdrawer(local, marktext(mark_), usertext->text());
         })) {
-        sectext->setText(QStringLiteral("0"));
+        setmark(Mark::Ended);
         return;
     }
     if (!reported(opencashdrawer(drawer(), PortTest::None))) return;
@@ -261,7 +261,7 @@ void drawform::countbutt_Click() {
             db::Database local = localDatabase();
             running = cashindrawer(local);
         })) {
-        sectext->setText(QStringLiteral("0"));
+        setmark(Mark::Ended);
         return;
     }
     const double shown = format::val(format::cstr(running.toDouble()));
@@ -279,15 +279,15 @@ void drawform::countbutt_Click() {
                                 "section")}),
             Icon::Information);
     const QString pattern = QString::fromLatin1(remind ? kLogAmount : kPlainAmount);
-    const QString required = Money::fromDouble(format::val(ccashtext->text())).format(pattern);
+    const QString required = expectedcash_.format(pattern);
     if (!attempt([&] {
             DrawerDatabases dbs = drawerdatabases(app::glopath());
             recordcount(dbs, op(), required, counted.value.format(pattern));
         })) {
-        sectext->setText(QStringLiteral("0"));
+        setmark(Mark::Ended);
         return;
     }
-    sectext->setText(remind ? QString() : QStringLiteral("0"));
+    setmark(remind ? Mark::Reminded : Mark::Ended);
     returntoorder();
 }
 

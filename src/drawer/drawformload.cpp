@@ -38,14 +38,29 @@ void showCardButtons(drawform& s) {
     s.dctips->setVisible(gateway);
 }
 
-bool busy(const drawform& s) {
-    return format::val(s.sectext->text()) == 1;
-}
-
 }  // namespace
 
 DrawerDevice drawform::drawer() const {
     return drawer_;
+}
+
+QString drawform::marktext(Mark mark) {
+    switch (mark) {
+        case Mark::Untouched:
+            return QStringLiteral(" ");
+        case Mark::Waiting:
+            return QStringLiteral("1");
+        case Mark::Ended:
+            return QStringLiteral("0");
+        case Mark::Reminded:
+            break;
+    }
+    return {};
+}
+
+void drawform::setmark(Mark mark) {
+    mark_ = mark;
+    sectext->setText(marktext(mark));
 }
 
 Operator drawform::op() const {
@@ -53,6 +68,9 @@ Operator drawform::op() const {
 }
 
 void drawform::formLoad() {
+    // The screen lives for the run; nothing of an earlier visit counts in this one.
+    setmark(Mark::Untouched);
+    expectedcash_ = Money();
     otherform_ = false;
     takenvoucher_.reset();
     payreason->clear();
@@ -70,7 +88,8 @@ void drawform::formLoad() {
         drawer_.drawport =
             devices::findprinter(drawer_.drawprinter, devices::Match::Exact, false).port;
         db::Database local = localDatabase();
-        ccashtext->setText(expectedcash(local).format(QStringLiteral("#####0.00")));
+        expectedcash_ = expectedcash(local).roundedToCents();
+        ccashtext->setText(expectedcash_.format(QStringLiteral("#####0.00")));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }
@@ -108,7 +127,7 @@ void drawform::formActivate() {
 }
 
 void drawform::formDeactivate() {
-    if (busy(*this)) {
+    if (busy()) {
         dialogs::msgBox(usertext->text() +
                         QStringLiteral(", you must complete what you have started"));
         show();
@@ -125,14 +144,14 @@ void drawform::formDeactivate() {
 }
 
 void drawform::canbutt_Click() {
-    if (busy(*this)) {
+    if (busy()) {
         dialogs::msgBox(usertext->text() + QStringLiteral(", you must complete the transaction"),
                         dialogs::Icon::Exclamation);
         return;
     }
     try {
         db::Database local = localDatabase();
-        writesec(local, sectext->text());
+        writesec(local, marktext(mark_));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;
@@ -261,7 +280,7 @@ void drawform::readyfont(const QString& name, std::optional<double> size) {
 bool drawform::reported(Kick kick) {
     if (opened(kick)) return true;
     dialogs::msgBox(drawerfailedmessage(), dialogs::Icon::Critical);
-    sectext->setText(QStringLiteral("0"));
+    setmark(Mark::Ended);
     return false;
 }
 
