@@ -284,18 +284,18 @@ void cashform::createControls(QWidget* w) {
                          cardtext3.data(), cardtext4.data(), debitpay.data(), creditpay.data(),
                          cashtext.data(), cashreceivedtext.data()})
         watch(b);
-    onTouch(cashtext, [this] { aim(QStringLiteral("cash"), nullptr); });
-    onTouch(cashreceivedtext, [this] { aim(QStringLiteral("cashreceived"), nullptr); });
-    onTouch(chequetext, [this] { aim(QStringLiteral("chequetext"), chequetext); });
+    onTouch(cashtext, [this] { aim(KeyTarget::Cash, nullptr); });
+    onTouch(cashreceivedtext, [this] { aim(KeyTarget::CashReceived, nullptr); });
+    onTouch(chequetext, [this] { aim(KeyTarget::Cheque, chequetext); });
     const std::array<QLineEdit*, 4> cards = {cardtext1, cardtext2, cardtext3, cardtext4};
     for (int i = 0; i < 4; ++i)
-        onTouch(cards[i], [this, i] { aim(QStringLiteral("card%1").arg(i + 1), nullptr); });
-    onTouch(debitpay, [this] { aim(QStringLiteral("debitpay"), nullptr); });
-    onTouch(creditpay, [this] { aim(QStringLiteral("creditpay"), nullptr); });
+        onTouch(cards[i], [this, i] { aim(KeyTarget(int(KeyTarget::Card1) + i), nullptr); });
+    onTouch(debitpay, [this] { aim(KeyTarget::DebitPay, nullptr); });
+    onTouch(creditpay, [this] { aim(KeyTarget::CreditPay, nullptr); });
     for (int i = 1; i < 3; ++i)
-        onTouch(gifttext[i], [this, i] { aim(QStringLiteral("gifttext %1").arg(i), nullptr); });
-    onTouch(tiptext, [this] { aim(QStringLiteral("tips"), nullptr); });
-    onTouch(tabtext, [this] { aim(QStringLiteral("tab"), nullptr); });
+        onTouch(gifttext[i], [this, i] { aim(KeyTarget(int(KeyTarget::Gift0) + i), nullptr); });
+    onTouch(tiptext, [this] { aim(KeyTarget::Tips, nullptr); });
+    onTouch(tabtext, [this] { aim(KeyTarget::Tab, nullptr); });
     onTouch(chtext, [this] { chtext_Click(); });
     for (int i = 0; i < 13; ++i)
         connect(Command3[i], &QPushButton::clicked, this, [this, i] { keypad(i); });

@@ -56,16 +56,16 @@ class cashform : public forms::Form {
     QPointer<QLineEdit> cardtext4;
     // The gift voucher's value and the two further voucher kinds.
     std::array<QPointer<QLineEdit>, 3> gifttext;
-    QPointer<QLineEdit> partpay;  // "true": a split bill is being paid
+    QPointer<QLineEdit> partpay;  // "true": a split bill is being paid (the request's kind)
     QPointer<QLabel> cname;       // the name the payer goes by: the split bill's
 
     // --- Hidden state boxes.
-    QPointer<QLineEdit> orgtext;      // the keypad target
-    QPointer<QLineEdit> printedtext;  // "y" once the payment was processed
+    QPointer<QLineEdit> orgtext;      // the keypad target's keyword (keytarget_)
+    QPointer<QLineEdit> printedtext;  // "y" once the payment was processed (stage_)
     QPointer<QLineEdit> done;         // "y" after the first grey key of a cash sale
     QPointer<QLineEdit> csdone;       // "1" after the first note of a cash sale, else "0"
     QPointer<QLineEdit> vcid;         // the gift voucher being used
-    QPointer<QLineEdit> vred;         // the voucher id as typed, when it was found
+    QPointer<QLineEdit> vred;         // the voucher id as typed, when it was found (redeemed_)
 
     // --- Amounts and balance.
     QPointer<QLabel> symbol;
@@ -219,11 +219,33 @@ class cashform : public forms::Form {
     void cashChanged();
     void recompute();
     Money amountOf(const QLineEdit* box) const;
+    // The box the keypad and the notes key into; orgtext shows its keyword.
+    enum class KeyTarget {
+        None,
+        Cash,
+        CashReceived,
+        CashSale,  // the cash received of a quick sale
+        Cheque,
+        Card1,
+        Card2,
+        Card3,
+        Card4,
+        DebitPay,
+        CreditPay,
+        Gift0,
+        Gift1,
+        Gift2,
+        Tips,
+        Fin,  // the tip panel's amount
+        Tab,
+    };
+    static QString keyword(KeyTarget target);
+    void settarget(KeyTarget target);
     QLineEdit* target() const;
     void keypad(int index);
     void note(int index);
     void shownum();
-    void aim(const QString& keyword, QLineEdit* box);
+    void aim(KeyTarget target, QLineEdit* emptied);
     void calcbevtotals();
     void custdisplay();
     void clearpole();
@@ -254,6 +276,14 @@ class cashform : public forms::Form {
 
     std::map<const QLineEdit*, QString> taken_;  // each box's last text taken as an amount
     PaymentRequest request_;
+    KeyTarget keytarget_ = KeyTarget::None;
+    // How far the payment on screen is, as printedtext shows it: opened ("n"), its bill's body
+    // being printed ("true"), printed ("True"), processed ("y"). Only a processed payment lets
+    // the change line lead back to the order screen.
+    enum class Stage { Opened, Printing, Printed, Processed };
+    void setstage(Stage stage);
+    Stage stage_ = Stage::Opened;
+    QString redeemed_;     // the gift voucher's id as typed, once it was found
     bool opened_ = false;  // open() handed a new payment: the next activation starts it
     // To pay, as `total` shows it: the request's amount, in the second currency when the guest
     // pays in it, less an on-the-spot discount.

@@ -409,7 +409,7 @@ void cashform::openTipframe(const QString& transaction) {
     tipframe->show();
     tipframe->raise();
     transid->setText(transaction);
-    orgtext->setText(QStringLiteral("fin"));
+    settarget(KeyTarget::Fin);
     tipamount->setFocus();
 }
 

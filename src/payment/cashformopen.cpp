@@ -48,7 +48,7 @@ void cashform::formActivate() {
     resettips();
     cardOpening();
     dueamount_ = owing_;
-    orgtext->clear();
+    settarget(KeyTarget::None);
     cashbutt->show();
     tiptext->clear();
     try {
@@ -70,7 +70,7 @@ void cashform::formActivate() {
         Label1_0->setText(request_.deposit() ? QStringLiteral("Cash Part of Deposit")
                                              : QStringLiteral("Cash Part of Bill"));
         chtext->clear();
-        printedtext->setText(QStringLiteral("n"));
+        setstage(Stage::Opened);
         giftbutt->show();
         for (QLineEdit* b : {cardtext1.data(), cardtext2.data(), cardtext3.data(), cardtext4.data(),
                              gifttext[0].data(), gifttext[1].data(), gifttext[2].data(),
@@ -81,7 +81,7 @@ void cashform::formActivate() {
         if (request_.quicksale()) {
             cashreceivedtext->setFocus();
             cashreceivedtext->selectAll();
-            orgtext->setText(QStringLiteral("cashsale"));
+            settarget(KeyTarget::CashSale);
         }
         custdisplay();
 
@@ -103,6 +103,16 @@ void cashform::formUnload() {
     topay_ = owing_ = discounted_ = change_ = dueamount_ = Money();
     taken_.clear();
     polefound = false;
+    keytarget_ = KeyTarget::None;
+    stage_ = Stage::Opened;
+    redeemed_.clear();
+    cashsalekeyed_ = cashsalenoted_ = false;
+}
+
+void cashform::setstage(Stage stage) {
+    static const char* const kStageText[] = {"n", "true", "True", "y"};
+    stage_ = stage;
+    printedtext->setText(QString::fromLatin1(kStageText[int(stage)]));
 }
 
 void cashform::calcbevtotals() {

@@ -182,7 +182,7 @@ void cashform::recordandshow(PaymentRecord& payment) {
 }
 
 void cashform::showprocessed(const PaymentRecord& payment) {
-    printedtext->setText(QStringLiteral("y"));
+    setstage(Stage::Processed);
     if (payment.change > Money()) {
         forms::setDesignFont(chtext, QStringLiteral("Arial"), 28, true);
         chtext->setText(QStringLiteral("Change: ") + localsymbol_ + QLatin1Char(' ') +

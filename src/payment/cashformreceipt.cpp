@@ -203,7 +203,7 @@ bool cashform::printreceipt() {
                 line({"Tendered: VOUCHER:",
                       tab(40 - int(devices::generalNumber(t.vouchers.toDouble()).size())),
                       cents(t.vouchers)});
-                printing::printAmountLine(QStringLiteral("RED.VOUCHER:"), vred->text());
+                printing::printAmountLine(QStringLiteral("RED.VOUCHER:"), redeemed_);
                 line();
             }
             if (!deposit && carded) {

@@ -88,8 +88,48 @@ void cashform::showcashsalekeys(bool keyed, bool noted) {
     csdone->setText(noted ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void cashform::aim(const QString& keyword, QLineEdit* emptied) {
-    orgtext->setText(keyword);
+QString cashform::keyword(KeyTarget target) {
+    switch (target) {
+        case KeyTarget::None:
+            break;
+        case KeyTarget::Cash:
+            return QStringLiteral("cash");
+        case KeyTarget::CashReceived:
+            return QStringLiteral("cashreceived");
+        case KeyTarget::CashSale:
+            return QStringLiteral("cashsale");
+        case KeyTarget::Cheque:
+            return QStringLiteral("chequetext");
+        case KeyTarget::Card1:
+        case KeyTarget::Card2:
+        case KeyTarget::Card3:
+        case KeyTarget::Card4:
+            return QStringLiteral("card%1").arg(int(target) - int(KeyTarget::Card1) + 1);
+        case KeyTarget::DebitPay:
+            return QStringLiteral("debitpay");
+        case KeyTarget::CreditPay:
+            return QStringLiteral("creditpay");
+        case KeyTarget::Gift0:
+        case KeyTarget::Gift1:
+        case KeyTarget::Gift2:
+            return QStringLiteral("gifttext %1").arg(int(target) - int(KeyTarget::Gift0));
+        case KeyTarget::Tips:
+            return QStringLiteral("tips");
+        case KeyTarget::Fin:
+            return QStringLiteral("fin");
+        case KeyTarget::Tab:
+            return QStringLiteral("tab");
+    }
+    return {};
+}
+
+void cashform::settarget(KeyTarget target) {
+    keytarget_ = target;
+    orgtext->setText(keyword(target));
+}
+
+void cashform::aim(KeyTarget target, QLineEdit* emptied) {
+    settarget(target);
     if (emptied) emptied->clear();
     shownum();
 }
@@ -99,21 +139,39 @@ void cashform::shownum() {
 }
 
 QLineEdit* cashform::target() const {
-    const QString t = orgtext->text();
-    if (t == QLatin1String("cash")) return cashtext;
-    if (t == QLatin1String("cashreceived") || t == QLatin1String("cashsale"))
-        return cashreceivedtext;
-    if (t == QLatin1String("chequetext")) return chequetext;
-    if (t == QLatin1String("debitpay")) return debitpay;
-    if (t == QLatin1String("creditpay")) return creditpay;
-    if (t == QLatin1String("tips")) return tiptext;
-    if (t == QLatin1String("fin")) return tipamount;
-    if (t == QLatin1String("tab")) return tabtext;
-    const std::array<QLineEdit*, 4> cards = {cardtext1, cardtext2, cardtext3, cardtext4};
-    for (int i = 0; i < 4; ++i)
-        if (t == QStringLiteral("card%1").arg(i + 1)) return cards[i];
-    for (int i = 0; i < 3; ++i)
-        if (t == QStringLiteral("gifttext %1").arg(i)) return gifttext[i];
+    switch (keytarget_) {
+        case KeyTarget::None:
+            break;
+        case KeyTarget::Cash:
+            return cashtext;
+        case KeyTarget::CashReceived:
+        case KeyTarget::CashSale:
+            return cashreceivedtext;
+        case KeyTarget::Cheque:
+            return chequetext;
+        case KeyTarget::Card1:
+            return cardtext1;
+        case KeyTarget::Card2:
+            return cardtext2;
+        case KeyTarget::Card3:
+            return cardtext3;
+        case KeyTarget::Card4:
+            return cardtext4;
+        case KeyTarget::DebitPay:
+            return debitpay;
+        case KeyTarget::CreditPay:
+            return creditpay;
+        case KeyTarget::Gift0:
+        case KeyTarget::Gift1:
+        case KeyTarget::Gift2:
+            return gifttext[size_t(int(keytarget_) - int(KeyTarget::Gift0))];
+        case KeyTarget::Tips:
+            return tiptext;
+        case KeyTarget::Fin:
+            return tipamount;
+        case KeyTarget::Tab:
+            return tabtext;
+    }
     return nullptr;
 }
 
@@ -123,8 +181,7 @@ void cashform::keypad(int index) {
     const bool cashsale = request_.quicksale();
     if (index == 11) {  // "CLEAR"
         if (box) box->clear();
-        if (orgtext->text() == QLatin1String("cash") && cashsale)
-            showcashsalekeys(cashsalekeyed_, false);
+        if (keytarget_ == KeyTarget::Cash && cashsale) showcashsalekeys(cashsalekeyed_, false);
         return;
     }
     if (!box) return;
@@ -138,7 +195,7 @@ void cashform::keypad(int index) {
         return;
     }
     const QString key = index == 12 ? QStringLiteral(".") : QString::number(index);
-    if (orgtext->text() == QLatin1String("cashsale")) {
+    if (keytarget_ == KeyTarget::CashSale) {
         if (!cashsalekeyed_) box->clear();
         showcashsalekeys(true, cashsalenoted_);
     }
@@ -149,7 +206,7 @@ void cashform::note(int index) {
     static const qint64 kCents[16] = {1,   2,   5,    10,   20,   25,    50,    100,
                                       200, 500, 1000, 2000, 5000, 10000, 20000, 50000};
     QLineEdit* box = target();
-    if (orgtext->text() == QLatin1String("cashsale") && request_.quicksale() && !cashsalenoted_) {
+    if (keytarget_ == KeyTarget::CashSale && request_.quicksale() && !cashsalenoted_) {
         cashreceivedtext->clear();
         showcashsalekeys(cashsalekeyed_, true);
     }
@@ -165,13 +222,13 @@ void cashform::cashbutt_Click() {
     if (request_.deposit()) {
         cashtext->setText(QStringLiteral("0"));
         cashtext->setFocus();
-        orgtext->setText(QStringLiteral("cash"));
+        settarget(KeyTarget::Cash);
         cashreceivedtext->setText(cashtext->text());
         return;
     }
     cashtext->setText(balancetext->text());
     cashreceivedtext->setFocus();
-    orgtext->setText(QStringLiteral("cashreceived"));
+    settarget(KeyTarget::CashReceived);
 }
 
 void cashform::cardbutt_Click() {
@@ -179,7 +236,7 @@ void cashform::cardbutt_Click() {
     Frame3->setVisible(usegateway_);
     Frame2->setVisible(!usegateway_);
     (usegateway_ ? debitpay : cardtext1)->setFocus();
-    orgtext->setText(usegateway_ ? QStringLiteral("debitpay") : QStringLiteral("card1"));
+    settarget(usegateway_ ? KeyTarget::DebitPay : KeyTarget::Card1);
 }
 
 void cashform::giftshield_Click() {
@@ -201,7 +258,8 @@ void cashform::giftshield_Click() {
                 Icon::Exclamation);
             return;
         }
-        vred->setText(typed);
+        redeemed_ = typed;
+        vred->setText(redeemed_);
         giftshield->hide();
         gifttext[0]->setText(
             Money::fromDouble(voucher.number(QStringLiteral("vouchervalue"))).toString());
@@ -242,7 +300,7 @@ void cashform::Shape1_Click() {
         }
         accountcustomer = QString::number(id);
         cidlabel->setText(accountcustomer);
-        orgtext->setText(QStringLiteral("tab"));
+        settarget(KeyTarget::Tab);
         tabtext->setFocus();
         shape1->hide();
     } catch (const db::DbError& e) {
@@ -315,6 +373,7 @@ void cashform::resetbutt_Click() {
     accountcustomer.clear();
     // A voucher no longer tendered is never redeemed.
     vcid->clear();
+    redeemed_.clear();
     vred->clear();
     cashreceivedtext->clear();
     change_ = Money();
@@ -343,7 +402,7 @@ void cashform::Command9_Click() {
 }
 
 void cashform::chtext_Click() {
-    if (printedtext->text() != QLatin1String("y")) return;
+    if (stage_ != Stage::Processed) return;
     orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
     if (order.isLoaded()) order.clrall();
     unload();

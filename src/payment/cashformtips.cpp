@@ -94,11 +94,11 @@ void cashform::tiptext_Change() {
             Money::fromDouble(format::val(text)).format(QStringLiteral("###0.00"));
         if (formatted != text) tiptext->setText(formatted);
     }
-    orgtext->setText(QStringLiteral("tips"));
+    settarget(KeyTarget::Tips);
 }
 
 void cashform::tipbutt_Click() {
-    orgtext->setText(QStringLiteral("fin"));
+    settarget(KeyTarget::Fin);
     tipamount->clear();
     tipframe->show();
     tipframe->raise();
@@ -127,7 +127,7 @@ void cashform::probutt_Click() {
         dialogs::msgBox(typed.refusal, dialogs::Icon::Exclamation);
         return;
     }
-    orgtext->clear();
+    settarget(KeyTarget::None);
     Money stored = typed.amount;
     if (gatewaytip) {
         // Whatever the adjustment's outcome, the payment is completed.
@@ -204,7 +204,7 @@ bool cashform::recordpaneltip(const PaymentRecord& payment) {
 void cashform::Command94_Click() {
     tipframe->hide();
     tipamount->clear();
-    orgtext->clear();
+    settarget(KeyTarget::None);
 }
 
 }  // namespace tillora::payment

@@ -116,7 +116,7 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
 
     try {
         devices::setBillFont();
-        printedtext->setText(QStringLiteral("true"));
+        setstage(Stage::Printing);
         order.bill[0]->setVisible(false);
         order.people->setVisible(false);
         order.rowcount = int(open.lines().size()) * bill::column::kCount;
@@ -126,7 +126,7 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
         return failed(cannotPrint(settings.billprinter));
     }
     order.window()->setEnabled(true);
-    if (!intable.startsWith(QLatin1String("CS"))) printedtext->setText(QStringLiteral("True"));
+    if (!intable.startsWith(QLatin1String("CS"))) setstage(Stage::Printed);
     return BodyPrinted::Printed;
 }
 
