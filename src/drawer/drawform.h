@@ -13,6 +13,7 @@
 #include "common/forms/form.h"
 #include "common/money/typedamount.h"
 #include "drawer/rules/kick.h"
+#include "payment/rules/paymentrequest.h"
 
 namespace tillora::drawer {
 
@@ -196,6 +197,9 @@ class drawform : public forms::Form {
     static void readyfont(const QString& name, std::optional<double> size = std::nullopt);
     void emptyaccount();
     std::optional<TypedAmount> accountamount(QLineEdit* box) const;
+    Money accounttotal() const;  // the amounts entered that are money
+    // The account payment the last customer found opened; the frame shows it.
+    payment::PaymentRequest account_;
 
     // The drawer's mark (security.sec) as this visit leaves it: what EXIT stores, and what keeps
     // the member on the screen while an opening waits for its amount. sectext shows it.

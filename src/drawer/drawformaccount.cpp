@@ -72,14 +72,17 @@ void drawform::custpay_Click() {
     payframe->raise();
     custname->setText(customer->name);
     custid->setText(QString::number(customer->id));
+    Money balance;
     try {
         db::Database shared = sharedDatabase();
-        const QString balance = plain(owed(shared, customer->id));
-        oldbalance->setText(balance);
-        newbalance->setText(balance);
+        balance = owed(shared, customer->id);
     } catch (const db::DbError&) {
         // The balances stay at 0.00; the payment works the balance out again when it is taken.
     }
+    account_ = accountrequest(*customer, balance, op());
+    oldbalance->setText(plain(account_.due));
+    // Amounts still in the frame count against this customer's balance.
+    newbalance->setText(plain(owedafter(account_.due, accounttotal())));
 }
 
 std::optional<TypedAmount> drawform::accountamount(QLineEdit* box) const {
@@ -90,17 +93,22 @@ std::optional<TypedAmount> drawform::accountamount(QLineEdit* box) const {
     return typed;
 }
 
-void drawform::amounts_Change() {
+Money drawform::accounttotal() const {
     Money total;
     for (QLineEdit* box : {cashpaid.data(), cardpaid.data(), chequepaid.data(), voucherpaid.data()})
         if (const auto typed = accountamount(box)) total += typed->value;
-    const Money current = Money::fromDouble(format::val(oldbalance->text()));
-    newbalance->setText(plain(owedafter(current, total)));
+    return total;
+}
+
+void drawform::amounts_Change() {
+    const Money total = accounttotal();
+    newbalance->setText(plain(owedafter(account_.due, total)));
     totalpayments->setText(plain(total));
 }
 
 void drawform::okbutt_Click() {
     AccountPayment payment;
+    payment.request = account_;
     const std::pair<QLineEdit*, Money*> boxes[] = {{cashpaid, &payment.cash},
                                                    {cardpaid, &payment.card},
                                                    {chequepaid, &payment.cheque},
@@ -127,11 +135,7 @@ void drawform::okbutt_Click() {
                         Icon::Critical);
         return;
     }
-    payment.customer = {custid->text().toLongLong(), custname->text()};
     payment.cashtyped = cashpaid->text();
-    payment.processedby = payproc->text();
-    payment.totaltext = totalpayments->text();
-    payment.newbalancetext = newbalance->text();
     payment.voucherid = takenvoucher_;
 
     AccountResult result;
@@ -145,7 +149,7 @@ void drawform::okbutt_Click() {
                             QStringLiteral("Go to <TOOLBOX> <PRINTERS AND CASHDRAWER> to select "
                                            "the correct printer"),
                         Icon::Critical);
-        sectext->setText(QStringLiteral("0"));
+        setmark(Mark::Ended);
     };
     try {
         DrawerDatabases dbs = drawerdatabases(app::glopath());

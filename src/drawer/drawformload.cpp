@@ -71,6 +71,7 @@ void drawform::formLoad() {
     // The screen lives for the run; nothing of an earlier visit counts in this one.
     setmark(Mark::Untouched);
     expectedcash_ = Money();
+    account_ = payment::PaymentRequest();
     otherform_ = false;
     takenvoucher_.reset();
     payreason->clear();

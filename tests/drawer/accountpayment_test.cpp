@@ -253,6 +253,31 @@ TEST_F(AccountPaymentTest, ACustomerInCreditPaysTheCreditHigher) {
     EXPECT_EQ(shared().scalar("SELECT balance FROM loyalty WHERE id = 2").toDouble(), 30);
 }
 
+// Amounts entered before another customer is looked up are paid off that customer's account:
+// the frame and the receipt show that account's new balance, not the first one's.
+TEST_F(AccountPaymentTest, AmountsInTheFrameCountAgainstTheCustomerLookedUpLast) {
+    drawform& d = lookup("1");
+    boxes();
+    d.cardpaid->setText("10");
+    EXPECT_EQ(d.newbalance->text(), "30.00");
+    dialogs_.type("2");
+    d.custpay->click();
+    boxes();
+    EXPECT_EQ(d.custname->text(), "Ann Lee");
+    EXPECT_EQ(d.oldbalance->text(), "0.00");
+    EXPECT_EQ(d.newbalance->text(), "-10.00");
+    d.okbutt->click();
+    boxes();
+    EXPECT_EQ(row("SELECT customerid || '|' || moneypaid FROM custtrans WHERE moneypaid = 10 AND "
+                  "customerid = 2"),
+              "2.0|10.0");
+    EXPECT_EQ(shared().scalar("SELECT balance FROM loyalty WHERE id = 1").toDouble(), -40);
+    const QList<devices::Document> docs = rec->documents("bill");
+    ASSERT_EQ(docs.size(), 1);
+    EXPECT_TRUE(docs[0].texts().contains(at(25, "Customer Name....", "Ann Lee")));
+    EXPECT_TRUE(docs[0].texts().contains(at(25, "New Account Balance...:", "-10.00")));
+}
+
 TEST_F(AccountPaymentTest, AGiftVoucherTakenPaysWhatIsEnteredAndIsRedeemedOnceInThePayment) {
     shared().execute("INSERT INTO unredvoucher (voucherid, vouchervalue) VALUES (70001, 25)");
     drawform& d = lookup("1");

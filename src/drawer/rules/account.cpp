@@ -108,10 +108,12 @@ void printreceipt(db::Database& local, const Operator& op, const AccountPayment&
     pr.print({rule});
     pr.print({QStringLiteral("ACCOUNT PAYMENT RECEIPT")});
     pr.print({rule});
-    line(QStringLiteral("Customer Name...."), p.customer.name);
-    line(QStringLiteral("Account Number...:"), QString::number(p.customer.id));
-    line(QStringLiteral("Payment received...:"), p.totaltext);
-    line(QStringLiteral("New Account Balance...:"), p.newbalancetext);
+    line(QStringLiteral("Customer Name...."), p.request.payer);
+    line(QStringLiteral("Account Number...:"), QString::number(p.request.customerid));
+    line(QStringLiteral("Payment received...:"),
+         p.total().format(QString::fromLatin1(kPlainAmount)));
+    line(QStringLiteral("New Account Balance...:"),
+         p.newbalance().format(QString::fromLatin1(kPlainAmount)));
     pr.print({rule});
     for (int i = 0; i < 11; ++i) pr.print({QStringLiteral(" ")});
     pr.endDoc();
@@ -146,6 +148,17 @@ Money owed(db::Database& shared, qlonglong customerid) {
            Money::fromDouble(sums.number(QStringLiteral("paid")));
 }
 
+payment::PaymentRequest accountrequest(const Customer& customer, Money owed, const Operator& op) {
+    payment::PaymentRequest request;
+    request.paying = payment::Paying::Account;
+    request.payer = customer.name;
+    request.customerid = customer.id;
+    request.due = owed.roundedToCents();
+    request.staff = op.staffname;
+    request.workstation = op.stationid;
+    return request;
+}
+
 int headingcolumn(int length, int base, bool halfUp) {
     int column = base - length / 2;
     if (length % 2 == 1) {
@@ -169,13 +182,15 @@ AccountResult processaccount(DrawerDatabases& dbs, const Operator& op, const Dra
     addcashindrawer(unit.local(), p.cash);
     shared.execute(QStringLiteral("INSERT INTO custtrans (customerid, moneypaid, transdate, "
                                   "Description) VALUES (?, ?, ?, ?)"),
-                   {p.customer.id, p.total().toDouble(), clock::today(),
-                    QStringLiteral("Payment processed by ") + p.processedby});
-    if (p.voucherid && !redeemvoucher(shared, *p.voucherid, p.voucher, op.staffname, p.customer.id))
+                   {p.request.customerid, p.total().toDouble(), clock::today(),
+                    QStringLiteral("Payment processed by ") + p.request.staff});
+    if (p.voucherid &&
+        !redeemvoucher(shared, *p.voucherid, p.voucher, op.staffname, p.request.customerid))
         return {AccountOutcome::VoucherGone, 0};
     // The balance in the sense the account tender keeps it: money owed is below zero.
-    shared.execute(QStringLiteral("UPDATE loyalty SET balance = ? WHERE id = ?"),
-                   {(-owed(shared, p.customer.id)).roundedToCents().toDouble(), p.customer.id});
+    shared.execute(
+        QStringLiteral("UPDATE loyalty SET balance = ? WHERE id = ?"),
+        {(-owed(shared, p.request.customerid)).roundedToCents().toDouble(), p.request.customerid});
     booktakings(shared, p);
     if (positive(p.cash))
         addshiftmovement(unit.local(), {op.staffname, reason, p.cash, std::nullopt});

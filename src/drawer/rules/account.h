@@ -5,6 +5,7 @@
 
 #include "common/money/money.h"
 #include "drawer/rules/movements.h"
+#include "payment/rules/paymentrequest.h"
 
 namespace tillora::drawer {
 
@@ -27,16 +28,19 @@ inline Money owedafter(Money owed, Money paid) {
     return owed - paid;
 }
 
+// The account payment a customer's lookup opens: the customer as payer, what the account owed
+// then (to the cent; nothing when it could not be read) as due, the member processing it.
+payment::PaymentRequest accountrequest(const Customer& customer, Money owed, const Operator& op);
+
 struct AccountPayment {
-    Customer customer;
+    payment::PaymentRequest request;  // Paying::Account
     Money cash, card, cheque, voucher;
-    QString cashtyped;    // the cash box as typed: the drawer log keeps it so
-    QString processedby;  // the member shown as having processed it
-    QString totaltext;    // the frame's total and new balance, as the receipt prints them
-    QString newbalancetext;
+    QString cashtyped;                   // the cash box as typed: the drawer log keeps it so
     std::optional<qlonglong> voucherid;  // the gift voucher taken for the voucher amount
 
     Money total() const { return cash + card + cheque + voucher; }
+    // The account after the payment, as the frame shows it and the receipt prints it.
+    Money newbalance() const { return owedafter(request.due, total()); }
 };
 
 enum class AccountOutcome {

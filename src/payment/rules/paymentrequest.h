@@ -34,17 +34,18 @@ enum class Paying {
     Account,    // money paid off a customer's account
 };
 
-// The payment screen's opening, as the screen that hands a payment over builds it: the order
-// screen from its bill model, the function screen from its booking, the customer screens from
-// an account. The payment screen works from it; its hand-over boxes only show it.
+// A payment as the screen that hands it over builds it: the order screen from its bill model,
+// the function screen from its booking, the customer screens and the drawer from an account.
+// The payment screen, and the drawer's account payment, work from it; the boxes only show it.
 struct PaymentRequest {
     Paying paying = Paying::TableBill;
     QString tableid;
-    QString billno;   // the bill's number; the main bill's for a split part
-    QString splitno;  // the split part's number; empty unless a split part is paid
-    QString payer;    // the name the split part goes by
-    Money due;        // to pay
-    QString staff;    // the member taking the payment
+    QString billno;            // the bill's number; the main bill's for a split part
+    QString splitno;           // the split part's number; empty unless a split part is paid
+    QString payer;             // the name the split part goes by; the account's customer
+    qlonglong customerid = 0;  // the customer whose account is paid
+    Money due;                 // to pay
+    QString staff;             // the member taking the payment
     QString workstation;
     BillOnScreen bill;
 
