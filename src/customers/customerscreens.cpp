@@ -20,10 +20,28 @@ void funcform::createControls(QWidget* w) {
     balancetext = carry(new QLabel, "balancetext");
 }
 
+void funcform::setbooking(const FunctionBooking& booking) {
+    booking_ = booking;
+    showbooking();
+}
+
+void funcform::showbooking() {
+    taxnotext->setText(booking_.bookingid);
+    customer->setText(booking_.customer);
+    depositpaid->setText(format::cstr(booking_.paid.toDouble()));
+    balancetext->setText(booking_.balance.format(QStringLiteral("####0.00")));
+}
+
+void funcform::takedeposit(const payment::DepositResult& result) {
+    booking_.balance = result.balanceleft.roundedToCents();
+    booking_.paid += result.paid;
+    showbooking();
+}
+
 void funcform::prc() {
-    if (customer->text().isEmpty()) return;
+    if (booking_.customer.isEmpty()) return;
     if (dialogs::msgBox(QStringLiteral("Are you sure you want to print a booking receipt for ") +
-                            customer->text(),
+                            booking_.customer,
                         dialogs::Icon::Question, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
         return;
     const db::Recordset setup =
@@ -37,14 +55,15 @@ void funcform::prc() {
 void funcform::record() {
     db::Database shared = app::sharedDatabase();
     db::Transaction unit(shared);
-    shared.execute(QStringLiteral("UPDATE functions SET paid = ?, balance = ? WHERE bookingid = ?"),
-                   {format::val(depositpaid->text()), format::val(balancetext->text()),
-                    taxnotext->text().trimmed()});
+    shared.execute(
+        QStringLiteral("UPDATE functions SET paid = ?, balance = ? WHERE bookingid = ?"),
+        {booking_.paid.toDouble(), booking_.balance.toDouble(), booking_.bookingid.trimmed()});
     unit.commit();
     doingdeposit->setText(QStringLiteral("false"));
 }
 
 void funcform::clear() {
+    booking_ = {booking_.bookingid, {}, {}, {}};
     customer->clear();
     for (QLabel* label : {depositpaid.data(), balancetext.data()}) label->clear();
 }

@@ -8,18 +8,32 @@
 #include <QPointer>
 
 #include "common/forms/standin.h"
+#include "common/money/money.h"
+#include "payment/rules/deposit.h"
 
 namespace tillora::customers {
 
+// A function's booking as the function screen holds it for its deposit.
+struct FunctionBooking {
+    QString bookingid;  // shown in `taxnotext`
+    QString customer;   // the customer's name
+    Money paid;         // the deposits paid on it
+    Money balance;      // the balance still owed on it
+};
+
 // Group functions; `doingdeposit` holds "true" while a deposit is being taken, when no function
-// is placed on its table. The paid receipt of a deposit prints the booking number `taxnotext`
-// and marks `paidtext` "y". A deposit paid at the payment screen hands the booking its balance
-// left (`balancetext`) and its deposits paid (`depositpaid`), then calls `prc`, `record` and
-// `clear`.
+// is placed on its table. The paid receipt of a deposit prints the booking number and marks
+// `paidtext` "y". After the deposit's commit the payment screen hands the booking what the deposit
+// paid and left (`takedeposit`), then calls `prc`, `record` and `clear`.
 class funcform : public forms::StandinForm {
     Q_OBJECT
   public:
     funcform();
+    // The booking the deposit is taken on; the booking's fields show it.
+    void setbooking(const FunctionBooking& booking);
+    const FunctionBooking& booking() const { return booking_; }
+    // What the committed deposit paid and left.
+    void takedeposit(const payment::DepositResult& result);
     QPointer<QLineEdit> doingdeposit;
     QPointer<QLabel> taxnotext;  // the booking number
     QPointer<QLineEdit> paidtext;
@@ -31,7 +45,7 @@ class funcform : public forms::StandinForm {
     // needs the shared bill printer. The receipt itself belongs to the function screen still to
     // be written: nothing is printed here.
     void prc();
-    // Saves the deposits paid and the balance on the booking numbered `taxnotext`, in a unit of
+    // Saves the deposits paid and the balance on the booking, in a unit of
     // its own on the shared database, and ends the deposit (`doingdeposit` "false"). A booking
     // not yet stored is left to the function screen. A database failure is thrown.
     void record();
@@ -40,6 +54,10 @@ class funcform : public forms::StandinForm {
 
   protected:
     void createControls(QWidget* window) override;
+
+  private:
+    void showbooking();
+    FunctionBooking booking_;
 };
 using custform = forms::Standin<"custform">;                // the customer list
 using customerbooking = forms::Standin<"customerbooking">;  // table bookings

@@ -37,9 +37,7 @@ void cashform::recordtrans() {
 void cashform::handdeposit(const PaymentRecord& payment) {
     const DepositResult result = depositresult(payment);
     customers::funcform& function = forms::loaded<customers::funcform>();
-    function.balancetext->setText(result.balanceleft.format(QStringLiteral("####0.00")));
-    const Money paidbefore = Money::fromDouble(format::val(function.depositpaid->text()));
-    function.depositpaid->setText(format::cstr((paidbefore + result.paid).toDouble()));
+    function.takedeposit(result);
     try {
         function.prc();
         function.record();

@@ -164,7 +164,7 @@ bool cashform::printreceipt() {
             total->setText(cents(topay_));
 
         try {
-            if (deposit) line({forms::instance<customers::funcform>().taxnotext->text()});
+            if (deposit) line({forms::instance<customers::funcform>().booking().bookingid});
             p.setBold(false);
             if (format::val(accountcustomer) > 0) {
                 line({"Charged to Tab ID:", tab(20), accountcustomer});

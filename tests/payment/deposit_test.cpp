@@ -43,10 +43,7 @@ class DepositTest : public test::OrderEntryTest {
         screen().globcurrsymbol = "$";
         screen().pcid->setText("TILL1");
         customers::funcform& f = forms::loaded<customers::funcform>();
-        f.taxnotext->setText("501");
-        f.customer->setText("Ann");
-        f.depositpaid->setText("100");
-        f.balancetext->setText("400.00");
+        f.setbooking({"501", "Ann", Money::fromDouble(100), Money::fromDouble(400)});
         f.doingdeposit->setText("true");
     }
     void TearDown() override {
@@ -112,7 +109,7 @@ TEST_F(DepositTest, ADepositIsHandedToTheFunctionOnlyAfterItsCommitAndOnce) {
     EXPECT_EQ(c.printedtext->text(), "y");
 
     // OK again, and the tip panel's run: nothing is recorded or handed over again.
-    f.depositpaid->setText("250");
+    f.setbooking({"501", "Ann", Money::fromDouble(250), Money::fromDouble(250)});
     c.Command2->click();
     c.tipprocessed = true;
     c.Command2->click();

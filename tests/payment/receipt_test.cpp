@@ -255,7 +255,7 @@ TEST_F(ReceiptTest, ABillPutOnACustomersAccountPrintsTheAccountCharged) {
 
 TEST_F(ReceiptTest, AFunctionDepositPrintsItsBookingNumberAndTheBalanceOwing) {
     customers::funcform& functions = forms::loaded<customers::funcform>();
-    functions.taxnotext->setText("Booking 88");
+    functions.setbooking({"Booking 88", {}, {}, {}});
     cashform& c = pay("F");
     c.balancetext->setText("115.50");
     key(c, c.cashtext, "50");
