@@ -252,11 +252,11 @@ void countform::calc() {
     std::array<QString, kCountRows> counts;
     const auto boxes = countboxes();
     for (int i = 0; i < kCountRows; ++i) counts[i] = boxes[i]->text();
-    const CountFigures f = countfigures(counts, shouldtotaltext->text(), floatleft->text());
-    cashtotal->setText(f.cashtotal);
-    balance->setText(f.balance);
+    const CountFigures f = countfigures(counts, shown_.shouldtotaltext, shown_.floatleft);
+    setfigure(&CountScreen::cashtotal, cashtotal.data(), f.cashtotal);
+    setfigure(&CountScreen::balance, balance.data(), f.balance);
     green->setVisible(f.green);
-    cashtotake->setText(f.cashtotake);
+    setfigure(&CountScreen::cashtotake, cashtotake.data(), f.cashtotake);
 }
 
 }  // namespace tillora::endofshift

@@ -10,6 +10,7 @@
 #include "common/forms/form.h"
 #include "common/money/money.h"
 #include "endofshift/rules/count.h"
+#include "endofshift/rules/shiftfigures.h"
 #include "endofshift/rules/zreadrecords.h"
 
 namespace tillora::endofshift {
@@ -109,8 +110,14 @@ class countform : public forms::Form {
     bool opendrawer(const CountSettings& settings);
     bool drawerfallback(const CountSettings& settings);
     void askfloat();
-    // The Z-read row of the shift from the screen as the last print of the report left it.
+    // The Z-read row of the shift from the figures as the last print of the report left them.
     ZreadRow zreadrow(const QDateTime& now) const;
+    // A figure of the screen: kept in shown_ and written into the box that shows it.
+    template <class Box>
+    void setfigure(QString CountScreen::*figure, Box* box, const QString& text) {
+        shown_.*figure = text;
+        box->setText(text);
+    }
     // The screen emptied after the shift has been completed.
     void emptyscreen();
 
@@ -118,6 +125,11 @@ class countform : public forms::Form {
     std::array<QString, kCountRows> counted_;          // each box's last count taken
     // Why the shift's figures could not be read when the screen opened; none when they were.
     std::optional<QString> unread_;
+    // The shift's figures and the count's as the boxes show them: what the report and the
+    // completion read.
+    CountScreen shown_;
+    bool reportprinted_ = false;  // prtext shows "1"
+    double guests_ = 0;           // the shift's guests as the last report found them (people)
 };
 
 }  // namespace tillora::endofshift

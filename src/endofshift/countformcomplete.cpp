@@ -14,7 +14,7 @@
 namespace tillora::endofshift {
 
 void countform::Command1_Click() {
-    if (format::val(prtext->text()) == 0) {
+    if (!reportprinted_) {
         dialogs::msgBox(usertext->text().toUpper() +
                             QStringLiteral(" you may not exit until you print the end of shift "
                                            "report"),
@@ -42,18 +42,20 @@ ZreadRow countform::zreadrow(const QDateTime& now) const {
     row.ldate = now.date();
     row.timedone = now.time();
     row.staffdone = usertext->text();
-    row.cashpaid = boxamount(cashdockets->text());
-    row.cardpaid = boxamount(cardtext->text());
-    row.chequepaid = boxamount(chequetext->text());
+    row.cashpaid = boxamount(shown_.cashdockets);
+    row.cardpaid = boxamount(shown_.cardtext);
+    row.chequepaid = boxamount(shown_.chequetext);
     row.vouchernames = vouchernames;
     row.voucherpaid = vouchertotals;
-    row.balance = boxamount(balance->text());
-    row.totalguests = format::val(people->text());
+    row.balance = boxamount(shown_.balance);
+    row.totalguests = guests_;
     row.workstationid = workstationid;
     return row;
 }
 
 void countform::emptyscreen() {
+    shown_ = CountScreen();
+    reportprinted_ = false;
     // In this order: each count box emptied counts the drawer again.
     QWidget* const order[] = {balance,
                               cardtext,

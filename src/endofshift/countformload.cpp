@@ -47,6 +47,8 @@ QString floatrefusal(const TypedAmount& answer) {
 void countform::formLoad() {
     // What the last opening and its prints left belongs to that visit only.
     shiftcashreceived = 0;
+    shown_ = CountScreen();
+    guests_ = 0;
     workstationid.clear();
     vouchernames = {};
     vouchertotals = {};
@@ -80,28 +82,29 @@ void countform::formLoad() {
 
     // The report is still to be printed; the screen opens red (createControls) until the count
     // shows the drawer is not short.
+    reportprinted_ = false;
     prtext->clear();
 
-    cardtext->setText(figures.cardtext);
-    cashdockets->setText(figures.cashdockets);
-    gifttext->setText(figures.gifttext);
-    chequetext->setText(figures.chequetext);
-    depcardtext->setText(figures.depcardtext);
-    depchequetext->setText(figures.depchequetext);
-    depcashtext->setText(figures.depcashtext);
-    depgifttext->setText(figures.depgifttext);
-    functext->setText(figures.functext);
+    setfigure(&CountScreen::cardtext, cardtext.data(), figures.cardtext);
+    setfigure(&CountScreen::cashdockets, cashdockets.data(), figures.cashdockets);
+    setfigure(&CountScreen::gifttext, gifttext.data(), figures.gifttext);
+    setfigure(&CountScreen::chequetext, chequetext.data(), figures.chequetext);
+    setfigure(&CountScreen::depcardtext, depcardtext.data(), figures.depcardtext);
+    setfigure(&CountScreen::depchequetext, depchequetext.data(), figures.depchequetext);
+    setfigure(&CountScreen::depcashtext, depcashtext.data(), figures.depcashtext);
+    setfigure(&CountScreen::depgifttext, depgifttext.data(), figures.depgifttext);
+    setfigure(&CountScreen::functext, functext.data(), figures.functext);
     shiftcashreceived = figures.shiftcashreceived;
-    shouldtotaltext->setText(figures.shouldtotaltext);
-    floattext->setText(figures.floattext);
+    setfigure(&CountScreen::shouldtotaltext, shouldtotaltext.data(), figures.shouldtotaltext);
+    setfigure(&CountScreen::floattext, floattext.data(), figures.floattext);
 
     if (!opendrawer(settings)) return;
     askfloat();
-    if (format::val(shouldtotaltext->text()) < format::val(floatleft->text())) {
+    if (format::val(shown_.shouldtotaltext) < format::val(shown_.floatleft)) {
         dialogs::msgBox(
             usertext->text() +
                 format::lines({QStringLiteral("Important"), QString(23, QLatin1Char('=')),
-                               QStringLiteral(" There is only ") + shouldtotaltext->text() +
+                               QStringLiteral(" There is only ") + shown_.shouldtotaltext +
                                    QLatin1Char(' ') +
                                    forms::instance<orderentry::enterceipt>().globcurrsymbol +
                                    QStringLiteral(" in the Drawer, you must reduce "
@@ -167,9 +170,10 @@ void countform::askfloat() {
             QStringLiteral("Please enter the amount of Float you will leave in the drawer")));
         const QString refusal = floatrefusal(answer);
         if (refusal.isEmpty()) {
-            floatleft->setText(answer.kind == TypedAmount::Kind::Empty
-                                   ? QString()
-                                   : answer.value.format(QStringLiteral("####0.00")));
+            setfigure(&CountScreen::floatleft, floatleft.data(),
+                      answer.kind == TypedAmount::Kind::Empty
+                          ? QString()
+                          : answer.value.format(QStringLiteral("####0.00")));
             return;
         }
         dialogs::msgBox(refusal, dialogs::Icon::Exclamation);

@@ -4,13 +4,16 @@
 #include "common/clock/clock.h"
 #include "common/devices/deviceerror.h"
 #include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
 #include "endofshift/countform.h"
 #include "endofshift/rules/shiftreport.h"
 
 namespace tillora::endofshift {
 
 void countform::Command2_Click() {
-    if (settle()) prtext->setText(QStringLiteral("1"));
+    if (!settle()) return;
+    reportprinted_ = true;
+    prtext->setText(QStringLiteral("1"));
 }
 
 bool countform::settle() {
@@ -19,27 +22,12 @@ bool countform::settle() {
         dialogs::unableToComplete(*unread_);
         return false;
     }
-    if (cashdockets->text().isEmpty()) {
+    if (shown_.cashdockets.isEmpty()) {
         dialogs::msgBox(QStringLiteral("There are no Transactions to print"),
                         dialogs::Icon::Information);
         return true;
     }
-    CountScreen screen;
-    screen.cashdockets = cashdockets->text();
-    screen.cardtext = cardtext->text();
-    screen.chequetext = chequetext->text();
-    screen.functext = functext->text();
-    screen.gifttext = gifttext->text();
-    screen.depcashtext = depcashtext->text();
-    screen.depcardtext = depcardtext->text();
-    screen.depchequetext = depchequetext->text();
-    screen.depgifttext = depgifttext->text();
-    screen.floattext = floattext->text();
-    screen.floatleft = floatleft->text();
-    screen.shouldtotaltext = shouldtotaltext->text();
-    screen.cashtotal = cashtotal->text();
-    screen.balance = balance->text();
-    screen.cashtotake = cashtotake->text();
+    CountScreen screen = shown_;
     screen.usertext = usertext->text();
     screen.shiftcashreceived = shiftcashreceived;
     try {
@@ -49,11 +37,14 @@ bool countform::settle() {
         workstationid = settled.workstationid;
         vouchernames = settled.vouchernames;
         vouchertotals = settled.vouchertotals;
-        if (settled.people) people->setText(*settled.people);
-        cashdockets->setText(settled.cashdockets);
-        cardtext->setText(settled.cardtext);
-        chequetext->setText(settled.chequetext);
-        functext->setText(settled.functext);
+        if (settled.people) {
+            guests_ = format::val(*settled.people);
+            people->setText(*settled.people);
+        }
+        setfigure(&CountScreen::cashdockets, cashdockets.data(), settled.cashdockets);
+        setfigure(&CountScreen::cardtext, cardtext.data(), settled.cardtext);
+        setfigure(&CountScreen::chequetext, chequetext.data(), settled.chequetext);
+        setfigure(&CountScreen::functext, functext.data(), settled.functext);
         drawport = settled.drawport;
         return true;
     } catch (const db::DbError& e) {
