@@ -19,6 +19,7 @@
 #include "bill/columns.h"
 #include "bill/openbill.h"
 #include "bill/splitbill.h"
+#include "bill/splitsession.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/money/money.h"
@@ -492,8 +493,8 @@ class enterceipt : public forms::Form {
     QPointer<QLabel> Label12;  // "SPLIT BILL"
     QPointer<QLabel> sbname;
     QPointer<QLineEdit> sbillno;
-    QPointer<QLineEdit> sbpaid;     // hidden: "true" once paid
-    QPointer<QLineEdit> sbprinted;  // hidden: "true" once printed
+    QPointer<QLineEdit> sbpaid;     // hidden: shows the paid mark of the split bill open
+    QPointer<QLineEdit> sbprinted;  // hidden: shows its printed mark
     QPointer<QLabel> Label9;        // "Total"
     QPointer<QLabel> Label15;       // "Sub"
     QPointer<QLabel> Label17;       // "Tax"
@@ -502,15 +503,15 @@ class enterceipt : public forms::Form {
     QPointer<QPushButton> temppay;     // "Pay": hidden while the split bill open is paid
     QPointer<QPushButton> splitprint;  // "Print Bill"
     QPointer<QPushButton> Command3;    // "Exit"
-    QPointer<QLineEdit> splitlocpos;   // hidden: the first cell of the bill row being moved
-    bool sbdelarmed = false;           // the next split bill touched is deleted
-    // The split bill open as its model holds it; the split grid shows its lines, row r being
-    // line r - 1.
-    const bill::SplitBill& opensplit() const { return currentsplit; }
+    QPointer<QLineEdit> splitlocpos;   // hidden: the first cell of the bill row picked to move
+    // Split mode as its model holds it: the list, the split bill open, the deletion armed.
+    const bill::SplitSession& splitsession() const { return split_; }
+    // The split bill open; the split grid shows its lines, row r being line r - 1.
+    const bill::SplitBill& opensplit() const { return split_.current(); }
 
     void splitbutt_Click();
-    void readsplit();
-    void disable();  // the screen locked while split mode lasts
+    void readsplit();  // the list read again and shown, the screen locked
+    void disable();    // the screen locked while split mode lasts
     void enable();
     void createsplitt_Click();
     void delbutt_Click();
@@ -544,8 +545,9 @@ class enterceipt : public forms::Form {
     void showsplitboxes();
     // The payment screen takes the split bill open, paid for by `staffname`.
     void handoversplit(const QString& staffname);
-    bill::SplitBill currentsplit;
-    Money splitdue_;  // the split bill open's total, as splitbilltotal shows it
+    // The split bills' buttons and totals from the list.
+    void showsplitlist();
+    bill::SplitSession split_;
 
   public:
     // <<< split bills

@@ -74,14 +74,13 @@ TEST_F(SpecialsTest, HalfAndHalfPizzaUnderEachSetting) {
 TEST_F(SpecialsTest, SpecialLinesCarryTheirTextPriceAndNoTax) {
     enterceipt& s = open();
     s.vouchval = "50";
-    s.splitbilltotal->setText("23.50");
     s.billupdate("GV", "V-17", 0);
     s.billupdate("####jane doe####", "tempcust", 45);
     s.billupdate("NC-Burger", "NC", 0);
-    s.billupdate("#Payment:#9:30:00 AM", "SB", 0);
-    EXPECT_EQ(lines(),
-              QStringList({"#Gift Voucher#V-17|1|1|50|50|m||", "####JANE DOE####|1|1|0|0|a||",
-                           "NC-Burger|1||0|0|m||", "#Payment:#9:30:00 AM|1|1|-23.5|-23.5|m||"}));
+    // The payment line of a split bill is in the split bills' tests: it takes the total of
+    // the split bill open.
+    EXPECT_EQ(lines(), QStringList({"#Gift Voucher#V-17|1|1|50|50|m||",
+                                    "####JANE DOE####|1|1|0|0|a||", "NC-Burger|1||0|0|m||"}));
     EXPECT_EQ(shared()
                   .scalar("SELECT count(*) FROM tablecontent WHERE itemtaxperc IS NOT NULL "
                           "OR itemtaxvalue IS NOT NULL")

@@ -450,11 +450,11 @@ TEST_F(SplitModeTest, AnArmedDeletionRemovesTheSplitBillTouchedUnlessItIsPaid) {
     s.delbutt->click();
     EXPECT_EQ(boxes(), (QStringList{"Are you sure want to remove a split bill ",
                                     "Please click/touch the split bill you wish to delete"}));
-    EXPECT_TRUE(s.sbdelarmed);
+    EXPECT_TRUE(s.splitsession().deleteArmed());
     dialogs_.answer(Answer::No);  // not this one: it opens instead
     s.sbbl[button("Bob")]->click();
     EXPECT_EQ(boxes(), QStringList{"Are you sure you want to delete the split Bill BOB"});
-    EXPECT_FALSE(s.sbdelarmed);
+    EXPECT_FALSE(s.splitsession().deleteArmed());
     EXPECT_TRUE(s.tbframe->isVisible());
     EXPECT_EQ(splitRows().size(), 2);
 
@@ -472,7 +472,7 @@ TEST_F(SplitModeTest, AnArmedDeletionRemovesTheSplitBillTouchedUnlessItIsPaid) {
     EXPECT_EQ(billCell(4, bill::column::Paid), "1");  // the bill read again
     EXPECT_EQ(listed(), QStringList{"Ann 12:1 4.50 green"});
     EXPECT_TRUE(s.tbframe->isHidden());
-    EXPECT_FALSE(s.sbdelarmed);
+    EXPECT_FALSE(s.splitsession().deleteArmed());
 
     dialogs_.answer(Answer::Yes);
     s.delbutt->click();
@@ -486,7 +486,7 @@ TEST_F(SplitModeTest, AnArmedDeletionRemovesTheSplitBillTouchedUnlessItIsPaid) {
     EXPECT_EQ(count("SELECT count(*) FROM sbtables WHERE sbname = 'Ann'"), 1);
     EXPECT_EQ(splitpaid(4), 1);
     EXPECT_EQ(listed(), QStringList{"Ann 12:1 4.50 green"});
-    EXPECT_FALSE(s.sbdelarmed);
+    EXPECT_FALSE(s.splitsession().deleteArmed());
 }
 
 TEST_F(SplitModeTest, ATouchOnALineOfTheSplitBillGivesOneUnitBack) {
@@ -788,6 +788,27 @@ TEST_F(SplitModeTest, ThePaidPartIsMarkedOnTheFirstLineOfItsText) {
     ASSERT_NE(prn, nullptr);
     EXPECT_EQ(prn->background().color(), QColor(255, 255, 0));
     EXPECT_EQ(count("SELECT count(*) FROM tables WHERE TableId = 'T1'"), 1);
+}
+
+TEST_F(SplitModeTest, ThePaymentLineOfASplitBillTakesOffItsTotalWithoutTax) {
+    addLine(1, "Steak", 2, 23.5);
+    enterceipt& s = open();
+    split();
+    create("Ann");
+    touchLine(1);
+    ASSERT_EQ(s.splitbilltotal->text(), "23.50");
+    s.billupdate("#Payment:#9:30:00 AM", "SB", 0);
+    const db::Recordset line = db::Recordset::where(shared(), "tablecontent",
+                                                    "TableId = 'T1' AND itemname LIKE '#Payment%'");
+    ASSERT_FALSE(line.isEmpty());
+    EXPECT_EQ(
+        QStringList({line.text("itemqty"), line.text("itemordered"), line.text("itemsaleprice"),
+                     line.text("linetotal"), line.text("origin"), line.text("itemtaxname")})
+            .join('|'),
+        "1|1|-23.5|-23.5|m|");
+    EXPECT_EQ(count("SELECT count(*) FROM tablecontent WHERE itemname LIKE '#Payment%' AND "
+                    "(itemtaxperc IS NOT NULL OR itemtaxvalue IS NOT NULL)"),
+              0);
 }
 
 TEST_F(SplitModeTest, MoreInformationExplainsSplitting) {

@@ -110,7 +110,7 @@ void enterceipt::givediscount(const QString&, qlonglong) {
 
 void enterceipt::handovertopay(const QString& staffname, qlonglong) {
     // A split bill open is paid on its own.
-    if (!splitdue_.isZero()) {
+    if (!split_.due().isZero()) {
         handoversplit(staffname);
     } else {
         fillcashform(staffname);

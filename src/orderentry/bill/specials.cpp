@@ -37,7 +37,7 @@ void enterceipt::specialline(QString& product, QString& id, int& locindex) {
     } else if (id == QLatin1String("SB")) {
         text = product;
         origin = bill::origin::kMisc;
-        price = (-Money::fromDouble(format::val(splitbilltotal->text()))).toString();
+        price = (-split_.due()).toString();
     } else if (id == QLatin1String("div")) {
         text = kDivider;
         ticketFont = true;

@@ -7,11 +7,9 @@
 #include "bill/columns.h"
 #include "bill/splitbill.h"
 #include "common/app/openers.h"
-#include "common/clock/clock.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 
 namespace tillora::orderentry {
@@ -20,15 +18,16 @@ namespace {
 
 using dialogs::Icon;
 
-bool readsTrue(const QString& text) {
-    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
 // A notice: its heading, a rule of `rule` "=" and its text.
 void notice(int rule, const QString& text, const QString& title = QString()) {
     dialogs::msgBox(
         format::lines({QStringLiteral("INFORMATION"), QString(rule, QLatin1Char('=')), text}),
         Icon::Information, dialogs::Buttons::Ok, title);
+}
+
+// The name of a split bill that has none, asked of the member.
+QString askName() {
+    return dialogs::inputBox(QStringLiteral("Please assign a Name this order, thank you"));
 }
 
 void paidAlready() {
@@ -51,7 +50,8 @@ void enterceipt::showsplit(const char* format) {
     grid.clearGrid();
     grid.setRowsWithHeader(1);
     grid.setFormatString(QString::fromLatin1(format));
-    for (const bill::SplitLine& line : currentsplit.lines()) grid.addRow(bill::splitCells(line));
+    for (const bill::SplitLine& line : split_.current().lines())
+        grid.addRow(bill::splitCells(line));
 }
 
 void enterceipt::showsplitboxes() {
@@ -63,30 +63,24 @@ void enterceipt::showsplitboxes() {
 }
 
 void enterceipt::namesplit() {
-    QString name = sbname->text().trimmed();
-    if (name.isEmpty()) {
-        name = dialogs::inputBox(QStringLiteral("Please assign a Name this order, thank you"))
-                   .trimmed();
-        if (name.isEmpty()) name = locale::timeText(clock::time());
-    }
-    sbname->setText(name);
-    currentsplit.setName(name);
+    split_.name(askName);
+    sbname->setText(split_.current().name());
 }
 
 void enterceipt::addtosplitbill() {
-    if (temppay->isHidden()) {
+    // A paid split bill takes nothing, before its name is asked.
+    if (split_.current().paid()) {
         paidAlready();
         return;
     }
-    const int r = billrowsel();
-    splitlocpos->setText(QString::number(r * bill::column::kCount));
+    split_.pick(billrowsel() - 1);
+    splitlocpos->setText(QString::number((*split_.picked() + 1) * bill::column::kCount));
     namesplit();
     try {
         db::Database shared = app::sharedDatabase();
         syncheader();
         const bill::MoveResult moved =
-            currentsplit.moveUnit(shared, currentbill, r - 1, splitsettings(),
-                                  Money::fromDouble(format::val(billtotal->text())));
+            split_.moveUnit(shared, currentbill, splitsettings(), billdue_);
         switch (moved) {
             case bill::MoveResult::Ignored:
                 return;
@@ -137,22 +131,19 @@ void enterceipt::addtosplitbill() {
 }
 
 void enterceipt::splitotal() {
-    const bill::SplitTotals t = currentsplit.totals(splitsettings());
+    const bill::SplitTotals t = split_.totals(splitsettings());
     if (t.subtext) subtext->setText(*t.subtext);
     if (t.taxtext) taxtext->setText(*t.taxtext);
-    splitdue_ = t.total;
     splitbilltotal->setText(t.shown);
 }
 
 bool enterceipt::savesplitbill() {
     // A split bill is stored once it has something to pay.
-    if (format::val(splitbilltotal->text()) == 0) return true;
+    if (split_.due().isZero()) return true;
     namesplit();
-    currentsplit.setPrinted(readsTrue(sbprinted->text()));
-    currentsplit.setPaid(readsTrue(sbpaid->text()));
     try {
         db::Database shared = app::sharedDatabase();
-        currentsplit.save(shared, Money::fromDouble(format::val(splitbilltotal->text())));
+        split_.save(shared);
         return true;
     } catch (const db::DbError& e) {
         dialogs::msgBox(QStringLiteral("Tillora has encountered the following Error:\r") +
@@ -163,7 +154,7 @@ bool enterceipt::savesplitbill() {
 }
 
 void enterceipt::splitbill_Click() {
-    if (temppay->isHidden()) {
+    if (split_.current().paid()) {
         dialogs::msgBox(QStringLiteral("This Splitbill cannot be altered, it has been paid"),
                         Icon::Critical);
         return;
@@ -171,7 +162,7 @@ void enterceipt::splitbill_Click() {
     const int index = splitbill->currentRow();
     try {
         db::Database shared = app::sharedDatabase();
-        if (!currentsplit.takeUnitBack(shared, index, splitsettings())) return;
+        if (!split_.takeUnitBack(shared, index, splitsettings())) return;
         showsplit(bill::kSplitFormat);
         splitotal();
         readbill(table->text());
@@ -185,9 +176,9 @@ void enterceipt::splitbill_Click() {
 
 void enterceipt::splitdisplay() {
     forms::Grid& main = *bill[0];
-    for (int s = 1; s < splitbill->rowsWithHeader(); ++s) {
-        const QString text = splitbill->textMatrix(s, bill::splitcolumn::Descript);
-        const double qty = format::val(splitbill->textMatrix(s, bill::splitcolumn::Qty));
+    for (const bill::SplitLine& line : split_.current().lines()) {
+        const QString& text = line.itemname;
+        const double qty = line.qty;
         // The first line of the bill with that text, letter case counting, shows the units paid.
         for (int r = 1; r < main.rowsWithHeader(); ++r) {
             if (main.textMatrix(r, bill::column::Description) != text) continue;

@@ -5,11 +5,9 @@
 
 #include "bill/splitbill.h"
 #include "common/app/openers.h"
-#include "common/clock/clock.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
 
@@ -69,34 +67,40 @@ void relist(enterceipt& s) {
 }  // namespace
 
 void enterceipt::splitbutt_Click() {
-    sbdelarmed = false;
-    if (format::val(billtotal->text()) <= 0) {
-        dialogs::msgBox(
-            format::lines({QStringLiteral("IMFOFRMATION"), QString(19, QLatin1Char('=')),
-                           QStringLiteral("Sorry, but the Bill is empty,or has been "
-                                          "already paid for, there is nothing to "
-                                          "split")}),
-            Icon::Information);
-        return;
-    }
-    if (readsTrue(paidtext->text())) {
-        dialogs::msgBox(QStringLiteral("This bill has been paid completely, it cannot be split"),
-                        Icon::Exclamation);
-        return;
+    switch (split_.enter(table->text(), billno->text(), billdue_, readsTrue(paidtext->text()))) {
+        case bill::SplitStart::NothingToSplit:
+            dialogs::msgBox(
+                format::lines({QStringLiteral("IMFOFRMATION"), QString(19, QLatin1Char('=')),
+                               QStringLiteral("Sorry, but the Bill is empty,or has been "
+                                              "already paid for, there is nothing to "
+                                              "split")}),
+                Icon::Information);
+            return;
+        case bill::SplitStart::BillPaid:
+            dialogs::msgBox(
+                QStringLiteral("This bill has been paid completely, it cannot be split"),
+                Icon::Exclamation);
+            return;
+        case bill::SplitStart::Started:
+            break;
     }
     for (int i = 0; i < 22; ++i) {
         sbbl[i]->setVisible(false);
         splitsum[i]->setVisible(false);
     }
-    sbframe->setTitle(QStringLiteral("SPLIT BILLS FOR TABLE: ") + table->text());
+    sbframe->setTitle(QStringLiteral("SPLIT BILLS FOR TABLE: ") + split_.tableId());
     sbframe->setVisible(true);
     relist(*this);
 }
 
 void enterceipt::readsplit() {
-    sbdelarmed = false;
-    const QVector<bill::SplitEntry> listed =
-        bill::SplitBill::list(app::sharedDatabase(), billno->text());
+    split_.relist(app::sharedDatabase());
+    showsplitlist();
+    disable();
+}
+
+void enterceipt::showsplitlist() {
+    const QVector<bill::SplitEntry>& listed = split_.entries();
     // The screen lists 22; a split bill beyond them is never created here.
     for (int n = 0; n < listed.size() && n < 22; ++n) {
         const bill::SplitEntry& e = listed[n];
@@ -109,7 +113,11 @@ void enterceipt::readsplit() {
         if (e.paid) pad::setBackColor(sbbl[n], kPaid);
         sbbl[n]->setVisible(true);
     }
-    disable();
+    // Only what is listed can be chosen.
+    for (int n = int(listed.size()); n < 22; ++n) {
+        sbbl[n]->setVisible(false);
+        splitsum[n]->setVisible(false);
+    }
 }
 
 void enterceipt::disable() {
@@ -121,65 +129,62 @@ void enterceipt::enable() {
 }
 
 void enterceipt::createsplitt_Click() {
-    if (!sbbl[21]->isHidden()) {
-        dialogs::msgBox(QStringLiteral("Sorry, but you are not allowed to split table ") +
-                            billno->text() + QStringLiteral(" any further"),
-                        Icon::Critical);
-        return;
-    }
-    QString number;
+    bill::NewSplit made;
     try {
-        number = bill::SplitBill::nextNumber(app::sharedDatabase(), billno->text());
+        made = split_.create(app::sharedDatabase(), [] {
+            return dialogs::inputBox(
+                QStringLiteral("A -Please enter a Name you wish to assign to this "
+                               "splitbill\r\rB- Leave this line blank and the current time "
+                               "will be assign to it as its name"));
+        });
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;
     }
-    const QString answer = dialogs::inputBox(
-        QStringLiteral("A -Please enter a Name you wish to assign to this splitbill\r\rB- Leave "
-                       "this line blank and the current time will be assign to it as its name"));
-    const QString name = answer.trimmed().isEmpty() ? locale::timeText(clock::time()) : answer;
-    sbname->setText(name);
-    sbillno->setText(number);
+    if (made.full) {
+        dialogs::msgBox(QStringLiteral("Sorry, but you are not allowed to split table ") +
+                            split_.billno() + QStringLiteral(" any further"),
+                        Icon::Critical);
+        return;
+    }
+    sbname->setText(made.name);
+    sbillno->setText(split_.current().number());
     // Nothing is stored until its first unit arrives, or it is printed or paid.
-    currentsplit = bill::SplitBill(table->text(), number, name);
     sbframe->setVisible(false);
     tbframe->setVisible(true);
     showsplit(bill::kSplitFormat);
     for (QLineEdit* box : {subtext.data(), taxtext.data(), sbpaid.data(), sbprinted.data()})
         box->clear();
     showsplitboxes();
-    splitdue_ = Money();
     splitbilltotal->setText(QStringLiteral("0.00"));
     temppay->setVisible(true);
 }
 
 void enterceipt::sbbl_Click(int index) {
-    if (index < 0 || index >= 22) return;
-    QPushButton* button = sbbl[index];
-    const bool paid = pad::backColor(button) == kPaid;
-    pad::setBackColor(button, kChosen);
-    const QString name = button->text();
-    const QString number = button->property("tag").toString();
+    const bill::SplitEntry* listed = split_.entry(index);
+    if (!listed) return;
+    const bill::SplitEntry chosen = *listed;
+    pad::setBackColor(sbbl[index], kChosen);
     const bool deleting =
-        sbdelarmed &&
+        split_.deleteArmed() &&
         dialogs::msgBox(QStringLiteral("Are you sure you want to delete the split "
                                        "Bill ") +
-                            name.toUpper(),
+                            chosen.name.toUpper(),
                         Icon::Question, dialogs::Buttons::YesNo) == dialogs::Answer::Yes;
-    sbdelarmed = false;
+    split_.disarm();
     try {
         db::Database shared = app::sharedDatabase();
         if (!deleting) {
             tbframe->setVisible(true);
-            sbname->setText(name);
-            sbillno->setText(number);
-            currentsplit = bill::SplitBill::open(shared, table->text(), number, name);
-            sbprinted->setText(yesNo(currentsplit.printed()));
-            sbpaid->setText(yesNo(currentsplit.paid()));
+            sbname->setText(chosen.name);
+            sbillno->setText(chosen.number);
+            split_.open(shared, index);
+            const bill::SplitBill& open = split_.current();
+            sbprinted->setText(yesNo(open.printed()));
+            sbpaid->setText(yesNo(open.paid()));
             // A paid split bill can be neither paid again nor changed.
-            temppay->setVisible(!readsTrue(sbpaid->text()));
+            temppay->setVisible(!open.paid());
             bill[0]->setFormatString(QString::fromLatin1(kBillFormat));
-            splitdue_ = Money();
             splitbilltotal->setText(QStringLiteral("0"));
             showsplit(bill::kSplitOpenFormat);
             sbframe->setVisible(false);
@@ -187,8 +192,7 @@ void enterceipt::sbbl_Click(int index) {
             splitotal();
             return;
         }
-        if (paid || !bill::SplitBill(table->text(), number, name).remove(shared))
-            cannotDeletePaid();
+        if (split_.remove(shared, index) != bill::DeleteResult::Deleted) cannotDeletePaid();
         for (int i = 0; i < 22; ++i) {
             sbbl[i]->setPalette(QPalette());
             sbbl[i]->setProperty("backcolor", QVariant());
@@ -209,7 +213,7 @@ void enterceipt::delbutt_Click() {
         return;
     dialogs::msgBox(QStringLiteral("Please click/touch the split bill you wish to delete"),
                     Icon::Information);
-    sbdelarmed = true;
+    split_.armDelete();
 }
 
 void enterceipt::Command3_Click() {
@@ -224,12 +228,11 @@ void enterceipt::Command18_Click() {
 }
 
 void enterceipt::splitreset() {
-    currentsplit = bill::SplitBill();
+    split_.leave();
     showsplit(bill::kSplitFormat);
     bill[0]->setFormatString(QString::fromLatin1(kBillFormat));
     enable();
     tbframe->setVisible(false);
-    splitdue_ = Money();
     splitbilltotal->setText(QStringLiteral("0"));
     ncbutt->setEnabled(false);  // a touch on a line enables it again
     clrall();

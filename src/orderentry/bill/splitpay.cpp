@@ -7,7 +7,6 @@
 #include "common/db/dberror.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
-#include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
@@ -29,13 +28,14 @@ void enterceipt::splitprint_Click() {
     // The invoice is printed from the stored split bill, so what is on screen is stored first;
     // once printed, the header is stored again with its printed mark.
     if (!savesplitbill()) return;
-    if (!printsplit(sbillno->text())) return;
+    if (!printsplit(split_.current().number())) return;
+    split_.markPrinted();
     sbprinted->setText(QStringLiteral("true"));
     savesplitbill();
 }
 
 void enterceipt::temppay_Click() {
-    if (format::val(splitbilltotal->text()) == 0) {
+    if (split_.due().isZero()) {
         dialogs::msgBox(QStringLiteral("There is nothing to pay, please try again later"),
                         Icon::Critical);
         return;
@@ -52,7 +52,7 @@ void enterceipt::temppay_Click() {
         }
         ncbutt->setEnabled(false);
         passtext->clear();
-        if (format::val(splitbilltotal->text()) > 0) {
+        if (split_.due() > Money()) {
             const db::Recordset security =
                 db::Recordset::table(app::localDatabase(), QStringLiteral("security"));
             const bool live = security.flag(QStringLiteral("drawlive"));
@@ -86,10 +86,8 @@ void enterceipt::handoversplit(const QString& staffname) {
 
 void enterceipt::splitpartpaid() {
     try {
-        const Money part = Money::fromDouble(format::val(splitbilltotal->text()));
         // The part that pays what is left of the bill pays the bill.
-        if (bill::toCents(Money::fromDouble(format::val(billtotal->text()))) == bill::toCents(part))
-            paidtext->setText(QStringLiteral("true"));
+        if (split_.markPaid(billdue_)) paidtext->setText(QStringLiteral("true"));
         sbpaid->setText(QStringLiteral("true"));
         savesplitbill();
         enable();
@@ -97,14 +95,14 @@ void enterceipt::splitpartpaid() {
         billupdate(QStringLiteral("#Payment:#") + locale::timeText(clock::time()),
                    QStringLiteral("SB"), 0);
         db::Database shared = app::sharedDatabase();
-        const int unpaid = bill::SplitBill::unpaidCount(shared, billno->text());
+        // No part left unpaid and nothing left to pay: the bill is paid, its parts are done.
+        const bool settled = split_.settled(shared, billdue_);
+        const QString number = split_.billno();
         sbframe->setVisible(false);
         splitreset();
-        // Nothing left to pay and no part left unpaid: the bill is paid, its parts are done.
-        if (unpaid == 0 &&
-            !(bill::toCents(Money::fromDouble(format::val(billtotal->text()))) > Money())) {
+        if (settled) {
             paidtext->setText(QStringLiteral("true"));
-            bill::SplitBill::removeAll(shared, billno->text());
+            bill::SplitBill::removeAll(shared, number);
             savebill();
         }
         unlocktable(table->text());

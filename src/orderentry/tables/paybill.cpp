@@ -35,7 +35,7 @@ payment::PaymentRequest enterceipt::paymentrequest(const QString& staffname, boo
     b.guests = int(header.guests);
     b.billtotal = billdue_;
     b.drinktotal = drinkdue_;
-    b.splittotal = splitdue_;
+    b.splittotal = split_.due();
     b.customer = header.customernr;
     b.passtext = passtext->text();
     b.billdate = billdate_;
@@ -47,9 +47,9 @@ payment::PaymentRequest enterceipt::paymentrequest(const QString& staffname, boo
     b.totals.softTaxFree = Money::fromDouble(globnataxfree);
     if (splitpart) {
         r.paying = payment::Paying::SplitPart;
-        r.splitno = sbillno->text();
-        r.payer = sbname->text();
-        r.due = splitdue_;
+        r.splitno = split_.current().number();
+        r.payer = split_.current().name();
+        r.due = split_.due();
     } else {
         r.paying = payment::payingfor(r.tableid);
         r.due = billdue_;
