@@ -225,6 +225,9 @@ class cashform : public forms::Form {
     void shownum();
     void aim(const QString& keyword, QLineEdit* box);
     void calcbevtotals();
+    // This workstation's pole display as its settings row names it, read again; none without
+    // a row or a name.
+    static std::optional<QString> stationpole();
     void custdisplay();
     void clearpole();
     void writepole(const QByteArray& bytes);
