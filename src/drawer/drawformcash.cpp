@@ -8,6 +8,7 @@
 #include "drawer/rules/movements.h"
 #include "drawer/rules/printouts.h"
 #include "orderentry/enterceipt.h"
+#include "preferences/rules/snapshot.h"
 #include "startup/splash.h"
 #include "stock/stockscreens.h"
 
@@ -266,6 +267,8 @@ void drawform::countbutt_Click() {
     }
     const double shown = format::val(format::cstr(running.toDouble()));
     const bool remind = shown > 0;
+    // The symbol is the one the order screen's load read: it is loaded first when it is not.
+    if (remind) forms::loaded<orderentry::enterceipt>();
     if (remind)
         dialogs::msgBox(
             format::lines(
@@ -273,7 +276,7 @@ void drawform::countbutt_Click() {
                  QStringLiteral(
                      "Tillora would like to inform you, that there should be currently ") +
                      format::str(shown) + QLatin1Char(' ') +
-                     forms::loaded<orderentry::enterceipt>().globcurrsymbol +
+                     preferences::settings().business().currsymbol +
                      QStringLiteral(" in this cash-drawer"),
                  QStringLiteral("It is recommended to view Draw access log in the Reports "
                                 "section")}),

@@ -13,6 +13,7 @@
 #include "endofshift/countform.h"
 #include "endofshift/rules/completion.h"
 #include "orderentry/enterceipt.h"
+#include "preferences/rules/snapshot.h"
 #include "startup/splash.h"
 
 namespace tillora::endofshift {
@@ -106,7 +107,7 @@ void countform::formLoad() {
                 format::lines({QStringLiteral("Important"), QString(23, QLatin1Char('=')),
                                QStringLiteral(" There is only ") + shown_.shouldtotaltext +
                                    QLatin1Char(' ') +
-                                   forms::instance<orderentry::enterceipt>().globcurrsymbol +
+                                   preferences::settings().business().currsymbol +
                                    QStringLiteral(" in the Drawer, you must reduce "
                                                   "the amount of float you leave "
                                                   "behind")}),

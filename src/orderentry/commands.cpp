@@ -60,7 +60,8 @@ QString helpText() {
 }  // namespace
 
 void enterceipt::ordercheck() {
-    printing::ordercheck(*this, {foodprinter, foodcopies, drinkprinter, drinkcopies});
+    const preferences::BusinessSettings::OrderDevices& d = business().orderdevices;
+    printing::ordercheck(*this, {d.foodprinter, d.foodcopies, d.drinkprinter, d.drinkcopies});
 }
 
 void enterceipt::sendorder() {

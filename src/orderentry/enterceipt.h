@@ -25,6 +25,7 @@
 #include "common/money/money.h"
 #include "orderentry/rules/tablesession.h"
 #include "payment/rules/paymentrequest.h"
+#include "preferences/rules/snapshot.h"
 #include "tables/rules/orders.h"
 
 namespace tillora::db {
@@ -157,21 +158,7 @@ class enterceipt : public forms::Form {
     QPointer<QLineEdit> interval;       // the item-sales cycle number
     QPointer<QTimer> Timer1;            // 200 ms
 
-    // --- Public variables other screens read.
-    QString globlocale;  // "Australia", "USA" or empty
-    double globtaxfree = 0;
-    double globgentaxfree = 0;
-    double globnataxfree = 0;
-    double globmtaxfree = 0;
-    bool globtaxcasc = false;
-    bool globtableplan = false;
-    double globxrate = 0;
-    QString globxsymbol;
-    QString globcurrsymbol;
-    bool globtaxincl = false;
-    bool globdualtax = false;
-    bool taxincl = false;
-    QString lunchstarttime;
+    // --- Public variables other screens read. The settings are preferences::settings().
     int tabcount = 0;
     int rowcount = 0;     // index of the first cell of the bill grid's last row
     QString extraori;     // "extra": the item pad comes back after the modifiers pad
@@ -368,8 +355,8 @@ class enterceipt : public forms::Form {
     bool miscamount(int& locindex);
     // The steps of writesurcharge (orderentry/bill/surcharge.cpp): the amounts kept for the
     // item pad; the "On Bill" lines a bill open on screen takes.
-    void keepsurcharges(const db::Recordset& setup);
-    void addsurcharges(db::Database& shared, const db::Recordset& setup);
+    void keepsurcharges();
+    void addsurcharges(db::Database& shared);
     // The ingredient check of an item about to be added; false when the item is refused.
     bool ingredientcheck(const QString& product, const QString& id, int locindex);
 
@@ -722,22 +709,14 @@ class enterceipt : public forms::Form {
     // The steps of formLoad (enterceiptload.cpp), in the order the load takes them. From the
     // first read of the settings on, a field or statement that fails is skipped and the load
     // goes on.
-    void readlocale();      // globlocale, as the workstation's locale says
-    void cleartakeaways();  // no take-away bill buttons until the bills are listed
-    // The shared settings row, read once: the bill printer and clocking, the tax-free amounts,
-    // the tax cascade, the table plan and its button, the ticket copies.
-    void readbillsettings(const db::Recordset& s);
-    void readcurrencies(const db::Recordset& s);   // the rate, the symbols and their captions
-    void readpricechange(const db::Recordset& s);  // the price change and its banner
-    void readmenunames(const db::Recordset& s);    // the captions of menus A, B and C
+    void cleartakeaways();    // no take-away bill buttons until the bills are listed
+    void showpricechange();   // the price change and its banner, as the load shows them
+    void readmenunames();     // the captions of menus A, B and C
     void plaindepartments();  // every department button plain until its menu fills it
-    // Read again: the specials department and how taxes are charged.
-    void readtaxsettings();
     // This workstation's id from its name; true when it has a cash drawer.
     bool readworkstation(const QString& computer);
     // The once-off country and town for the delivery drivers' maps, "NA" where none is given.
     std::pair<QString, QString> askcountryandtown();
-    void readserviceandlunch();  // the service interval and the hour lunch starts
     // The named table buttons shown, plain, without the table plan; none with it.
     void placetablebuttons();
     // A workstation with a cash drawer is added once to the list of stations (`nodes`).
@@ -748,52 +727,29 @@ class enterceipt : public forms::Form {
     void checkdrawerlock();
 
     // The steps of formActivate (enterceiptshow.cpp), in the order the show takes them, each
-    // reading the shared settings row it is given. Another screen may have changed any of it.
-    void readpole(const db::Recordset& s);  // the specials department and the pole display
+    // showing the settings as the show read them again. Another screen may have changed any.
+    void findpole();  // the pole display
     // What another screen left: the item pad again after the modifiers pad, the surcharges,
     // the delete panel closed, every member allowed when none entered, the table names.
     void resumework();
-    // The pricing of pizza halves and the surcharges of each kind of sale; the load reads
-    // them too.
-    void readhalfandsurcharges(const db::Recordset& s);
-    void readsalemenus(const db::Recordset& s);  // the menu of each kind of sale, the table plan
     // Without the table plan only the named table buttons show, plain; the quick sale's caption
     // in its own size.
     void refreshtablebuttons();
-    // Taxes, the two currencies and their captions, the price change, the bill printer and the
-    // tax-free amounts.
-    void readmoney(const db::Recordset& s);
-    void showpricecheck();  // the pricing banner and what the price change applies to
-    void readmenusandprinters(const db::Recordset& s);  // the menu names, the ticket printers
-    void showstockcontrol(const db::Recordset& s);  // the stock control label; the item pad's too
-    void showstaffsales(const db::Recordset& s);
-    void showloyalty(const db::Recordset& s);  // the caption, the guests' discount, no-charge off
-    void fillstafflist();                      // the waiters to choose from, read once
+    void showpricecheck();    // the pricing banner and what the price change applies to
+    void showmenunames();     // the captions of menus A, B and C
+    void showstockcontrol();  // the stock control label; the item pad's too
+    void showstaffsales();
+    void showloyalty();    // the caption, the guests' discount, no-charge off
+    void fillstafflist();  // the waiters to choose from, read once
     // The table label's font, and the minutes between services that the timer counts.
-    void prepareservice(const db::Recordset& s);
+    void prepareservice();
 
-    // Copies of settings the screen's own procedures use.
-    QString billprinter;
-    bool autoclock = false;
-    QString foodcopies, drinkcopies;
-    double checkprice = 0;
-    bool checkpriceall = false;
-    bool checkpricedrink = false;
-    QString checkpricecat;
-    QString pricemenu;
-    QString billprinter2;
-    QString foodprinter, drinkprinter;
+    // The menu chosen last: the caption of its button, and the one a table opened with.
     QString menutitle;
     QString currmenu;
-    bool halfhigh = false, halfsplit = false;
-    double tasurcharge = 0, hdsurcharge = 0, dinesurcharge = 0, satsurcharge = 0, sunsurcharge = 0;
-    QString specialcat;
-    QString dimenu, tamenu, hdmenu;
-    bool nodes = false;  // setup.Nodes: 0 while clocking with wages is on
     // The pole display, as found at the last show.
     bool polefound = false;
     QString poleport;
-    QString poleheader;
     // The screen is being rewritten (load, show, bill printing): the timer stays out.
     bool timerhold = false;
     bool ticking = false;
@@ -824,6 +780,11 @@ class enterceipt : public forms::Form {
     // table's colour and the member who entered as its waiter.
     void completeheader();
 };
+
+// The business's settings as the order screen read them last (preferences::settings()).
+inline const preferences::BusinessSettings& business() {
+    return preferences::settings().business();
+}
 
 // The bill grid's format string (bill/columns.h).
 inline constexpr const char* kBillFormat = bill::kGridFormat;

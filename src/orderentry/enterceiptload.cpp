@@ -30,11 +30,6 @@ void statement(F&& work) {
     }
 }
 
-// A number setting: 0 when it has no value.
-double numberOrZero(const db::Recordset& rs, const char* field) {
-    return rs.number(QString::fromLatin1(field));
-}
-
 // The drawer lock as this workstation's local database holds it: an opening that still waits
 // for its reason, with when and by whom, once the three are recorded. An unreadable lock counts
 // as locked.
@@ -76,17 +71,19 @@ QString enterceipt::readcomputername() {
 }
 
 void enterceipt::showCurrencyCaptions() {
-    Command5->setText(globcurrsymbol + QStringLiteral(" Misc Sale"));
+    const QString& symbol = business().currsymbol;
+    Command5->setText(symbol + QStringLiteral(" Misc Sale"));
     QFont big = Command5->font();
     big.setPointSize(14);
     big.setBold(true);
     Command5->setFont(big);
-    Label7->setText(globcurrsymbol + QStringLiteral(" Discount"));
-    Label16->setText(globcurrsymbol + QStringLiteral(" Beverages"));
-    Label27->setText(globcurrsymbol);
+    Label7->setText(symbol + QStringLiteral(" Discount"));
+    Label16->setText(symbol + QStringLiteral(" Beverages"));
+    Label27->setText(symbol);
 }
 
 void enterceipt::showPricingBanner() {
+    const double checkprice = business().checkprice;
     if (checkprice == 0) {
         pricealter->setVisible(false);
         catalter->setVisible(false);
@@ -118,7 +115,7 @@ void enterceipt::fillTableButtons(int points) {
 
 void enterceipt::showTableButtons() {
     for (int i = 0; i < 48; ++i) {
-        if (globtableplan) {
+        if (business().tableplan) {
             Command1[i]->setVisible(false);
             continue;
         }
@@ -131,34 +128,33 @@ void enterceipt::showTableButtons() {
 }
 
 void enterceipt::formLoad() {
-    readlocale();
+    // The locale as the workstation's says; the bills and the payment screen read it.
+    preferences::settings().reloadLocale();
     // Nothing more while the welcome screen is up.
     if (forms::instance<startup::welcomeform>().isVisible()) return;
     cleartakeaways();
 
     // A shared database that cannot be read here leaves the screen with its design values; the
-    // screens that follow report the database themselves.
-    std::optional<db::Recordset> setup;
+    // screens that follow report the database themselves. A field the row lacks keeps its value.
+    std::optional<preferences::RowRead> setup;
     try {
-        setup = db::Recordset::table(sharedDatabase(), QStringLiteral("setup"));
+        setup = preferences::settings().reloadBusiness(sharedDatabase());
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }
     if (setup) {
-        readbillsettings(*setup);
-        readcurrencies(*setup);
-        readpricechange(*setup);
-        readmenunames(*setup);
-        statement([&] { readhalfandsurcharges(*setup); });
+        tabbutty->setVisible(business().tableplan);
+        showCurrencyCaptions();
+        showpricechange();
+        if (setup->found) readmenunames();
     }
 
     // The screen is rewritten: the timer stays out until the load ends.
     timerhold = true;
     plaindepartments();
-    readtaxsettings();
     const QString computer = readcomputername();
     const bool cashdrawer = readworkstation(computer);
-    readserviceandlunch();
+    if (setup && setup->found) servint->setText(business().serviceinterval);
     placetablebuttons();
     if (cashdrawer) liststation(computer);
     emptybillarea();
@@ -170,19 +166,6 @@ void enterceipt::formLoad() {
     timerhold = false;
 }
 
-void enterceipt::readlocale() {
-    switch (locale::lcid()) {
-        case locale::kAustralia:
-            globlocale = QStringLiteral("Australia");
-            break;
-        case locale::kUnitedStates:
-            globlocale = QStringLiteral("USA");
-            break;
-        default:
-            globlocale.clear();
-    }
-}
-
 void enterceipt::cleartakeaways() {
     for (auto& b : takebutt) {
         b->setVisible(false);
@@ -190,59 +173,21 @@ void enterceipt::cleartakeaways() {
     }
 }
 
-void enterceipt::readbillsettings(const db::Recordset& s) {
-    statement([&] { billprinter = s.text(QStringLiteral("billprinter")); });
-    statement([&] { autoclock = s.flag(QStringLiteral("autoclock")); });
-    globtaxfree = 0;
-    globgentaxfree = globnataxfree = globmtaxfree = 0;
-    statement([&] { globgentaxfree = numberOrZero(s, "gentaxfree"); });
-    statement([&] { globnataxfree = numberOrZero(s, "nataxfree"); });
-    statement([&] { globmtaxfree = numberOrZero(s, "mtaxfree"); });
-    statement([&] { globtaxcasc = s.flag(QStringLiteral("taxcasc")); });
-    statement([&] { globtableplan = s.flag(QStringLiteral("tableplan")); });
-    tabbutty->setVisible(globtableplan);
-    statement([&] {
-        foodcopies = s.text(QStringLiteral("foodcopies"));
-        drinkcopies = s.text(QStringLiteral("drinkcopies"));
-    });
-}
-
-void enterceipt::readcurrencies(const db::Recordset& s) {
-    statement([&] { globxrate = s.number(QStringLiteral("xrate")); });
-    statement([&] {
-        if (!s.isNull(QStringLiteral("xsymbol"))) globxsymbol = s.text(QStringLiteral("xsymbol"));
-    });
-    statement([&] {
-        if (!s.isNull(QStringLiteral("currsymbol")))
-            globcurrsymbol = s.text(QStringLiteral("currsymbol"));
-    });
-    showCurrencyCaptions();
-}
-
-void enterceipt::readpricechange(const db::Recordset& s) {
-    statement([&] {
-        checkprice = s.number(QStringLiteral("checkprice"));
-        checkpriceall = s.flag(QStringLiteral("checkpriceall"));
-        checkpricedrink = s.flag(QStringLiteral("checkpricedrink"));
-        checkpricecat = s.text(QStringLiteral("checkpricecat"));
-    });
+void enterceipt::showpricechange() {
+    const preferences::BusinessSettings& b = business();
     showPricingBanner();
-    if (checkprice == 0) return;
-    if (checkpriceall) catalter->setText(QStringLiteral("All prices"));
-    if (checkpricedrink) catalter->setText(QStringLiteral("Drink prices"));
-    if (checkpricecat.trimmed() != QLatin1String("-") && !checkpricecat.isNull())
-        catalter->setText(checkpricecat);
-    if (!pricemenu.isEmpty() && pricemenu.trimmed() != QLatin1String("-"))
-        catalter->setText(pricemenu);
+    if (b.checkprice == 0) return;
+    if (b.checkpriceall) catalter->setText(QStringLiteral("All prices"));
+    if (b.checkpricedrink) catalter->setText(QStringLiteral("Drink prices"));
+    if (b.checkpricecat.trimmed() != QLatin1String("-") && !b.checkpricecat.isNull())
+        catalter->setText(b.checkpricecat);
+    if (!b.pricemenu.isEmpty() && b.pricemenu.trimmed() != QLatin1String("-"))
+        catalter->setText(b.pricemenu);
 }
 
-void enterceipt::readmenunames(const db::Recordset& s) {
-    statement([&] {
-        Command11->setText(s.text(QStringLiteral("maname")));
-        Command12->setText(s.text(QStringLiteral("mbname")));
-        Command13->setText(s.text(QStringLiteral("mcname")));
-        menutitle = s.text(QStringLiteral("maname"));
-    });
+void enterceipt::readmenunames() {
+    showmenunames();
+    menutitle = business().maname;
 }
 
 void enterceipt::plaindepartments() {
@@ -252,15 +197,6 @@ void enterceipt::plaindepartments() {
         b->setFont(f);
         b->setStyleSheet(QStringLiteral("background-color: white;"));
     }
-}
-
-void enterceipt::readtaxsettings() {
-    statement([&] {
-        const db::Recordset s = db::Recordset::table(sharedDatabase(), QStringLiteral("setup"));
-        specialcat = s.text(QStringLiteral("specialcat"));
-        globtaxincl = s.flag(QStringLiteral("incltax"));
-        globdualtax = s.flag(QStringLiteral("dualtax"));
-    });
 }
 
 bool enterceipt::readworkstation(const QString& computer) {
@@ -305,14 +241,6 @@ std::pair<QString, QString> enterceipt::askcountryandtown() {
     if (country.trimmed().isEmpty()) country = QStringLiteral("NA");
     if (town.trimmed().isEmpty()) town = QStringLiteral("NA");
     return {country, town};
-}
-
-void enterceipt::readserviceandlunch() {
-    statement([&] {
-        const db::Recordset s = db::Recordset::table(sharedDatabase(), QStringLiteral("setup"));
-        servint->setText(s.text(QStringLiteral("serviceinterval")));
-        lunchstarttime = s.text(QStringLiteral("lunchstart"));
-    });
 }
 
 void enterceipt::placetablebuttons() {

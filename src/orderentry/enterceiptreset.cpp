@@ -37,11 +37,12 @@ void enterceipt::gridLook() {
 void enterceipt::clrall() {
     const QString blanks(22, QLatin1Char(' '));
     writePole({blanks, QStringLiteral("\r"), blanks, QStringLiteral("\r"),
-               QString(41, QLatin1Char(' ')) + poleheader, locale::shortDate(clock::today())});
+               QString(41, QLatin1Char(' ')) + business().header1,
+               locale::shortDate(clock::today())});
     // The reset of the bill area is tempclr's; clrall also closes the split-bill frames.
     tempclr();
     showAll({tbframe, sbframe, Shape4}, false);
-    if (globtableplan && isVisible()) forms::instance<tables::seltable>().show();
+    if (business().tableplan && isVisible()) forms::instance<tables::seltable>().show();
 }
 
 void enterceipt::tempclr() {

@@ -30,16 +30,19 @@ void enterceipt::datechange() {
 
 void enterceipt::formActivate() {
     // The pole display, with what the previous show found.
-    writePole({QString(41, QLatin1Char(' ')) + locale::shortDate(clock::today()), poleheader});
+    writePole(
+        {QString(41, QLatin1Char(' ')) + locale::shortDate(clock::today()), business().header1});
     try {
-        const db::Recordset s = db::Recordset::table(sharedDatabase(), QStringLiteral("setup"));
-        if (s.isEmpty()) {
+        const preferences::RowRead s = preferences::settings().reloadBusiness(sharedDatabase());
+        if (!s.found) {
             // No settings at all: the preferences take over.
             forms::instance<preferences::setupform>().show();
             unload();
             return;
         }
-        readpole(s);
+        // The show reads every setting it uses: a row without one cannot be shown.
+        s.requireAll();
+        findpole();
         // Nothing more while the welcome screen is up.
         if (forms::instance<startup::welcomeform>().isVisible()) return;
         resumework();
@@ -48,35 +51,31 @@ void enterceipt::formActivate() {
         passframe->setVisible(false);
         timerhold = true;
         Hold hold{timerhold};
-        readhalfandsurcharges(s);
-        readsalemenus(s);
         refreshtablebuttons();
-        readmoney(s);
+        showCurrencyCaptions();
         showpricecheck();
-        readmenusandprinters(s);
-        showstockcontrol(s);
-        showstaffsales(s);
+        showmenunames();
+        showstockcontrol();
+        showstaffsales();
         // The roll-over; its failure is told and the show goes on.
         try {
             datechange();
         } catch (const db::DbError& e) {
             dialogs::unableToComplete(e.description());
         }
-        showloyalty(s);
+        showloyalty();
         fillstafflist();
-        prepareservice(s);
+        prepareservice();
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;
     }
     // An idle screen without the table plan starts a quick cash sale.
-    if (table->text().trimmed().isEmpty() && !globtableplan) Command1_Click(48);
+    if (table->text().trimmed().isEmpty() && !business().tableplan) Command1_Click(48);
 }
 
-void enterceipt::readpole(const db::Recordset& s) {
-    specialcat = s.text(QStringLiteral("specialcat"));
-    poleheader = s.text(QStringLiteral("header1"));
-    const QString poleprinter = s.text(QStringLiteral("poleprinter"));
+void enterceipt::findpole() {
+    const QString& poleprinter = business().orderdevices.poleprinter;
     if (!devices::printers().installed().isEmpty()) {
         const devices::Found pole = devices::findprinter(poleprinter, devices::Match::Exact);
         polefound = pole.found;
@@ -94,25 +93,8 @@ void enterceipt::resumework() {
     fillTableButtons();
 }
 
-void enterceipt::readhalfandsurcharges(const db::Recordset& s) {
-    halfhigh = s.flag(QStringLiteral("halfhigh"));
-    halfsplit = s.flag(QStringLiteral("halfsplit"));
-    tasurcharge = s.number(QStringLiteral("tasurcharge"));
-    hdsurcharge = s.number(QStringLiteral("hdsurcharge"));
-    dinesurcharge = s.number(QStringLiteral("dinesurcharge"));
-    satsurcharge = s.number(QStringLiteral("satsurcharge"));
-    sunsurcharge = s.number(QStringLiteral("sunsurcharge"));
-}
-
-void enterceipt::readsalemenus(const db::Recordset& s) {
-    dimenu = s.text(QStringLiteral("dimenu"));
-    tamenu = s.text(QStringLiteral("tamenu"));
-    hdmenu = s.text(QStringLiteral("hdmenu"));
-    globtableplan = s.flag(QStringLiteral("tableplan"));
-}
-
 void enterceipt::refreshtablebuttons() {
-    if (!globtableplan) {
+    if (!business().tableplan) {
         for (int i = 0; i < 48; ++i) {
             QFont f = Command1[i]->font();
             f.setUnderline(false);
@@ -129,72 +111,50 @@ void enterceipt::refreshtablebuttons() {
     Command1[48]->setFont(quick);
 }
 
-void enterceipt::readmoney(const db::Recordset& s) {
-    nodes = s.flag(QStringLiteral("Nodes"));
-    globtaxcasc = s.flag(QStringLiteral("taxcasc"));
-    globxrate = s.number(QStringLiteral("xrate"));
-    globxsymbol = s.text(QStringLiteral("xsymbol"));
-    globcurrsymbol = s.text(QStringLiteral("currsymbol"));
-    showCurrencyCaptions();
-    checkprice = s.number(QStringLiteral("checkprice"));
-    checkpriceall = s.flag(QStringLiteral("checkpriceall"));
-    checkpricedrink = s.flag(QStringLiteral("checkpricedrink"));
-    checkpricecat = s.text(QStringLiteral("checkpricecat"));
-    billprinter2 = s.text(QStringLiteral("billprinter"));
-    pricemenu = s.isNull(QStringLiteral("pricemenu")) ? QStringLiteral("-")
-                                                      : s.text(QStringLiteral("pricemenu"));
-    globtaxfree = 0;
-    globgentaxfree = s.number(QStringLiteral("gentaxfree"));
-    globnataxfree = s.number(QStringLiteral("nataxfree"));
-    globmtaxfree = s.number(QStringLiteral("mtaxfree"));
-}
-
 void enterceipt::showpricecheck() {
+    const preferences::BusinessSettings& b = business();
     showPricingBanner();
-    if (checkprice == 0) return;
-    if (checkpriceall) catalter->setText(QStringLiteral("All prices"));
-    if (checkpricedrink) catalter->setText(QStringLiteral("Drink prices"));
-    if (checkpricecat.trimmed() != QLatin1String("-"))
-        catalter->setText(checkpricecat);
-    else if (pricemenu.trimmed() != QLatin1String("-"))
-        catalter->setText(pricemenu);
+    if (b.checkprice == 0) return;
+    if (b.checkpriceall) catalter->setText(QStringLiteral("All prices"));
+    if (b.checkpricedrink) catalter->setText(QStringLiteral("Drink prices"));
+    if (b.checkpricecat.trimmed() != QLatin1String("-"))
+        catalter->setText(b.checkpricecat);
+    else if (b.pricemenu.trimmed() != QLatin1String("-"))
+        catalter->setText(b.pricemenu);
 }
 
-void enterceipt::readmenusandprinters(const db::Recordset& s) {
-    Command11->setText(s.text(QStringLiteral("maname")));
-    Command12->setText(s.text(QStringLiteral("mbname")));
-    Command13->setText(s.text(QStringLiteral("mcname")));
-    foodcopies = s.text(QStringLiteral("foodcopies"));
-    drinkcopies = s.text(QStringLiteral("drinkcopies"));
-    foodprinter = s.text(QStringLiteral("foodprinter"));
-    drinkprinter = s.text(QStringLiteral("drinkprinter"));
-    taxincl = s.flag(QStringLiteral("incltax"));
+void enterceipt::showmenunames() {
+    const preferences::BusinessSettings& b = business();
+    Command11->setText(b.maname);
+    Command12->setText(b.mbname);
+    Command13->setText(b.mcname);
 }
 
-void enterceipt::showstockcontrol(const db::Recordset& s) {
-    if (s.flag(QStringLiteral("stockcontrolactive")))
+void enterceipt::showstockcontrol() {
+    const preferences::BusinessSettings& b = business();
+    if (b.stockcontrolactive)
         stocklabel->setText(QStringLiteral("Stockcontrol is ON"));
-    else if (s.flag(QStringLiteral("stockcontroldrink")))
+    else if (b.stockcontroldrink)
         stocklabel->setText(QStringLiteral("Stockcontrol is Drink"));
-    else if (s.flag(QStringLiteral("stockcontrolspecials")))
+    else if (b.stockcontrolspecials)
         stocklabel->setText(QStringLiteral("Stockcontrol is Specials"));
     else
         stocklabel->setText(QStringLiteral("Stockcontrol is OFF"));
 }
 
-void enterceipt::showstaffsales(const db::Recordset& s) {
+void enterceipt::showstaffsales() {
     // On for a member who entered alone, else as the setting says.
     stafflabel->setText(serverallowed->text().trimmed() != QLatin1String("all") ||
-                                s.flag(QStringLiteral("staffsales"))
+                                business().staffsales
                             ? QStringLiteral("ST-Sales is ON")
                             : QStringLiteral("ST-Sales is OFF"));
 }
 
-void enterceipt::showloyalty(const db::Recordset& s) {
-    window()->setWindowTitle(s.flag(QStringLiteral("loyalty"))
+void enterceipt::showloyalty() {
+    window()->setWindowTitle(business().loyalty
                                  ? QStringLiteral("Customer Loyalty system is ACTIVE")
                                  : QStringLiteral("Customer Loyalty system is inactive"));
-    percent->setText(s.text(QStringLiteral("ldiscount")));
+    percent->setText(business().ldiscount);
     ncbutt->setEnabled(false);
 }
 
@@ -206,12 +166,12 @@ void enterceipt::fillstafflist() {
         stafflist->addItem(rs.text(QStringLiteral("staffname")));
 }
 
-void enterceipt::prepareservice(const db::Recordset& s) {
+void enterceipt::prepareservice() {
     QFont f = table->font();
     f.setFamily(QStringLiteral("Arial"));
     f.setBold(true);
     table->setFont(f);
-    servint->setText(s.text(QStringLiteral("serviceinterval")));
+    servint->setText(business().serviceinterval);
 }
 
 }  // namespace tillora::orderentry

@@ -203,7 +203,7 @@ void enterceipt::Timer1_Timer() {
     if (!working && !(tableButtonsPass() && rolloverpass())) return;
     const QTime now = showclock();
     if (working) return;
-    if (functionCheckDue(*ftext, lunchstarttime, now))
+    if (functionCheckDue(*ftext, business().lunchstart, now))
         attempt([this] { funccheck(); },
                 [this](const QString& description) { timerError(description); });
 }

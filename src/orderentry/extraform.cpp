@@ -292,7 +292,7 @@ bool extraform::storeline() {
                         globcat + screen.globmenu->text()};
     // No printers: the order tickets route the line by its department.
     const auto taxes = bill::lineTaxes(linetotal, detail.taxper,
-                                       bill::taxMode(screen.globtaxincl, screen.globtaxcasc));
+                                       bill::taxMode(business().incltax, business().taxcasc));
     for (int t = 0; t < 4; ++t) {
         if (!taxes[t]) continue;
         fields << taxFields(t);

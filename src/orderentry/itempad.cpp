@@ -164,33 +164,36 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
 
     try {
         db::Database shared = db::Database::open(app::glopath());
-        const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
-        if (setup.isEmpty()) throw Unusable{};
-        showstockcontrol(setup);
+        // The settings as the row holds them now.
+        const preferences::RowRead setup = preferences::settings().reloadBusiness(shared);
+        if (!setup.found) throw Unusable{};
+        setup.requireAll();
+        showstockcontrol();
 
+        const preferences::BusinessSettings& options = business();
         Pricing pricing;
         pricing.order = orderOf(table->text());
         pricing.pizza = isPizzaDepartment(caption);
         pricing.weekday = clock::today().dayOfWeek();
-        pricing.taitem = setup.flag(QStringLiteral("taitem"));
-        pricing.hditem = setup.flag(QStringLiteral("hditem"));
-        pricing.dinitem = setup.flag(QStringLiteral("dinitem"));
-        pricing.satitem = setup.flag(QStringLiteral("satitem"));
-        pricing.sunitem = setup.flag(QStringLiteral("sunitem"));
-        pricing.tasurcharge = tasurcharge;
-        pricing.hdsurcharge = hdsurcharge;
-        pricing.dinesurcharge = dinesurcharge;
-        pricing.satsurcharge = satsurcharge;
-        pricing.sunsurcharge = sunsurcharge;
+        pricing.taitem = options.taitem;
+        pricing.hditem = options.hditem;
+        pricing.dinitem = options.dinitem;
+        pricing.satitem = options.satitem;
+        pricing.sunitem = options.sunitem;
+        pricing.tasurcharge = options.tasurcharge;
+        pricing.hdsurcharge = options.hdsurcharge;
+        pricing.dinesurcharge = options.dinesurcharge;
+        pricing.satsurcharge = options.satsurcharge;
+        pricing.sunsurcharge = options.sunsurcharge;
         pricing.pizzata = format::val(ptasurcharge);
         pricing.pizzahd = format::val(phdsurcharge);
         pricing.pizzadi = format::val(pdisurcharge);
-        pricing.checkprice = checkprice;
-        pricing.checkpriceall = checkpriceall;
-        pricing.checkpricedrink = checkpricedrink;
+        pricing.checkprice = options.checkprice;
+        pricing.checkpriceall = options.checkpriceall;
+        pricing.checkpricedrink = options.checkpricedrink;
         pricing.drinks = bill::origin::isDrink(origin);
-        pricing.department = caption == checkpricecat;
-        pricing.menu = menutitle == pricemenu;
+        pricing.department = caption == options.checkpricecat;
+        pricing.menu = menutitle == options.pricemenu;
 
         const db::Recordset items =
             db::Recordset::where(shared, QStringLiteral("stock"),

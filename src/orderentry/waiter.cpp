@@ -121,7 +121,7 @@ void enterceipt::stafflist_Click() {
         if (!hasOpenPeriod(shared, name)) {
             const bool clocking = !db::Recordset::table(shared, QStringLiteral("setup"))
                                        .flag(QStringLiteral("Nodes"));
-            if (!autoclock && clocking && access < 4) {
+            if (!business().autoclock && clocking && access < 4) {
                 dialogs::msgBox(QStringLiteral("You must Clock in first, Thank you"),
                                 dialogs::Icon::Critical);
                 return;
@@ -160,7 +160,7 @@ void enterceipt::service_Change() {
                 tempcustname.clear();
             }
         }
-        if (!autoclock || nodes) return;
+        if (!business().autoclock || business().nodes) return;
         const QString waiter = service->text().trimmed();
         if (waiter.isEmpty() || waiter == kCashSale || globpin == 0) return;
         autoclockin(waiter);

@@ -247,6 +247,9 @@ class cashform : public forms::Form {
     void shownum();
     void aim(KeyTarget target, QLineEdit* emptied);
     void calcbevtotals();
+    // This workstation's pole display as its settings row names it, read again; none without
+    // a row or a name.
+    static std::optional<QString> stationpole();
     void custdisplay();
     void clearpole();
     void writepole(const QByteArray& bytes);

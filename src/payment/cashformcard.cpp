@@ -17,6 +17,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/rules/cardmarks.h"
+#include "preferences/rules/snapshot.h"
 
 namespace tillora::payment {
 
@@ -113,7 +114,7 @@ QString cashform::salereference() const {
 }
 
 void cashform::cardOpening() {
-    const bool usa = forms::instance<orderentry::enterceipt>().globlocale == QLatin1String("USA");
+    const bool usa = preferences::settings().locale() == QLatin1String("USA");
     auth1->setVisible(usa);
     fin1->setVisible(usa);
     for (QPushButton* b : {auth1.data(), fin1.data(), Command4.data(), Command6.data(),
@@ -182,12 +183,9 @@ void cashform::dualbutt_Click() {
 void cashform::formDeactivate() {
     polefound = false;
     try {
-        const db::Recordset setup =
-            db::Recordset::table(app::localDatabase(), QStringLiteral("setup"));
-        if (setup.isEmpty() || setup.isNull(QStringLiteral("poleprinter"))) return;
-        polefound =
-            devices::findprinter(setup.text(QStringLiteral("poleprinter")), devices::Match::Exact)
-                .found;
+        const std::optional<QString> poleprinter = stationpole();
+        if (!poleprinter) return;
+        polefound = devices::findprinter(*poleprinter, devices::Match::Exact).found;
         if (!polefound) return;
         devices::Printers& printer = devices::printers();
         for (int line = 0; line < 2; ++line) {

@@ -10,6 +10,7 @@
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "preferences/rules/snapshot.h"
 
 namespace tillora::payment {
 
@@ -133,15 +134,20 @@ void cashform::calcbevtotals() {
     bevtotals.wine = sum("w");
 }
 
+std::optional<QString> cashform::stationpole() {
+    const preferences::RowRead read = preferences::settings().reloadStation(app::localDatabase());
+    if (!read.found) return std::nullopt;
+    read.requireAll();
+    return preferences::settings().station().poleprinter;
+}
+
 void cashform::custdisplay() {
-    const db::Recordset setup = db::Recordset::table(app::localDatabase(), QStringLiteral("setup"));
-    if (setup.isEmpty() || setup.isNull(QStringLiteral("poleprinter"))) return;
-    const devices::Found pole =
-        devices::findprinter(setup.text(QStringLiteral("poleprinter")), devices::Match::Exact);
+    const std::optional<QString> poleprinter = stationpole();
+    if (!poleprinter) return;
+    const devices::Found pole = devices::findprinter(*poleprinter, devices::Match::Exact);
     polefound = pole.found;
     poleport = pole.port;
-    writepole(
-        pole::due(forms::instance<orderentry::enterceipt>().globcurrsymbol, balanceshown(owing_)));
+    writepole(pole::due(preferences::settings().business().currsymbol, balanceshown(owing_)));
 }
 
 void cashform::clearpole() {

@@ -16,6 +16,7 @@
 #include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "preferences/rules/snapshot.h"
 #include "printing/rules/billlayout.h"
 #include "printing/rules/printerrors.h"
 #include "printing/rules/receiptbody.h"
@@ -127,7 +128,7 @@ bool cashform::printreceipt() {
     // A bill refused for its orders not yet sent leaves the payment's own lines on every copy.
     const bool withbody = !ordersfirst(settings, request_.tableid, request_.splitpart());
     const bool currencyline =
-        dualpay && forms::instance<orderentry::enterceipt>().globcurrsymbol != QLatin1String("$");
+        dualpay && preferences::settings().business().currsymbol != QLatin1String("$");
 
     for (int copy = 1; copy <= copies; ++copy) {
         try {

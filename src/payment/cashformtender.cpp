@@ -11,6 +11,7 @@
 #include "drawer/drawform.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "preferences/rules/snapshot.h"
 #include "tables/seltable.h"
 
 namespace tillora::payment {
@@ -74,7 +75,7 @@ void cashform::cashChanged() {
     const Money received = amountOf(cashreceivedtext);
     change_ = changedue(received, amountOf(cashtext)).roundedToCents();
     changetext->setText(change_.format(kShown));
-    const QString sym = forms::instance<orderentry::enterceipt>().globcurrsymbol;
+    const QString sym = preferences::settings().business().currsymbol;
     chtext->setText(changeline(localsymbol_, sym, received, amountOf(cashtext)));
     writepole(pole::change(sym, dueamount_, changetext->text()));
 }

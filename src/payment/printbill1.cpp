@@ -10,6 +10,7 @@
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "preferences/rules/snapshot.h"
 #include "printing/rules/printerrors.h"
 #include "printing/rules/receiptbody.h"
 #include "printing/rules/splitinvoice.h"
@@ -35,9 +36,13 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     };
 
     if (request_.splitpart()) {
-        const printing::SplitHeading heading{
-            order.billno->text(),  order.table->text(), order.pcid->text(), order.service->text(),
-            order.percent->text(), order.globlocale,    order.taxincl};
+        const printing::SplitHeading heading{order.billno->text(),
+                                             order.table->text(),
+                                             order.pcid->text(),
+                                             order.service->text(),
+                                             order.percent->text(),
+                                             preferences::settings().locale(),
+                                             preferences::settings().business().incltax};
         const printing::SplitPrinted printed =
             printing::printSplitInvoice(request_.splitno, heading, inreceipt);
         if (printed.kind == printing::SplitPrinted::Kind::Printed) return BodyPrinted::Printed;
@@ -93,8 +98,9 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     body.bill.table = intable;
     body.bill.server = order.service->text();
     body.bill.billno = order.billno->text();
-    body.bill.locale = order.globlocale;
-    body.bill.mode = bill::taxMode(order.taxincl, order.globtaxcasc);
+    body.bill.locale = preferences::settings().locale();
+    body.bill.mode = bill::taxMode(preferences::settings().business().incltax,
+                                   preferences::settings().business().taxcasc);
     body.bill.lines = open.lines();
     body.bill.billtotal = order.billtotal->text();
     body.bill.subtotal1 = order.subtotal1->text();

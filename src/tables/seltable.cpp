@@ -15,6 +15,7 @@
 #include "common/forms/wrapbutton.h"
 #include "common/paths/paths.h"
 #include "orderentry/enterceipt.h"
+#include "preferences/rules/snapshot.h"
 #include "startup/splash.h"
 #include "tables/padform.h"
 #include "tables/planpicture.h"
@@ -272,7 +273,8 @@ void seltable::Timer1_Timer() {
             if (!frozen) setBackColor(b, colourOf(look.state));
             if (look.hide) b->setVisible(false);
         }
-        if (functionsDue(now, int(format::val(s.lunchstarttime)))) s.funccheck();
+        if (functionsDue(now, int(format::val(preferences::settings().business().lunchstart))))
+            s.funccheck();
     } catch (const db::DbError& e) {
         for (int i = 1; i <= globcount; ++i) clear(i);
         timerError(e.description());

@@ -2,6 +2,7 @@
 
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -29,12 +30,14 @@ TEST_F(BilltotalTest, TouchOnTheTotalGivesItInTheSecondCurrency) {
     enterceipt& s = forms::loaded<enterceipt>();
     s.billtotal->setVisible(true);
     s.billtotal->setText("25.00");
-    s.globcurrsymbol = "$";
-    s.globxsymbol = "EUR";
-    s.globxrate = 0;
+    test::business([](auto& b) {
+        b.currsymbol = "$";
+        b.xsymbol = "EUR";
+        b.xrate = 0;
+    });
     QTest::mouseClick(s.billtotal, Qt::LeftButton);
     EXPECT_TRUE(boxes().isEmpty());
-    s.globxrate = 0.7;
+    test::business([](auto& b) { b.xrate = 0.7; });
     QTest::mouseClick(s.billtotal, Qt::LeftButton);
     EXPECT_EQ(boxes(), QStringList({"The Total of 25.00 $ equals 17.50 EUR"}));
 }

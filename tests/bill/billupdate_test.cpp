@@ -2,6 +2,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
+#include "preferences/rules/snapshot.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 
@@ -94,8 +95,8 @@ TEST_F(BillUpdateTest, FourTaxesUnderEachTaxMode) {
     for (const Case& c : cases) {
         const QString id = QString("T%1").arg(++n);
         enterceipt& s = open(id);
-        s.globtaxincl = c.incl;
-        s.globtaxcasc = c.casc;
+        shared().execute("UPDATE setup SET incltax = ?, taxcasc = ?", {c.incl, c.casc});
+        preferences::settings().reloadBusiness(shared());
         slot(0, "Steak", c.price, "c", c.rates);
         s.billupdate("Steak", "1", 0);
         EXPECT_EQ(lines(id).value(0), QString("1 Steak 1  %1 %1 c %2")

@@ -3,6 +3,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -125,7 +126,7 @@ TEST_F(NoChargeTest, ApplyDiscountGivesThePresetAsksThePincodeOrReverses) {
         s.perpeop->setText(c.disc.isEmpty() ? "" : "4");
         s.savebill();
         s.disc->setText(c.disc);
-        s.globcurrsymbol = "$";
+        test::business([](auto& b) { b.currsymbol = "$"; });
         s.paidtext->setText(c.paid);
         dialogs_.answer(Answer::Yes);
         s.holdbutt->click();

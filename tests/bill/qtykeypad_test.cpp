@@ -3,6 +3,7 @@
 #include "common/forms/form.h"
 #include "orderentry/bill/numpadform.h"
 #include "orderentry/enterceipt.h"
+#include "preferences/rules/snapshot.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 
@@ -18,7 +19,8 @@ class QtyKeypadTest : public test::OrderEntryTest {
     void SetUp() override {
         test::OrderEntryTest::SetUp();
         enterceipt& s = screen();
-        s.globtaxincl = true;
+        shared().execute("UPDATE setup SET incltax = 1");
+        preferences::settings().reloadBusiness(shared());
         s.table->setText("T1");
         s.service->setText("Sam");
         s.people->setText("2");

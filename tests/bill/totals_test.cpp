@@ -5,6 +5,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 
 namespace tillora::bill {
@@ -287,8 +288,10 @@ TEST_F(TotalBillTest, ReadBillFillsTheBoxesOfTheTableOnScreen) {
     addLine("T3", 3, "#Dine In Surcharge#", "ab", 1.04, QVariant(), QVariant());
     addLine("T4", 1, "Other table", "c", 50.00, 5.00, 5.00);
     orderentry::enterceipt& s = screen();
-    s.taxincl = false;
-    s.globtaxcasc = true;
+    test::business([](auto& b) {
+        b.incltax = false;
+        b.taxcasc = true;
+    });
 
     s.readbill("T3");
     // Subtotal 15.04, + 1.40 = 16.44, + 0.55 = 16.99, to the 5 cents: 17.00.

@@ -4,6 +4,7 @@
 #include "orderentry/enterceipt.h"
 #include "shifttest.h"
 #include "startup/splash.h"
+#include "support/settings.h"
 
 namespace tillora::test {
 
@@ -13,7 +14,7 @@ class CountTest : public ShiftTest {
     void SetUp() override {
         ShiftTest::SetUp();
         orderentry::enterceipt& s = screen();
-        s.globcurrsymbol = "$";
+        test::business([](auto& b) { b.currsymbol = "$"; });
         s.show();
         // The order screen's load showed the start screen behind it; the count finds it gone.
         forms::instance<startup::splash>().unload();

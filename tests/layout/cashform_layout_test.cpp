@@ -9,6 +9,7 @@
 #include "payment/cashform.h"
 #include "support/handover.h"
 #include "support/layoutcheck.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 
 namespace tillora::test {
@@ -23,7 +24,7 @@ class CashformLayoutTest : public WorkstationTest {
         shared().execute(
             "UPDATE setup SET domistring = '1111111111111111', currsymbol = '$', "
             "usepaygetway = 0");
-        forms::instance<orderentry::enterceipt>().globcurrsymbol = "$";
+        test::business([](auto& b) { b.currsymbol = "$"; });
     }
     void expectFits(cashform& c, const char* state) {
         SCOPED_TRACE(state);
@@ -61,7 +62,7 @@ TEST_F(CashformLayoutTest, TheCardButtonsOfBothCardSectionsFitBesideTheirAmounts
         // The bill open and unmarked: its card is charged only on its own row.
         shared().execute("DELETE FROM tables");
         shared().execute("INSERT INTO tables (TableId, billno) VALUES ('T12', '77')");
-        forms::instance<orderentry::enterceipt>().globlocale = "USA";
+        preferences::settings().setLocale("USA");
         cashform& c = handover({"T12", "1234.50", "77"});
         c.cardbutt->click();
         expectFits(c, gateway ? "cashform-gateway" : "cashform-cards-usa");

@@ -7,6 +7,7 @@
 #include "preferences/setupform.h"
 #include "startup/splash.h"
 #include "startup/welcomeform.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 #include "tables/seltable.h"
 
@@ -31,19 +32,19 @@ TEST_F(EnterceiptTest, LoadKeepsTheLocaleAndTheSettingsAndHandsBackToTheStartScr
         "gentaxfree = NULL, tasurcharge = NULL, maname = 'Food', mbname = 'Bar', "
         "mcname = 'Kids', lunchstart = 11, serviceinterval = 25");
     enterceipt& s = screen();
-    EXPECT_EQ(s.globlocale, "USA");
-    EXPECT_EQ(s.globcurrsymbol, "€");
+    EXPECT_EQ(preferences::settings().locale(), "USA");
+    EXPECT_EQ(preferences::settings().business().currsymbol, "€");
     EXPECT_EQ(s.Command5->text(), "€ Misc Sale");
     EXPECT_EQ(s.Label7->text(), "€ Discount");
     EXPECT_EQ(s.Label16->text(), "€ Beverages");
     EXPECT_EQ(s.Label27->text(), "€");
     EXPECT_EQ(s.pricealter->text(), "Pricing:-10% for:");
     EXPECT_EQ(s.catalter->text(), "All prices");
-    EXPECT_EQ(s.globgentaxfree, 0);
+    EXPECT_EQ(preferences::settings().business().gentaxfree, 0);
     EXPECT_EQ(s.Command11->text(), "Food");
     EXPECT_EQ(s.Command13->text(), "Kids");
     EXPECT_EQ(s.servint->text(), "25");
-    EXPECT_EQ(s.lunchstarttime, "11");
+    EXPECT_EQ(preferences::settings().business().lunchstart, "11");
     EXPECT_EQ(s.pcid->text(), "TILL1");
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(forms::instance<startup::splash>().isActive());
@@ -57,7 +58,8 @@ TEST_F(EnterceiptTest, LocaleNamesOnlyTheTwoKnownCountries) {
         locale::Settings settings;
         settings.lcid = lcid;
         locale::set(settings);
-        EXPECT_EQ(screen().globlocale, name);
+        screen();
+        EXPECT_EQ(preferences::settings().locale(), name);
         forms::destroyAll();
     }
 }
@@ -184,7 +186,7 @@ TEST_F(EnterceiptTest, WithTheWelcomeScreenUpOnlyTheLocaleIsKept) {
     local().execute("UPDATE setup SET cashdrawer = 1");
     forms::instance<startup::welcomeform>().show();
     enterceipt& s = screen();
-    EXPECT_EQ(s.globlocale, "USA");
+    EXPECT_EQ(preferences::settings().locale(), "USA");
     EXPECT_NE(s.Command5->text(), "£ Misc Sale");
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM nodes").toInt(), 0);
     EXPECT_TRUE(forms::instance<startup::welcomeform>().isActive());
@@ -275,7 +277,7 @@ TEST_F(EnterceiptTest, ResetLeavesTheIdleLook) {
     EXPECT_EQ(poleBytes(), after);
 
     // With the table plan and the screen in front, the plan comes up.
-    s.globtableplan = true;
+    test::business([](auto& b) { b.tableplan = true; });
     s.clrall();
     EXPECT_TRUE(forms::instance<tables::seltable>().isActive());
 }

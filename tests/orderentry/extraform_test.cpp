@@ -7,6 +7,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
+#include "preferences/rules/snapshot.h"
 #include "printing/messform.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
@@ -198,7 +199,9 @@ TEST_F(ExtraformTest, TaxesOfTheModifierLine) {
                     "VALUES (0, 'SAUCE', ?, 'Burger', 'GST', ?)")
                 .arg(c.pair),
             {c.price, c.percent});
-        screen().globtaxincl = c.included;
+        screen();
+        shared().execute("UPDATE setup SET incltax = ?", {c.included});
+        preferences::settings().reloadBusiness(shared());
         extraform& p = open();
         p.Command5_Click(0);
         const QString suffix = c.pair == 1 ? QString() : QString::number(c.pair);

@@ -11,6 +11,7 @@
 #include "payment/cashform.h"
 #include "startup/welcomeform.h"
 #include "support/fixture.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -466,7 +467,7 @@ TEST_F(TimerTest, FunctionCheckFlagFollowsTheTimeOfDay) {
         SCOPED_TRACE(c.now.toString().toStdString() + " lunch " + c.lunch.toStdString() +
                      " flag '" + c.before.toStdString() + "'");
         clock::set(QDateTime(QDate(2026, 12, 15), c.now));
-        s().lunchstarttime = c.lunch;
+        test::business([&](auto& b) { b.lunchstart = c.lunch; });
         s().ftext->setText(c.before);
         pass();
         EXPECT_EQ(s().ftext->text(), c.after);

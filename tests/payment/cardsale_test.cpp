@@ -29,6 +29,7 @@
 #include "payment/rules/processing.h"
 #include "support/handover.h"
 #include "support/paybill.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 #include "tables/otherworkstation.h"
 
@@ -74,7 +75,7 @@ TEST(CardSaleChild, ChargesTheCardOfBill77) {
         if (kill == "charging" && (call.operation == "debitsale" || call.operation == "creditsale"))
             ::kill(::getpid(), SIGKILL);
     });
-    forms::instance<orderentry::enterceipt>().globlocale = "Australia";
+    preferences::settings().setLocale("Australia");
     cashform& c = test::handover({"T1", "30.00", "77"});
     if (qEnvironmentVariableIsSet("TILLORA_CARD_WAIT")) {
         std::cout << "@@opened" << std::endl;

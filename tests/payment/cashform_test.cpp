@@ -5,6 +5,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "support/handover.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -21,7 +22,7 @@ class CashformTest : public test::WorkstationTest {
             "UPDATE setup SET domistring = '1111111111111111', currsymbol = '$', "
             "voucherb = 'Coupon', voucherc = 'Dining card', usepaygetway = 0");
         local().execute("UPDATE setup SET poleprinter = 'pole'");
-        forms::instance<orderentry::enterceipt>().globcurrsymbol = "$";
+        test::business([](auto& b) { b.currsymbol = "$"; });
     }
     // Bill 77 of table T1 handed over for 50.00, as PAY hands it over.
     cashform& open(const QString& table = "T1", const QString& amount = "50.00") {

@@ -7,6 +7,7 @@
 #include "payment/cashform.h"
 #include "payment/rules/cardgateway.h"
 #include "support/handover.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -28,7 +29,7 @@ class CashformCardTest : public test::WorkstationTest {
             "getwaysetup2 = NULL, getwaysetup3 = 'key=k'");
         shared().execute("INSERT INTO tables (TableId, billno) VALUES ('T1', '77')");
         shared().execute("INSERT INTO sbtables (sbtableid, sbbillno) VALUES ('T1', '77:2')");
-        forms::instance<orderentry::enterceipt>().globlocale = "Australia";
+        preferences::settings().setLocale("Australia");
     }
     void TearDown() override {
         testprocessor::reset();
@@ -270,7 +271,7 @@ TEST_F(CashformCardTest, WithoutTheGatewayTheUsaLocaleAuthorisesACreditCardOnThe
     EXPECT_TRUE(other.fin1->isHidden());
     other.unload();
 
-    forms::instance<orderentry::enterceipt>().globlocale = "USA";
+    preferences::settings().setLocale("USA");
     cashform& c = open("25.00");
     c.cardbutt->click();
     ASSERT_FALSE(c.Frame2->isHidden());
@@ -292,7 +293,7 @@ TEST_F(CashformCardTest, WithoutTheGatewayTheUsaLocaleAuthorisesACreditCardOnThe
 
 TEST_F(CashformCardTest, AuthorizingCardOneTakesTheBalanceAsAPlainNumberOnlyWhenItIsEmpty) {
     shared().execute("UPDATE setup SET usepaygetway = 0");
-    forms::instance<orderentry::enterceipt>().globlocale = "USA";
+    preferences::settings().setLocale("USA");
     struct Case {
         const char* typed;
         const char* card1;
@@ -378,7 +379,7 @@ TEST_F(CashformCardTest, ASecondFinalizeOnTheSameOpeningChargesNoSecondSale) {
 
 TEST_F(CashformCardTest, FinalizeCreditCardPaymentOpensTheTipFrameOnCardOne) {
     shared().execute("UPDATE setup SET usepaygetway = 0");
-    forms::instance<orderentry::enterceipt>().globlocale = "USA";
+    preferences::settings().setLocale("USA");
     // Not yet authorised: the bill is marked and card 1 takes the balance.
     cashform& c = open("64.00");
     c.cardbutt->click();

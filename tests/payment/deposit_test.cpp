@@ -7,6 +7,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "support/handover.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -40,7 +41,8 @@ class DepositTest : public test::OrderEntryTest {
         shared().execute(
             "INSERT INTO functions (bookingid, cname, people, costperhead, paid, balance) "
             "VALUES ('501', 'Ann', 10, 50, 100, 400)");
-        screen().globcurrsymbol = "$";
+        screen();
+        test::business([](auto& b) { b.currsymbol = "$"; });
         screen().pcid->setText("TILL1");
         customers::funcform& f = forms::loaded<customers::funcform>();
         f.setbooking({"501", "Ann", Money::fromDouble(100), Money::fromDouble(400)});

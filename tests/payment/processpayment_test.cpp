@@ -20,6 +20,7 @@
 #include "payment/rules/processing.h"
 #include "support/filefaults.h"
 #include "support/handover.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 #include "tables/otherworkstation.h"
 #include "tables/seltable.h"
@@ -51,7 +52,7 @@ class ProcessPaymentTest : public test::OrderEntryTest {
         printers_ = devices::RecordingBackend::install(
             {{"bill", "spool", "LPT1:"}, {"kitchen", "spool", "LPT2:"}});
         orderentry::enterceipt& order = screen();
-        order.globcurrsymbol = "$";
+        test::business([](auto& b) { b.currsymbol = "$"; });
         order.pcid->setText("TILL1");
     }
     cashform& open(const QString& table = "T1", const QString& amount = "50.00") {

@@ -12,6 +12,7 @@
 #include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -573,7 +574,8 @@ TEST_F(ReceiptTest, ABillPaidInTheSecondCurrencySaysSoAboveItsTenders) {
     cashform& c = pay();
     EXPECT_EQ(boxes(),
               QStringList{"The Total of 115.50 R equals 231.00 E\r\rWould like to pay in E ?"});
-    ASSERT_EQ(screen().globcurrsymbol, "R");
+    screen();
+    ASSERT_EQ(preferences::settings().business().currsymbol, "R");
     c.cashbutt->click();
     key(c, c.cashreceivedtext, "240");
     ASSERT_TRUE(c.printbill());

@@ -10,6 +10,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/rules/processing.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -254,7 +255,8 @@ class RemoveBillScreenTest : public RemoveBillTest {
             "cashdrawer = 0");
         printers_ = devices::RecordingBackend::install({{"bill", "spool", "LPT1:"}});
         screen().pcid->setText("TILL1");
-        screen().globcurrsymbol = "$";
+        screen();
+        test::business([](auto& b) { b.currsymbol = "$"; });
     }
     // This workstation holds `table`, whose bill the order screen shows, and hands it over.
     cashform& handover(const QString& table, const QString& amount) {

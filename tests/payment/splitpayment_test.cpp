@@ -12,6 +12,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "support/settings.h"
 #include "support/stockrows.h"
 #include "support/workstation.h"
 #include "tables/seltable.h"
@@ -54,7 +55,8 @@ class SplitPaymentTest : public test::OrderEntryTest {
         billLine("T1", 1, "Steak", "c", 1, 24, 24, "GST", 2.18);
         billLine("T1", 2, "Wine", "w", 2, 8.5, 17, "GST", 1.55);
         printers_ = devices::RecordingBackend::install({{"bill", "spool", "LPT1:"}});
-        screen().globcurrsymbol = "$";
+        screen();
+        test::business([](auto& b) { b.currsymbol = "$"; });
         screen().pcid->setText("TILL1");
     }
     void TearDown() override {

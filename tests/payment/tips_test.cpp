@@ -15,6 +15,7 @@
 #include "payment/rules/cardgateway.h"
 #include "support/handover.h"
 #include "support/paybill.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 #include "tables/seltable.h"
 
@@ -31,7 +32,7 @@ class TipPanelTest : public test::WorkstationTest {
     void SetUp() override {
         test::WorkstationTest::SetUp();
         shared().execute("UPDATE setup SET currsymbol = '$', usepaygetway = 0");
-        forms::instance<orderentry::enterceipt>().globcurrsymbol = "$";
+        test::business([](auto& b) { b.currsymbol = "$"; });
     }
     // Bill 77 of table T1 handed over for 42.50.
     static cashform& open() { return test::handover({"T1", "42.50", "77"}); }
@@ -306,7 +307,8 @@ TEST_F(TipProcessTest, AGatewayTipIsOneAdjustmentOfTheSaleAndThePaymentIsComplet
 
 // "Finalize Credit Card Payment" on card 1: the tip is a card tip row.
 TEST_F(TipProcessTest, ATipOnCardOneIsStoredAsACardTip) {
-    screen().globlocale = "USA";
+    screen();
+    preferences::settings().setLocale("USA");
     cashform& c = open();
     c.cardbutt->click();
     c.fin1->click();
@@ -371,7 +373,8 @@ TEST_F(TipProcessTest, ATipThatIsNoAmountOrNegativeIsRefused) {
 // OK refuses the payment after Process (card 1 covers part of the bill): nothing stored; the
 // frame opened and processed again stands for the same tip, stored once when the payment is.
 TEST_F(TipProcessTest, ATipProcessedTwiceBeforeThePaymentPassesIsStoredOnceWithIt) {
-    screen().globlocale = "USA";
+    screen();
+    preferences::settings().setLocale("USA");
     cashform& c = open();
     c.cardbutt->click();
     c.cardtext1->setText("20");
@@ -399,7 +402,8 @@ TEST_F(TipProcessTest, ATipProcessedTwiceBeforeThePaymentPassesIsStoredOnceWithI
 // OK's recording failed (the drawer opened, the receipt printed): Process on the frame records
 // the payment once, without a second kick or receipt, then the tip.
 TEST_F(TipProcessTest, ATipAfterAFailedRecordingRecordsThePaymentOnceThenTheTip) {
-    screen().globlocale = "USA";
+    screen();
+    preferences::settings().setLocale("USA");
     cashform& c = open();
     c.cardbutt->click();
     c.cardtext1->setText("20");

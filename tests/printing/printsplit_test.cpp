@@ -7,6 +7,7 @@
 #include "common/devices/spoolfiles.h"
 #include "common/devices/spoolprinters.h"
 #include "printing/ticketfixture.h"
+#include "support/settings.h"
 
 namespace tillora {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(PrintSplitTest, TheInvoiceInEachTaxModeThenItsCutAndTheSplitBillStoredAsP
         QDir().mkpath(devices::spoolFolder("bill"));
         shared().execute("UPDATE sbtables SET billprinted = 0");
         orderentry::enterceipt& s = screen();
-        s.taxincl = c.inclusive;
+        test::business([&](auto& b) { b.incltax = c.inclusive; });
         s.printsplit("12:2");
         EXPECT_EQ(boxes(), QStringList());
         const QList<devices::SpoolEntry> spool = devices::readSpool("bill");

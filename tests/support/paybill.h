@@ -8,6 +8,7 @@
 #include "payment/cashform.h"
 #include "payment/rules/cardgateway.h"
 #include "support/handover.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 
 namespace tillora::test {
@@ -31,8 +32,8 @@ class PayBillTest : public OrderEntryTest {
             "cashdrawer = 1, cdstring = 'p'");
         printers_ = devices::RecordingBackend::install({{"bill", "spool", "LPT1:"}});
         orderentry::enterceipt& order = screen();
-        order.globcurrsymbol = "$";
-        order.globlocale = "Australia";
+        test::business([](auto& b) { b.currsymbol = "$"; });
+        preferences::settings().setLocale("Australia");
         order.pcid->setText("TILL1");
     }
     void TearDown() override {

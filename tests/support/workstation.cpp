@@ -16,6 +16,7 @@
 #include "common/paths/paths.h"
 #include "common/registry/registry.h"
 #include "orderentry/enterceipt.h"
+#include "preferences/rules/snapshot.h"
 #include "startup/rules/install.h"
 
 namespace tillora::test {
@@ -44,6 +45,7 @@ void WorkstationTest::SetUp() {
     dialogs_.onUnexpected = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
     // A workstation in the United States, at a moment of its own.
     locale::set(locale::Settings{});
+    preferences::settings().reset();
     clock::set(QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0)));
     // No test sleeps for the program: its waits return at once unless a test sets its own.
     clock::setWait(nullptr);
@@ -65,6 +67,7 @@ void WorkstationTest::TearDown() {
     shell::releaseSingleInstance();
     clock::reset();
     locale::reset();
+    preferences::settings().reset();
     EXPECT_TRUE(dialogs_.shown().isEmpty())
         << "boxes the test did not look at: " << dialogs_.texts().join(" | ").toStdString();
     EXPECT_FALSE(dialogs_.pendingAnswers()) << "answers the test queued were not asked for";

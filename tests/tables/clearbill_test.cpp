@@ -181,7 +181,7 @@ TEST_F(ClearBillTest, WithTheTablePlanTheButtonsStayHiddenAndThePlanComesBack) {
     markPaid();
     shared().execute("UPDATE setup SET tableplan = 1");
     s.show();  // the screen takes the setting when it is shown
-    ASSERT_TRUE(s.globtableplan);
+    ASSERT_TRUE(preferences::settings().business().tableplan);
     forms::instance<tables::seltable>().hide();
     clear();
     for (int i = 0; i < 48; ++i) EXPECT_FALSE(shown(s.Command1[i])) << i;

@@ -3,6 +3,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 #include "tables/seltable.h"
 
@@ -209,7 +210,7 @@ TEST_F(OpenBillTest, QuickSaleBillsReadAsPrinted) {
 TEST_F(OpenBillTest, PaidBillBringsThePlanBackUnlessATakeAwayButtonHeldItBack) {
     shared().execute("INSERT INTO tables (TableId, Billpaid) VALUES ('T5', 1)");
     enterceipt& s = screen();
-    s.globtableplan = true;
+    test::business([](auto& b) { b.tableplan = true; });
     s.suppressplan = true;
     s.readbill("T5");
     EXPECT_FALSE(shown(s.splitbutt));
@@ -236,7 +237,7 @@ TEST_F(OpenBillTest, PaidTextShowsThePlanOnlyWithThePlanOnAndAPaidText) {
     for (const Case& c : cases) {
         forms::instance<tables::seltable>().hide();
         s.paidtext->setText("");
-        s.globtableplan = c.plan;
+        test::business([&](auto& b) { b.tableplan = c.plan; });
         s.suppressplan = c.suppress;
         s.paidtext->setText(c.text);
         EXPECT_EQ(forms::instance<tables::seltable>().isVisible(), c.shown) << c.text;

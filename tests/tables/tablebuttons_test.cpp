@@ -6,6 +6,7 @@
 #include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
+#include "preferences/rules/snapshot.h"
 #include "startup/splash.h"
 #include "support/filefaults.h"
 #include "support/fixture.h"
@@ -326,7 +327,9 @@ TEST_F(TableButtonsTest, TouchingTheTableLabelPutsTheTableAway) {
     EXPECT_EQ(tables::openingCheck(kShare, "T1", "TILL2").result, tables::LockResult::Taken);
     EXPECT_FALSE(forms::instance<tables::seltable>().isVisible());
 
-    s.globtableplan = true;
+    // The table plan as the row now holds it: opening a table reads the row again.
+    shared().execute("UPDATE setup SET tableplan = 1");
+    preferences::settings().reloadBusiness(shared());
     s.Command1_Click(1);
     s.table_Click();
     EXPECT_TRUE(forms::instance<tables::seltable>().isVisible());

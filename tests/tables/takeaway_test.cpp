@@ -15,6 +15,7 @@
 #include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
+#include "support/settings.h"
 #include "support/workstation.h"
 #include "tables/rules/functions.h"
 #include "tables/rules/tablelock.h"
@@ -608,7 +609,7 @@ TEST_F(FunctionCheckTest, ACancelledQuestionLeavesTheFunctionAndIsNotAskedAgainI
 
 TEST_F(FunctionCheckTest, TheScreensTimerPlacesTheDaysFunctionsOnceInTheirMeal) {
     enterceipt& s = screen();
-    s.lunchstarttime = "11";
+    test::business([](auto& b) { b.lunchstart = "11"; });
     function("T1", "Party A");
     function("T2", "Lunch Party", "Lunch");
     clock::set(QDateTime(QDate(2026, 12, 15), QTime(16, 59, 0)));

@@ -92,13 +92,13 @@ void enterceipt::storeline(const bill::NewLine& line) {
     db::Transaction unit(shared);
     syncheader();
     const bill::AddedLine added =
-        currentbill.addLine(shared, line, bill::taxMode(globtaxincl, globtaxcasc));
+        currentbill.addLine(shared, line, bill::taxMode(business().incltax, business().taxcasc));
     // Modifier lines attach to the line just written.
     extraform& modifiers = forms::loaded<extraform>();
     modifiers.globorigin = line.origin;
     modifiers.dtloc->setText(format::cstr(added.recordid));
     writePole({QStringLiteral(" "), QString(40, QLatin1Char(' ')) + line.text.left(12) +
-                                        QLatin1Char(' ') + globcurrsymbol +
+                                        QLatin1Char(' ') + business().currsymbol +
                                         bill::twoDecimals(line.price)});
     // A quick sale has its bill header with its first line.
     if (table->text().trimmed().left(2) == QLatin1String("CS")) savebill();

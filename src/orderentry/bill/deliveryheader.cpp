@@ -44,8 +44,8 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
     table->setText(id);
 
     // The bill area of a new bill.
-    Label13->setVisible(!taxincl);
-    if (taxincl) subtotal1->setVisible(globtaxcasc);
+    Label13->setVisible(!business().incltax);
+    if (business().incltax) subtotal1->setVisible(business().taxcasc);
     setVisible({Label14, subtotal, subtax, passframe, disc, Label7, hdframe}, false);
     setVisible({Label8, messbutt[0], custno, custbal, starttime, Line8, Shape11, Shape4, Label3,
                 Label10, rounded, qtyguest, swait},

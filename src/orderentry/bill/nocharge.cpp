@@ -58,7 +58,7 @@ void enterceipt::discount() {
         const double given = format::val(disc->text());
         const QString question =
             given != 0 ? format::lines({QStringLiteral("INFO"), QString(28, QLatin1Char('=')),
-                                        disc->text() + globcurrsymbol +
+                                        disc->text() + business().currsymbol +
                                             QStringLiteral(" has been taken off the bill already"),
                                         QStringLiteral("Do you want to reverse the discount")})
                        : QStringLiteral("Are you sure you want to give a Discount to Table No ") +

@@ -43,7 +43,9 @@ void enterceipt::presentnocharge(const QString&, qlonglong) {
     db::Database shared = sharedDatabase();
     db::Transaction unit(shared);
     syncheader();
-    if (!currentbill.takeOneOff(shared, line, bill::taxMode(globtaxincl, globtaxcasc))) return;
+    if (!currentbill.takeOneOff(shared, line,
+                                bill::taxMode(business().incltax, business().taxcasc)))
+        return;
     const QString free = QStringLiteral("NC-") + line;
     if (itemslots && itemslots->parent() == window()) {
         ItemSlot& slot = (*itemslots)[ItemSlots::kSpecial];
@@ -74,10 +76,11 @@ void enterceipt::givediscount(const QString&, qlonglong) {
     if (paidandclosed()) return;
     const double given = format::val(disc->text());
     if (given != 0) {
-        const QString question = format::lines(
-            {QStringLiteral("INFO"), QString(23, QLatin1Char('=')),
-             disc->text() + globcurrsymbol + QStringLiteral(" has been taken off the bill already"),
-             QStringLiteral("Do you want to reverse the discount")});
+        const QString question =
+            format::lines({QStringLiteral("INFO"), QString(23, QLatin1Char('=')),
+                           disc->text() + business().currsymbol +
+                               QStringLiteral(" has been taken off the bill already"),
+                           QStringLiteral("Do you want to reverse the discount")});
         if (dialogs::msgBox(question, dialogs::Icon::Question, dialogs::Buttons::YesNo) !=
             dialogs::Answer::Yes)
             return;

@@ -140,7 +140,7 @@ bool enterceipt::setkeyedqty(const QString& tableid, double recordid, const QStr
     db::Database shared = db::Database::open(app::glopath());
     syncheader();
     const std::optional<bill::Line> stored = currentbill.setKeyedQuantity(
-        shared, recordid, line, qty, bill::taxMode(globtaxincl, globtaxcasc));
+        shared, recordid, line, qty, bill::taxMode(business().incltax, business().taxcasc));
     if (!stored) return false;
     // The row shows the quantity keyed and the new line total; the bill is not read back.
     if (const int i = currentbill.indexOf(stored->rowid); i >= 0) {

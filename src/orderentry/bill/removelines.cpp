@@ -112,7 +112,7 @@ bool enterceipt::removalauthorised(const bill::Line& line) {
 void enterceipt::takeunitsoff(double recordid, qlonglong units) {
     db::Database shared = db::Database::open(app::glopath());
     currentbill.takeUnitsOff(shared, recordid, double(units),
-                             bill::taxMode(globtaxincl, globtaxcasc));
+                             bill::taxMode(business().incltax, business().taxcasc));
     showlines();
     totalbill();
     savebill();

@@ -53,7 +53,8 @@ void enterceipt::specialline(QString& product, QString& id, int& locindex) {
                                 ? Money::fromDouble(format::val((*itemslots)[locindex].price))
                                 : Money();
         text = product;
-        price = bill::halfPizzaPrice(whole, Money::fromDouble(oldpizza), halfhigh).toString();
+        price = bill::halfPizzaPrice(whole, Money::fromDouble(oldpizza), business().halfhigh)
+                    .toString();
         oldpizza = whole.toDouble();
         ticketFont = true;
     } else {

@@ -38,8 +38,8 @@ void paidAlready() {
 
 bill::SplitSettings enterceipt::splitsettings() const {
     bill::SplitSettings s;
-    s.mode = bill::taxMode(taxincl, globtaxcasc);
-    s.dualtax = globdualtax;
+    s.mode = bill::taxMode(business().incltax, business().taxcasc);
+    s.dualtax = business().dualtax;
     s.roundingCents = int(format::val(rounded->text()));
     s.percent = format::val(percent->text());
     return s;
@@ -55,7 +55,7 @@ void enterceipt::showsplit(const char* format) {
 }
 
 void enterceipt::showsplitboxes() {
-    const bool shown = !taxincl;
+    const bool shown = !business().incltax;
     for (QWidget* c :
          {static_cast<QWidget*>(Label15.data()), static_cast<QWidget*>(Label17.data()),
           static_cast<QWidget*>(subtext.data()), static_cast<QWidget*>(taxtext.data())})
@@ -112,7 +112,7 @@ void enterceipt::addtosplitbill() {
                 break;
         }
         showsplitboxes();
-        if (taxincl) {
+        if (business().incltax) {
             subtext->setText(QStringLiteral("0"));
             subtax->setVisible(false);
             subtax->setText(QStringLiteral("0"));

@@ -78,8 +78,8 @@ bool enterceipt::ingredientcheck(const QString& product, const QString& id, int 
     // A pizza half is stored under its own text, the item under its name.
     const QString text = id == QLatin1String("np") ? product : slot.name;
     const int shown = int(format::val(globcat->text()));
-    const bool specialDepartment =
-        shown >= 0 && shown < int(catbutt.size()) && catbutt[shown]->text() == specialcat;
+    const bool specialDepartment = shown >= 0 && shown < int(catbutt.size()) &&
+                                   catbutt[shown]->text() == business().specialcat;
     const QString mode = stocklabel->text();
     const bool tested =
         !text.startsWith(QLatin1Char('#')) &&

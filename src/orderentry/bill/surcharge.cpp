@@ -3,7 +3,6 @@
 // charged "On Item" and the half-and-half pizza surcharges are refreshed for the item pad.
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
-#include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
@@ -21,32 +20,23 @@ bool readsTrue(const QString& flag) {
     return flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-double amount(const db::Recordset& setup, const char* field) {
-    return setup.number(QString::fromLatin1(field));
-}
-bool onBill(const db::Recordset& setup, const char* field) {
-    return setup.flag(QString::fromLatin1(field));
-}
-
 // The "On Bill" surcharges the bill of `tableId` takes today: one for its kind, one for the day.
-QList<Surcharge> surchargesdue(const db::Recordset& setup, const QString& tableId) {
+QList<Surcharge> surchargesdue(const preferences::BusinessSettings& b, const QString& tableId) {
     QList<Surcharge> lines;
     if (tableId.startsWith(QLatin1String("Delivery"))) {
-        if (onBill(setup, "hdbill") && amount(setup, "hdsurcharge") > 0)
-            lines << Surcharge{QStringLiteral("#Delivery Surcharge#"),
-                               amount(setup, "hdsurcharge")};
+        if (b.hdbill && b.hdsurcharge > 0)
+            lines << Surcharge{QStringLiteral("#Delivery Surcharge#"), b.hdsurcharge};
     } else if (tableId.startsWith(QLatin1String("Take Out"))) {
-        if (onBill(setup, "tabill") && amount(setup, "tasurcharge") > 0)
-            lines << Surcharge{QStringLiteral("#Take Out Surcharge#"),
-                               amount(setup, "tasurcharge")};
-    } else if (onBill(setup, "dinbill") && amount(setup, "dinesurcharge") > 0) {
-        lines << Surcharge{QStringLiteral("#Dine In Surcharge#"), amount(setup, "dinesurcharge")};
+        if (b.tabill && b.tasurcharge > 0)
+            lines << Surcharge{QStringLiteral("#Take Out Surcharge#"), b.tasurcharge};
+    } else if (b.dinbill && b.dinesurcharge > 0) {
+        lines << Surcharge{QStringLiteral("#Dine In Surcharge#"), b.dinesurcharge};
     }
     const int weekday = clock::today().dayOfWeek();
-    if (weekday == Qt::Saturday && onBill(setup, "satbill") && amount(setup, "satsurcharge") > 0)
-        lines << Surcharge{QStringLiteral("#Saturday Surcharge#"), amount(setup, "satsurcharge")};
-    if (weekday == Qt::Sunday && onBill(setup, "sunbill") && amount(setup, "sunsurcharge") > 0)
-        lines << Surcharge{QStringLiteral("#Sunday Surcharge#"), amount(setup, "sunsurcharge")};
+    if (weekday == Qt::Saturday && b.satbill && b.satsurcharge > 0)
+        lines << Surcharge{QStringLiteral("#Saturday Surcharge#"), b.satsurcharge};
+    if (weekday == Qt::Sunday && b.sunbill && b.sunsurcharge > 0)
+        lines << Surcharge{QStringLiteral("#Sunday Surcharge#"), b.sunsurcharge};
     return lines;
 }
 
@@ -56,30 +46,28 @@ void enterceipt::writesurcharge() {
     ptasurcharge = phdsurcharge = pdisurcharge = QStringLiteral("0");
     if (format::val(billtotal->text()) == 0 || globpizza) {
         db::Database shared = db::Database::open(app::glopath());
-        const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
-        if (!setup.isEmpty()) {
-            keepsurcharges(setup);
-            addsurcharges(shared, setup);
+        // The amounts as the row holds them now; the item pad prices with them too.
+        const preferences::RowRead setup = preferences::settings().reloadBusiness(shared);
+        if (setup.found) {
+            setup.requireAll();
+            keepsurcharges();
+            addsurcharges(shared);
         }
     }
     if (!table->text().trimmed().isEmpty()) readbill(table->text());
 }
 
-void enterceipt::keepsurcharges(const db::Recordset& setup) {
-    // The amounts the item pad adds "On Item", and those of half-and-half pizzas.
-    tasurcharge = amount(setup, "tasurcharge");
-    hdsurcharge = amount(setup, "hdsurcharge");
-    satsurcharge = amount(setup, "satsurcharge");
-    sunsurcharge = amount(setup, "sunsurcharge");
+void enterceipt::keepsurcharges() {
+    // The surcharges of half-and-half pizzas for the item pad.
     if (globpizza) {
-        ptasurcharge = format::cstr(amount(setup, "pizzata"));
-        phdsurcharge = format::cstr(amount(setup, "pizzahd"));
-        pdisurcharge = format::cstr(amount(setup, "pizzadi"));
+        ptasurcharge = format::cstr(business().pizzata);
+        phdsurcharge = format::cstr(business().pizzahd);
+        pdisurcharge = format::cstr(business().pizzadi);
     }
 }
 
-void enterceipt::addsurcharges(db::Database& shared, const db::Recordset& setup) {
-    const QList<Surcharge> lines = surchargesdue(setup, table->text().trimmed());
+void enterceipt::addsurcharges(db::Database& shared) {
+    const QList<Surcharge> lines = surchargesdue(business(), table->text().trimmed());
     // Only a bill open on the screen and not yet paid takes a surcharge line.
     const bool open = !table->text().trimmed().isEmpty() && bill[0]->isVisibleTo(window()) &&
                       !readsTrue(paidtext->text());

@@ -43,17 +43,18 @@ void enterceipt::totalbill() {
     voidbutt->setVisible(format::val(billtotal->text()) > 0 &&
                          paidtext->text() == QLatin1String("False"));
     if (lines)
-        writePole({QStringLiteral("Total Due: ") + globcurrsymbol + billtotal->text(), QString()});
+        writePole(
+            {QStringLiteral("Total Due: ") + business().currsymbol + billtotal->text(), QString()});
 }
 
 bill::TotalsSettings enterceipt::totalsettings() {
     db::Database shared = db::Database::open(app::glopath());
     bill::TotalsSettings s;
     s.roundingCents = coinStep(shared);
-    s.mode = bill::taxMode(taxincl, globtaxcasc);
-    s.genTaxFree = Money::fromDouble(globgentaxfree);
-    s.mealTaxFree = Money::fromDouble(globmtaxfree);
-    s.softTaxFree = Money::fromDouble(globnataxfree);
+    s.mode = bill::taxMode(business().incltax, business().taxcasc);
+    s.genTaxFree = Money::fromDouble(business().gentaxfree);
+    s.mealTaxFree = Money::fromDouble(business().mtaxfree);
+    s.softTaxFree = Money::fromDouble(business().nataxfree);
     return s;
 }
 
@@ -93,12 +94,12 @@ void enterceipt::billtotal_Change() {
 }
 
 void enterceipt::billtotal_Click() {
-    if (globxrate == 0) return;
+    if (business().xrate == 0) return;
     const Money total = Money::fromDouble(format::val(billtotal->text()));
     dialogs::msgBox(QStringLiteral("The Total of ") + billtotal->text() + QLatin1Char(' ') +
-                        globcurrsymbol + QStringLiteral(" equals ") +
-                        bill::twoDecimals(bill::inSecondCurrency(total, globxrate)) +
-                        QLatin1Char(' ') + globxsymbol,
+                        business().currsymbol + QStringLiteral(" equals ") +
+                        bill::twoDecimals(bill::inSecondCurrency(total, business().xrate)) +
+                        QLatin1Char(' ') + business().xsymbol,
                     dialogs::Icon::Information);
 }
 

@@ -102,7 +102,7 @@ void enterceipt::printbill(const QString& intable) {
     devices::Printers& p = devices::printers();
     const devices::Found printer =
         p.findprinter(settings.billprinter, devices::Match::Caseless, true);
-    if (billprinter != QLatin1String("false")) {
+    if (business().orderdevices.billprinter != QLatin1String("false")) {
         printing::quietly([] { devices::setBillFont(); });
         printedtext->setText(QStringLiteral("true"));
     }
@@ -113,16 +113,16 @@ void enterceipt::printbill(const QString& intable) {
     print.station = pcid->text();
     print.server = service->text();
     print.billno = billno->text();
-    print.locale = globlocale;
-    print.mode = bill::taxMode(taxincl, globtaxcasc);
+    print.locale = preferences::settings().locale();
+    print.mode = bill::taxMode(business().incltax, business().taxcasc);
     print.lines = currentbill.lines();
     print.billtotal = billtotal->text();
     print.subtotal1 = subtotal1->text();
     print.percent = percent->text();
     print.perpeop = perpeop->text();
     print.disc = disc->text();
-    print.xrate = globxrate;
-    print.xsymbol = globxsymbol;
+    print.xrate = business().xrate;
+    print.xsymbol = business().xsymbol;
     print.comments = settings.comments;
     print.tips = settings.tips;
     print.mailread = settings.mailread;

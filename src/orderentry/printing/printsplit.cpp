@@ -9,9 +9,10 @@ bool enterceipt::printsplit(const QString& sbbillno, bool insideReceipt) {
     // No input while the invoice prints.
     window()->setEnabled(false);
     ncbutt->setEnabled(false);
-    const printing::SplitHeading heading{billno->text(),  table->text(),   pcid->text(),
-                                         service->text(), percent->text(), globlocale,
-                                         taxincl};
+    const printing::SplitHeading heading{billno->text(),    table->text(),
+                                         pcid->text(),      service->text(),
+                                         percent->text(),   preferences::settings().locale(),
+                                         business().incltax};
     const printing::SplitPrinted done =
         printing::printSplitInvoice(sbbillno, heading, insideReceipt);
     window()->setEnabled(true);

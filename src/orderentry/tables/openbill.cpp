@@ -175,7 +175,7 @@ void enterceipt::paidtext_Change() {
     // A bill that becomes paid brings the table plan back, except once right after an open
     // take-away bill button asked for it not to.
     try {
-        if (globtableplan && readsTrue(paidtext->text()) && !suppressplan)
+        if (business().tableplan && readsTrue(paidtext->text()) && !suppressplan)
             forms::instance<tables::seltable>().show();
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());

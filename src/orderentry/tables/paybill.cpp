@@ -39,12 +39,12 @@ payment::PaymentRequest enterceipt::paymentrequest(const QString& staffname, boo
     b.customer = header.customernr;
     b.passtext = passtext->text();
     b.billdate = billdate_;
-    b.currsymbol = globcurrsymbol;
+    b.currsymbol = business().currsymbol;
     b.lines = currentbill.lines();
-    b.totals.mode = bill::taxMode(taxincl, globtaxcasc);
-    b.totals.genTaxFree = Money::fromDouble(globgentaxfree);
-    b.totals.mealTaxFree = Money::fromDouble(globmtaxfree);
-    b.totals.softTaxFree = Money::fromDouble(globnataxfree);
+    b.totals.mode = bill::taxMode(business().incltax, business().taxcasc);
+    b.totals.genTaxFree = Money::fromDouble(business().gentaxfree);
+    b.totals.mealTaxFree = Money::fromDouble(business().mtaxfree);
+    b.totals.softTaxFree = Money::fromDouble(business().nataxfree);
     if (splitpart) {
         r.paying = payment::Paying::SplitPart;
         r.splitno = split_.current().number();

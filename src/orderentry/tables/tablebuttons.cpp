@@ -139,11 +139,11 @@ void enterceipt::closetakeaway() {
 }
 
 void enterceipt::preparetotals() {
-    if (!taxincl) {
+    if (!business().incltax) {
         setZero({subtotal1, subtax, subtax1, subtotal, tax4});
         Label2->setText(QStringLiteral("Sub"));
         Label5->setText(QStringLiteral("Tax 1"));
-        if (globtaxcasc) {
+        if (business().taxcasc) {
             Label13->setText(QStringLiteral("Sub"));
             Label14->setText(QStringLiteral("Tax 2"));
             setVisible({Label13, Label14, Label8, Label2, Label26, subtotal, subtax1, subtotal1,
@@ -164,7 +164,7 @@ void enterceipt::preparetotals() {
                    false);
         Label27->setVisible(true);
     }
-    Label19->setVisible(globxrate != 0);
+    Label19->setVisible(business().xrate != 0);
 }
 
 bool enterceipt::taketable(const QString& tag) {

@@ -29,9 +29,10 @@ void enterceipt::table_Change() {
         // The customer's pole display back to its greeting.
         const QString blanks(22, QLatin1Char(' '));
         writePole({blanks, QStringLiteral("\r"), blanks,
-                   QString(41, QLatin1Char(' ')) + locale::shortDate(clock::today()), poleheader});
+                   QString(41, QLatin1Char(' ')) + locale::shortDate(clock::today()),
+                   business().header1});
         Command6->setVisible(true);
-        if (globtableplan) printcheck();
+        if (business().tableplan) printcheck();
         QFont f = table->font();
         f.setPointSize(fontSizeFor(id.size()));
         table->setFont(f);
@@ -40,9 +41,9 @@ void enterceipt::table_Change() {
         if (checkframe->isVisibleTo(window())) return;
 
         // The menu the settings give for this kind of bill.
-        const QString& name = id.startsWith(QLatin1String("Delivery"))   ? hdmenu
-                              : id.startsWith(QLatin1String("Take Out")) ? tamenu
-                                                                         : dimenu;
+        const QString& name = id.startsWith(QLatin1String("Delivery"))   ? business().hdmenu
+                              : id.startsWith(QLatin1String("Take Out")) ? business().tamenu
+                                                                         : business().dimenu;
         if (name.isEmpty()) return;
         QString letter;
         QPushButton* chosen = nullptr;
@@ -77,7 +78,7 @@ void enterceipt::table_Click() {
         writesurcharge();
         clrall();
         unlocktable(id);
-        if (globtableplan) forms::instance<tables::seltable>().show();
+        if (business().tableplan) forms::instance<tables::seltable>().show();
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }

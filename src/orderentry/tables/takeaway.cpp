@@ -78,7 +78,7 @@ void enterceipt::viewopenbills() {
 }
 
 void enterceipt::newbillsettings() {
-    Label13->setVisible(!taxincl);
+    Label13->setVisible(!business().incltax);
     setVisible({Label14, subtotal, subtax, passframe, disc, Label7}, false);
     setVisible({messbutt[0], custno, custbal, starttime, Label8, Label3, Label10, rounded}, true);
     vouchbutt->setEnabled(true);
