@@ -95,7 +95,7 @@ TEST_F(DineInTest, ADineInBillFromTheFirstTouchToTheClearedTable) {
 
     // The bill printed (as the bill printing stores it), PAY hands it to the member in charge.
     s.Command1_Click(4);
-    s.printedtext->setText("true");
+    markprinted("true");
     s.savebill();
     s.openbutt->click();
     EXPECT_TRUE(boxes().isEmpty());
@@ -106,7 +106,7 @@ TEST_F(DineInTest, ADineInBillFromTheFirstTouchToTheClearedTable) {
               QStringList({"42", "Kim", "T5", "29.00"}));
 
     // Paid as the payment screen marks it: the table stays, paid, until it is cleared.
-    s.paidtext->setText("true");
+    markpaid("true");
     s.savebill();
     s.unlocktable("T5");
     pay.hide();

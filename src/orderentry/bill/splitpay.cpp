@@ -43,9 +43,7 @@ void enterceipt::temppay_Click() {
     // A split bill that could not be stored is not paid.
     if (!savesplitbill()) return;
     try {
-        printedtext->setText(preferences::readSetting(QStringLiteral("printbill")).toBool()
-                                 ? QStringLiteral("true")
-                                 : QStringLiteral("false"));
+        markprinted(preferences::readSetting(QStringLiteral("printbill")).toBool());
         if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
             asktable();
             return;
@@ -89,7 +87,7 @@ void enterceipt::splitpartpaid() {
         const Money part = Money::fromDouble(format::val(splitbilltotal->text()));
         // The part that pays what is left of the bill pays the bill.
         if (bill::toCents(Money::fromDouble(format::val(billtotal->text()))) == bill::toCents(part))
-            paidtext->setText(QStringLiteral("true"));
+            markpaid(true);
         sbpaid->setText(QStringLiteral("true"));
         savesplitbill();
         enable();
@@ -103,7 +101,7 @@ void enterceipt::splitpartpaid() {
         // Nothing left to pay and no part left unpaid: the bill is paid, its parts are done.
         if (unpaid == 0 &&
             !(bill::toCents(Money::fromDouble(format::val(billtotal->text()))) > Money())) {
-            paidtext->setText(QStringLiteral("true"));
+            markpaid(true);
             bill::SplitBill::removeAll(shared, billno->text());
             savebill();
         }

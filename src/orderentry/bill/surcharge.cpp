@@ -17,10 +17,6 @@ struct Surcharge {
     double amount = 0;
 };
 
-bool readsTrue(const QString& flag) {
-    return flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
 double amount(const db::Recordset& setup, const char* field) {
     return setup.number(QString::fromLatin1(field));
 }
@@ -81,8 +77,8 @@ void enterceipt::keepsurcharges(const db::Recordset& setup) {
 void enterceipt::addsurcharges(db::Database& shared, const db::Recordset& setup) {
     const QList<Surcharge> lines = surchargesdue(setup, table->text().trimmed());
     // Only a bill open on the screen and not yet paid takes a surcharge line.
-    const bool open = !table->text().trimmed().isEmpty() && bill[0]->isVisibleTo(window()) &&
-                      !readsTrue(paidtext->text());
+    const bool open =
+        !table->text().trimmed().isEmpty() && bill[0]->isVisibleTo(window()) && !billpaid();
     if (!open || lines.isEmpty()) return;
     syncheader();
     db::Transaction unit(shared);
