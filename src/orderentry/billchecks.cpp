@@ -18,7 +18,7 @@ void enterceipt::asktable() {
 }
 
 bool enterceipt::paidandclosed() {
-    if (paidtext->text().toLower() != QLatin1String("true")) return false;
+    if (!billpaid()) return false;
     dialogs::msgBox(QStringLiteral("Table No ") + table->text() +
                         QStringLiteral(" has been paid for and closed"),
                     dialogs::Icon::Information);

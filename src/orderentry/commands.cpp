@@ -233,7 +233,7 @@ void enterceipt::Label8_Click() {
     setVisible({bill[0], billno}, false);
     service->setText(QString());
     setVisible({service, table, people, drinktotal, Labeltotal[1], billtotal, disc, Label7}, false);
-    paidtext->setText(QString());
+    unmarkpaid();
 }
 
 void enterceipt::cendelbutt_Click() {

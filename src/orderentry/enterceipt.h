@@ -80,8 +80,8 @@ class enterceipt : public forms::Form {
     QPointer<QLineEdit> billno;
     QPointer<forms::Label> starttime;
     QPointer<QLineEdit> datetext;
-    QPointer<QLineEdit> printedtext;  // hidden: "true" once printed
-    QPointer<QLineEdit> paidtext;     // hidden: "true" once paid
+    QPointer<QLineEdit> printedtext;  // hidden: shows the bill's printed mark
+    QPointer<QLineEdit> paidtext;     // hidden: shows the bill's paid mark
     QPointer<QLineEdit> percent;
     QPointer<QLineEdit> userperc;
     QPointer<QLineEdit> rowdiv;
@@ -164,6 +164,19 @@ class enterceipt : public forms::Form {
     QString extraori;     // "extra": the item pad comes back after the modifiers pad
     QString lastprinter;  // printer of the last menu line of the bill
     bool suppressplan = false;
+
+    // --- The bill's printed and paid marks. The header of the open bill holds them; printedtext
+    // and paidtext show them, each spelt as it came about: nothing on a bill just opened,
+    // "True"/"False" as read with a stored header, "true"/"false" as set on this screen.
+    enum class Mark { Unset, Stored, Set };
+    void markprinted(bool printed, Mark how = Mark::Set);
+    void markpaid(bool paid, Mark how = Mark::Set);
+    void unmarkpaid();  // a bill just opened: neither paid nor marked unpaid
+    bool billprinted() const { return currentbill.header().printed; }
+    bool billpaid() const { return currentbill.header().paid; }
+    // The bill is marked as not printed, or not paid: a bill just opened is neither.
+    bool markedunprinted() const { return !billprinted() && printedmark_ != Mark::Unset; }
+    bool markedunpaid() const { return !billpaid() && paidmark_ != Mark::Unset; }
 
     // --- Procedures other screens call.
     void clrall();
@@ -643,6 +656,11 @@ class enterceipt : public forms::Form {
     // The line the grid shows in `row` (1 and on), or none for the heading and beyond.
     const bill::Line* billline(int row) const;
     bill::OpenBill currentbill;
+    Mark printedmark_ = Mark::Unset;
+    Mark paidmark_ = Mark::Unset;
+    void markflag(bool bill::Header::*flag, Mark& mark, QLineEdit& box, bool on, Mark how);
+    // A new model for the table on screen, without lines, that keeps the header held so far.
+    void renewbill();
     // The steps of totalbill (orderentry/bill/totalbill.cpp).
     bill::TotalsSettings totalsettings();
     void showlinetotals(const bill::BillTotals& totals);

@@ -273,7 +273,7 @@ void enterceipt::emptybillarea() {
           static_cast<QWidget*>(people.data()), static_cast<QWidget*>(drinktotal.data()),
           static_cast<QWidget*>(Labeltotal[1].data()), static_cast<QWidget*>(billtotal.data())})
         c->setVisible(false);
-    paidtext->setText(QString());
+    unmarkpaid();
     gridLook();
     bill[0]->setRowsWithHeader(1);
     bill[0]->clearGrid();

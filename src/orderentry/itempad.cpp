@@ -104,7 +104,7 @@ void enterceipt::catbutt_Click(int index) {
 
     const QString name = catbutt[index]->text();
     const bool billShown = bill[0]->isVisibleTo(window());
-    if (paidtext->text().toLower() == QLatin1String("true") && billShown) {
+    if (billpaid() && billShown) {
         dialogs::msgBox(QStringLiteral("This Table has been paid for, No more items can be added"),
                         dialogs::Icon::Exclamation);
         return;
@@ -129,7 +129,8 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
                              const QString& caption, int locindex) {
     if (closebutt) closebutt->setVisible(true);
     ncbutt->setEnabled(false);
-    if (paidtext->text() == QLatin1String("true")) {
+    // A bill marked paid on this screen, not one read as paid, takes no more items.
+    if (billpaid() && paidmark_ == Mark::Set) {
         dialogs::msgBox(
             QStringLiteral("This table has been paid and closed, no items can be added "),
             dialogs::Icon::Information);

@@ -217,8 +217,7 @@ void enterceipt::distribute() {
 }
 
 void enterceipt::colourtablebutton() {
-    const QString paid = paidtext->text().toLower();
-    if (paid == QLatin1String("false")) return;
+    if (markedunpaid()) return;
     const QString id = table->text().trimmed();
     QPushButton* button = nullptr;
     for (int i = 0; i < 48 && !button; ++i)
@@ -230,10 +229,8 @@ void enterceipt::colourtablebutton() {
         button->setPalette(p);
         button->setProperty("backcolor", colour);
     };
-    if (paid == QLatin1String("true")) paint(QColor(0, 255, 0));
-    if (printedtext->text().toLower() == QLatin1String("true") &&
-        !id.startsWith(QLatin1String("CS")))
-        paint(QColor(255, 255, 0));
+    if (billpaid()) paint(QColor(0, 255, 0));
+    if (billprinted() && !id.startsWith(QLatin1String("CS"))) paint(QColor(255, 255, 0));
 }
 
 }  // namespace tillora::orderentry

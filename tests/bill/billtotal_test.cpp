@@ -10,26 +10,39 @@ namespace {
 
 using orderentry::enterceipt;
 
-class BilltotalTest : public test::WorkstationTest {};
+class BilltotalTest : public test::WorkstationTest {
+  protected:
+    // The bill of T1 stored unpaid with one line of `total`, read onto the screen.
+    enterceipt& readBill(double total) {
+        shared().execute("DELETE FROM tables");
+        shared().execute("DELETE FROM tablecontent");
+        shared().execute("INSERT INTO tables (TableId, Billpaid) VALUES ('T1', 0)");
+        shared().execute(
+            "INSERT INTO tablecontent (TableId, recordid, itemname, origin, itemqty, "
+            "itemsaleprice, linetotal) VALUES ('T1', 1, 'Steak', 'c', 1, ?, ?)",
+            {total, total});
+        enterceipt& s = forms::loaded<enterceipt>();
+        s.readbill("T1");
+        return s;
+    }
+};
 
 TEST_F(BilltotalTest, TotalIsNeverShownBelowZeroAndVoidFollowsIt) {
-    enterceipt& s = forms::loaded<enterceipt>();
     struct Case {
-        const char* set;
+        double total;
         const char* shown;
         bool voidShown;
-    } cases[] = {{"12.00", "12.00", true}, {"-3.00", "0.00", false}, {"0.00", "0.00", false}};
+    } cases[] = {{12, "12.00", true}, {-3, "0.00", false}, {0, "0.00", false}};
     for (const Case& c : cases) {
-        s.billtotal->setText(c.set);
-        EXPECT_EQ(s.billtotal->text(), c.shown) << c.set;
-        EXPECT_EQ(s.voidbutt->isVisibleTo(s.window()), c.voidShown) << c.set;
+        enterceipt& s = readBill(c.total);
+        EXPECT_EQ(s.billtotal->text(), c.shown) << c.total;
+        EXPECT_EQ(s.voidbutt->isVisibleTo(s.window()), c.voidShown) << c.total;
     }
 }
 
 TEST_F(BilltotalTest, TouchOnTheTotalGivesItInTheSecondCurrency) {
-    enterceipt& s = forms::loaded<enterceipt>();
+    enterceipt& s = readBill(25);
     s.billtotal->setVisible(true);
-    s.billtotal->setText("25.00");
     test::business([](auto& b) {
         b.currsymbol = "$";
         b.xsymbol = "EUR";

@@ -26,7 +26,7 @@ class NoChargeTest : public test::OrderEntryTest {
         s.table->setText("T1");
         s.service->setText("Sam");
         s.people->setText("4");
-        s.paidtext->setText("False");
+        markpaid("False");
         s.savebill();
     }
 
@@ -127,7 +127,7 @@ TEST_F(NoChargeTest, ApplyDiscountGivesThePresetAsksThePincodeOrReverses) {
         s.savebill();
         s.disc->setText(c.disc);
         test::business([](auto& b) { b.currsymbol = "$"; });
-        s.paidtext->setText(c.paid);
+        markpaid(c.paid);
         dialogs_.answer(Answer::Yes);
         s.holdbutt->click();
         const QStringList texts = boxes();
@@ -145,7 +145,7 @@ TEST_F(NoChargeTest, ApplyDiscountGivesThePresetAsksThePincodeOrReverses) {
         EXPECT_EQ(header.number("perpeop"), c.storedPerpeop) << c.what;
         EXPECT_EQ(!s.passframe->isHidden(), c.pad) << c.what;
     }
-    screen().paidtext->setText("True");
+    markpaid("True");
     screen().disc->setText("");
     screen().holdbutt->click();
     EXPECT_EQ(boxes(), QStringList{"Table No T1 has been paid for and closed"});

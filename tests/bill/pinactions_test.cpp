@@ -35,7 +35,7 @@ class PinActionsTest : public test::OrderEntryTest {
         s.table->setText("T1");
         s.service->setText("Sam");
         s.people->setText("2");
-        s.paidtext->setText("False");
+        markpaid("False");
         s.savebill();
         shared().execute(
             "INSERT INTO tablecontent (TableId, recordid, itemname, itemqty) "

@@ -140,7 +140,7 @@ TEST_F(RemoveLinesTest, RefusalsChangeNothing) {
             shared().execute("INSERT INTO sbtables (sbbillno, billpaid) VALUES ('7:1', 1)");
         addLine(4, "Steak", c.qty, 0, 5);
         select(4);
-        screen().paidtext->setText(c.paid);
+        markpaid(c.paid);
         (screen().*c.button)->click();
         const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
         if (c.box.isEmpty()) {

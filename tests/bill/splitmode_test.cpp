@@ -204,7 +204,7 @@ TEST_F(SplitModeTest, ABillWithNothingToPayOrPaidAlreadyIsNotSplit) {
     addLine(1, "Soup", 1, 5);
     shared().execute("UPDATE tables SET Billpaid = 1 WHERE TableId = 'T1'");
     open();
-    s.paidtext->setText("TRUE");
+    markpaid("TRUE");
     split();
     EXPECT_EQ(lastBox(),
               Box("This bill has been paid completely, it cannot be split", Icon::Exclamation));
@@ -529,7 +529,7 @@ TEST_F(SplitModeTest, PayHandsTheSplitBillToThePaymentScreen) {
                               pay.chequetext.data(), pay.gifttext[0].data()})
         tender->setText("9");
     local().execute("UPDATE setup SET printbill = 0");
-    s.printedtext->setText("true");
+    markprinted("true");
     s.temppay->click();
     EXPECT_TRUE(boxes().isEmpty());
     EXPECT_TRUE(pay.isVisible());
@@ -617,7 +617,7 @@ TEST_F(SplitModeTest, PayAsksThePincodeWhenNobodyHasTheDrawer) {
         create("Ann");
         touchLine(1);
         s.service->setText(c.server);
-        s.paidtext->setText(c.paid);
+        markpaid(c.paid);
         s.temppay->click();
         EXPECT_EQ(boxes(), c.box.isEmpty() ? QStringList() : QStringList{c.box}) << c.what;
         EXPECT_FALSE(forms::instance<payment::cashform>().isVisible()) << c.what;

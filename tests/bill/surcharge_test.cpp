@@ -18,7 +18,7 @@ class SurchargeTest : public test::WorkstationTest {
         enterceipt& s = forms::loaded<enterceipt>();
         s.table->setText(id);
         s.billtotal->setText("0.00");
-        s.paidtext->setText("false");
+        markpaid("false");
         s.bill[0]->setVisible(true);
         return s;
     }
@@ -79,9 +79,9 @@ TEST_F(SurchargeTest, PaidOrClosedBillTakesNoSurchargeAndPizzaModeSetsThePizzaAm
     shared().execute(
         "UPDATE setup SET dinesurcharge = 1, dinbill = 1, pizzata = 2, pizzahd = NULL");
     enterceipt& s = open("T1");
-    s.paidtext->setText("True");
+    markpaid("True");
     s.writesurcharge();
-    s.paidtext->setText("false");
+    markpaid("false");
     s.bill[0]->setVisible(false);
     s.writesurcharge();
     EXPECT_TRUE(lines("T1").isEmpty());

@@ -325,7 +325,7 @@ TEST_F(CommandsTest, SmallButtonsClosePadsAndTheSplitLabelClearsTheDisplayOnly) 
 
     s.service->setText("Sam");
     s.people->setText("2");
-    s.paidtext->setText("false");
+    markpaid("false");
     s.commtext->setText("window seat");
     s.comframe->setVisible(true);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,

@@ -204,7 +204,7 @@ TEST_F(ItemPadTest, PadThatCannotBeFilledIsNotShown) {
         shared().execute("DELETE FROM stock");
         item(0, "Mains", 3, "Steak", 10, c.more);
         enterceipt& s = screen();
-        s.paidtext->setText(c.paid);
+        markpaid(c.paid);
         s.catbutt_Click(0);
         EXPECT_FALSE(itempad().isVisible()) << c.what;
         EXPECT_EQ(boxes(), c.boxes) << c.what;
@@ -217,14 +217,14 @@ TEST_F(ItemPadTest, DepartmentOfAPaidBillOnScreenIsRefused) {
     shared().execute("INSERT INTO tablenames (id, TableId) VALUES (0, 'T1')");
     enterceipt& s = screen();
     s.Command1_Click(0);
-    s.paidtext->setText("True");
+    markpaid("True");
     s.catbutt_Click(0);
     EXPECT_EQ(boxes(), QStringList({"This Table has been paid for, No more items can be added"}));
     EXPECT_FALSE(itempad().isVisible());
     EXPECT_EQ(s.globcat->text(), "0");
 
     // A pizza department shows the half-and-half button while a bill is open.
-    s.paidtext->setText("False");
+    markpaid("False");
     s.catbutt_Click(2);
     EXPECT_TRUE(itempad().pizzahalf->isVisibleTo(itempad().window()));
     s.catbutt_Click(0);

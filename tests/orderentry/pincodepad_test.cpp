@@ -200,8 +200,8 @@ TEST_F(PincodePadTest, RefusedPaymentEmptiesThePadAndColoursTheTableButton) {
         QPalette p = s.Command1[3]->palette();
         p.setColor(QPalette::Button, before);
         s.Command1[3]->setPalette(p);
-        s.paidtext->setText(c.paid);
-        s.printedtext->setText(c.printed);
+        markpaid(c.paid);
+        markprinted(c.printed);
         confirm("cashform", "1111");
         EXPECT_EQ(boxes(), QStringList({"You are not authorised to view this information"}));
         EXPECT_EQ(s.passtext->text(), "");
@@ -212,7 +212,7 @@ TEST_F(PincodePadTest, RefusedPaymentEmptiesThePadAndColoursTheTableButton) {
     // A quick sale is never shown as printed.
     s.Command1[3]->setProperty("tag", "CS-TILL1");
     s.table->setText("CS-TILL1");
-    s.paidtext->setText("true");
+    markpaid("true");
     confirm("cashform", "1111");
     boxes();
     EXPECT_EQ(s.Command1[3]->palette().color(QPalette::Button), QColor(0, 255, 0));

@@ -91,7 +91,7 @@ TEST_F(PrintcheckTest, TheOpenTablesButtonTurnsCyanOnlyWhileItsBillIsUnpaid) {
         s.Command1[5]->setPalette(p);
         s.Command1[5]->setText(c.caption);
         s.table->setText("T1");
-        s.paidtext->setText(c.paid);
+        markpaid(c.paid);
         s.bill[0]->clearGrid();
         s.bill[0]->setRowsWithHeader(1);
         s.printcheck();

@@ -34,7 +34,26 @@ void newDatabase(const QString& file) {
     QFile::copy(built, file);
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 }
+using Mark = orderentry::enterceipt::Mark;
+// The mark a spelling of its box stands for.
+std::pair<bool, Mark> markOf(const QString& spelt) {
+    if (spelt.isEmpty()) return {false, Mark::Unset};
+    const bool on = spelt.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    const bool lower = spelt == QLatin1String("true") || spelt == QLatin1String("false");
+    return {on, lower ? Mark::Set : Mark::Stored};
+}
+
 }  // namespace
+
+void WorkstationTest::markpaid(const QString& spelt) {
+    const auto [on, how] = markOf(spelt);
+    forms::loaded<orderentry::enterceipt>().markpaid(on, how);
+}
+
+void WorkstationTest::markprinted(const QString& spelt) {
+    const auto [on, how] = markOf(spelt);
+    forms::loaded<orderentry::enterceipt>().markprinted(on, how);
+}
 
 void WorkstationTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());

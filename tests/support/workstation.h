@@ -43,6 +43,11 @@ class WorkstationTest : public ::testing::Test {
 
     // Runs `f`; true when it ended the program.
     static bool ends(const std::function<void()>& f);
+    // The bill on the order entry screen marked paid, or printed, as its hidden box spells the
+    // mark: "" no mark, "true" or "false" as set on the screen, any other letter case as read with
+    // a stored header.
+    static void markpaid(const QString& spelt);
+    static void markprinted(const QString& spelt);
     // Texts of the boxes shown since the last call, which takes them.
     QStringList boxes();
 

@@ -227,14 +227,14 @@ TEST_F(ClearBillTest, VoidAfterAnOrderWasSentNeedsAManagersPincode) {
 TEST_F(ClearBillTest, VoidRefusesAPaidBillAndOneWithAPaymentRecorded) {
     enterceipt& s = withBill();
     for (const char* paid : {"True", "true"}) {
-        s.paidtext->setText(paid);
+        markpaid(paid);
         s.voidbutt->click();
         ASSERT_EQ(dialogs_.shown().size(), 1);
         EXPECT_EQ(dialogs_.shown()[0].box.icon, Icon::Critical);
         EXPECT_EQ(boxes(), QStringList({kOnlyUnpaid})) << paid;
     }
     // The screen shows it unpaid, but a split bill of it was paid meanwhile.
-    s.paidtext->setText("False");
+    markpaid("False");
     shared().execute("UPDATE sbtables SET billpaid = 1 WHERE sbbillno = '42:2'");
     dialogs_.answer(Answer::Yes);
     s.voidbutt->click();

@@ -95,7 +95,7 @@ TEST_F(DineInTest, ADineInBillFromTheFirstTouchToTheClearedTable) {
 
     // The bill printed (as the bill printing stores it), PAY hands it to the member in charge.
     s.Command1_Click(4);
-    s.printedtext->setText("true");
+    markprinted("true");
     s.savebill();
     s.openbutt->click();
     EXPECT_TRUE(boxes().isEmpty());
@@ -106,7 +106,7 @@ TEST_F(DineInTest, ADineInBillFromTheFirstTouchToTheClearedTable) {
               QStringList({"42", "Kim", "T5", "29.00"}));
 
     // Paid as the payment screen marks it: the table stays, paid, until it is cleared.
-    s.paidtext->setText("true");
+    markpaid("true");
     s.savebill();
     s.unlocktable("T5");
     pay.hide();
@@ -192,6 +192,47 @@ TEST_F(DineInTest, ABillMovesToAFreeTableButNotOntoAnotherWorkstationsTableOrBil
                seenFrom("TILL2", "T8");
     });
     EXPECT_EQ(looks.finish(), "free    | TILL1 44 Sam Burger,Chips | free 43 Bea Soup");
+}
+
+TEST_F(DineInTest, TheMarksOfABillFollowItFromItsStoredHeaderThroughTheWaitersWork) {
+    // T5 ordered and left; another workstation prints its bill.
+    enterceipt& s = orderAtT5();
+    s.unlocktable("T5");
+    s.clrall();
+    shared().execute("UPDATE tables SET Billprinted = 1 WHERE TableId = 'T5'");
+
+    // Opened again, the bill shows itself printed and unpaid, with VOID for its total.
+    s.Command1_Click(4);
+    EXPECT_EQ(QStringList({s.printedtext->text(), s.paidtext->text()}),
+              QStringList({"True", "False"}));
+    EXPECT_TRUE(shown(s.voidbutt));
+    // One more item, the guests keyed again: the marks are stored as they were.
+    s.catbutt_Click(0);
+    forms::instance<productform>().prodbutt_Click(0);
+    forms::instance<productform>().hide();
+    s.qtyguest->click();
+    s.numkeys[3]->click();
+    s.numkeys[10]->click();
+    EXPECT_EQ(stored("T5"), "42/Sam/23/10");
+    EXPECT_EQ(s.printedtext->text(), "True");
+    EXPECT_TRUE(boxes().isEmpty());
+    // Printed, it is paid for: PAY hands it over.
+    s.openbutt->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    payment::cashform& pay = forms::instance<payment::cashform>();
+    EXPECT_TRUE(pay.isVisible());
+    pay.hide();
+
+    // The quick sale is printed from its first touch, and stored so with its first item.
+    s.Command1_Click(48);
+    EXPECT_EQ(s.printedtext->text(), "true");
+    s.catbutt_Click(0);
+    forms::instance<productform>().prodbutt_Click(0);
+    forms::instance<productform>().hide();
+    EXPECT_EQ(shared()
+                  .scalar("SELECT Billprinted || Billpaid FROM tables WHERE TableId = 'CS-TILL1'")
+                  .toString(),
+              "10");
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ TEST_F(OpenBillTest, SaveAndReadCarryEveryHeaderField) {
     s.people->setText("4 guests");
     s.service->setText("Sam");
     s.billno->setText("");
-    s.printedtext->setText("TRUE");
-    s.paidtext->setText("false");
+    markprinted("TRUE");
+    markpaid("false");
     s.percent->setText("10");
     s.userperc->setText("2.5");
     s.rowdiv->setText("3");
@@ -104,8 +104,8 @@ TEST_F(OpenBillTest, YesNoBoxesSaveYesOnlyForTrueInAnyCase) {
                                        {"false", 0},
                                        {"yes", 0},
                                        {"-1", 0}}) {
-        s.printedtext->setText(text);
-        s.paidtext->setText(text);
+        markprinted(text);
+        markpaid(text);
         s.savebill();
         EXPECT_EQ(count("SELECT Billprinted FROM tables"), stored) << text;
         EXPECT_EQ(count("SELECT Billpaid FROM tables"), stored) << text;
@@ -217,7 +217,7 @@ TEST_F(OpenBillTest, PaidBillBringsThePlanBackUnlessATakeAwayButtonHeldItBack) {
     EXPECT_FALSE(forms::instance<tables::seltable>().isVisible());
     EXPECT_FALSE(s.suppressplan);  // held back once only
 
-    s.paidtext->setText("");
+    markpaid("");
     s.readbill("T5");
     EXPECT_TRUE(forms::instance<tables::seltable>().isVisible());
 }
@@ -236,10 +236,10 @@ TEST_F(OpenBillTest, PaidTextShowsThePlanOnlyWithThePlanOnAndAPaidText) {
                  {false, "true", false, false}};
     for (const Case& c : cases) {
         forms::instance<tables::seltable>().hide();
-        s.paidtext->setText("");
+        markpaid("");
         test::business([&](auto& b) { b.tableplan = c.plan; });
         s.suppressplan = c.suppress;
-        s.paidtext->setText(c.text);
+        markpaid(c.text);
         EXPECT_EQ(forms::instance<tables::seltable>().isVisible(), c.shown) << c.text;
         EXPECT_FALSE(s.suppressplan);
     }

@@ -19,15 +19,17 @@ class PayBillTest : public test::TablesTest {
         shared().execute("UPDATE setup SET printbill = 1");
         screen().staffpin->setText("1234");
     }
-    // T1 open with its bill of 28.50, printed as `printed` says.
-    enterceipt& withBill(bool printed = true) {
+    // T1 open with its bill of 28.50, or with nothing on it, printed as `printed` says.
+    enterceipt& withBill(bool printed = true, bool lines = true) {
         enterceipt& s = open(1);
-        if (shared().scalar("SELECT count(*) FROM tablecontent").toInt() == 0) {
+        if (!lines) {
+            shared().execute("DELETE FROM tablecontent");
+        } else if (shared().scalar("SELECT count(*) FROM tablecontent").toInt() == 0) {
             addLine("T1", 1, "Steak", 20);
             addLine("T1", 2, "Wine", 8.5);
         }
         s.readbill("T1");
-        s.printedtext->setText(printed ? "True" : "False");
+        markprinted(printed ? "True" : "False");
         return s;
     }
     void drawer(bool live, const QString& incharge) {
@@ -132,11 +134,10 @@ TEST_F(PayBillTest, ABillThatCannotBePaidGetsTheFirstReasonThatApplies) {
         {"T1", "1,234.50", "False", "false", "n", kNotPrinted},
     };
     for (const Case& c : cases) {
-        enterceipt& s = withBill();
+        enterceipt& s = withBill(true, QLatin1String(c.total) != QLatin1String("0.00"));
         s.table->setText(c.table);
-        s.billtotal->setText(c.total);
-        s.paidtext->setText(c.paid);
-        s.printedtext->setText(c.printed);
+        markpaid(c.paid);
+        markprinted(c.printed);
         s.ftext->setText(c.ftext);
         s.openbutt->click();
         EXPECT_EQ(boxes(), c.message.isEmpty() ? QStringList() : QStringList({c.message}))

@@ -459,7 +459,7 @@ TEST_F(CustomerOnBillTest, TheCustomerBoxPutsAMemberOrANameOnTheBill) {
         shared().execute("DELETE FROM tables");
         openT1();
         s.custno->setText("Personalise Bill");
-        s.printedtext->setText("true");
+        markprinted("true");
         dialogs_.type(c.typed);
         if (c.answer) dialogs_.answer(*c.answer);
         s.custno_Click();
@@ -483,7 +483,7 @@ TEST_F(CustomerOnBillTest, TheCustomerBoxPutsAMemberOrANameOnTheBill) {
 TEST_F(CustomerOnBillTest, AMemberIsGreetedOnTheDayAndAPaidBillStaysPaid) {
     enterceipt& s = screen();
     openT1();
-    s.paidtext->setText("true");
+    markpaid("true");
     s.savebill();
     dialogs_.type("9");
     s.custno_Click();

@@ -66,7 +66,7 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
     table->setPalette(p);
     table->setAutoFillBackground(true);
 
-    currentbill = bill::OpenBill(id);
+    renewbill();
     showlines();
     billdue_ = Money();
     billtotal->setText(QStringLiteral("0.00"));
@@ -83,8 +83,8 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
 
     currentbill.addDeliveryHeader(shared, customer, birthday);
 
-    paidtext->setText(QStringLiteral("False"));
-    printedtext->setText(QStringLiteral("False"));
+    markpaid(false, Mark::Stored);
+    markprinted(false, Mark::Stored);
     writesurcharge();
     savebill();
     readbill(id);

@@ -11,14 +11,6 @@
 
 namespace tillora::orderentry {
 
-namespace {
-
-bool readsTrue(const QString& text) {
-    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
-}  // namespace
-
 QString enterceipt::linetext(int row) const {
     // A row without a line (the heading) reads as the grid shows it.
     const bill::Line* line = billline(row);
@@ -60,7 +52,7 @@ void enterceipt::removeitem(qlonglong locdes) {
 }
 
 bool enterceipt::removalallowed() {
-    if (readsTrue(paidtext->text())) {
+    if (billpaid()) {
         dialogs::msgBox(
             QStringLiteral("This Bill has been paid for, no item can be deleted from it"),
             dialogs::Icon::Critical);

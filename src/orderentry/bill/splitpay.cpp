@@ -43,9 +43,7 @@ void enterceipt::temppay_Click() {
     // A split bill that could not be stored is not paid.
     if (!savesplitbill()) return;
     try {
-        printedtext->setText(preferences::readSetting(QStringLiteral("printbill")).toBool()
-                                 ? QStringLiteral("true")
-                                 : QStringLiteral("false"));
+        markprinted(preferences::readSetting(QStringLiteral("printbill")).toBool());
         if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
             asktable();
             return;
@@ -87,7 +85,7 @@ void enterceipt::handoversplit(const QString& staffname) {
 void enterceipt::splitpartpaid() {
     try {
         // The part that pays what is left of the bill pays the bill.
-        if (split_.markPaid(billdue_)) paidtext->setText(QStringLiteral("true"));
+        if (split_.markPaid(billdue_)) markpaid(true);
         sbpaid->setText(QStringLiteral("true"));
         savesplitbill();
         enable();
@@ -101,7 +99,7 @@ void enterceipt::splitpartpaid() {
         sbframe->setVisible(false);
         splitreset();
         if (settled) {
-            paidtext->setText(QStringLiteral("true"));
+            markpaid(true);
             bill::SplitBill::removeAll(shared, number);
             savebill();
         }

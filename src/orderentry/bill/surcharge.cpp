@@ -16,10 +16,6 @@ struct Surcharge {
     double amount = 0;
 };
 
-bool readsTrue(const QString& flag) {
-    return flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
 // The "On Bill" surcharges the bill of `tableId` takes today: one for its kind, one for the day.
 QList<Surcharge> surchargesdue(const preferences::BusinessSettings& b, const QString& tableId) {
     QList<Surcharge> lines;
@@ -69,8 +65,8 @@ void enterceipt::keepsurcharges() {
 void enterceipt::addsurcharges(db::Database& shared) {
     const QList<Surcharge> lines = surchargesdue(business(), table->text().trimmed());
     // Only a bill open on the screen and not yet paid takes a surcharge line.
-    const bool open = !table->text().trimmed().isEmpty() && bill[0]->isVisibleTo(window()) &&
-                      !readsTrue(paidtext->text());
+    const bool open =
+        !table->text().trimmed().isEmpty() && bill[0]->isVisibleTo(window()) && !billpaid();
     if (!open || lines.isEmpty()) return;
     syncheader();
     db::Transaction unit(shared);

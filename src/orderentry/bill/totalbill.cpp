@@ -39,9 +39,8 @@ void enterceipt::totalbill() {
         lines ? currentbill.totals(totalsettings()) : bill::computeTotals(bill::TotalsInput{});
     showlinetotals(t);
     showtotals(t);
-    // The VOID button, for a positive total of an unpaid bill ("False" exactly).
-    voidbutt->setVisible(format::val(billtotal->text()) > 0 &&
-                         paidtext->text() == QLatin1String("False"));
+    // The VOID button, for a positive total of a bill marked unpaid as stored.
+    voidbutt->setVisible(billdue_ > Money() && !billpaid() && paidmark_ == Mark::Stored);
     if (lines)
         writePole(
             {QStringLiteral("Total Due: ") + business().currsymbol + billtotal->text(), QString()});
@@ -88,17 +87,15 @@ void enterceipt::showtotals(const bill::BillTotals& t) {
 }
 
 void enterceipt::billtotal_Change() {
-    // A total is never shown below zero, and VOID follows the total.
-    if (format::val(billtotal->text()) < 0) billtotal->setText(bill::twoDecimals(Money()));
-    voidbutt->setVisible(format::val(billtotal->text()) > 0);
+    // VOID follows the total; each writer of the box has set the total first.
+    voidbutt->setVisible(billdue_ > Money());
 }
 
 void enterceipt::billtotal_Click() {
     if (business().xrate == 0) return;
-    const Money total = Money::fromDouble(format::val(billtotal->text()));
     dialogs::msgBox(QStringLiteral("The Total of ") + billtotal->text() + QLatin1Char(' ') +
                         business().currsymbol + QStringLiteral(" equals ") +
-                        bill::twoDecimals(bill::inSecondCurrency(total, business().xrate)) +
+                        bill::twoDecimals(bill::inSecondCurrency(billdue_, business().xrate)) +
                         QLatin1Char(' ') + business().xsymbol,
                     dialogs::Icon::Information);
 }

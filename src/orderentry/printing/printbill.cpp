@@ -78,7 +78,7 @@ void enterceipt::printbill(const QString& intable) {
 
     // A bill shows at least one guest, so that an average can always be taken.
     if (format::val(people->text()) == 0) people->setText(QStringLiteral("1"));
-    if (printing::averageTooLow(format::val(billtotal->text()), format::val(people->text()),
+    if (printing::averageTooLow(billdue_.toDouble(), format::val(people->text()),
                                 currentbill.lines(), settings) &&
         dialogs::msgBox(QStringLiteral("WARNING !! - The average per head is too low please "
                                        "double check the bill\rWould you like to continue ?"),
@@ -104,7 +104,7 @@ void enterceipt::printbill(const QString& intable) {
         p.findprinter(settings.billprinter, devices::Match::Caseless, true);
     if (business().orderdevices.billprinter != QLatin1String("false")) {
         printing::quietly([] { devices::setBillFont(); });
-        printedtext->setText(QStringLiteral("true"));
+        markprinted(true);
     }
     showAll({bill[0], billno, service, table, people, drinktotal, Labeltotal[1], billtotal}, false);
 
@@ -154,7 +154,7 @@ void enterceipt::printbill(const QString& intable) {
             savebill();
             resact();
         } else {
-            printedtext->setText(QStringLiteral("True"));
+            markprinted(true, Mark::Stored);
             savebill();
         }
     } catch (const db::DbError& e) {

@@ -39,8 +39,7 @@ void printcheck(orderentry::enterceipt& s) {
     if (!id.isEmpty()) {
         for (int i = 0; i < kTableButtons; ++i) {
             if (s.Command1[i]->text() != id) continue;
-            if (s.paidtext->text().toLower() == QLatin1String("false"))
-                orderentry::pad::setBackColor(s.Command1[i], kCyan);
+            if (s.markedunpaid()) orderentry::pad::setBackColor(s.Command1[i], kCyan);
             break;
         }
     }
@@ -49,9 +48,10 @@ void printcheck(orderentry::enterceipt& s) {
     const int rows = grid.rowsWithHeader();
     s.drcount->setText(QString());
     s.rowcount = (rows - 1) * column::kCount;
+    int softdrinks = 0;  // counted as the rows go, the count shown as it grows
     for (int r = 1; r < rows; ++r) {
         if (grid.textMatrix(r, column::Orig) == bill::origin::kSoftDrink)
-            s.drcount->setText(QString::number(qRound64(format::val(s.drcount->text())) + 1));
+            s.drcount->setText(QString::number(++softdrinks));
         if (grid.textMatrix(r, column::Description).isEmpty()) continue;
         QString sent = grid.textMatrix(r, column::Prn);
         const QString ordered = grid.textMatrix(r, column::Qty);

@@ -26,7 +26,7 @@ bool enterceipt::printsplit(const QString& sbbillno, bool insideReceipt) {
         case printing::SplitPrinted::Kind::Printed:
             break;
     }
-    printedtext->setText(QStringLiteral("true"));
+    markprinted(true);
     billno->setVisible(false);
     Timer1->start();
     return true;

@@ -77,8 +77,8 @@ bool enterceipt::changetable(int index) {
         f.setBold(true);
         b->setFont(f);
     }
-    paidtext->setText(QStringLiteral("False"));
-    printedtext->setText(QStringLiteral("False"));
+    markpaid(false, Mark::Stored);
+    markprinted(false, Mark::Stored);
     // The source shows without lines; the touch goes on to open the target with the bill.
     readbill(source);
     printcheck();

@@ -22,10 +22,6 @@ const QString kOnlyUnpaid = format::lines({QStringLiteral("Important"), QString(
                                            QStringLiteral("Only unpaid tables/bills/checks can "
                                                           "be voided")});
 
-bool readsTrue(const QString& text) {
-    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
 // True when this workstation holds `id`, taking it when nobody does; otherwise the refusal is
 // shown and nothing may be deleted.
 bool holdsTable(const QString& id, const QString& me) {
@@ -58,14 +54,14 @@ void enterceipt::resbill_Click() {
         people->setText(QStringLiteral("1"));
         drinktotal->clear();
         // A bill with nothing on it is cleared as a paid one is.
-        if (format::val(billtotal->text()) == 0) paidtext->setText(QStringLiteral("true"));
+        if (billdue_.isZero()) markpaid(true);
 
-        if (readsTrue(paidtext->text())) {
+        if (billpaid()) {
             if (!holdsTable(id, pcid->text())) {
                 clrall();
                 return;
             }
-            paidtext->clear();
+            unmarkpaid();
             for (int i = 0; i < kTableButtons; ++i) {
                 QPushButton* b = Command1[i];
                 if (b->property("tag").toString() != id) continue;
@@ -85,7 +81,7 @@ void enterceipt::resbill_Click() {
             // A table without a header keeps its bill, its lines and its lock.
             if (!currentbill.clearPaid(shared)) return;
             clearlines();
-        } else if (paidtext->text().compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        } else if (markedunpaid()) {
             dialogs::msgBox(QStringLiteral("Table..") + id +
                                 QStringLiteral(" has not paid yet..cannot clear it"),
                             dialogs::Icon::Information);
@@ -107,7 +103,7 @@ void enterceipt::resbill_Click() {
 }
 
 void enterceipt::voidbutt_Click() {
-    if (readsTrue(paidtext->text())) {
+    if (billpaid()) {
         dialogs::msgBox(kOnlyUnpaid, dialogs::Icon::Critical);
         return;
     }

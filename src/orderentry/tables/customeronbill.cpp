@@ -100,9 +100,9 @@ void enterceipt::retrievecust() {
         starttime->setText(locale::timeText(clock::time()));
         custno->setText(QString::number(found->id));
         // A paid bill stays paid: the customer is put on it, and it is not to be paid again.
-        if (!tables::readsTrue(paidtext->text())) {
-            paidtext->setText(QStringLiteral("false"));
-            printedtext->setText(QStringLiteral("false"));
+        if (!billpaid()) {
+            markpaid(false);
+            markprinted(false);
         }
         db::Database shared = app::sharedDatabase();
         {

@@ -1,4 +1,6 @@
 // The open bill of the order entry screen: its header and lines in the shared database.
+#include <algorithm>
+
 #include "bill/columns.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
@@ -17,24 +19,49 @@ namespace tillora::orderentry {
 namespace {
 
 using app::sharedDatabase;
-// The yes/no states travel through the hidden boxes as text.
-bool readsTrue(const QString& text) {
-    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-QString yesNo(bool value) {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
+
+// A mark as its hidden box spells it.
+QString markText(bool on, enterceipt::Mark how) {
+    switch (how) {
+        case enterceipt::Mark::Unset:
+            return QString();
+        case enterceipt::Mark::Stored:
+            return on ? QStringLiteral("True") : QStringLiteral("False");
+        case enterceipt::Mark::Set:
+            break;
+    }
+    return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 }  // namespace
 
+// The model is marked first: a box's change handler follows the mark.
+void enterceipt::markflag(bool bill::Header::*flag, Mark& mark, QLineEdit& box, bool on, Mark how) {
+    bill::Header h = currentbill.header();
+    h.*flag = on;
+    currentbill.setHeader(h);
+    mark = how;
+    box.setText(markText(on, how));
+}
+
+void enterceipt::markprinted(bool printed, Mark how) {
+    markflag(&bill::Header::printed, printedmark_, *printedtext, printed, how);
+}
+
+void enterceipt::markpaid(bool paid, Mark how) {
+    markflag(&bill::Header::paid, paidmark_, *paidtext, paid, how);
+}
+
+void enterceipt::unmarkpaid() {
+    markpaid(false, Mark::Unset);
+}
+
 bill::Header enterceipt::headershown() const {
-    bill::Header h;
+    bill::Header h = currentbill.header();
     h.tableId = table->text().trimmed();
     h.guests = format::val(people->text());
     h.server = service->text();
     h.billno = billno->text();
-    h.printed = readsTrue(printedtext->text());
-    h.paid = readsTrue(paidtext->text());
     h.discount = format::val(percent->text());
     h.discountpp = format::val(userperc->text());
     h.rowdiv = format::val(rowdiv->text());
@@ -46,6 +73,13 @@ bill::Header enterceipt::headershown() const {
 
 void enterceipt::syncheader() {
     currentbill.setHeader(headershown());
+}
+
+void enterceipt::renewbill() {
+    bill::Header h = currentbill.header();
+    currentbill = bill::OpenBill(table->text());
+    h.tableId = currentbill.tableId();
+    currentbill.setHeader(h);
 }
 
 void enterceipt::savebill() {
@@ -65,9 +99,9 @@ void enterceipt::showheader(const bill::Header& h) {
     people->setText(format::cstr(h.guests));
     service->setText(h.server);
     billno->setText(h.billno);
-    printedtext->setText(yesNo(h.printed));
-    paidtext->setText(yesNo(h.paid));
-    if (paidtext->text() == QLatin1String("False")) openbutt->setText(QStringLiteral("PAY"));
+    markprinted(h.printed, Mark::Stored);
+    markpaid(h.paid, Mark::Stored);
+    if (!h.paid) openbutt->setText(QStringLiteral("PAY"));
     percent->setText(format::cstr(h.discount));
     userperc->setText(format::cstr(h.discountpp));
     rowdiv->setText(format::cstr(h.rowdiv));
@@ -86,11 +120,11 @@ void enterceipt::showheader(const bill::Header& h) {
         QDate::fromString((date.isEmpty() ? locale::shortDate(clock::today()) : date).trimmed(),
                           locale::shortDateFormat());
     // A quick sale is always treated as printed.
-    if (table->text().startsWith(QLatin1String("CS"))) printedtext->setText(QStringLiteral("true"));
+    if (table->text().startsWith(QLatin1String("CS"))) markprinted(true);
 }
 
 void enterceipt::clearlines() {
-    currentbill = bill::OpenBill(table->text());
+    renewbill();
     bill[0]->clearGrid();
     bill[0]->setRowsWithHeader(1);
 }
@@ -118,17 +152,18 @@ void enterceipt::readbill(const QString& locstring) {
     else
         comframe->setVisible(false);  // the header controls stay as the caller left them
 
-    splitbutt->setVisible(!readsTrue(paidtext->text()));
+    splitbutt->setVisible(!billpaid());
 
     // The lines follow the table on screen, which is the id read unless no header was found.
-    currentbill = bill::OpenBill(table->text());
+    renewbill();
     syncheader();
     currentbill.readLines(shared);
     const QString printer = currentbill.lastMiscPrinter();
     if (!printer.isEmpty()) lastprinter = printer;
     showlines();
     rowcount = (bill[0]->rowsWithHeader() - 1) * bill::column::kCount;
-    billdue_ = currentbill.plainSum();
+    // A total is never shown below zero.
+    billdue_ = std::max(currentbill.plainSum(), Money());
     billtotal->setText(billdue_.format(QStringLiteral("###,###,##0.00")));
     totalbill();
 }
@@ -175,7 +210,7 @@ void enterceipt::paidtext_Change() {
     // A bill that becomes paid brings the table plan back, except once right after an open
     // take-away bill button asked for it not to.
     try {
-        if (business().tableplan && readsTrue(paidtext->text()) && !suppressplan)
+        if (business().tableplan && billpaid() && !suppressplan)
             forms::instance<tables::seltable>().show();
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());

@@ -69,25 +69,22 @@ void enterceipt::openbutt_Click() {
         // With printing not asked for, every bill counts as printed.
         const db::Recordset setup =
             db::Recordset::table(app::sharedDatabase(), QStringLiteral("setup"));
-        if (!setup.isEmpty() && !setup.flag(QStringLiteral("printbill")))
-            printedtext->setText(QStringLiteral("true"));
+        if (!setup.isEmpty() && !setup.flag(QStringLiteral("printbill"))) markprinted(true);
         if (!tableready()) return;
         ncbutt->setEnabled(false);
         passtext->clear();
 
-        const double total = format::val(billtotal->text());
-        const bool payable = paidtext->text().toUpper() == QLatin1String("FALSE") && total > 0 &&
-                             printedtext->text().toLower() == QLatin1String("true");
+        const bool payable = markedunpaid() && billdue_ > Money() && billprinted();
         if (!payable) {
-            if (total == 0 && ftext->text() == QLatin1String("n")) {
+            if (billdue_.isZero() && ftext->text() == QLatin1String("n")) {
                 dialogs::msgBox(
                     QStringLiteral("There is nothing to pay....use Clear Table to erase the table"),
                     dialogs::Icon::Information);
-            } else if (paidtext->text().toLower() == QLatin1String("true")) {
+            } else if (billpaid()) {
                 dialogs::msgBox(QStringLiteral("The Bill has been paid already"),
                                 dialogs::Icon::Information);
             } else if (table->text().trimmed().left(2) != QLatin1String("CS") &&
-                       printedtext->text().toLower() == QLatin1String("false")) {
+                       markedunprinted()) {
                 dialogs::msgBox(QStringLiteral("You must give the customer a Bill before a "
                                                "payment can be made"),
                                 dialogs::Icon::Information);

@@ -208,10 +208,10 @@ void enterceipt::openworkingarea(const QPushButton& touched) {
 
 void enterceipt::freshbill(bool quickSale, bool takeOut) {
     rowdiv->setText(QStringLiteral("1"));
-    printedtext->setText(QStringLiteral("false"));
+    markprinted(false);
     percent->setText(QString());
     userperc->setText(QString());
-    paidtext->setText(QString());
+    unmarkpaid();
     service->setText(QString());
     people->setText(QString());
     if (quickSale) {
@@ -241,7 +241,7 @@ void enterceipt::completeheader() {
                                                         serverallowed->text(), clock::time());
     if (h.cashsale) {
         service->setText(QStringLiteral("Cash Sale"));
-        printedtext->setText(QStringLiteral("true"));
+        markprinted(true);
         people->setText(QStringLiteral("1"));
     }
     if (h.starttime) starttime->setText(locale::timeText(*h.starttime));

@@ -93,7 +93,7 @@ void enterceipt::newbillsettings() {
     table->setPalette(p);
     table->setAutoFillBackground(true);
     drcount->clear();
-    paidtext->setText(QStringLiteral("false"));
+    markpaid(false);
     clearlines();
     setFontSize(bill[0], 11);
     bill[0]->setFormatString(QString::fromLatin1(kBillFormat));
@@ -213,7 +213,7 @@ bool enterceipt::createtakeaway(const QString& answer) {
         people->setText(QStringLiteral("1"));
         takeframe->setVisible(false);
         newbillsettings();
-        printedtext->setText(QStringLiteral("false"));
+        markprinted(false);
         savebill();
         clearlines();
         readbill(id);
