@@ -11,6 +11,7 @@
 #include "drawer/rules/movements.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/printsel.h"
+#include "preferences/rules/snapshot.h"
 #include "stock/stockscreens.h"
 
 namespace tillora::drawer {
@@ -25,15 +26,26 @@ db::Database localDatabase() {
     return db::Database::open(QString::fromLatin1(db::kLocalDatabase));
 }
 
+// This workstation's row as it is now; a table without it cannot be read.
+const preferences::StationSettings& readStation() {
+    const preferences::RowRead read = preferences::settings().reloadStation(localDatabase());
+    read.requireRow();
+    read.require(
+        {"billprinter", "rounding", "cashdrawer", "cdstring", "drawprinter", "workstationid"});
+    return preferences::settings().station();
+}
+
 void setVisible(std::initializer_list<QWidget*> controls, bool visible) {
     for (QWidget* c : controls) c->setVisible(visible);
 }
 
 // The card buttons follow the business's use of the card gateway.
 void showCardButtons(drawform& s) {
-    const bool gateway =
-        db::Recordset::table(db::Database::open(app::glopath()), QStringLiteral("setup"))
-            .flag(QStringLiteral("usepaygetway"));
+    const preferences::RowRead setup =
+        preferences::settings().reloadBusiness(db::Database::open(app::glopath()));
+    setup.requireRow();
+    setup.require({"usepaygetway"});
+    const bool gateway = preferences::settings().business().usepaygetway;
     s.dcreturn->setVisible(gateway);
     s.dctips->setVisible(gateway);
 }
@@ -77,13 +89,11 @@ void drawform::formLoad() {
     payreason->clear();
     payamount->clear();
     try {
-        const db::Recordset setup = db::Recordset::table(localDatabase(), QStringLiteral("setup"));
-        billprinter_ = setup.text(QStringLiteral("billprinter"));
-        rounding_ = int(setup.integer(QStringLiteral("rounding")));
-        drawer_ = DrawerDevice{setup.flag(QStringLiteral("cashdrawer")),
-                               setup.text(QStringLiteral("cdstring")), QString(), QString()};
-        if (!setup.isNull(QStringLiteral("drawprinter")))
-            drawer_.drawprinter = setup.text(QStringLiteral("drawprinter"));
+        const preferences::StationSettings& setup = readStation();
+        billprinter_ = setup.billprinter;
+        rounding_ = int(qlonglong(setup.rounding));
+        drawer_ = DrawerDevice{setup.cashdrawer, setup.cdstring, QString(), QString()};
+        if (setup.drawprinter) drawer_.drawprinter = *setup.drawprinter;
         showCardButtons(*this);
         devices::findprinter(billprinter_, devices::Match::Exact);
         drawer_.drawport =
@@ -98,8 +108,8 @@ void drawform::formLoad() {
 
 void drawform::formActivate() {
     try {
-        const db::Recordset setup = db::Recordset::table(localDatabase(), QStringLiteral("setup"));
-        if (setup.isNull(QStringLiteral("drawprinter"))) {
+        const preferences::StationSettings& setup = readStation();
+        if (!setup.drawprinter) {
             dialogs::msgBox(
                 format::lines({QStringLiteral("IMPORTANT"), QString(30, QLatin1Char('=')),
                                QStringLiteral("To process this Information,you must select the "
@@ -111,9 +121,9 @@ void drawform::formActivate() {
             forms::loaded<preferences::printsel>().show();
             return;
         }
-        drawer_.drawprinter = setup.text(QStringLiteral("drawprinter"));
-        billprinter_ = setup.text(QStringLiteral("billprinter"));
-        stationid_ = setup.text(QStringLiteral("workstationid"));
+        drawer_.drawprinter = *setup.drawprinter;
+        billprinter_ = setup.billprinter;
+        stationid_ = setup.workstationid;
         showCardButtons(*this);
         vendlist->clear();
         for (db::Recordset rs = db::Recordset::table(db::Database::open(app::glopath()),

@@ -7,7 +7,7 @@
 #include "common/dialogs/dialogs.h"
 #include "endofshift/countform.h"
 #include "endofshift/rules/batchclose.h"
-#include "preferences/rules/settings.h"
+#include "preferences/rules/snapshot.h"
 #include "printing/rules/ticketlayout.h"
 
 namespace tillora::endofshift {
@@ -18,8 +18,10 @@ void countform::closebatch_Click() {
     try {
         db::Database shared = app::sharedDatabase();
         close = closecardbatch(shared);
-        billprinter = preferences::SettingsRow::read(app::localDatabase())
-                          .text(QStringLiteral("billprinter"));
+        const preferences::RowRead setup =
+            preferences::settings().reloadStation(app::localDatabase());
+        setup.require({"billprinter"});
+        if (setup.found) billprinter = preferences::settings().station().billprinter;
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;

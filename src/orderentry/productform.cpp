@@ -184,11 +184,13 @@ void productform::Command2_Click() {
 
 void productform::Command1_Click() {
     try {
-        const db::Recordset setup = db::Recordset::table(
-            db::Database::open(QString::fromLatin1(db::kLocalDatabase)), QStringLiteral("setup"));
-        if (!setup.isEmpty())
-            devices::findprinter(setup.text(QStringLiteral("billprinter")),
-                                 devices::Match::Caseless);
+        preferences::Settings& settings = preferences::settings();
+        const preferences::RowRead setup =
+            settings.reloadStation(db::Database::open(QString::fromLatin1(db::kLocalDatabase)));
+        if (setup.found) {
+            setup.require({"billprinter"});
+            devices::findprinter(settings.station().billprinter, devices::Match::Caseless);
+        }
         devices::Printers& printer = devices::printers();
         const QString rule(40, QLatin1Char('-'));
         printer.print({QStringLiteral("Recipe for: ") + detailframe->title()});

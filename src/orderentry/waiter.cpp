@@ -89,8 +89,10 @@ void enterceipt::swait_Click() {
         const db::Recordset staff = db::Recordset::table(shared, QStringLiteral("stafflist"));
         for (db::Recordset rs = staff; !rs.eof(); rs.moveNext())
             stafflist->addItem(rs.text(QStringLiteral("staffname")));
-        if (db::Recordset::table(shared, QStringLiteral("setup"))
-                .flag(QStringLiteral("onnetwork"))) {
+        const preferences::RowRead setup = preferences::settings().reloadBusiness(shared);
+        setup.requireRow();
+        setup.require({"onnetwork"});
+        if (business().onnetwork) {
             stafflist->setVisible(true);
             stafflist->setFocus();
             return;
@@ -119,8 +121,10 @@ void enterceipt::stafflist_Click() {
             found ? format::leadingDigits(member.text(QStringLiteral("accesscode"))) : 0;
 
         if (!hasOpenPeriod(shared, name)) {
-            const bool clocking = !db::Recordset::table(shared, QStringLiteral("setup"))
-                                       .flag(QStringLiteral("Nodes"));
+            const preferences::RowRead setup = preferences::settings().reloadBusiness(shared);
+            setup.requireRow();
+            setup.require({"Nodes"});
+            const bool clocking = !business().nodes;
             if (!business().autoclock && clocking && access < 4) {
                 dialogs::msgBox(QStringLiteral("You must Clock in first, Thank you"),
                                 dialogs::Icon::Critical);

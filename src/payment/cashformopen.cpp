@@ -55,18 +55,21 @@ void cashform::formActivate() {
     try {
         db::Database shared = app::sharedDatabase();
         calcbevtotals();
-        const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
-        const QString mask = setup.text(QStringLiteral("domistring"));
-        for (int i = 0; i < 16; ++i) fifbutt[i]->setVisible(mask.mid(i, 1) == QLatin1String("1"));
-        tableplan_ = setup.flag(QStringLiteral("tableplan"));
-        localsymbol_ = setup.text(QStringLiteral("currsymbol"));
-        usegateway_ = setup.flag(QStringLiteral("usepaygetway"));
-        autoclear = setup.flag(QStringLiteral("clearcheck"));
+        const preferences::RowRead read = preferences::settings().reloadBusiness(shared);
+        read.requireRow();
+        read.require({"domistring", "tableplan", "currsymbol", "usepaygetway", "clearcheck",
+                      "xrate", "xsymbol", "voucherb", "voucherc"});
+        const preferences::BusinessSettings& setup = preferences::settings().business();
+        for (int i = 0; i < 16; ++i)
+            fifbutt[i]->setVisible(setup.domistring.mid(i, 1) == QLatin1String("1"));
+        tableplan_ = setup.tableplan;
+        localsymbol_ = setup.currsymbol;
+        usegateway_ = setup.usepaygetway;
+        autoclear = setup.clearcheck;
         symbol->setText(localsymbol_);
-        askSecondCurrency(setup.number(QStringLiteral("xrate")),
-                          setup.text(QStringLiteral("xsymbol")));
-        vouch[1]->setText(setup.text(QStringLiteral("voucherb")));
-        vouch[2]->setText(setup.text(QStringLiteral("voucherc")));
+        askSecondCurrency(setup.xrate, setup.xsymbol);
+        vouch[1]->setText(setup.voucherb);
+        vouch[2]->setText(setup.voucherc);
         showcashsalekeys(false, false);
         Label1_0->setText(request_.deposit() ? QStringLiteral("Cash Part of Deposit")
                                              : QStringLiteral("Cash Part of Bill"));
@@ -137,7 +140,7 @@ void cashform::calcbevtotals() {
 std::optional<QString> cashform::stationpole() {
     const preferences::RowRead read = preferences::settings().reloadStation(app::localDatabase());
     if (!read.found) return std::nullopt;
-    read.requireAll();
+    read.require({"poleprinter"});
     return preferences::settings().station().poleprinter;
 }
 

@@ -4,7 +4,7 @@
 
 #include "bill/amounts.h"
 #include "common/app/openers.h"
-#include "common/db/recordset.h"
+#include "common/db/dberror.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/devices/rawport.h"
@@ -13,6 +13,7 @@
 #include "common/forms/canvas.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "preferences/rules/snapshot.h"
 #include "tables/rules/tablelock.h"
 #include "tables/seltable.h"
 
@@ -94,14 +95,17 @@ void cashform::processpayment() {
     balancetext->setText(bill::twoDecimals(owing_));
     try {
         drawersettings_ = readdrawersettings(app::localDatabase());
-        const db::Recordset shared =
-            db::Recordset::table(app::sharedDatabase(), QStringLiteral("setup"));
-        receiptprinter_ = shared.isEmpty() || shared.isNull(QStringLiteral("billprinter"))
-                              ? QStringLiteral("false")
-                              : shared.text(QStringLiteral("billprinter"));
-        printcsreceipt_ = !shared.isEmpty() && shared.flag(QStringLiteral("csreceipt"));
-        secure_ = !shared.isEmpty() && shared.flag(QStringLiteral("wcc"));
-        const double coin = shared.isEmpty() ? 1 : shared.number(QStringLiteral("rounding"));
+        const preferences::RowRead read =
+            preferences::settings().reloadBusiness(app::sharedDatabase());
+        if (read.found) read.require({"billprinter", "csreceipt", "wcc", "rounding"});
+        const preferences::BusinessSettings& shared = preferences::settings().business();
+        // The business's bill printer, as the shared row names it.
+        const QString& billprinter = shared.orderdevices.billprinter;
+        receiptprinter_ =
+            !read.found || billprinter.isNull() ? QStringLiteral("false") : billprinter;
+        printcsreceipt_ = read.found && shared.csreceipt;
+        secure_ = read.found && shared.wcc;
+        const double coin = read.found ? shared.rounding : 1;
         coinstep_ = std::isfinite(coin) && coin >= 1 && coin <= 1e6 ? int(std::lround(coin)) : 1;
     } catch (const db::DbError& e) {
         dialogs::msgBox(failuremessage(e), Icon::Critical);

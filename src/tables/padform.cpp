@@ -221,9 +221,12 @@ void padform::confirmservice() {
                 closepad();
                 return;
             }
-            const db::Recordset setup = db::Recordset::table(shared, QStringLiteral("setup"));
-            const bool clocking = setup.number(QStringLiteral("Nodes")) == 0;
-            if (clocking && !setup.flag(QStringLiteral("autoclock"))) {
+            const preferences::RowRead setup = preferences::settings().reloadBusiness(shared);
+            setup.requireRow();
+            setup.require({"Nodes", "autoclock"});
+            const preferences::BusinessSettings& options = preferences::settings().business();
+            const bool clocking = !options.nodes;
+            if (clocking && !options.autoclock) {
                 dialogs::msgBox(
                     kClockIn + QStringLiteral(" - or have entered an incorrect Pincode"),
                     dialogs::Icon::Critical);

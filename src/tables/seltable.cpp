@@ -193,10 +193,14 @@ bool seltable::buildtables() {
     Command5->raise();
     // The floor's picture behind the buttons, from the top left at its own size.
     try {
-        const db::Recordset s =
-            db::Recordset::table(app::sharedDatabase(), QStringLiteral("setup"));
-        const QString image = s.text(QStringLiteral("layoutimage"));
-        serviceinterval = int(s.number(QStringLiteral("serviceinterval")));
+        const preferences::RowRead s =
+            preferences::settings().reloadBusiness(app::sharedDatabase());
+        s.requireRow();
+        s.require({"layoutimage", "serviceinterval"});
+        const preferences::BusinessSettings& setup = preferences::settings().business();
+        const QString image = setup.layoutimage.value_or(QString());
+        // The minutes as a number: text that is no number reads 0.
+        serviceinterval = int(setup.serviceinterval.trimmed().toDouble());
         const QPixmap picture = floorPicture(image);
         if (!picture.isNull()) setFloor(floor_, picture);
     } catch (const db::DbError&) {

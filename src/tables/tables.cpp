@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <cmath>
+#include <optional>
 
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
@@ -16,6 +17,7 @@
 #include "common/forms/wrapbutton.h"
 #include "common/shell/shell.h"
 #include "orderentry/productform.h"
+#include "preferences/rules/snapshot.h"
 #include "preferences/setupform.h"
 #include "tables/planpicture.h"
 #include "tables/rules/tablelock.h"
@@ -130,10 +132,13 @@ void tables::formLoad() {
         db::Database shared = app::sharedDatabase();
         design_.load(readTableNames(shared));
         for (qsizetype i = 0; i < design_.count(); ++i) showTable(i);
-        const db::Recordset s = db::Recordset::table(shared, QStringLiteral("setup"));
-        if (s.eof() || s.value(QStringLiteral("layoutimage")).isNull()) return;
+        const preferences::RowRead s = preferences::settings().reloadBusiness(shared);
+        if (!s.found) return;
+        s.require({"layoutimage"});
+        const std::optional<QString>& layout = preferences::settings().business().layoutimage;
+        if (!layout) return;
         // A picture that cannot be read leaves the built-in one, and no path to keep.
-        const QString image = s.text(QStringLiteral("layoutimage"));
+        const QString image = *layout;
         const QPixmap picture = floorPicture(image);
         if (image.isEmpty() || !picture.isNull()) {
             setFloor(floor_, picture);

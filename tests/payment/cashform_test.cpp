@@ -135,6 +135,26 @@ TEST_F(CashformTest, TheNotesShownFollowTheDenominationMask) {
     EXPECT_EQ(hidden, (QStringList{"0.02", "0.20", "200", "500"}));
 }
 
+TEST_F(CashformTest, TheOpeningTakesTheBusinessRowAsItIsThenAndTellsWhenThereIsNone) {
+    // What an earlier read left counts for nothing: the row is read again.
+    test::business([](auto& b) {
+        b.currsymbol = "EUR";
+        b.voucherc = "Gone";
+    });
+    shared().execute("UPDATE setup SET currsymbol = 'R'");
+    cashform& c = open();
+    EXPECT_EQ(c.symbol->text(), "R");
+    EXPECT_EQ(c.vouch[1]->text(), "Coupon");
+    EXPECT_EQ(c.vouch[2]->text(), "Dining card");
+    EXPECT_TRUE(boxes().isEmpty());
+    forms::destroyAll();
+
+    shared().execute("DELETE FROM setup");
+    open();
+    EXPECT_EQ(boxes(), QStringList{"Tillora was unable to complete the task due to the following "
+                                   "reason:\rNo current record."});
+}
+
 TEST_F(CashformTest, TheDiscountComesOffWhatIsOwedAndNeverAboveAHundredPercent) {
     cashform& c = open("T1", "80.00");
     c.discbutt->click();

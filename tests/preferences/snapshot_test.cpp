@@ -1,6 +1,9 @@
 // The settings snapshot: each row read typed from its own database, an older row without a
 // column read for the rest, and what the order screen and the payment screen take from it.
 #include "preferences/rules/snapshot.h"
+
+#include <functional>
+
 #include "common/db/dberror.h"
 #include "common/db/recordset.h"
 #include "preferences/rules/settings.h"
@@ -29,7 +32,10 @@ TEST_F(SnapshotTest, ASharedRowWithEveryFieldSetReadsTyped) {
         "autoclock = 1, Nodes = 1, serviceinterval = 25, lunchstart = 11, header1 = 'Chez Nous', "
         "stockcontroldrink = 1, staffsales = 1, loyalty = 1, ldiscount = 5, "
         "billprinter = 'bill', foodprinter = 'kitchen', drinkprinter = 'bar', "
-        "poleprinter = 'pole', foodcopies = 2, drinkcopies = 3");
+        "poleprinter = 'pole', foodcopies = 2, drinkcopies = 3, onnetwork = 1, "
+        "layoutimage = 'floor.bmp', printbill = 1, csreceipt = 'Yes', clearcheck = 0, "
+        "usepaygetway = 1, wcc = 1, rounding = 5, percentpreset = 10, percentkey = 2, "
+        "domistring = '1011', voucherb = 'Coupon', voucherc = 'Dining card'");
     BusinessSettings b;
     const RowRead read = preferences::readBusiness(SettingsRow::read(shared()), b);
     EXPECT_TRUE(read.found);
@@ -66,13 +72,21 @@ TEST_F(SnapshotTest, ASharedRowWithEveryFieldSetReadsTyped) {
                            b.orderdevices.drinkprinter, b.orderdevices.poleprinter,
                            b.orderdevices.foodcopies, b.orderdevices.drinkcopies}),
               QStringList({"bill", "kitchen", "bar", "pole", "2", "3"}));
+    EXPECT_TRUE(b.onnetwork && b.printbill && b.csreceipt && b.usepaygetway && b.wcc);
+    EXPECT_FALSE(b.clearcheck);
+    EXPECT_EQ(b.layoutimage, "floor.bmp");
+    EXPECT_EQ(QList<double>({b.rounding, b.percentpreset, b.percentkey}),
+              QList<double>({5, 10, 2}));
+    EXPECT_EQ(QStringList({b.domistring, b.voucherb, b.voucherc}),
+              QStringList({"1011", "Coupon", "Dining card"}));
 }
 
 TEST_F(SnapshotTest, FieldsNotSetReadAsTheScreensReadThem) {
     shared().execute(
         "UPDATE setup SET currsymbol = NULL, xrate = NULL, pricemenu = NULL, incltax = NULL, "
-        "checkpricecat = NULL");
+        "checkpricecat = NULL, layoutimage = NULL, billprinter = NULL");
     BusinessSettings b;
+    b.layoutimage = "floor.bmp";
     b.currsymbol = "$";
     b.xrate = 2;
     b.incltax = true;
@@ -82,6 +96,12 @@ TEST_F(SnapshotTest, FieldsNotSetReadAsTheScreensReadThem) {
     EXPECT_FALSE(b.incltax);
     EXPECT_EQ(b.pricemenu, "-");  // no menu named for the price change
     EXPECT_TRUE(b.checkpricecat.isNull());
+    EXPECT_FALSE(b.layoutimage.has_value());  // no floor picture, not an empty path
+    // A printer not set stays apart from one named with no text.
+    EXPECT_TRUE(b.orderdevices.billprinter.isNull());
+    shared().execute("UPDATE setup SET billprinter = ''");
+    preferences::readBusiness(SettingsRow::read(shared()), b);
+    EXPECT_FALSE(b.orderdevices.billprinter.isNull());
 }
 
 TEST_F(SnapshotTest, AnOlderSharedRowWithoutAColumnKeepsItsValueAndReadsTheRest) {
@@ -131,7 +151,8 @@ TEST_F(SnapshotTest, AnEmptyTableLeavesEveryValue) {
 TEST_F(SnapshotTest, EachRowComesFromItsOwnDatabase) {
     local().execute(
         "UPDATE setup SET currsymbol = 'L', poleprinter = 'till pole', cashdrawer = 1, "
-        "workstationid = 'TILL7', tableplan = 0");
+        "workstationid = 'TILL7', tableplan = 0, billprinter = 'till bill', "
+        "drawprinter = 'till drawer', cdstring = '27,112', rounding = 10");
     shared().execute(
         "UPDATE setup SET currsymbol = 'S', poleprinter = 'host pole', cashdrawer = 0, "
         "workstationid = 'HOST', tableplan = 1");
@@ -143,12 +164,45 @@ TEST_F(SnapshotTest, EachRowComesFromItsOwnDatabase) {
     EXPECT_EQ(s.station().poleprinter, "till pole");
     EXPECT_TRUE(s.station().cashdrawer);
     EXPECT_EQ(s.station().workstationid, "TILL7");
+    EXPECT_EQ(QStringList({s.station().billprinter, s.station().drawprinter.value_or("none"),
+                           s.station().cdstring}),
+              QStringList({"till bill", "till drawer", "27,112"}));
+    EXPECT_EQ(s.station().rounding, 10);
     EXPECT_EQ(s.locale(), "USA");  // the workstation's locale, not a row's
 
     // A pole printer not set is none, not an empty name.
     local().execute("UPDATE setup SET poleprinter = NULL");
     s.reloadStation(local());
     EXPECT_FALSE(s.station().poleprinter.has_value());
+}
+
+// What a reader of some fields is told of a row: nothing when the row has them, 3265 when it
+// lacks one, 3021 when there is no row, as reading the fields by name would have told it.
+TEST_F(SnapshotTest, AReaderOfSomeFieldsIsToldWhatTheRowLacks) {
+    struct Case {
+        const char* what;
+        RowRead read;
+        int required;  // 0: nothing thrown
+        int row;
+    };
+    const Case cases[] = {
+        {"a full row", {true, {}}, 0, 0},
+        {"a row without another field", {true, {"xrate"}}, 0, 0},
+        {"a row without a field read", {true, {"xrate", "wcc"}}, db::err::kFieldNotFound, 0},
+        {"no row", {false, {}}, 0, db::err::kNoCurrentRecord},
+    };
+    const auto thrown = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const db::DbError& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(thrown([&] { c.read.require({"wcc", "csreceipt"}); }), c.required) << c.what;
+        EXPECT_EQ(thrown([&] { c.read.requireRow(); }), c.row) << c.what;
+    }
 }
 
 TEST_F(SnapshotTest, ADatabaseThatCannotBeReadLeavesTheSnapshotAsItWas) {

@@ -74,10 +74,12 @@ void enterceipt::discount() {
         }
         ncbutt->setEnabled(false);
         // The discount settings are the business's, kept in the shared database.
-        const db::Recordset setup =
-            db::Recordset::table(db::Database::open(app::glopath()), QStringLiteral("setup"));
-        const double preset = setup.number(QStringLiteral("percentpreset"));
-        if (setup.number(QStringLiteral("percentkey")) > 0) {
+        const preferences::RowRead setup =
+            preferences::settings().reloadBusiness(db::Database::open(app::glopath()));
+        setup.requireRow();
+        setup.require({"percentpreset", "percentkey"});
+        const double preset = business().percentpreset;
+        if (business().percentkey > 0) {
             destext->setText(QStringLiteral("percent"));
             passtext->clear();
             passcheck();

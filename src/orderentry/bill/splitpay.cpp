@@ -5,12 +5,12 @@
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
+#include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
-#include "preferences/rules/settings.h"
 
 namespace tillora::orderentry {
 
@@ -43,7 +43,9 @@ void enterceipt::temppay_Click() {
     // A split bill that could not be stored is not paid.
     if (!savesplitbill()) return;
     try {
-        markprinted(preferences::readSetting(QStringLiteral("printbill")).toBool());
+        const preferences::RowRead setup = preferences::settings().reloadBusiness(db::openShared());
+        if (setup.found) setup.require({"printbill"});
+        markprinted(setup.found && business().printbill);
         if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
             asktable();
             return;

@@ -67,9 +67,10 @@ void enterceipt::openbutt_Click() {
     QString incharge;
     try {
         // With printing not asked for, every bill counts as printed.
-        const db::Recordset setup =
-            db::Recordset::table(app::sharedDatabase(), QStringLiteral("setup"));
-        if (!setup.isEmpty() && !setup.flag(QStringLiteral("printbill"))) markprinted(true);
+        const preferences::RowRead setup =
+            preferences::settings().reloadBusiness(app::sharedDatabase());
+        if (setup.found) setup.require({"printbill"});
+        if (setup.found && !business().printbill) markprinted(true);
         if (!tableready()) return;
         ncbutt->setEnabled(false);
         passtext->clear();

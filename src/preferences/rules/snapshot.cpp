@@ -59,6 +59,15 @@ void RowRead::requireAll() const {
                           QStringLiteral("Item not found in this collection."));
 }
 
+void RowRead::require(std::initializer_list<const char*> fields) const {
+    for (const char* field : fields)
+        if (missing.contains(QLatin1String(field))) requireAll();
+}
+
+void RowRead::requireRow() const {
+    if (!found) throw db::DbError(db::err::kNoCurrentRecord, QStringLiteral("No current record."));
+}
+
 RowRead readBusiness(const SettingsRow& row, BusinessSettings& into) {
     if (!row.exists()) return {};
     FieldReader r(row);
@@ -127,6 +136,20 @@ RowRead readBusiness(const SettingsRow& row, BusinessSettings& into) {
     r.flag("staffsales", into.staffsales);
     r.flag("loyalty", into.loyalty);
     r.text("ldiscount", into.ldiscount);
+    r.flag("onnetwork", into.onnetwork);
+    r.optionalText("layoutimage", into.layoutimage);
+
+    r.flag("printbill", into.printbill);
+    r.flag("csreceipt", into.csreceipt);
+    r.flag("clearcheck", into.clearcheck);
+    r.flag("usepaygetway", into.usepaygetway);
+    r.flag("wcc", into.wcc);
+    r.number("rounding", into.rounding);
+    r.number("percentpreset", into.percentpreset);
+    r.number("percentkey", into.percentkey);
+    r.text("domistring", into.domistring);
+    r.text("voucherb", into.voucherb);
+    r.text("voucherc", into.voucherc);
     return r.result();
 }
 
@@ -136,6 +159,10 @@ RowRead readStation(const SettingsRow& row, StationSettings& into) {
     r.text("workstationid", into.workstationid);
     r.flag("cashdrawer", into.cashdrawer);
     r.optionalText("poleprinter", into.poleprinter);
+    r.text("billprinter", into.billprinter);
+    r.optionalText("drawprinter", into.drawprinter);
+    r.text("cdstring", into.cdstring);
+    r.number("rounding", into.rounding);
     return r.result();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 namespace tillora::db {
@@ -70,7 +71,20 @@ struct BusinessSettings {
     bool stockcontrolactive = false, stockcontroldrink = false, stockcontrolspecials = false;
     bool staffsales = false;
     bool loyalty = false;
-    QString ldiscount;  // the guests' loyalty discount, as the row's text gives it
+    QString ldiscount;       // the guests' loyalty discount, as the row's text gives it
+    bool onnetwork = false;  // the waiters take their bills from the list, not by pincode
+    std::optional<QString> layoutimage;  // the table plan's floor picture; none when not set
+
+    // Bills and payments.
+    bool printbill = false;  // a bill is printed before it is paid
+    bool csreceipt = false;  // a quick sale prints its receipt
+    bool clearcheck = false;
+    bool usepaygetway = false;  // cards go through the card gateway
+    bool wcc = false;
+    double rounding = 0;  // the coin the cash is rounded to, in cents
+    double percentpreset = 0, percentkey = 0;
+    QString domistring;  // which of the sixteen tender keys show: "1" shows
+    QString voucherb, voucherc;
 };
 
 // This workstation's devices, as its local `setup` row holds them.
@@ -78,6 +92,10 @@ struct StationSettings {
     QString workstationid;
     bool cashdrawer = false;
     std::optional<QString> poleprinter;  // none when the row has none
+    QString billprinter;
+    std::optional<QString> drawprinter;  // the printer the cash drawer hangs on
+    QString cdstring;                    // what opens the drawer
+    double rounding = 0;                 // as this workstation's row holds it
 };
 
 // What a read of a row found: whether the table had a row, and the fields it lacks.
@@ -87,6 +105,11 @@ struct RowRead {
     // For a reader that needs every field: db::DbError 3265 when the row lacked one, as
     // reading that field by its name would have been.
     void requireAll() const;
+    // For a reader of some fields: 3265 when the row lacks one of them.
+    void require(std::initializer_list<const char*> fields) const;
+    // For a reader that needs the row: db::DbError 3021 when the table has none, as reading a
+    // field of no record would have been.
+    void requireRow() const;
 };
 
 // The readers: each field the row can give is read into `into`; a field the row lacks (an
