@@ -6,6 +6,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
+#include "orderentry/ordersettings.h"
 #include "orderentry/productform.h"
 #include "preferences/setupform.h"
 #include "startup/rules/rollover.h"
@@ -41,7 +42,7 @@ void enterceipt::formActivate() {
             return;
         }
         // The show reads every setting it uses: a row without one cannot be shown.
-        s.requireAll();
+        s.require(kOrderScreenSettings);
         findpole();
         // Nothing more while the welcome screen is up.
         if (forms::instance<startup::welcomeform>().isVisible()) return;

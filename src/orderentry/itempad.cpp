@@ -14,6 +14,7 @@
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"
+#include "orderentry/ordersettings.h"
 #include "orderentry/productform.h"
 
 namespace tillora::orderentry {
@@ -168,7 +169,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
         // The settings as the row holds them now.
         const preferences::RowRead setup = preferences::settings().reloadBusiness(shared);
         if (!setup.found) throw Unusable{};
-        setup.requireAll();
+        setup.require(kOrderScreenSettings);
         showstockcontrol();
 
         const preferences::BusinessSettings& options = business();

@@ -230,6 +230,24 @@ TEST_F(EnterceiptTest, PoleShowsTheDateAndHeadingFoundAtThePreviousShow) {
     EXPECT_EQ(poleBytes().mid(first.size(), line.size()), line);
 }
 
+// A shared row of an older database: a column only other screens read leaves the show as it
+// was; one the show reads stops it with the settings' message.
+TEST_F(EnterceiptTest, AShowNeedsOnlyTheSettingsItReads) {
+    enterceipt& s = screen();
+    boxes();
+    shared().execute("ALTER TABLE setup DROP COLUMN voucherc");
+    s.show();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_TRUE(s.isVisible());
+
+    forms::instance<startup::splash>().show();
+    shared().execute("ALTER TABLE setup DROP COLUMN currsymbol");
+    s.show();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("Item not found in this collection.")) << shown[0].toStdString();
+}
+
 TEST_F(EnterceiptTest, EmptySettingsHandOverToThePreferences) {
     enterceipt& s = screen();
     shared().execute("DELETE FROM setup");

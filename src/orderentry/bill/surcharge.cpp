@@ -6,6 +6,7 @@
 #include "common/db/transaction.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
+#include "orderentry/ordersettings.h"
 
 namespace tillora::orderentry {
 
@@ -45,7 +46,7 @@ void enterceipt::writesurcharge() {
         // The amounts as the row holds them now; the item pad prices with them too.
         const preferences::RowRead setup = preferences::settings().reloadBusiness(shared);
         if (setup.found) {
-            setup.requireAll();
+            setup.require(kOrderScreenSettings);
             keepsurcharges();
             addsurcharges(shared);
         }

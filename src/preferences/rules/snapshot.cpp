@@ -60,6 +60,10 @@ void RowRead::requireAll() const {
 }
 
 void RowRead::require(std::initializer_list<const char*> fields) const {
+    require(std::span<const char* const>(fields.begin(), fields.size()));
+}
+
+void RowRead::require(std::span<const char* const> fields) const {
     for (const char* field : fields)
         if (missing.contains(QLatin1String(field))) requireAll();
 }

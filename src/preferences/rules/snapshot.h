@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 namespace tillora::db {
 class Database;
@@ -107,6 +108,7 @@ struct RowRead {
     void requireAll() const;
     // For a reader of some fields: 3265 when the row lacks one of them.
     void require(std::initializer_list<const char*> fields) const;
+    void require(std::span<const char* const> fields) const;
     // For a reader that needs the row: db::DbError 3021 when the table has none, as reading a
     // field of no record would have been.
     void requireRow() const;
