@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bill/amounts.h"
 #include "bill/columns.h"
 #include "bill/origin.h"
 #include "common/app/openers.h"
@@ -117,10 +118,10 @@ void enterceipt::printbill(const QString& intable) {
     print.mode = bill::taxMode(business().incltax, business().taxcasc);
     print.lines = currentbill.lines();
     print.billtotal = billtotal->text();
-    print.subtotal1 = subtotal1->text();
-    print.percent = percent->text();
-    print.perpeop = perpeop->text();
-    print.disc = disc->text();
+    print.subtotal1 = bill::twoDecimals(subdue_);
+    print.percent = format::cstr(currentbill.header().discount);
+    print.perpeop = format::cstr(currentbill.header().perpeop);
+    print.disc = bill::discountText(discdue_);
     print.xrate = business().xrate;
     print.xsymbol = business().xsymbol;
     print.comments = settings.comments;

@@ -43,7 +43,7 @@ void enterceipt::resbill_Click() {
         return;
     disc->setVisible(false);
     Label7->setVisible(false);
-    disc->clear();
+    showdiscount(Money());
     if (!tableready()) return;
 
     const QString id = table->text().trimmed();

@@ -95,8 +95,8 @@ void enterceipt::retrievecust() {
             dialogs::msgBox(QStringLiteral("ATTENTION STAFF!!!!!!!!!! ITS THE CUSTOMERS BIRTHDAY "
                                            "TODAY!!!!!!!!!!!"),
                             dialogs::Icon::Critical);
-        percent->setText(format::cstr(found->percentdiscount));
-        perpeop->setText(people->text());
+        setfigure(&bill::Header::discount, found->percentdiscount);
+        setfigure(&bill::Header::perpeop, format::val(people->text()), people->text());
         starttime->setText(locale::timeText(clock::time()));
         custno->setText(QString::number(found->id));
         // A paid bill stays paid: the customer is put on it, and it is not to be paid again.

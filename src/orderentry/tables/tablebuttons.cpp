@@ -141,6 +141,7 @@ void enterceipt::closetakeaway() {
 void enterceipt::preparetotals() {
     if (!business().incltax) {
         setZero({subtotal1, subtax, subtax1, subtotal, tax4});
+        subdue_ = Money();
         Label2->setText(QStringLiteral("Sub"));
         Label5->setText(QStringLiteral("Tax 1"));
         if (business().taxcasc) {
@@ -193,9 +194,9 @@ void enterceipt::openworkingarea(const QPushButton& touched) {
     billno->setText(QString());
     setVisible({Line8, Shape11, Shape4, Label8, Label3, Label10, rounded}, true);
     loyalr->setText(QString());
-    perpeop->setText(QString());
+    setfigure(&bill::Header::perpeop, 0, QString());
     setVisible({disc, Label7}, false);
-    disc->setText(QString());
+    showdiscount(Money());
     ncbutt->setEnabled(false);
     setBackColor(table, kRed);
     drcount->setText(QString());
@@ -207,10 +208,10 @@ void enterceipt::openworkingarea(const QPushButton& touched) {
 }
 
 void enterceipt::freshbill(bool quickSale, bool takeOut) {
-    rowdiv->setText(QStringLiteral("1"));
+    setfigure(&bill::Header::rowdiv, 1);
     markprinted(false);
-    percent->setText(QString());
-    userperc->setText(QString());
+    setfigure(&bill::Header::discount, 0, QString());
+    setfigure(&bill::Header::discountpp, 0, QString());
     unmarkpaid();
     service->setText(QString());
     people->setText(QString());
@@ -246,7 +247,7 @@ void enterceipt::completeheader() {
     }
     if (h.starttime) starttime->setText(locale::timeText(*h.starttime));
     // A discounted bill shows its table in blue.
-    setBackColor(table, format::val(percent->text()) > 0 ? kBlue : kRed);
+    setBackColor(table, currentbill.header().discount > 0 ? kBlue : kRed);
     if (h.server) service->setText(*h.server);
 }
 

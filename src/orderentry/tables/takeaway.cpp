@@ -85,8 +85,8 @@ void enterceipt::newbillsettings() {
     custbal->setText(QString());
     starttime->setText(locale::timeText(clock::time()));
     loyalr->clear();
-    perpeop->clear();
-    disc->clear();
+    setfigure(&bill::Header::perpeop, 0, QString());
+    showdiscount(Money());
     ncbutt->setEnabled(false);
     QPalette p = table->palette();
     p.setColor(QPalette::Window, kRed);
@@ -111,7 +111,7 @@ void enterceipt::Command8_Click() {
     try {
         custno->setText(QString());
         bill[0]->setVisible(true);
-        rowdiv->setText(QStringLiteral("1"));
+        setfigure(&bill::Header::rowdiv, 1);
         billno->setVisible(false);
         setVisible({table, service, people, drinktotal, Labeltotal[1], billtotal}, true);
         newbillsettings();
