@@ -186,8 +186,15 @@ class enterceipt : public forms::Form {
     // The bill on screen as its model holds it: the header as the screen last wrote or read
     // it, the lines as the grid shows them, row r being line r - 1.
     const bill::OpenBill& openbill() const { return currentbill; }
-    // The guests at the table: the header takes them and people shows them.
-    void setguests(double guests);
+    // The guests at the table: the header takes them and people shows them, as a number or as
+    // they were typed.
+    void setguests(double guests, const std::optional<QString>& shown = std::nullopt);
+    // The waiter and the bill's number: the header takes them, service and billno show them.
+    void setserver(const QString& name);
+    void setbillno(const QString& number);
+    // The loyalty customer's number as custno shows it, or its prompt: the header takes the
+    // number it spells, 0 for none.
+    void showcustomer(const QString& shown);
     // The discount taken off the bill, as its totals give it: disc shows it.
     Money discounttaken() const { return discdue_; }
     void showdiscount(Money taken);

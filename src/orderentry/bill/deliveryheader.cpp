@@ -31,15 +31,15 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
         unlocktable(before);
     }
 
-    service->setText(QStringLiteral("Delivery-"));
+    setserver(QStringLiteral("Delivery-"));
     QFont big = table->font();
     big.setPointSize(13);
     table->setFont(big);
-    people->setText(QStringLiteral("1"));
+    setguests(1);
     takeframe->setVisible(false);
 
     const qlonglong number = drawn > 0 ? drawn : tables::nextBillNumber(shared);
-    billno->setText(QString::number(number));
+    setbillno(QString::number(number));
     const QString id = QStringLiteral("Delivery") + billno->text();
     table->setText(id);
 

@@ -78,7 +78,7 @@ void enterceipt::printbill(const QString& intable) {
     }
 
     // A bill shows at least one guest, so that an average can always be taken.
-    if (format::val(people->text()) == 0) people->setText(QStringLiteral("1"));
+    if (format::val(people->text()) == 0) setguests(1);
     if (printing::averageTooLow(billdue_.toDouble(), format::val(people->text()),
                                 currentbill.lines(), settings) &&
         dialogs::msgBox(QStringLiteral("WARNING !! - The average per head is too low please "

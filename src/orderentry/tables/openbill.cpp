@@ -90,8 +90,29 @@ void enterceipt::setfigure(double bill::Header::*field, double value,
         perpeop->setText(text);
 }
 
-void enterceipt::setguests(double guests) {
-    setfigure(&bill::Header::guests, guests);
+void enterceipt::setguests(double guests, const std::optional<QString>& shown) {
+    setfigure(&bill::Header::guests, guests, shown);
+}
+
+void enterceipt::setserver(const QString& name) {
+    bill::Header h = currentbill.header();
+    h.server = name;
+    currentbill.setHeader(h);
+    service->setText(name);
+}
+
+void enterceipt::setbillno(const QString& number) {
+    bill::Header h = currentbill.header();
+    h.billno = number;
+    currentbill.setHeader(h);
+    billno->setText(number);
+}
+
+void enterceipt::showcustomer(const QString& shown) {
+    bill::Header h = currentbill.header();
+    h.customernr = format::val(shown);
+    currentbill.setHeader(h);
+    custno->setText(shown);
 }
 
 void enterceipt::showdiscount(Money taken) {
@@ -126,9 +147,9 @@ void enterceipt::showheader(const bill::Header& h) {
     const QString date = locale::storedText(h.date);
     datetext->setText(date);
     table->setText(h.tableId);
-    people->setText(format::cstr(h.guests));
-    service->setText(h.server);
-    billno->setText(h.billno);
+    setguests(h.guests);
+    setserver(h.server);
+    setbillno(h.billno);
     markprinted(h.printed, Mark::Stored);
     markpaid(h.paid, Mark::Stored);
     if (!h.paid) openbutt->setText(QStringLiteral("PAY"));
@@ -137,10 +158,10 @@ void enterceipt::showheader(const bill::Header& h) {
     setfigure(&bill::Header::rowdiv, h.rowdiv);
     setfigure(&bill::Header::perpeop, h.perpeop);
     if (h.customernr == 0) {
-        custno->setText(QStringLiteral("Personalise Bill"));
+        showcustomer(QStringLiteral("Personalise Bill"));
         comframe->setVisible(false);
     } else {
-        custno->setText(format::cstr(h.customernr));
+        showcustomer(format::cstr(h.customernr));
         commtext->setText(h.customerpref);
         comframe->setVisible(true);
     }

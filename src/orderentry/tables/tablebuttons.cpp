@@ -185,13 +185,13 @@ void enterceipt::openworkingarea(const QPushButton& touched) {
     vouchbutt->setEnabled(true);
     passframe->setVisible(false);
     custno->setVisible(true);
-    custno->setText(QString());
+    showcustomer(QString());
     splitbutt->setVisible(touched.palette().color(QPalette::Button) != kGreen);
     custbal->setVisible(true);
     custbal->setText(QString());
     starttime->setVisible(true);
     starttime->setText(QString());
-    billno->setText(QString());
+    setbillno(QString());
     setVisible({Line8, Shape11, Shape4, Label8, Label3, Label10, rounded}, true);
     loyalr->setText(QString());
     setfigure(&bill::Header::perpeop, 0, QString());
@@ -213,10 +213,10 @@ void enterceipt::freshbill(bool quickSale, bool takeOut) {
     setfigure(&bill::Header::discount, 0, QString());
     setfigure(&bill::Header::discountpp, 0, QString());
     unmarkpaid();
-    service->setText(QString());
-    people->setText(QString());
+    setserver(QString());
+    setguests(0, QString());
     if (quickSale) {
-        people->setText(QStringLiteral("1"));
+        setguests(1);
         table->setText(quickSaleId(pcid->text()));
     }
     drinkdue_ = Money();
@@ -227,28 +227,28 @@ void enterceipt::freshbill(bool quickSale, bool takeOut) {
     billno->setVisible(false);
     if (takeOut) {
         setFontSize(table, 14);
-        people->setText(QStringLiteral("1"));
+        setguests(1);
         viewopenbills();
     }
 }
 
 void enterceipt::numberbill() {
-    billno->setText(TableSession::billnumber(bill[0]->rowsWithHeader() != 1, billno->text(),
-                                             [] { return db::Database::open(app::glopath()); }));
+    setbillno(TableSession::billnumber(bill[0]->rowsWithHeader() != 1, billno->text(),
+                                       [] { return db::Database::open(app::glopath()); }));
 }
 
 void enterceipt::completeheader() {
     const OpenedHeader h = TableSession::completeheader(table->text(), !starttime->text().isEmpty(),
                                                         serverallowed->text(), clock::time());
     if (h.cashsale) {
-        service->setText(QStringLiteral("Cash Sale"));
+        setserver(QStringLiteral("Cash Sale"));
         markprinted(true);
-        people->setText(QStringLiteral("1"));
+        setguests(1);
     }
     if (h.starttime) starttime->setText(locale::timeText(*h.starttime));
     // A discounted bill shows its table in blue.
     setBackColor(table, currentbill.header().discount > 0 ? kBlue : kRed);
-    if (h.server) service->setText(*h.server);
+    if (h.server) setserver(*h.server);
 }
 
 void enterceipt::unlocktable(const QString& loctable) {
