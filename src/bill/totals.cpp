@@ -64,14 +64,20 @@ Money taxSum(const QVector<Line>& lines, int t, bool positiveOnly = false) {
 struct TaxBoxes {
     std::optional<QString> subtotal1, subtax1, subtotal, subtax, tax4;
     Money total;
+    std::optional<Money> subtotal1Amount;  // the amount subtotal1 is written from
 };
 
 // Prices without tax, each tax on its own: the total adds the five parts as shown, to the cent.
 TaxBoxes parallelTaxes(Money sub, const QVector<Line>& lines) {
     const Money parts[] = {toCents(sub), toCents(taxSum(lines, 0)), toCents(taxSum(lines, 1)),
                            toCents(taxSum(lines, 2)), toCents(taxSum(lines, 3))};
-    TaxBoxes b{twoDecimals(parts[0]), twoDecimals(parts[1]), twoDecimals(parts[2]),
-               twoDecimals(parts[3]), twoDecimals(parts[4]), Money()};
+    TaxBoxes b{twoDecimals(parts[0]),
+               twoDecimals(parts[1]),
+               twoDecimals(parts[2]),
+               twoDecimals(parts[3]),
+               twoDecimals(parts[4]),
+               Money(),
+               parts[0]};
     for (const Money part : parts) b.total += part;
     return b;
 }
@@ -81,21 +87,27 @@ TaxBoxes cascadingTaxes(Money sub, const QVector<Line>& lines) {
     const Money tax1 = toCents(taxSum(lines, 0, true));
     const Money tax2 = toCents(taxSum(lines, 1, true));
     const Money withTax1 = toCents(sub) + tax1;
-    return {twoDecimals(sub),  twoDecimals(tax1), twoDecimals(withTax1),
-            twoDecimals(tax2), std::nullopt,      withTax1 + tax2};
+    return {twoDecimals(sub),
+            twoDecimals(tax1),
+            twoDecimals(withTax1),
+            twoDecimals(tax2),
+            std::nullopt,
+            withTax1 + tax2,
+            sub};
 }
 
 // Prices with tax: the tax is contained in them, shown and not added.
 TaxBoxes inclusiveTaxes(Money sub, const QVector<Line>& lines) {
     Money all;
     for (int t = 0; t < 4; ++t) all += taxSum(lines, t);
-    return {std::nullopt, std::nullopt, std::nullopt, std::nullopt, twoDecimals(all), sub};
+    return {std::nullopt,     std::nullopt, std::nullopt, std::nullopt,
+            twoDecimals(all), sub,          std::nullopt};
 }
 
 TaxBoxes taxBoxes(const TotalsInput& in, Money sub, bool free) {
     if (free) {
         const QString zero = twoDecimals(Money());
-        return {zero, zero, zero, zero, zero, sub};
+        return {zero, zero, zero, zero, zero, sub, Money()};
     }
     switch (in.mode) {
         case TaxMode::Parallel:
@@ -110,12 +122,17 @@ TaxBoxes taxBoxes(const TotalsInput& in, Money sub, bool free) {
 
 }  // namespace
 
+QString discountText(Money taken) {
+    return taken > Money() ? twoDecimals(taken) : QString();
+}
+
 BillTotals computeTotals(const TotalsInput& in) {
     BillTotals r;
     if (in.lines.isEmpty()) {
         // A bill whose last line went shows nothing left over from the lines it had.
         const QString zero = twoDecimals(Money());
         r.subtotal1 = r.subtax1 = r.subtotal = r.subtax = r.tax4 = zero;
+        r.subtotal1Amount = Money();
         r.drinktotal = QStringLiteral(".00");
         r.billtotal = zero;
         return r;
@@ -137,14 +154,16 @@ BillTotals computeTotals(const TotalsInput& in) {
     const Money taken = discount(charged, in.percent, in.perpeop, in.people);
     r.drinktotal = drinks.format(QStringLiteral("####.00"));
     r.drinks = drinks.roundedToCents();
+    r.disc = discountText(taken);
     if (taken > Money()) {
-        r.disc = twoDecimals(taken);
+        r.discount = taken;
         sub -= taken;  // the discount as shown; taxes stay those of the lines
     }
 
     r.taxFree = taxFree(in);
     const TaxBoxes boxes = taxBoxes(in, sub, r.taxFree);
     r.subtotal1 = boxes.subtotal1;
+    r.subtotal1Amount = boxes.subtotal1Amount;
     r.subtax1 = boxes.subtax1;
     r.subtotal = boxes.subtotal;
     r.subtax = boxes.subtax;

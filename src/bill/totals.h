@@ -34,11 +34,16 @@ struct BillTotals {
     QString drinktotal;  // "####.00"
     Money drinks;        // the drinks as drinktotal shows them: to the cent
     QString disc;        // "" when no discount applies
+    Money discount;      // the amount taken off, as disc shows it; nothing when none applies
+    std::optional<Money> subtotal1Amount;  // what subtotal1 shows, as an amount
     bool taxFree = false;
     std::optional<QString> rounded;  // the coin step shown; none for a bill without lines
     Money total;                     // after the coin rounding, may be negative
     QString billtotal;               // "####0.00", never below "0.00"
 };
+
+// The discount taken off a bill as disc shows it: nothing when none is taken.
+QString discountText(Money taken);
 
 // The totals of a bill: subtotal, discount, drinks, the tax-free rules, the taxes of the
 // tax mode and the coin rounding. A bill without lines shows zero figures.

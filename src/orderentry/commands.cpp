@@ -231,7 +231,7 @@ void enterceipt::Label8_Click() {
     comframe->setVisible(false);
     commtext->setText(QString());
     setVisible({bill[0], billno}, false);
-    service->setText(QString());
+    setserver(QString());
     setVisible({service, table, people, drinktotal, Labeltotal[1], billtotal, disc, Label7}, false);
     unmarkpaid();
 }

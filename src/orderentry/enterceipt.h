@@ -186,6 +186,21 @@ class enterceipt : public forms::Form {
     // The bill on screen as its model holds it: the header as the screen last wrote or read
     // it, the lines as the grid shows them, row r being line r - 1.
     const bill::OpenBill& openbill() const { return currentbill; }
+    // The guests at the table: the header takes them and people shows them, as a number or as
+    // they were typed.
+    void setguests(double guests, const std::optional<QString>& shown = std::nullopt);
+    // The waiter and the bill's number: the header takes them, service and billno show them.
+    void setserver(const QString& name);
+    void setbillno(const QString& number);
+    // The loyalty customer's number as custno shows it, or its prompt: the header takes the
+    // number it spells, 0 for none.
+    void showcustomer(const QString& shown);
+    // The discount taken off the bill, as its totals give it: disc shows it.
+    Money discounttaken() const { return discdue_; }
+    void showdiscount(Money taken);
+    // The bill grid and the guests out of sight while the bill prints; rowcount follows the
+    // model's lines.
+    void hidebillforprint();
     void cleartable(const QString& id);
     void resact();
     void unlocktable(const QString& loctable);
@@ -650,6 +665,10 @@ class enterceipt : public forms::Form {
     // The open bill behind the bill area (orderentry/tables/openbill.cpp).
     bill::Header headershown() const;  // the header as the screen's boxes hold it
     void syncheader();                 // the model takes the header on screen
+    // A figure of the header: the model takes `value` and its box shows it as a number, or as
+    // `shown` where the caller gives how it is spelt (nothing once cleared, a setting's text).
+    void setfigure(double bill::Header::*field, double value,
+                   const std::optional<QString>& shown = std::nullopt);
     void showheader(const bill::Header& header);
     void showlines();   // the grid from the model's lines, under the grid's titles
     void clearlines();  // no lines in the model, none in the grid
@@ -667,6 +686,8 @@ class enterceipt : public forms::Form {
     void showtotals(const bill::BillTotals& totals);
     Money billdue_;   // the bill's total to pay, as billtotal shows it
     Money drinkdue_;  // its drinks, as drinktotal shows them
+    Money discdue_;   // its discount, as disc shows it
+    Money subdue_;    // its subtotal after the discount, as subtotal1 shows it
     QDate billdate_;  // the bill's date as datetext shows it; invalid when it shows no date
 
     // The steps of createControls (enterceipt.cpp), in the order the controls are made: what is

@@ -265,8 +265,8 @@ void enterceipt::liststation(const QString& computer) {
 
 void enterceipt::emptybillarea() {
     table->setText(QString());
-    service->setText(QString());
-    billno->setText(QString());
+    setserver(QString());
+    setbillno(QString());
     for (QWidget* c :
          {static_cast<QWidget*>(bill[0].data()), static_cast<QWidget*>(billno.data()),
           static_cast<QWidget*>(service.data()), static_cast<QWidget*>(table.data()),

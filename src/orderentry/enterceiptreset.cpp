@@ -53,6 +53,7 @@ void enterceipt::tempclr() {
     for (QLineEdit* box :
          {subtotal1.data(), subtax1.data(), subtax.data(), subtotal.data(), tax4.data()})
         box->setText(QStringLiteral("0.00"));
+    subdue_ = Money();
     Shape4->setVisible(false);
     // While a payment is under way its grid keeps the look the payment gave it.
     if (destext->text() != QLatin1String("cashform")) gridLook();
@@ -60,7 +61,7 @@ void enterceipt::tempclr() {
     showAll({Shape20, custbal, Line8, Shape11, Label3, rounded, Label10, splitbutt, custno,
              starttime, Shape4, people, service, Image3, disc, Label7},
             false);
-    disc->setText(QString());
+    showdiscount(Money());
     showAll({bill[0], billno}, false);
     commtext->setText(QString());
     showAll({service, table, drinktotal, Labeltotal[1], billtotal, Shape4, disc, Label7}, false);

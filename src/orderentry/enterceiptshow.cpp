@@ -4,6 +4,7 @@
 #include "common/db/recordset.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/ordersettings.h"
@@ -155,7 +156,7 @@ void enterceipt::showloyalty() {
     window()->setWindowTitle(business().loyalty
                                  ? QStringLiteral("Customer Loyalty system is ACTIVE")
                                  : QStringLiteral("Customer Loyalty system is inactive"));
-    percent->setText(business().ldiscount);
+    setfigure(&bill::Header::discount, format::val(business().ldiscount), business().ldiscount);
     ncbutt->setEnabled(false);
 }
 

@@ -131,13 +131,13 @@ void enterceipt::stafflist_Click() {
                 return;
             }
             globpin = pincode;
-            service->setText(storedName);
+            setserver(storedName);
         }
         // A bill keeps the number it has: its split bills are found by it.
         if (format::val(billno->text()) == 0)
-            billno->setText(QString::number(tables::nextBillNumber(shared)));
+            setbillno(QString::number(tables::nextBillNumber(shared)));
         stafflist->setVisible(false);
-        service->setText(name);
+        setserver(name);
         savebill();
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
@@ -150,7 +150,7 @@ void enterceipt::stafflist_LostFocus() {
 
 void enterceipt::service_Change() {
     try {
-        if (service->text() == kCashSale) people->setText(QStringLiteral("1"));
+        if (service->text() == kCashSale) setguests(1);
         if (table->text() == kTakeOut) {
             Image3->setVisible(true);
             const bool saved =
@@ -189,7 +189,7 @@ void enterceipt::autoclockin(const QString& waiter) {
 }
 
 void enterceipt::people_Change() {
-    if (format::val(people->text()) > kMostGuests) people->setText(QStringLiteral("20000"));
+    if (format::val(people->text()) > kMostGuests) setguests(20000);
 }
 
 void enterceipt::people_Click() {
@@ -206,7 +206,8 @@ void enterceipt::numkeys_Click(int index) {
     if (index < 0 || index > 12) return;
     if (index < 10) {
         Text1->setText(QString::number(index));
-        people->setText(people->text() + Text1->text());
+        const QString typed = people->text() + Text1->text();
+        setguests(format::val(typed), typed);
         return;
     }
     if (index == 10) {
@@ -220,7 +221,7 @@ void enterceipt::numkeys_Click(int index) {
     }
     if (index != 11)
         for (auto& key : numkeys) key->setVisible(false);
-    if (index != 10) people->setText(QString());
+    if (index != 10) setguests(0, QString());
 }
 
 }  // namespace tillora::orderentry

@@ -1,5 +1,6 @@
 // The payment screen's bill: the body of the paid receipt and its "Print Bill/Check".
-#include "bill/columns.h"
+#include "bill/amounts.h"
+#include "bill/totals.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
@@ -36,11 +37,11 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     };
 
     if (request_.splitpart()) {
-        const printing::SplitHeading heading{order.billno->text(),
-                                             order.table->text(),
-                                             order.pcid->text(),
-                                             order.service->text(),
-                                             order.percent->text(),
+        const printing::SplitHeading heading{request_.billno,
+                                             request_.tableid,
+                                             request_.workstation,
+                                             request_.bill.server,
+                                             format::cstr(request_.bill.percent),
                                              preferences::settings().locale(),
                                              preferences::settings().business().incltax};
         const printing::SplitPrinted printed =
@@ -76,9 +77,13 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
         return BodyPrinted::Refused;
     }
     // A bill shows at least one guest, so that an average can always be taken.
-    if (format::val(order.people->text()) == 0) order.people->setText(QStringLiteral("1"));
-    if (printing::averageTooLow(format::val(order.billtotal->text()),
-                                format::val(order.people->text()), open.lines(), settings) &&
+    BillOnScreen& onscreen = request_.bill;
+    if (onscreen.guests == 0) {
+        onscreen.guests = 1;
+        order.setguests(1);
+    }
+    if (printing::averageTooLow(onscreen.billtotal.toDouble(), onscreen.guests, open.lines(),
+                                settings) &&
         dialogs::msgBox(QStringLiteral("WARNING !! - The average per head is too low please "
                                        "double check the bill\rWould you like to continue ?"),
                         dialogs::Icon::Exclamation,
@@ -96,23 +101,23 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     for (int i = 1; i < 5; ++i)
         body.bill.headers[i] = printing::printedHeading(settings.headers[i]);
     body.bill.table = intable;
-    body.bill.server = order.service->text();
-    body.bill.billno = order.billno->text();
+    body.bill.server = onscreen.server;
+    body.bill.billno = request_.billno;
     body.bill.locale = preferences::settings().locale();
     body.bill.mode = bill::taxMode(preferences::settings().business().incltax,
                                    preferences::settings().business().taxcasc);
     body.bill.lines = open.lines();
-    body.bill.billtotal = order.billtotal->text();
-    body.bill.subtotal1 = order.subtotal1->text();
-    body.bill.percent = order.percent->text();
-    body.bill.perpeop = order.perpeop->text();
-    body.bill.disc = order.disc->text();
+    body.bill.billtotal = onscreen.billtotal.format(QStringLiteral("####0.00"));
+    body.bill.subtotal1 = bill::twoDecimals(onscreen.subtotal);
+    body.bill.percent = format::cstr(onscreen.percent);
+    body.bill.perpeop = format::cstr(onscreen.perpeop);
+    body.bill.disc = bill::discountText(onscreen.discount);
     body.bill.xrate = settings.xrate;
     body.bill.xsymbol = settings.xsymbol;
     body.bill.tips = settings.tips;
     body.bill.mailread = settings.mailread;
     body.bill.printed = clock::now();
-    body.guests = order.people->text();
+    body.guests = QString::number(onscreen.guests);
     double cards = 0;
     for (const QLineEdit* card :
          {cardtext1.data(), cardtext2.data(), cardtext3.data(), cardtext4.data()})
@@ -123,9 +128,7 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     try {
         devices::setBillFont();
         setstage(Stage::Printing);
-        order.bill[0]->setVisible(false);
-        order.people->setVisible(false);
-        order.rowcount = int(open.lines().size()) * bill::column::kCount;
+        order.hidebillforprint();
         printing::printReceiptBody(body);
     } catch (const devices::DeviceError&) {
         p.abandonDoc();

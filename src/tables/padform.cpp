@@ -178,7 +178,7 @@ void padform::closepad() {
 }
 
 void padform::takebill(const QString& name) {
-    orderscreen().service->setText(name);
+    orderscreen().setserver(name);
     billno();
     orderscreen().savebill();
 }
@@ -187,7 +187,7 @@ void padform::billno() {
     enterceipt& s = orderscreen();
     for (auto& key : s.numkeys) key->setVisible(false);
     if (format::val(s.billno->text()) > 0) return;  // the bill has its number
-    s.billno->setText(QString::number(nextBillNumber(app::sharedDatabase())));
+    s.setbillno(QString::number(nextBillNumber(app::sharedDatabase())));
     s.savebill();
 }
 

@@ -103,36 +103,38 @@ TEST_F(NoChargeTest, ApplyDiscountGivesThePresetAsksThePincodeOrReverses) {
     struct Case {
         const char* what;
         int percentkey, preset;
-        QString disc, paid;
+        bool discounted;  // 12.5% for the 4 guests of 40.00 is off the bill as stored
+        QString paid;
         QString box;
         double storedPercent, storedPerpeop;
         bool pad = false;
     };
     const QString ask = "Are you sure you want to give a Discount to Table No T1";
     const Case cases[] = {
-        {"preset", 0, 10, "", "False", "10% will be deducted from the Bill Total,for 4 guests....",
-         10, 4},
-        {"none set", 0, 0, "", "False", "Sorry, but you are not authorised to use this option", 0,
-         0},
-        {"pincode", 3, 10, "", "False", "", 0, 0, true},
-        {"reverse", 0, 10, "5.00", "False", "", 0, 0},
+        {"preset", 0, 10, false, "False",
+         "10% will be deducted from the Bill Total,for 4 guests....", 10, 4},
+        {"none set", 0, 0, false, "False", "Sorry, but you are not authorised to use this option",
+         0, 0},
+        {"pincode", 3, 10, false, "False", "", 0, 0, true},
+        {"reverse", 0, 10, true, "False", "", 0, 0},
     };
     for (const Case& c : cases) {
         shared().execute("UPDATE setup SET percentkey = ?, percentpreset = ?",
                          {c.percentkey, c.preset});
         enterceipt& s = screen();
         s.passframe->setVisible(false);
-        s.percent->setText(c.disc.isEmpty() ? "" : "10");
-        s.perpeop->setText(c.disc.isEmpty() ? "" : "4");
-        s.savebill();
-        s.disc->setText(c.disc);
+        shared().execute("DELETE FROM tablecontent");
+        addLine(1, "Wine", 10, 10);
+        shared().execute("UPDATE tables SET \"Discount%\" = ?, perpeop = ?",
+                         {c.discounted ? 12.5 : 0, c.discounted ? 4 : 0});
+        s.readbill("T1");
         test::business([](auto& b) { b.currsymbol = "$"; });
         markpaid(c.paid);
         dialogs_.answer(Answer::Yes);
         s.holdbutt->click();
         const QStringList texts = boxes();
         ASSERT_FALSE(texts.isEmpty()) << c.what;
-        if (c.disc.isEmpty())
+        if (!c.discounted)
             EXPECT_EQ(texts[0], ask) << c.what;
         else
             EXPECT_EQ(texts[0],
@@ -146,7 +148,6 @@ TEST_F(NoChargeTest, ApplyDiscountGivesThePresetAsksThePincodeOrReverses) {
         EXPECT_EQ(!s.passframe->isHidden(), c.pad) << c.what;
     }
     markpaid("True");
-    screen().disc->setText("");
     screen().holdbutt->click();
     EXPECT_EQ(boxes(), QStringList{"Table No T1 has been paid for and closed"});
 }

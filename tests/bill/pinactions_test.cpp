@@ -101,10 +101,8 @@ TEST_F(PinActionsTest, DiscountAsksThePercentageAndTakesOnlyAShareOfTheBill) {
     };
     for (const Case& c : {Case{"15", 15}, Case{"", 0}, Case{"150", 0}, Case{"-5", 0}}) {
         enterceipt& s = screen();
-        s.percent->clear();
-        s.perpeop->clear();
-        s.disc->clear();
-        s.savebill();
+        shared().execute("UPDATE tables SET \"Discount%\" = 0, perpeop = 0");
+        s.readbill("T1");
         dialogs_.type(c.typed);
         confirm("percent", "3333");
         EXPECT_EQ(boxes(),

@@ -135,6 +135,8 @@ TEST_F(WaiterTest, ABillWithoutANumberTakesTheNextOneWhenItsWaiterIsChosen) {
     s.billno->setText("");
     choose(s, "Manager");
     EXPECT_EQ(s.billno->text(), QString::number(drawn + 1));
+    EXPECT_EQ(s.openbill().header().billno, QString::number(drawn + 1));
+    EXPECT_EQ(s.openbill().header().server, "Manager");
     EXPECT_EQ(counter(), drawn + 1);
     EXPECT_EQ(header("T1"), QString("Manager|%1|0").arg(drawn + 1));
 }
@@ -255,6 +257,7 @@ TEST_F(WaiterTest, GuestKeysTypeTheCountUpTo20000) {
     EXPECT_EQ(s.people->text(), "2");
     s.numkeys[5]->click();
     EXPECT_EQ(s.people->text(), "25");
+    EXPECT_EQ(s.openbill().header().guests, 25);
     EXPECT_EQ(s.Text1->text(), "5");
     s.numkeys[10]->click();  // OK saves the bill
     EXPECT_FALSE(keysShown(s));
@@ -267,12 +270,20 @@ TEST_F(WaiterTest, GuestKeysTypeTheCountUpTo20000) {
     s.numkeys[3]->click();
     s.numkeys[12]->click();  // Cancel
     EXPECT_EQ(s.people->text(), "");
+    EXPECT_EQ(s.openbill().header().guests, 0);
     EXPECT_FALSE(keysShown(s));
+
+    // The count as typed, a leading nought too; the bill has the number it spells.
+    for (int digit : {0, 3}) s.numkeys[digit]->click();
+    EXPECT_EQ(s.people->text(), "03");
+    EXPECT_EQ(s.openbill().header().guests, 3);
+    s.numkeys[11]->click();
 
     for (int digit : {2, 5, 0, 0, 0}) s.numkeys[digit]->click();
     EXPECT_EQ(s.people->text(), "20000");
     s.numkeys[0]->click();
     EXPECT_EQ(s.people->text(), "20000");
+    EXPECT_EQ(s.openbill().header().guests, 20000);
     EXPECT_TRUE(boxes().isEmpty());
 }
 

@@ -58,7 +58,6 @@ class DepositTest : public test::OrderEntryTest {
         if (table != "F") {
             screen().table->setText(table);
             screen().readbill(table);
-            screen().billtotal->setText(amount);
         }
         return test::handover({table, amount, "77", split ? "77:1" : ""});
     }

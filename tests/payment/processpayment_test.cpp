@@ -58,7 +58,6 @@ class ProcessPaymentTest : public test::OrderEntryTest {
     cashform& open(const QString& table = "T1", const QString& amount = "50.00") {
         screen().table->setText(table);
         screen().readbill(table);
-        screen().billtotal->setText(amount);
         return test::handover({table, amount});
     }
     QStringList drawerlog() {

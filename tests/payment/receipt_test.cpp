@@ -309,6 +309,24 @@ TEST_F(ReceiptTest, PrintBillCheckPrintsTheBillAloneWithItsTwelveBlanksAndNoCut)
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+// A bill stored without guests prints one, and the order screen's bill has that guest from then
+// on; each copy prints the same.
+TEST_F(ReceiptTest, ABillWithoutGuestsPrintsOneAndTheOrderScreenKeepsIt) {
+    shared().execute("UPDATE tables SET Guests = 0 WHERE TableId = 'T1'");
+    cashform& c = pay();
+    ASSERT_EQ(screen().people->text(), "0");
+    c.prtbill->click();
+    QStringList bill = body("T1", "1045", "1");
+    for (int i = 0; i < 12; ++i) bill << " ";
+    EXPECT_EQ(shown(received()), shown({bill.join("\n")}));
+    EXPECT_EQ(screen().people->text(), "1");
+    EXPECT_EQ(screen().openbill().header().guests, 1);
+    EXPECT_EQ(c.request().bill.guests, 1);
+    emptySpool();
+    c.prtbill->click();
+    EXPECT_EQ(shown(received()), shown({bill.join("\n")}));
+}
+
 TEST_F(ReceiptTest, ABillPrinterThatIsNotThereOrFailsPrintsNothingAndShowsNothing) {
     cashform& c = pay();
     local().execute("UPDATE setup SET billprinter = 'nowhere'");

@@ -31,16 +31,17 @@ class OpenBillTest : public test::OrderEntryTest {
 
 TEST_F(OpenBillTest, SaveAndReadCarryEveryHeaderField) {
     enterceipt& s = screen();
+    // The discount's figures and the divider come with the bill as it was stored.
+    shared().execute(
+        "INSERT INTO tables (TableId, \"Discount%\", discountpp, rowdiv, perpeop) "
+        "VALUES ('t5', 10, 2.5, 3, 2)");
+    s.readbill("T5");
     s.table->setText("  T5 ");
     s.people->setText("4 guests");
     s.service->setText("Sam");
     s.billno->setText("");
     markprinted("TRUE");
     markpaid("false");
-    s.percent->setText("10");
-    s.userperc->setText("2.5");
-    s.rowdiv->setText("3");
-    s.perpeop->setText("2");
     s.custno->setText("17");
     s.commtext->setText("No onions");
     s.savebill();

@@ -31,15 +31,15 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
         unlocktable(before);
     }
 
-    service->setText(QStringLiteral("Delivery-"));
+    setserver(QStringLiteral("Delivery-"));
     QFont big = table->font();
     big.setPointSize(13);
     table->setFont(big);
-    people->setText(QStringLiteral("1"));
+    setguests(1);
     takeframe->setVisible(false);
 
     const qlonglong number = drawn > 0 ? drawn : tables::nextBillNumber(shared);
-    billno->setText(QString::number(number));
+    setbillno(QString::number(number));
     const QString id = QStringLiteral("Delivery") + billno->text();
     table->setText(id);
 
@@ -53,14 +53,14 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
     vouchbutt->setEnabled(true);
     ncbutt->setEnabled(false);
     custbal->setText(QString());
-    disc->setText(QString());
+    showdiscount(Money());
     starttime->setText(locale::timeText(clock::time()));
     loyalr->clear();
     drcount->clear();
-    perpeop->clear();
-    percent->clear();
-    userperc->clear();
-    rowdiv->setText(QStringLiteral("1"));
+    setfigure(&bill::Header::perpeop, 0, QString());
+    setfigure(&bill::Header::discount, 0, QString());
+    setfigure(&bill::Header::discountpp, 0, QString());
+    setfigure(&bill::Header::rowdiv, 1);
     QPalette p = table->palette();
     p.setColor(QPalette::Window, kRed);
     table->setPalette(p);

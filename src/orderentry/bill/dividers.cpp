@@ -15,7 +15,7 @@ void enterceipt::divbutt_Click() {
     if (!tableready()) return;
     ncbutt->setEnabled(false);
     const int rows = bill[0]->rowsWithHeader();
-    rowdiv->setText(QString::number(rows));
+    setfigure(&bill::Header::rowdiv, rows);
     // No divider on a bill without lines.
     if (rows < 2) return;
     try {
@@ -29,7 +29,7 @@ void enterceipt::divbutt_Click() {
 void enterceipt::findlastrowdivider() {
     db::Database shared = db::Database::open(app::glopath());
     syncheader();
-    rowdiv->setText(format::cstr(currentbill.markLastDivider(shared)));
+    setfigure(&bill::Header::rowdiv, currentbill.markLastDivider(shared));
 }
 
 }  // namespace tillora::orderentry

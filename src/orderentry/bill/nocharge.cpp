@@ -35,16 +35,16 @@ void enterceipt::givendiscount(double percentage) {
     syncheader();
     currentbill.giveDiscount(percentage);
     const bill::Header& h = currentbill.header();
-    perpeop->setText(format::cstr(h.perpeop));
-    percent->setText(format::cstr(h.discount));
-    userperc->clear();
+    setfigure(&bill::Header::perpeop, h.perpeop);
+    setfigure(&bill::Header::discount, h.discount);
+    setfigure(&bill::Header::discountpp, 0, QString());
 }
 
 void enterceipt::reverseddiscount() {
     syncheader();
     currentbill.reverseDiscount();
-    perpeop->clear();
-    percent->clear();
+    setfigure(&bill::Header::perpeop, 0, QString());
+    setfigure(&bill::Header::discount, 0, QString());
 }
 
 void enterceipt::holdbutt_Click() {
@@ -55,18 +55,19 @@ void enterceipt::discount() {
     try {
         if (!tableready()) return;
         if (paidandclosed()) return;
-        const double given = format::val(disc->text());
+        const Money given = discdue_;
         const QString question =
-            given != 0 ? format::lines({QStringLiteral("INFO"), QString(28, QLatin1Char('=')),
-                                        disc->text() + business().currsymbol +
-                                            QStringLiteral(" has been taken off the bill already"),
-                                        QStringLiteral("Do you want to reverse the discount")})
-                       : QStringLiteral("Are you sure you want to give a Discount to Table No ") +
-                             table->text();
+            !given.isZero()
+                ? format::lines({QStringLiteral("INFO"), QString(28, QLatin1Char('=')),
+                                 bill::discountText(given) + business().currsymbol +
+                                     QStringLiteral(" has been taken off the bill already"),
+                                 QStringLiteral("Do you want to reverse the discount")})
+                : QStringLiteral("Are you sure you want to give a Discount to Table No ") +
+                      table->text();
         if (dialogs::msgBox(question, dialogs::Icon::Question, dialogs::Buttons::YesNo) !=
             dialogs::Answer::Yes)
             return;
-        if (given > 0) {
+        if (given > Money()) {
             reverseddiscount();
             savebill();
             readbill(table->text());
@@ -85,9 +86,10 @@ void enterceipt::discount() {
             passcheck();
         } else if (preset > 0) {
             givendiscount(preset);
-            dialogs::msgBox(percent->text() +
+            dialogs::msgBox(format::cstr(currentbill.header().discount) +
                                 QStringLiteral("% will be deducted from the Bill Total,for ") +
-                                perpeop->text() + QStringLiteral(" guests...."),
+                                format::cstr(currentbill.header().perpeop) +
+                                QStringLiteral(" guests...."),
                             dialogs::Icon::Information);
             savebill();
             readbill(table->text());

@@ -74,19 +74,19 @@ void enterceipt::givediscount(const QString&, qlonglong) {
                               .toDouble();
     if (!tableready()) return;
     if (paidandclosed()) return;
-    const double given = format::val(disc->text());
-    if (given != 0) {
+    const Money given = discdue_;
+    if (!given.isZero()) {
         const QString question =
             format::lines({QStringLiteral("INFO"), QString(23, QLatin1Char('=')),
-                           disc->text() + business().currsymbol +
+                           bill::discountText(given) + business().currsymbol +
                                QStringLiteral(" has been taken off the bill already"),
                            QStringLiteral("Do you want to reverse the discount")});
         if (dialogs::msgBox(question, dialogs::Icon::Question, dialogs::Buttons::YesNo) !=
             dialogs::Answer::Yes)
             return;
-        if (given > 0) {
+        if (given > Money()) {
             reverseddiscount();
-            userperc->clear();
+            setfigure(&bill::Header::discountpp, 0, QString());
             setVisible(
                 {service, table, people, drinktotal, Labeltotal[1], billtotal, bill[0], billno},
                 false);
@@ -96,16 +96,15 @@ void enterceipt::givediscount(const QString&, qlonglong) {
         }
     }
     ncbutt->setEnabled(false);
-    perpeop->setText(format::cstr(format::val(people->text())));
-    percent->setText(format::cstr(preset));
-    if (format::val(percent->text()) == 0)
-        percent->setText(dialogs::inputBox(
+    setfigure(&bill::Header::perpeop, format::val(people->text()));
+    double p = format::val(format::cstr(preset));  // the preset as the bill spells it
+    if (p == 0)
+        p = format::val(dialogs::inputBox(
             QStringLiteral("Please enter the Percentage you wish to Discount this Bill/Table")));
-    const double p = format::val(percent->text());
     // Only a share of the bill can be taken off: more than all of it, or less than nothing,
     // is no discount.
-    percent->setText(format::cstr(bill::OpenBill::isDiscountShare(p) ? p : 0));
-    if (format::val(percent->text()) == 0) return;
+    setfigure(&bill::Header::discount, bill::OpenBill::isDiscountShare(p) ? p : 0);
+    if (currentbill.header().discount == 0) return;
     givendiscount(p);
     savebill();
     readbill(table->text());

@@ -41,7 +41,7 @@ bill::SplitSettings enterceipt::splitsettings() const {
     s.mode = bill::taxMode(business().incltax, business().taxcasc);
     s.dualtax = business().dualtax;
     s.roundingCents = int(format::val(rounded->text()));
-    s.percent = format::val(percent->text());
+    s.percent = currentbill.header().discount;
     return s;
 }
 

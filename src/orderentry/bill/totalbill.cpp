@@ -72,11 +72,12 @@ void enterceipt::showlinetotals(const bill::BillTotals& t) {
 void enterceipt::showtotals(const bill::BillTotals& t) {
     drinkdue_ = t.drinks;
     drinktotal->setText(t.drinktotal);
-    disc->setText(t.disc);
+    showdiscount(t.discount);
     const bool discounted = !t.disc.isEmpty();
     disc->setVisible(discounted && bill[0]->isVisibleTo(window()));
     Label7->setVisible(discounted && bill[0]->isVisibleTo(window()));
     writeBox(subtotal1, t.subtotal1);
+    if (t.subtotal1Amount) subdue_ = *t.subtotal1Amount;
     writeBox(subtax1, t.subtax1);
     writeBox(subtotal, t.subtotal);
     writeBox(subtax, t.subtax);

@@ -52,7 +52,7 @@ void tableaway(orderentry::enterceipt& s) {
           static_cast<QWidget*>(s.disc.data()), static_cast<QWidget*>(s.Label7.data()),
           static_cast<QWidget*>(s.bill[0].data())})
         c->setVisible(false);
-    s.disc->setText(QString());
+    s.showdiscount(Money());
     try {
         s.unlocktable(s.table->text());
     } catch (const db::DbError& e) {

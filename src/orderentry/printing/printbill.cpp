@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bill/amounts.h"
 #include "bill/columns.h"
 #include "bill/origin.h"
 #include "common/app/openers.h"
@@ -77,7 +78,7 @@ void enterceipt::printbill(const QString& intable) {
     }
 
     // A bill shows at least one guest, so that an average can always be taken.
-    if (format::val(people->text()) == 0) people->setText(QStringLiteral("1"));
+    if (format::val(people->text()) == 0) setguests(1);
     if (printing::averageTooLow(billdue_.toDouble(), format::val(people->text()),
                                 currentbill.lines(), settings) &&
         dialogs::msgBox(QStringLiteral("WARNING !! - The average per head is too low please "
@@ -117,10 +118,10 @@ void enterceipt::printbill(const QString& intable) {
     print.mode = bill::taxMode(business().incltax, business().taxcasc);
     print.lines = currentbill.lines();
     print.billtotal = billtotal->text();
-    print.subtotal1 = subtotal1->text();
-    print.percent = percent->text();
-    print.perpeop = perpeop->text();
-    print.disc = disc->text();
+    print.subtotal1 = bill::twoDecimals(subdue_);
+    print.percent = format::cstr(currentbill.header().discount);
+    print.perpeop = format::cstr(currentbill.header().perpeop);
+    print.disc = bill::discountText(discdue_);
     print.xrate = business().xrate;
     print.xsymbol = business().xsymbol;
     print.comments = settings.comments;

@@ -1,5 +1,6 @@
 // The invoice of a split bill from the order entry screen.
 #include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "printing/rules/splitinvoice.h"
 
@@ -9,9 +10,12 @@ bool enterceipt::printsplit(const QString& sbbillno, bool insideReceipt) {
     // No input while the invoice prints.
     window()->setEnabled(false);
     ncbutt->setEnabled(false);
-    const printing::SplitHeading heading{billno->text(),    table->text(),
-                                         pcid->text(),      service->text(),
-                                         percent->text(),   preferences::settings().locale(),
+    const printing::SplitHeading heading{billno->text(),
+                                         table->text(),
+                                         pcid->text(),
+                                         service->text(),
+                                         format::cstr(currentbill.header().discount),
+                                         preferences::settings().locale(),
                                          business().incltax};
     const printing::SplitPrinted done =
         printing::printSplitInvoice(sbbillno, heading, insideReceipt);

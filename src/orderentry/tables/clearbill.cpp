@@ -43,7 +43,7 @@ void enterceipt::resbill_Click() {
         return;
     disc->setVisible(false);
     Label7->setVisible(false);
-    disc->clear();
+    showdiscount(Money());
     if (!tableready()) return;
 
     const QString id = table->text().trimmed();
@@ -51,7 +51,7 @@ void enterceipt::resbill_Click() {
         ncbutt->setEnabled(false);
         passtext->clear();
         resact();
-        people->setText(QStringLiteral("1"));
+        setguests(1);
         drinktotal->clear();
         // A bill with nothing on it is cleared as a paid one is.
         if (billdue_.isZero()) markpaid(true);

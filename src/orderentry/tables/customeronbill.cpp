@@ -40,7 +40,7 @@ void enterceipt::custno_Click() {
         QStringLiteral("Please Enter the Loyalty customer's ID, the Loyalty Customor's Phone "
                        "Number\rOr the Customers Name"));
     if (answer.isEmpty()) return;
-    custno->setText(answer);
+    showcustomer(answer);
     tempcustname = answer;
     retrievecust();
 }
@@ -57,7 +57,7 @@ void enterceipt::retrievecust() {
                                        QStringLiteral("If you have used SPACES in Customer's "
                                                       "phone number, then please remove them")}),
                         dialogs::Icon::Critical);
-        custno->setText(QStringLiteral("Peronalise Bill"));
+        showcustomer(QStringLiteral("Peronalise Bill"));
     };
     try {
         if (tables::readNumber(custno->text()) == 0) {
@@ -77,11 +77,11 @@ void enterceipt::retrievecust() {
                 dialogs::Icon::Question, dialogs::Buttons::YesNo);
             if (use == dialogs::Answer::Yes) {
                 // The number typed is a name here, never the bill's customer.
-                custno->setText(QStringLiteral("Personalise Bill"));
+                showcustomer(QStringLiteral("Personalise Bill"));
                 nameline();
             } else {
                 table->setText(QString());
-                custno->setText(QStringLiteral("Personalise Bill"));
+                showcustomer(QStringLiteral("Personalise Bill"));
             }
             return;
         }
@@ -95,10 +95,10 @@ void enterceipt::retrievecust() {
             dialogs::msgBox(QStringLiteral("ATTENTION STAFF!!!!!!!!!! ITS THE CUSTOMERS BIRTHDAY "
                                            "TODAY!!!!!!!!!!!"),
                             dialogs::Icon::Critical);
-        percent->setText(format::cstr(found->percentdiscount));
-        perpeop->setText(people->text());
+        setfigure(&bill::Header::discount, found->percentdiscount);
+        setfigure(&bill::Header::perpeop, format::val(people->text()), people->text());
         starttime->setText(locale::timeText(clock::time()));
-        custno->setText(QString::number(found->id));
+        showcustomer(QString::number(found->id));
         // A paid bill stays paid: the customer is put on it, and it is not to be paid again.
         if (!billpaid()) {
             markpaid(false);

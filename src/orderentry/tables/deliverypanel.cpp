@@ -130,10 +130,10 @@ void enterceipt::orderbutt_Click() {
     }
     // A member found by the panel stays the bill's customer: the caller id may be a phone
     // number, which names no member.
-    if (!callerId.isEmpty() && format::val(custno->text()) < 1) custno->setText(tacustid->text());
+    if (!callerId.isEmpty() && format::val(custno->text()) < 1) showcustomer(tacustid->text());
     if (addcustomer)
         if (const std::optional<qlonglong> added = savecustinfo())
-            custno->setText(QString::number(*added));
+            showcustomer(QString::number(*added));
 
     const QString id = tables::deliveryId(*number);
     if (!takeorder(id)) return;
@@ -160,7 +160,7 @@ void enterceipt::getcust(const std::optional<tables::Member>& found) {
     if (found->phone) taphone->setText(*found->phone);
     if (found->comment) tacomment->setPlainText(*found->comment);
     custbirthdate = found->birthdate;
-    custno->setText(QString::number(found->id));
+    showcustomer(QString::number(found->id));
 }
 
 void enterceipt::tacustid_Enter() {
@@ -186,7 +186,7 @@ void enterceipt::tacustid_LostFocus() {
         return;
     }
     emptypanel();
-    custno->clear();
+    showcustomer(QString());
     // A lookup that fails leaves the boxes empty; the member types the details.
     std::optional<tables::Member> found;
     try {
@@ -204,7 +204,7 @@ void enterceipt::tacustid_LostFocus() {
     tasuburb->setText(found->suburb.value_or(QString()));
     taphone->setText(found->phone.value_or(QString()));
     tacomment->setPlainText(found->comment.value_or(QString()));
-    custno->setText(QString::number(found->id));
+    showcustomer(QString::number(found->id));
 }
 
 void enterceipt::custcombo_Click() {

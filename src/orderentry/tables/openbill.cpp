@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "bill/columns.h"
+#include "bill/totals.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
@@ -62,10 +63,6 @@ bill::Header enterceipt::headershown() const {
     h.guests = format::val(people->text());
     h.server = service->text();
     h.billno = billno->text();
-    h.discount = format::val(percent->text());
-    h.discountpp = format::val(userperc->text());
-    h.rowdiv = format::val(rowdiv->text());
-    h.perpeop = format::val(perpeop->text());
     h.customernr = format::val(custno->text());
     h.customerpref = commtext->text();
     return h;
@@ -73,6 +70,60 @@ bill::Header enterceipt::headershown() const {
 
 void enterceipt::syncheader() {
     currentbill.setHeader(headershown());
+}
+
+void enterceipt::setfigure(double bill::Header::*field, double value,
+                           const std::optional<QString>& shown) {
+    bill::Header h = currentbill.header();
+    h.*field = value;
+    currentbill.setHeader(h);
+    const QString text = shown ? *shown : format::cstr(value);
+    if (field == &bill::Header::guests)
+        people->setText(text);
+    else if (field == &bill::Header::discount)
+        percent->setText(text);
+    else if (field == &bill::Header::discountpp)
+        userperc->setText(text);
+    else if (field == &bill::Header::rowdiv)
+        rowdiv->setText(text);
+    else if (field == &bill::Header::perpeop)
+        perpeop->setText(text);
+}
+
+void enterceipt::setguests(double guests, const std::optional<QString>& shown) {
+    setfigure(&bill::Header::guests, guests, shown);
+}
+
+void enterceipt::setserver(const QString& name) {
+    bill::Header h = currentbill.header();
+    h.server = name;
+    currentbill.setHeader(h);
+    service->setText(name);
+}
+
+void enterceipt::setbillno(const QString& number) {
+    bill::Header h = currentbill.header();
+    h.billno = number;
+    currentbill.setHeader(h);
+    billno->setText(number);
+}
+
+void enterceipt::showcustomer(const QString& shown) {
+    bill::Header h = currentbill.header();
+    h.customernr = format::val(shown);
+    currentbill.setHeader(h);
+    custno->setText(shown);
+}
+
+void enterceipt::showdiscount(Money taken) {
+    discdue_ = taken;
+    disc->setText(bill::discountText(taken));
+}
+
+void enterceipt::hidebillforprint() {
+    bill[0]->setVisible(false);
+    people->setVisible(false);
+    rowcount = int(currentbill.lines().size()) * bill::column::kCount;
 }
 
 void enterceipt::renewbill() {
@@ -96,21 +147,21 @@ void enterceipt::showheader(const bill::Header& h) {
     const QString date = locale::storedText(h.date);
     datetext->setText(date);
     table->setText(h.tableId);
-    people->setText(format::cstr(h.guests));
-    service->setText(h.server);
-    billno->setText(h.billno);
+    setguests(h.guests);
+    setserver(h.server);
+    setbillno(h.billno);
     markprinted(h.printed, Mark::Stored);
     markpaid(h.paid, Mark::Stored);
     if (!h.paid) openbutt->setText(QStringLiteral("PAY"));
-    percent->setText(format::cstr(h.discount));
-    userperc->setText(format::cstr(h.discountpp));
-    rowdiv->setText(format::cstr(h.rowdiv));
-    perpeop->setText(format::cstr(h.perpeop));
+    setfigure(&bill::Header::discount, h.discount);
+    setfigure(&bill::Header::discountpp, h.discountpp);
+    setfigure(&bill::Header::rowdiv, h.rowdiv);
+    setfigure(&bill::Header::perpeop, h.perpeop);
     if (h.customernr == 0) {
-        custno->setText(QStringLiteral("Personalise Bill"));
+        showcustomer(QStringLiteral("Personalise Bill"));
         comframe->setVisible(false);
     } else {
-        custno->setText(format::cstr(h.customernr));
+        showcustomer(format::cstr(h.customernr));
         commtext->setText(h.customerpref);
         comframe->setVisible(true);
     }

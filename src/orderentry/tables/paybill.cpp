@@ -33,7 +33,12 @@ payment::PaymentRequest enterceipt::paymentrequest(const QString& staffname, boo
     const bill::Header header = headershown();
     payment::BillOnScreen& b = r.bill;
     b.guests = int(header.guests);
+    b.server = header.server;
     b.billtotal = billdue_;
+    b.subtotal = subdue_;
+    b.percent = header.discount;
+    b.perpeop = header.perpeop;
+    b.discount = discdue_;
     b.drinktotal = drinkdue_;
     b.splittotal = split_.due();
     b.customer = header.customernr;

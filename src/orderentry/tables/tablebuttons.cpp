@@ -141,6 +141,7 @@ void enterceipt::closetakeaway() {
 void enterceipt::preparetotals() {
     if (!business().incltax) {
         setZero({subtotal1, subtax, subtax1, subtotal, tax4});
+        subdue_ = Money();
         Label2->setText(QStringLiteral("Sub"));
         Label5->setText(QStringLiteral("Tax 1"));
         if (business().taxcasc) {
@@ -184,18 +185,18 @@ void enterceipt::openworkingarea(const QPushButton& touched) {
     vouchbutt->setEnabled(true);
     passframe->setVisible(false);
     custno->setVisible(true);
-    custno->setText(QString());
+    showcustomer(QString());
     splitbutt->setVisible(touched.palette().color(QPalette::Button) != kGreen);
     custbal->setVisible(true);
     custbal->setText(QString());
     starttime->setVisible(true);
     starttime->setText(QString());
-    billno->setText(QString());
+    setbillno(QString());
     setVisible({Line8, Shape11, Shape4, Label8, Label3, Label10, rounded}, true);
     loyalr->setText(QString());
-    perpeop->setText(QString());
+    setfigure(&bill::Header::perpeop, 0, QString());
     setVisible({disc, Label7}, false);
-    disc->setText(QString());
+    showdiscount(Money());
     ncbutt->setEnabled(false);
     setBackColor(table, kRed);
     drcount->setText(QString());
@@ -207,15 +208,15 @@ void enterceipt::openworkingarea(const QPushButton& touched) {
 }
 
 void enterceipt::freshbill(bool quickSale, bool takeOut) {
-    rowdiv->setText(QStringLiteral("1"));
+    setfigure(&bill::Header::rowdiv, 1);
     markprinted(false);
-    percent->setText(QString());
-    userperc->setText(QString());
+    setfigure(&bill::Header::discount, 0, QString());
+    setfigure(&bill::Header::discountpp, 0, QString());
     unmarkpaid();
-    service->setText(QString());
-    people->setText(QString());
+    setserver(QString());
+    setguests(0, QString());
     if (quickSale) {
-        people->setText(QStringLiteral("1"));
+        setguests(1);
         table->setText(quickSaleId(pcid->text()));
     }
     drinkdue_ = Money();
@@ -226,28 +227,28 @@ void enterceipt::freshbill(bool quickSale, bool takeOut) {
     billno->setVisible(false);
     if (takeOut) {
         setFontSize(table, 14);
-        people->setText(QStringLiteral("1"));
+        setguests(1);
         viewopenbills();
     }
 }
 
 void enterceipt::numberbill() {
-    billno->setText(TableSession::billnumber(bill[0]->rowsWithHeader() != 1, billno->text(),
-                                             [] { return db::Database::open(app::glopath()); }));
+    setbillno(TableSession::billnumber(bill[0]->rowsWithHeader() != 1, billno->text(),
+                                       [] { return db::Database::open(app::glopath()); }));
 }
 
 void enterceipt::completeheader() {
     const OpenedHeader h = TableSession::completeheader(table->text(), !starttime->text().isEmpty(),
                                                         serverallowed->text(), clock::time());
     if (h.cashsale) {
-        service->setText(QStringLiteral("Cash Sale"));
+        setserver(QStringLiteral("Cash Sale"));
         markprinted(true);
-        people->setText(QStringLiteral("1"));
+        setguests(1);
     }
     if (h.starttime) starttime->setText(locale::timeText(*h.starttime));
     // A discounted bill shows its table in blue.
-    setBackColor(table, format::val(percent->text()) > 0 ? kBlue : kRed);
-    if (h.server) service->setText(*h.server);
+    setBackColor(table, currentbill.header().discount > 0 ? kBlue : kRed);
+    if (h.server) setserver(*h.server);
 }
 
 void enterceipt::unlocktable(const QString& loctable) {

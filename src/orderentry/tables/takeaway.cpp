@@ -85,8 +85,8 @@ void enterceipt::newbillsettings() {
     custbal->setText(QString());
     starttime->setText(locale::timeText(clock::time()));
     loyalr->clear();
-    perpeop->clear();
-    disc->clear();
+    setfigure(&bill::Header::perpeop, 0, QString());
+    showdiscount(Money());
     ncbutt->setEnabled(false);
     QPalette p = table->palette();
     p.setColor(QPalette::Window, kRed);
@@ -109,13 +109,13 @@ bool enterceipt::takeorder(const QString& id) {
 
 void enterceipt::Command8_Click() {
     try {
-        custno->setText(QString());
+        showcustomer(QString());
         bill[0]->setVisible(true);
-        rowdiv->setText(QStringLiteral("1"));
+        setfigure(&bill::Header::rowdiv, 1);
         billno->setVisible(false);
         setVisible({table, service, people, drinktotal, Labeltotal[1], billtotal}, true);
         newbillsettings();
-        service->setText(QStringLiteral("Delivery"));
+        setserver(QStringLiteral("Delivery"));
 
         Label18->setText(kDeliveryHeading);
         for (const QPointer<QPushButton>& b : takebutt)
@@ -137,15 +137,15 @@ void enterceipt::Command10_Click() {
     custcombo->setVisible(true);
     try {
         if (bill[0]->rowsWithHeader() <= 1)
-            billno->setText(QString::number(tables::nextBillNumber(app::sharedDatabase())));
+            setbillno(QString::number(tables::nextBillNumber(app::sharedDatabase())));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;
     }
-    if (format::val(billno->text()) == 0) billno->setText(QStringLiteral("1"));
+    if (format::val(billno->text()) == 0) setbillno(QStringLiteral("1"));
 
     if (deliveryshown()) {
-        service->setText(QStringLiteral("Delivery-"));
+        setserver(QStringLiteral("Delivery-"));
         addcustomer = false;
         custbirthdate.clear();
         hdframe->setVisible(true);
@@ -154,7 +154,7 @@ void enterceipt::Command10_Click() {
         return;
     }
 
-    service->setText(QStringLiteral("Take out/away"));
+    setserver(QStringLiteral("Take out/away"));
     for (;;) {
         const QString answer = dialogs::inputBox(kTakeAwayPrompt);
         if (answer.trimmed().isEmpty()) return;
@@ -177,7 +177,7 @@ bool enterceipt::createtakeaway(const QString& answer) {
     QString nameline = answer;
     bool unmatched = false;  // a number that names no member
     if (tables::readNumber(answer) == 0) {
-        service->setText(QStringLiteral("Take Out-"));
+        setserver(QStringLiteral("Take Out-"));
     } else {
         std::optional<tables::Member> found;
         try {
@@ -189,7 +189,7 @@ bool enterceipt::createtakeaway(const QString& answer) {
         }
         if (!found) {
             unmatched = true;
-            service->setText(QStringLiteral("Take Out-"));
+            setserver(QStringLiteral("Take Out-"));
         } else {
             for (const QPointer<QPushButton>& b : takebutt)
                 if (sameCase(b->text()) == sameCase(found->cname)) {
@@ -200,7 +200,7 @@ bool enterceipt::createtakeaway(const QString& answer) {
                     return false;
                 }
             nameline = found->cname + QLatin1Char(' ') + found->phone.value_or(QString());
-            custno->setText(QString::number(found->id));
+            showcustomer(QString::number(found->id));
             tempcustname = answer;
         }
     }
@@ -210,7 +210,7 @@ bool enterceipt::createtakeaway(const QString& answer) {
         billupdate(QStringLiteral("####") + nameline + QStringLiteral("####"),
                    QStringLiteral("tempcust"), ItemSlots::kSpecial);
         setFontSize(table, 13);
-        people->setText(QStringLiteral("1"));
+        setguests(1);
         takeframe->setVisible(false);
         newbillsettings();
         markprinted(false);
@@ -218,7 +218,7 @@ bool enterceipt::createtakeaway(const QString& answer) {
         clearlines();
         readbill(id);
         // A touch on the box puts a member on the bill.
-        if (unmatched) custno->setText(QStringLiteral("Personlise Bill"));
+        if (unmatched) showcustomer(QStringLiteral("Personlise Bill"));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }

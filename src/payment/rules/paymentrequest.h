@@ -14,7 +14,12 @@ namespace tillora::payment {
 // account's payment has none.
 struct BillOnScreen {
     int guests = 0;
+    QString server;       // the waiter
     Money billtotal;      // the whole bill's total to pay
+    Money subtotal;       // after the discount, where the tax mode shows a subtotal
+    double percent = 0;   // the discount's percentage
+    double perpeop = 0;   // the guests the discount is given for; 0: none
+    Money discount;       // the amount the discount takes off
     Money drinktotal;     // its drinks
     Money splittotal;     // the split bill open's total; nothing while none is open
     double customer = 0;  // the loyalty customer on the bill; 0: none
