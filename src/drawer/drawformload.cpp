@@ -57,17 +57,10 @@ DrawerDevice drawform::drawer() const {
 }
 
 QString drawform::marktext(Mark mark) {
-    switch (mark) {
-        case Mark::Untouched:
-            return QStringLiteral(" ");
-        case Mark::Waiting:
-            return QStringLiteral("1");
-        case Mark::Ended:
-            return QStringLiteral("0");
-        case Mark::Reminded:
-            break;
-    }
-    return {};
+    // In the order of Mark.
+    static const char* const kMarks[] = {" ", "1", "0", ""};
+    static_assert(std::size(kMarks) == size_t(Mark::Reminded) + 1);
+    return QString::fromLatin1(kMarks[int(mark)]);
 }
 
 void drawform::setmark(Mark mark) {

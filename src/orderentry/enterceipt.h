@@ -678,6 +678,13 @@ class enterceipt : public forms::Form {
     Mark printedmark_ = Mark::Unset;
     Mark paidmark_ = Mark::Unset;
     void markflag(bool bill::Header::*flag, Mark& mark, QLineEdit& box, bool on, Mark how);
+    // The model's header changed by `change`.
+    template <class F>
+    void editheader(F&& change) {
+        bill::Header h = currentbill.header();
+        change(h);
+        currentbill.setHeader(h);
+    }
     // A new model for the table on screen, without lines, that keeps the header held so far.
     void renewbill();
     // The steps of totalbill (orderentry/bill/totalbill.cpp).

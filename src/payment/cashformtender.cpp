@@ -90,38 +90,13 @@ void cashform::showcashsalekeys(bool keyed, bool noted) {
 }
 
 QString cashform::keyword(KeyTarget target) {
-    switch (target) {
-        case KeyTarget::None:
-            break;
-        case KeyTarget::Cash:
-            return QStringLiteral("cash");
-        case KeyTarget::CashReceived:
-            return QStringLiteral("cashreceived");
-        case KeyTarget::CashSale:
-            return QStringLiteral("cashsale");
-        case KeyTarget::Cheque:
-            return QStringLiteral("chequetext");
-        case KeyTarget::Card1:
-        case KeyTarget::Card2:
-        case KeyTarget::Card3:
-        case KeyTarget::Card4:
-            return QStringLiteral("card%1").arg(int(target) - int(KeyTarget::Card1) + 1);
-        case KeyTarget::DebitPay:
-            return QStringLiteral("debitpay");
-        case KeyTarget::CreditPay:
-            return QStringLiteral("creditpay");
-        case KeyTarget::Gift0:
-        case KeyTarget::Gift1:
-        case KeyTarget::Gift2:
-            return QStringLiteral("gifttext %1").arg(int(target) - int(KeyTarget::Gift0));
-        case KeyTarget::Tips:
-            return QStringLiteral("tips");
-        case KeyTarget::Fin:
-            return QStringLiteral("fin");
-        case KeyTarget::Tab:
-            return QStringLiteral("tab");
-    }
-    return {};
+    // In the order of KeyTarget.
+    static const char* const kKeywords[] = {
+        "",           "cash",       "cashreceived", "cashsale", "chequetext", "card1",
+        "card2",      "card3",      "card4",        "debitpay", "creditpay",  "gifttext 0",
+        "gifttext 1", "gifttext 2", "tips",         "fin",      "tab"};
+    static_assert(std::size(kKeywords) == size_t(KeyTarget::Tab) + 1);
+    return QString::fromLatin1(kKeywords[int(target)]);
 }
 
 void cashform::settarget(KeyTarget target) {

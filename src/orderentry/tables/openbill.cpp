@@ -38,9 +38,7 @@ QString markText(bool on, enterceipt::Mark how) {
 
 // The model is marked first: a box's change handler follows the mark.
 void enterceipt::markflag(bool bill::Header::*flag, Mark& mark, QLineEdit& box, bool on, Mark how) {
-    bill::Header h = currentbill.header();
-    h.*flag = on;
-    currentbill.setHeader(h);
+    editheader([&](bill::Header& h) { h.*flag = on; });
     mark = how;
     box.setText(markText(on, how));
 }
@@ -74,9 +72,7 @@ void enterceipt::syncheader() {
 
 void enterceipt::setfigure(double bill::Header::*field, double value,
                            const std::optional<QString>& shown) {
-    bill::Header h = currentbill.header();
-    h.*field = value;
-    currentbill.setHeader(h);
+    editheader([&](bill::Header& h) { h.*field = value; });
     const QString text = shown ? *shown : format::cstr(value);
     if (field == &bill::Header::guests)
         people->setText(text);
@@ -95,23 +91,17 @@ void enterceipt::setguests(double guests, const std::optional<QString>& shown) {
 }
 
 void enterceipt::setserver(const QString& name) {
-    bill::Header h = currentbill.header();
-    h.server = name;
-    currentbill.setHeader(h);
+    editheader([&](bill::Header& h) { h.server = name; });
     service->setText(name);
 }
 
 void enterceipt::setbillno(const QString& number) {
-    bill::Header h = currentbill.header();
-    h.billno = number;
-    currentbill.setHeader(h);
+    editheader([&](bill::Header& h) { h.billno = number; });
     billno->setText(number);
 }
 
 void enterceipt::showcustomer(const QString& shown) {
-    bill::Header h = currentbill.header();
-    h.customernr = format::val(shown);
-    currentbill.setHeader(h);
+    editheader([&](bill::Header& h) { h.customernr = format::val(shown); });
     custno->setText(shown);
 }
 
