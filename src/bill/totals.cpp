@@ -172,6 +172,7 @@ BillTotals computeTotals(const TotalsInput& in) {
     const int step = in.roundingCents < 1 ? 1 : in.roundingCents;
     r.total = boxes.total.roundedToCoin(step);
     r.rounded = QString::number(step);
+    r.roundingCents = step;
     r.billtotal =
         r.total.isNegative() ? twoDecimals(Money()) : r.total.format(QStringLiteral("####0.00"));
     return r;

@@ -38,6 +38,7 @@ struct BillTotals {
     std::optional<Money> subtotal1Amount;  // what subtotal1 shows, as an amount
     bool taxFree = false;
     std::optional<QString> rounded;  // the coin step shown; none for a bill without lines
+    int roundingCents = 0;           // the coin step, as rounded shows it
     Money total;                     // after the coin rounding, may be negative
     QString billtotal;               // "####0.00", never below "0.00"
 };

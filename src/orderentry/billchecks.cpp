@@ -5,7 +5,7 @@
 namespace tillora::orderentry {
 
 bool enterceipt::tableready() {
-    if (!service->text().isEmpty() && !people->text().isEmpty() && !table->text().isEmpty())
+    if (!currentbill.header().server.isEmpty() && hasguests() && !table->text().isEmpty())
         return true;
     asktable();
     return false;

@@ -162,7 +162,7 @@ void enterceipt::Command5_Click() {
 
 void enterceipt::Command16_Click() {
     printing::reprintickets& history = forms::instance<printing::reprintickets>();
-    history.globtable = billno->text();
+    history.globtable = currentbill.header().billno;
     history.show();
 }
 

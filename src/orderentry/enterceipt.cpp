@@ -167,6 +167,9 @@ void enterceipt::createControls(QWidget* w) {
                            static_cast<QWidget*>(Command8), static_cast<QWidget*>(Command4)})
         under->stackUnder(takeframe);
     createTimer(w);
+    emptyheader();
+    roundingcents_ = 0;
+    servicemins_ = 0;
 }
 
 void enterceipt::createBackgrounds(QWidget* w) {
@@ -409,6 +412,7 @@ void enterceipt::createHiddenBoxes(QWidget* w) {
         {&frmstaffname, "frmstaffname"}};
     for (const auto& [slot, name] : screenBoxes) *slot = hidden(w, QString::fromLatin1(name));
     globcat->setText(QStringLiteral("0"));
+    catindex_ = 0;
 }
 
 void enterceipt::createStaffList(QWidget* w) {
@@ -563,6 +567,13 @@ void enterceipt::connectControls() {
         connect(numkeys[i], &QPushButton::clicked, this, [this, i] { numkeys_Click(i); });
     connect(service, &forms::Label::changed, this, &enterceipt::service_Change);
     connect(people, &forms::Label::changed, this, &enterceipt::people_Change);
+    // What the member types into the bill's number or customer box is the header's.
+    connect(billno, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        editheader([&](bill::Header& h) { h.billno = typed; });
+    });
+    connect(custno, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        editheader([&](bill::Header& h) { h.customernr = format::val(typed); });
+    });
     connect(swait, &QPushButton::clicked, this, &enterceipt::swait_Click);
     connect(qtyguest, &QPushButton::clicked, this, &enterceipt::qtyguest_Click);
     connect(stafflist, &QListWidget::itemClicked, this, &enterceipt::stafflist_Click);

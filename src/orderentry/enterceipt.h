@@ -151,7 +151,9 @@ class enterceipt : public forms::Form {
     QPointer<QLabel> stafflabel;
     QPointer<QLabel> lbltime;
     QPointer<QLabel> lbldate;
-    QPointer<QLineEdit> servint;        // service reminder interval, minutes
+    QPointer<QLineEdit> servint;  // service reminder interval, minutes
+    // The service reminder's interval in minutes as the setting spells it: servint shows it.
+    void showserviceinterval(const QString& minutes);
     QPointer<QLineEdit> ftext;          // function check: "n" armed, "y" done
     QPointer<QLineEdit> serverallowed;  // "all", or the one member who may act
     QPointer<QLineEdit> staffpin;       // the pincode of the member who entered
@@ -189,6 +191,9 @@ class enterceipt : public forms::Form {
     // The guests at the table: the header takes them and people shows them, as a number or as
     // they were typed.
     void setguests(double guests, const std::optional<QString>& shown = std::nullopt);
+    // The guests were given (people shows them); none are given once they were cleared.
+    bool hasguests() const { return guestsset_; }
+    double guests() const { return currentbill.header().guests; }
     // The waiter and the bill's number: the header takes them, service and billno show them.
     void setserver(const QString& name);
     void setbillno(const QString& number);
@@ -331,6 +336,7 @@ class enterceipt : public forms::Form {
 
     // The item pad (itempad.cpp) and the item slots it fills (orderentry/itemslots.h).
     QPointer<QLineEdit> globcat;                 // hidden: index of the department touched last
+    int catindex_ = 0;                           // the index globcat shows
     QPointer<struct ItemSlots> itemslots;        // lives with the window
     QString ptasurcharge = QStringLiteral("0");  // half-and-half pizza surcharges: take-away,
     QString phdsurcharge = QStringLiteral("0");  // home delivery, dine-in
@@ -665,6 +671,9 @@ class enterceipt : public forms::Form {
     // The open bill behind the bill area (orderentry/tables/openbill.cpp).
     bill::Header headershown() const;  // the header as the screen's boxes hold it
     void syncheader();                 // the model takes the header on screen
+    // The guests, waiter, bill number and customer none, as the boxes of a new load show them.
+    void emptyheader();
+    bool guestsset_ = false;
     // A figure of the header: the model takes `value` and its box shows it as a number, or as
     // `shown` where the caller gives how it is spelt (nothing once cleared, a setting's text).
     void setfigure(double bill::Header::*field, double value,
@@ -691,11 +700,13 @@ class enterceipt : public forms::Form {
     bill::TotalsSettings totalsettings();
     void showlinetotals(const bill::BillTotals& totals);
     void showtotals(const bill::BillTotals& totals);
-    Money billdue_;   // the bill's total to pay, as billtotal shows it
-    Money drinkdue_;  // its drinks, as drinktotal shows them
-    Money discdue_;   // its discount, as disc shows it
-    Money subdue_;    // its subtotal after the discount, as subtotal1 shows it
-    QDate billdate_;  // the bill's date as datetext shows it; invalid when it shows no date
+    Money billdue_;           // the bill's total to pay, as billtotal shows it
+    int roundingcents_ = 0;   // the coin step rounded shows; 0 before the bill is totalled
+    double servicemins_ = 0;  // as servint shows it
+    Money drinkdue_;          // its drinks, as drinktotal shows them
+    Money discdue_;           // its discount, as disc shows it
+    Money subdue_;            // its subtotal after the discount, as subtotal1 shows it
+    QDate billdate_;          // the bill's date as datetext shows it; invalid when it shows no date
 
     // The steps of createControls (enterceipt.cpp), in the order the controls are made: what is
     // made later lies over what is made before it, and the focus moves in the same order.

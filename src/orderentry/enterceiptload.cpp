@@ -154,7 +154,7 @@ void enterceipt::formLoad() {
     plaindepartments();
     const QString computer = readcomputername();
     const bool cashdrawer = readworkstation(computer);
-    if (setup && setup->found) servint->setText(business().serviceinterval);
+    if (setup && setup->found) showserviceinterval(business().serviceinterval);
     placetablebuttons();
     if (cashdrawer) liststation(computer);
     emptybillarea();

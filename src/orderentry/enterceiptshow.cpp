@@ -168,12 +168,17 @@ void enterceipt::fillstafflist() {
         stafflist->addItem(rs.text(QStringLiteral("staffname")));
 }
 
+void enterceipt::showserviceinterval(const QString& minutes) {
+    servicemins_ = format::val(minutes);
+    servint->setText(minutes);
+}
+
 void enterceipt::prepareservice() {
     QFont f = table->font();
     f.setFamily(QStringLiteral("Arial"));
     f.setBold(true);
     table->setFont(f);
-    servint->setText(business().serviceinterval);
+    showserviceinterval(business().serviceinterval);
 }
 
 }  // namespace tillora::orderentry

@@ -242,7 +242,7 @@ struct TablesSeen {
 };
 
 bool enterceipt::tableButtonsPass() {
-    const double serviceMinutes = format::val(servint->text());
+    const double serviceMinutes = servicemins_;
     const int now = minutesOf(clock::time());
     TablesSeen seen;
     if (!readtables(seen, serviceMinutes, now)) return false;

@@ -122,6 +122,7 @@ void enterceipt::catbutt_Click(int index) {
     extraform& modifiers = forms::loaded<extraform>();
     modifiers.loctable->setText(table->text());
     modifiers.globcat = name;
+    catindex_ = index;
     globcat->setText(QString::number(index));
 }
 
@@ -271,7 +272,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
                 pad::setBackColor(b, kRed);
                 pad::setBackColor(box, kRed);
             }
-            if (!service->text().isEmpty())
+            if (!currentbill.header().server.isEmpty())
                 rowcount = (bill[0]->rowsWithHeader() - 1) * bill::column::kCount;
         }
 
@@ -291,7 +292,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
 
 void enterceipt::productload2() {
     writesurcharge();
-    const int n = int(format::val(globcat->text()));
+    const int n = catindex_;
     if (n < 0 || n >= kDepartments) return;
     forms::loaded<productform>().window()->setWindowTitle(catbutt[n]->text());
     productload(buttprinter[n], buttprinter2[n], buttprinterfont[n],

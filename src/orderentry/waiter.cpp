@@ -134,7 +134,7 @@ void enterceipt::stafflist_Click() {
             setserver(storedName);
         }
         // A bill keeps the number it has: its split bills are found by it.
-        if (format::val(billno->text()) == 0)
+        if (format::val(currentbill.header().billno) == 0)
             setbillno(QString::number(tables::nextBillNumber(shared)));
         stafflist->setVisible(false);
         setserver(name);
@@ -150,7 +150,7 @@ void enterceipt::stafflist_LostFocus() {
 
 void enterceipt::service_Change() {
     try {
-        if (service->text() == kCashSale) setguests(1);
+        if (currentbill.header().server == kCashSale) setguests(1);
         if (table->text() == kTakeOut) {
             Image3->setVisible(true);
             const bool saved =
@@ -160,12 +160,12 @@ void enterceipt::service_Change() {
                      .isNull();
             if (!saved) {
                 // A loyalty customer's take-away order keeps its name and is nobody's clock-in.
-                if (format::val(custno->text()) > 0) return;
+                if (currentbill.header().customernr > 0) return;
                 tempcustname.clear();
             }
         }
         if (!business().autoclock || business().nodes) return;
-        const QString waiter = service->text().trimmed();
+        const QString waiter = currentbill.header().server.trimmed();
         if (waiter.isEmpty() || waiter == kCashSale || globpin == 0) return;
         autoclockin(waiter);
     } catch (const db::DbError& e) {
@@ -189,7 +189,7 @@ void enterceipt::autoclockin(const QString& waiter) {
 }
 
 void enterceipt::people_Change() {
-    if (format::val(people->text()) > kMostGuests) setguests(20000);
+    if (guests() > kMostGuests) setguests(20000);
 }
 
 void enterceipt::people_Click() {

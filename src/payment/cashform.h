@@ -18,6 +18,7 @@
 #include "common/money/money.h"
 #include "payment/rules/cardgateway.h"
 #include "payment/rules/cardmarks.h"
+#include "payment/rules/deposit.h"
 #include "payment/rules/paymentrequest.h"
 #include "payment/rules/processing.h"
 #include "payment/rules/tender.h"
@@ -356,11 +357,11 @@ class cashform : public forms::Form {
     // >>> function deposits (payment/cashformdeposit.cpp)
     QPointer<QLineEdit> prefun;  // the deposit already paid on the bill handed over
     // The order screen's call for a bill holding a function deposit, before the payment screen
-    // opens (`origin` "enterceipt"): the deposit in `prefun` is carried into the shift's
-    // `functionvalue`, once for the bill, in a unit of work of its own; nothing else is
-    // recorded. `origin` and `prefun` are emptied. A database failure is thrown to the caller,
-    // with both kept.
-    void recordtrans();
+    // opens: `origin` shows "enterceipt" and `prefun` the deposit while it is carried into the
+    // shift's `functionvalue`, once for the bill, in a unit of work of its own; nothing else is
+    // recorded. Both are emptied after. A database failure is thrown to the caller, with both
+    // kept.
+    void recordtrans(PrepaidDeposit deposit);
     // <<< function deposits
 
     // Charges the debit amount, or else the credit amount, through the card gateway and keeps

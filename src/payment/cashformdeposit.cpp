@@ -1,13 +1,10 @@
 // Function deposits on the payment screen: the deposit carried into a bill before the screen
 // opens, and a deposit's result handed to the function screen after its commit; the gateway's
 // card amounts held to the bill's approved marks.
-#include <cmath>
-
 #include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "customers/customerscreens.h"
-#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/rules/deposit.h"
 
@@ -19,17 +16,13 @@ void cashform::createDepositControls(QWidget* w) {
     prefun->setVisible(false);
 }
 
-void cashform::recordtrans() {
-    const Money deposit = Money::fromDouble(std::abs(format::val(prefun->text())));
-    if (origin->text() == QLatin1String("enterceipt") && deposit > Money()) {
-        const orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-        PrepaidDeposit d;
-        d.billno = order.billno ? order.billno->text() : QString();
-        d.tableid = order.table ? order.table->text() : QString();
-        d.stationid = order.pcid ? order.pcid->text() : QString();
-        d.prefun = deposit;
-        recordprepaiddeposit(app::sharedDatabase(), app::localDatabase(), d);
-    }
+void cashform::recordtrans(PrepaidDeposit deposit) {
+    // The deposit line carries the amount with its sign; the takings take what was paid.
+    if (deposit.prefun.isNegative()) deposit.prefun = -deposit.prefun;
+    origin->setText(QStringLiteral("enterceipt"));
+    prefun->setText(format::cstr(deposit.prefun.toDouble()));
+    if (deposit.prefun > Money())
+        recordprepaiddeposit(app::sharedDatabase(), app::localDatabase(), deposit);
     origin->clear();
     prefun->clear();
 }

@@ -14,10 +14,6 @@ namespace {
 const QColor kPaid(0, 255, 0);
 const QColor kQuickSale(255, 255, 255);
 
-bool readstrue(const QString& text) {
-    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
 // The first of the buttons up to `last` whose tag is the table id, or none.
 template <class Buttons>
 QPushButton* buttonof(const Buttons& buttons, int last, const QString& tableid) {
@@ -40,7 +36,7 @@ void cashform::settletable(const PaymentRecord& payment) {
             // The payment line and the paid marks as the payment stored them.
             order.enable();
             order.readbill(payment.tableid);
-            paid = readstrue(order.paidtext->text());
+            paid = order.billpaid();
             order.sbframe->setVisible(false);
             order.splitreset();
         }

@@ -186,7 +186,7 @@ void padform::takebill(const QString& name) {
 void padform::billno() {
     enterceipt& s = orderscreen();
     for (auto& key : s.numkeys) key->setVisible(false);
-    if (format::val(s.billno->text()) > 0) return;  // the bill has its number
+    if (format::val(s.openbill().header().billno) > 0) return;  // the bill has its number
     s.setbillno(QString::number(nextBillNumber(app::sharedDatabase())));
     s.savebill();
 }

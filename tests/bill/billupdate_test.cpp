@@ -1,4 +1,5 @@
 #include "common/db/recordset.h"
+#include "common/format/number.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/itemslots.h"
@@ -23,8 +24,8 @@ class BillUpdateTest : public test::WorkstationTest {
                      const QString& waiter = "Sam") {
         enterceipt& s = forms::loaded<enterceipt>();
         s.table->setText(id);
-        s.service->setText(waiter);
-        s.people->setText(guests);
+        s.setserver(waiter);
+        s.setguests(format::val(guests), guests);
         s.rowdiv->setText("1");
         s.catbutt[0]->setText("Mains");
         s.globcat->setText("0");

@@ -24,8 +24,8 @@ class NoChargeTest : public test::OrderEntryTest {
         enterceipt& s = screen();
         s.serverallowed->setText("all");
         s.table->setText("T1");
-        s.service->setText("Sam");
-        s.people->setText("4");
+        s.setserver("Sam");
+        s.setguests(4);
         markpaid("False");
         s.savebill();
     }

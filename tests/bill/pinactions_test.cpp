@@ -33,8 +33,8 @@ class PinActionsTest : public test::OrderEntryTest {
         enterceipt& s = screen();
         s.serverallowed->setText("all");
         s.table->setText("T1");
-        s.service->setText("Sam");
-        s.people->setText("2");
+        s.setserver("Sam");
+        s.setguests(2);
         markpaid("False");
         s.savebill();
         shared().execute(

@@ -22,8 +22,8 @@ class QtyKeypadTest : public test::OrderEntryTest {
         shared().execute("UPDATE setup SET incltax = 1");
         preferences::settings().reloadBusiness(shared());
         s.table->setText("T1");
-        s.service->setText("Sam");
-        s.people->setText("2");
+        s.setserver("Sam");
+        s.setguests(2);
         s.savebill();
     }
     static numpadform& pad() { return forms::loaded<numpadform>(); }

@@ -24,9 +24,9 @@ class RemoveLinesTest : public test::OrderEntryTest {
         enterceipt& s = screen();
         s.serverallowed->setText("all");
         s.table->setText("T1");
-        s.service->setText("Sam");
-        s.people->setText("2");
-        s.billno->setText("7");
+        s.setserver("Sam");
+        s.setguests(2);
+        s.setbillno("7");
         s.savebill();
     }
 

@@ -17,8 +17,8 @@ class SpecialsTest : public test::WorkstationTest {
     enterceipt& open() {
         enterceipt& s = forms::loaded<enterceipt>();
         s.table->setText("T1");
-        s.service->setText("Sam");
-        s.people->setText("2");
+        s.setserver("Sam");
+        s.setguests(2);
         s.rowdiv->setText("1");
         if (!s.itemslots) s.itemslots = new ItemSlots(s.window());
         return s;

@@ -616,7 +616,7 @@ TEST_F(SplitModeTest, PayAsksThePincodeWhenNobodyHasTheDrawer) {
         split();
         create("Ann");
         touchLine(1);
-        s.service->setText(c.server);
+        s.setserver(c.server);
         markpaid(c.paid);
         s.temppay->click();
         EXPECT_EQ(boxes(), c.box.isEmpty() ? QStringList() : QStringList{c.box}) << c.what;

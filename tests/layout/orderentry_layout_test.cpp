@@ -107,8 +107,8 @@ class OrderEntryLayoutTest : public OrderEntryTest {
         s.serverallowed->setText("all");
         s.show();
         s.Command1_Click(0);
-        s.service->setText("Sam");
-        s.people->setText("4");
+        s.setserver("Sam");
+        s.setguests(4);
         return s;
     }
     // The working area with a bill of `lines` lines, the first selected.
@@ -259,7 +259,7 @@ TEST_F(OrderEntryLayoutTest, SplitFramesOpenOnTopInsideTheScreen) {
 
 TEST_F(OrderEntryLayoutTest, TheGuestKeysOpenInTheirPanelAndLeaveItWithThem) {
     enterceipt& s = start();
-    s.people->setText(QString());
+    s.setguests(0, QString());
     s.qtyguest_Click();
     ASSERT_TRUE(s.guestframe->isVisible());
     for (int key : {2, 5}) s.numkeys[key]->click();

@@ -297,8 +297,8 @@ class TaxModeBillTest : public SetuptaxTest {
         orderentry::enterceipt& s = screen();
         s.show();
         s.table->setText("T1");
-        s.service->setText("Sam");
-        s.people->setText("2");
+        s.setserver("Sam");
+        s.setguests(2);
         s.rowdiv->setText("1");
         s.catbutt[0]->setText("Mains");
         s.globcat->setText("0");

@@ -63,8 +63,8 @@ TEST_F(CommandsTest, PrintTicketsAsksThePincodeOnlyInTheOpenModeWithStaffSalesAn
         ASSERT_TRUE(locked("T1"));
         s.serverallowed->setText(c.serverallowed);
         s.stafflabel->setText(c.stafflabel);
-        s.people->setText("2");  // a whole order: sent at once, nothing to tell
-        s.service->setText("Sam");
+        s.setguests(2);  // a whole order: sent at once, nothing to tell
+        s.setserver("Sam");
         s.passtext->setText("99");
         s.Command2[1]->click();
         EXPECT_EQ(padOpenFor(s, "printorder"), c.asks) << c.serverallowed << c.stafflabel;
@@ -167,8 +167,8 @@ TEST_F(CommandsTest, MiscSaleNeedsAnOpenBillAndADescription) {
 
 TEST_F(CommandsTest, AMiscSaleAmountIsReadAsATenderAndWhatIsNoAmountIsNeverBooked) {
     enterceipt& s = start();
-    s.service->setText("Sam");
-    s.people->setText("2");
+    s.setserver("Sam");
+    s.setguests(2);
     const QString describe = "Please enter a Description for the Miscalanios Sale";
     const QString ask = "Please enter Cash sale amount";
     const QString noAmount = "The Amount entered is not a valid amount of money, please try again";
@@ -323,8 +323,8 @@ TEST_F(CommandsTest, SmallButtonsClosePadsAndTheSplitLabelClearsTheDisplayOnly) 
     EXPECT_EQ(s.itemtodelete->text(), "");
     EXPECT_FALSE(shown(s.delframe));
 
-    s.service->setText("Sam");
-    s.people->setText("2");
+    s.setserver("Sam");
+    s.setguests(2);
     markpaid("false");
     s.commtext->setText("window seat");
     s.comframe->setVisible(true);

@@ -46,8 +46,8 @@ class PincodePadTest : public test::OrderEntryTest {
     static void tableWithNothingToSend() {
         enterceipt& s = screen();
         s.table->setText("T1");
-        s.people->setText("2");
-        s.service->setText("Ann");
+        s.setguests(2);
+        s.setserver("Ann");
     }
     static bool padClosed() {
         enterceipt& s = screen();

@@ -49,7 +49,7 @@ class TimerTest : public test::WorkstationTest {
             s().Command1[i]->setText(QString());
             s().Command1[i]->setVisible(false);
         }
-        s().servint->setText("30");
+        s().showserviceinterval("30");
         s().serverallowed->setText("all");
         s().ftext->setText(QString());
     }
@@ -156,7 +156,7 @@ TEST_F(TimerTest, ServeMePictureCountsMinutesWithinTheDay) {
         SCOPED_TRACE(c.what);
         shared().execute("DELETE FROM tables");
         clock::set(c.now);
-        s().servint->setText(c.interval);
+        s().showserviceinterval(c.interval);
         button(0, "T1");
         button(1, "CS");
         bill("T1", "Anna", false, false, c.saved);

@@ -132,7 +132,7 @@ TEST_F(WaiterTest, WaiterChosenFromTheListMustBeClockedInUnlessTheSettingsOrTheS
 TEST_F(WaiterTest, ABillWithoutANumberTakesTheNextOneWhenItsWaiterIsChosen) {
     enterceipt& s = start(false);
     const qlonglong drawn = counter();
-    s.billno->setText("");
+    s.setbillno("");
     choose(s, "Manager");
     EXPECT_EQ(s.billno->text(), QString::number(drawn + 1));
     EXPECT_EQ(s.openbill().header().billno, QString::number(drawn + 1));
@@ -180,8 +180,8 @@ TEST_F(WaiterTest, NoClockInWithoutAChoiceForACashSaleOrWithClockingOff) {
 
     // A quick cash sale has one guest and no waiter to clock in.
     s.globpin = 1234;
-    s.people->setText("");
-    s.service->setText("Cash Sale");
+    s.setguests(0, QString());
+    s.setserver("Cash Sale");
     EXPECT_EQ(s.people->text(), "1");
     EXPECT_TRUE(timesheet().isEmpty());
     forms::destroyAll();
@@ -199,16 +199,16 @@ TEST_F(WaiterTest, TakeAwayBillOfALoyaltyCustomerKeepsItsNameAndClocksNobodyIn) 
     s.globpin = 1234;
     s.table->setText("Take Out (Away)");
     s.tempcustname = "JONES";
-    s.custno->setText("5");
+    s.showcustomer("5");
     s.Image3->setVisible(false);
-    s.service->setText("Sam");
+    s.setserver("Sam");
     EXPECT_TRUE(shown(s.Image3));
     EXPECT_EQ(s.tempcustname, "JONES");
     EXPECT_TRUE(timesheet().isEmpty());
 
     // Without a customer the name typed before goes, and the waiter is clocked in.
-    s.custno->setText("");
-    s.service->setText("Bea");
+    s.showcustomer("");
+    s.setserver("Bea");
     EXPECT_EQ(s.tempcustname, "");
     EXPECT_EQ(timesheet(), QStringList({"Bea|2345|12/15/2026|9:30:00 AM|0|0|0"}));
     EXPECT_TRUE(boxes().isEmpty());
@@ -252,7 +252,7 @@ TEST_F(WaiterTest, GuestKeysTypeTheCountUpTo20000) {
     EXPECT_FALSE(shown(s.stafflist));
     ASSERT_TRUE(keysShown(s));
 
-    s.people->setText("");
+    s.setguests(0, QString());
     s.numkeys[2]->click();
     EXPECT_EQ(s.people->text(), "2");
     s.numkeys[5]->click();

@@ -43,7 +43,6 @@ class DepositTest : public test::OrderEntryTest {
             "VALUES ('501', 'Ann', 10, 50, 100, 400)");
         screen();
         test::business([](auto& b) { b.currsymbol = "$"; });
-        screen().pcid->setText("TILL1");
         customers::funcform& f = forms::loaded<customers::funcform>();
         f.setbooking({"501", "Ann", Money::fromDouble(100), Money::fromDouble(400)});
         f.doingdeposit->setText("true");
@@ -129,7 +128,7 @@ TEST_F(DepositTest, ADepositLeavesTheBillOfTheOrderScreenAlone) {
     shared().execute("INSERT INTO loyalty (id, cname, balance) VALUES (5, 'Bea', 0)");
     screen().table->setText("CS-TILL1");
     screen().readbill("CS-TILL1");
-    screen().custno->setText("5");
+    screen().showcustomer("5");
     dialogs_.answer(Answer::No);
     cashform& c = open("F", "400.00");
     c.cardtext1->setText("150");
@@ -202,27 +201,23 @@ TEST(DepositResult, IsTheAmountToPayLessTheBalanceLeft) {
 TEST_F(DepositTest, TheDepositCarriedIntoABillIsRecordedAloneAndOncePerBill) {
     struct Step {
         const char* billno;
-        const char* origin;
-        const char* prefun;
+        double prefun;
         const char* functionvalue;  // after the call, on both databases
     } steps[] = {
-        {"77", "enterceipt", "-60", "60.0"},
-        {"77", "enterceipt", "60", "60.0"},  // the same bill handed over again
-        {"78", "", "25", "60.0"},            // not the order screen's call
-        {"78", "enterceipt", "25.555", "85.56"},
+        {"77", -60, "60.0"},
+        {"77", 60, "60.0"},  // the same bill handed over again
+        {"78", 0, "60.0"},   // no deposit on the bill
+        {"78", 25.555, "85.56"},
     };
     cashform& c = forms::loaded<cashform>();
-    screen().people->setText("6");
+    screen().setguests(6);
     for (const Step& s : steps) {
-        SCOPED_TRACE(std::string(s.billno) + " " + s.prefun);
-        screen().billno->setText(s.billno);
-        c.origin->setText(s.origin);
-        c.prefun->setText(s.prefun);
+        SCOPED_TRACE(std::string(s.billno) + " " + std::to_string(s.prefun));
         c.tabelno->setText("");
         c.tabtext->setText("5");
         c.creditpay->setText("7");
         c.gifttext[0]->setText("9");
-        c.recordtrans();
+        c.recordtrans({s.billno, "4", "TILL1", Money::fromDouble(s.prefun)});
         EXPECT_TRUE(c.origin->text().isEmpty());
         EXPECT_TRUE(c.prefun->text().isEmpty());
         const QString others =
@@ -243,19 +238,15 @@ TEST_F(DepositTest, TheDepositCarriedIntoABillIsRecordedAloneAndOncePerBill) {
 // called again it records the deposit once.
 TEST_F(DepositTest, TheDepositCarriedIntoABillIsRolledBackWhole) {
     cashform& c = forms::loaded<cashform>();
-    screen().billno->setText("77");
-    c.origin->setText("enterceipt");
-    c.prefun->setText("60");
+    const payment::PrepaidDeposit deposit{"77", "4", "TILL1", Money::fromDouble(60)};
     db::writehooks::failWriteOn("ALLdailytrans");
-    EXPECT_THROW(c.recordtrans(), db::DbError);
+    EXPECT_THROW(c.recordtrans(deposit), db::DbError);
     EXPECT_EQ(takings(false, "functionvalue"), "0 -");
     EXPECT_EQ(takings(true, "functionvalue"), "0 -");
     EXPECT_EQ(c.origin->text(), "enterceipt");
     EXPECT_EQ(c.prefun->text(), "60");
-    c.recordtrans();
-    c.origin->setText("enterceipt");
-    c.prefun->setText("60");
-    c.recordtrans();
+    c.recordtrans(deposit);
+    c.recordtrans(deposit);
     EXPECT_EQ(takings(false, "functionvalue"), "1 60.0");
     EXPECT_EQ(takings(true, "functionvalue"), "1 60.0");
 }

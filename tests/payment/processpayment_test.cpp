@@ -51,9 +51,8 @@ class ProcessPaymentTest : public test::OrderEntryTest {
             {QString("p") + QChar(25) + QChar(250)});
         printers_ = devices::RecordingBackend::install(
             {{"bill", "spool", "LPT1:"}, {"kitchen", "spool", "LPT2:"}});
-        orderentry::enterceipt& order = screen();
+        screen();  // loaded as at the start of the working area
         test::business([](auto& b) { b.currsymbol = "$"; });
-        order.pcid->setText("TILL1");
     }
     cashform& open(const QString& table = "T1", const QString& amount = "50.00") {
         screen().table->setText(table);

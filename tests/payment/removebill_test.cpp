@@ -254,7 +254,6 @@ class RemoveBillScreenTest : public RemoveBillTest {
             "UPDATE setup SET poleprinter = NULL, billprinter = 'bill', drawprinter = 'bill', "
             "cashdrawer = 0");
         printers_ = devices::RecordingBackend::install({{"bill", "spool", "LPT1:"}});
-        screen().pcid->setText("TILL1");
         screen();
         test::business([](auto& b) { b.currsymbol = "$"; });
     }

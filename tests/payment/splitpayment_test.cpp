@@ -57,7 +57,6 @@ class SplitPaymentTest : public test::OrderEntryTest {
         printers_ = devices::RecordingBackend::install({{"bill", "spool", "LPT1:"}});
         screen();
         test::business([](auto& b) { b.currsymbol = "$"; });
-        screen().pcid->setText("TILL1");
     }
     void TearDown() override {
         db::writehooks::reset();
@@ -109,7 +108,7 @@ class SplitPaymentTest : public test::OrderEntryTest {
         s.splitbutt->click();
         for (int i = 0; i < 22; ++i)
             if (!s.sbbl[i]->isHidden() && s.sbbl[i]->text() == name) s.sbbl[i]->click();
-        if (!member.isEmpty()) s.custno->setText(member);
+        if (!member.isEmpty()) s.showcustomer(member);
         s.temppay->click();
         cashform& pay = forms::instance<cashform>();
         EXPECT_TRUE(pay.isVisible()) << name.toStdString();

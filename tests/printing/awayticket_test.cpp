@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "common/devices/recordingbackend.h"
+#include "common/format/number.h"
 #include "printing/rules/printerrors.h"
 #include "printing/ticketfixture.h"
 
@@ -23,8 +24,8 @@ TEST_F(AwayTicketTest, TellsTheKitchenAndLetsGoOfTheTableWithTheBillAsItWas) {
     s.show();
     s.Command1_Click(0);
     ASSERT_TRUE(locked());
-    s.people->setText("2");
-    s.service->setText("Sam");
+    s.setguests(2);
+    s.setserver("Sam");
     s.relbutt->click();
     EXPECT_TRUE(boxes().isEmpty());
 
@@ -88,7 +89,7 @@ TEST_F(AwayTicketTest, RefusesWithoutATableItsPrinterOrAnInstalledPrinter) {
     for (const Case& c : cases) {
         local().execute("UPDATE setup SET foodprinter = ?", {c.foodprinter});
         orderentry::enterceipt& s = open();
-        s.people->setText(c.people);
+        s.setguests(format::val(c.people), c.people);
         s.relbutt->click();
         ASSERT_EQ(dialogs_.shown().size(), 1) << c.message.toStdString();
         EXPECT_EQ(dialogs_.shown()[0].box.icon, c.icon);

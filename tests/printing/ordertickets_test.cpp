@@ -406,7 +406,7 @@ TEST_F(OrderTicketsTest, StaffSalesGoToTheMemberWhoKeyedThePincodeWhenOpenToAll)
 TEST_F(OrderTicketsTest, NoTableGuestsOrServerPrintsNothing) {
     line(1, "Steak", "Mains", "m", 1, 0, 25);
     orderentry::enterceipt& s = open();
-    s.people->setText("");
+    s.setguests(0, QString());
     s.ncbutt->setEnabled(true);
     s.Command2[1]->click();
     ASSERT_EQ(dialogs_.shown().size(), 1);

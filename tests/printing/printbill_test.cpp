@@ -224,7 +224,7 @@ TEST_F(PrintBillTest, TheChecksBeforeTheBillPrintNothingAndSaveNothing) {
         std::optional<dialogs::Answer> answer;
     } cases[] = {
         {"no server",
-         [](orderentry::enterceipt& s) { s.service->setText(""); },
+         [](orderentry::enterceipt& s) { s.setserver(""); },
          "You must select a intable Number, Fill in the amount of people and who is servicing "
          "the intable",
          dialogs::Icon::Exclamation,

@@ -54,9 +54,9 @@ class TicketTest : public OrderEntryTest {
         s.serverallowed->setText(waiter);
         s.show();
         s.table->setText("T1");
-        s.people->setText("2");
-        s.service->setText("Sam");
-        s.billno->setText("12");
+        s.setguests(2);
+        s.setserver("Sam");
+        s.setbillno("12");
         return s;
     }
     // "Print Tickets/Order" with a single waiter: sent at once.

@@ -41,8 +41,8 @@ class VoucherSaleTest : public test::OrderEntryTest {
         s.show();
         s.Command1_Click(0);
         // Served by Sam for two, as the waiter and guest pads leave it.
-        s.service->setText("Sam");
-        s.people->setText("2");
+        s.setserver("Sam");
+        s.setguests(2);
         s.vouchbutt->click();
         vouchform& v = forms::instance<vouchform>();
         EXPECT_TRUE(v.isActive());

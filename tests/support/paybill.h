@@ -31,10 +31,9 @@ class PayBillTest : public OrderEntryTest {
             "UPDATE setup SET poleprinter = NULL, billprinter = 'bill', drawprinter = 'bill', "
             "cashdrawer = 1, cdstring = 'p'");
         printers_ = devices::RecordingBackend::install({{"bill", "spool", "LPT1:"}});
-        orderentry::enterceipt& order = screen();
+        screen();  // loaded as at the start of the working area
         test::business([](auto& b) { b.currsymbol = "$"; });
         preferences::settings().setLocale("Australia");
-        order.pcid->setText("TILL1");
     }
     void TearDown() override {
         db::writehooks::reset();
@@ -45,7 +44,6 @@ class PayBillTest : public OrderEntryTest {
     payment::cashform& open() {
         screen().table->setText("T1");
         screen().readbill("T1");
-        screen().billtotal->setText("30.00");
         return handover({"T1", "30.00", "77"});
     }
 

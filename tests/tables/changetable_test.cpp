@@ -2,6 +2,7 @@
 // touched next, or the move is refused.
 #include <QIcon>
 
+#include "common/format/number.h"
 #include "tables/rules/tablelock.h"
 #include "tables/tablestest.h"
 
@@ -139,8 +140,8 @@ TEST_F(ChangeTableTest, SwapAsksForTheBillFirstAndNoLeavesNothingWaiting) {
     enterceipt& s = withBill();
     for (const Case& c : cases) {
         s.Command1_Click(0);
-        s.service->setText(c.waiter);
-        s.people->setText(c.guests);
+        s.setserver(c.waiter);
+        s.setguests(format::val(c.guests), c.guests);
         s.table->setText(c.table);
         s.cleartablecomm->click();
         ASSERT_EQ(dialogs_.shown().size(), 1);

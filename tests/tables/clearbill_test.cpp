@@ -122,7 +122,7 @@ TEST_F(ClearBillTest, NothingOpenNoAnswerOrAnIncompleteBillChangeNothing) {
     EXPECT_EQ(boxes(), QStringList({"Are you sure you want to delete table no T1"}));
     EXPECT_TRUE(shown(s.disc));
 
-    s.service->setText("");
+    s.setserver("");
     clear(
         {"You must select a Table Number, Fill in the amount of people and who is servicing "
          "the table"});

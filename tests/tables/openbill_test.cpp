@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
@@ -37,12 +39,12 @@ TEST_F(OpenBillTest, SaveAndReadCarryEveryHeaderField) {
         "VALUES ('t5', 10, 2.5, 3, 2)");
     s.readbill("T5");
     s.table->setText("  T5 ");
-    s.people->setText("4 guests");
-    s.service->setText("Sam");
-    s.billno->setText("");
+    s.setguests(4, "4 guests");
+    s.setserver("Sam");
+    s.setbillno("");
     markprinted("TRUE");
     markpaid("false");
-    s.custno->setText("17");
+    s.showcustomer("17");
     s.commtext->setText("No onions");
     s.savebill();
 
@@ -71,8 +73,8 @@ TEST_F(OpenBillTest, SaveAndReadCarryEveryHeaderField) {
           s.userperc.data(), s.rowdiv.data(), s.perpeop.data(), s.custno.data()})
         box->setText("x");
     s.table->setText("T9");
-    s.people->setText("1");
-    s.service->setText("Kim");
+    s.setguests(1);
+    s.setserver("Kim");
     s.comframe->setVisible(false);
     s.openbutt->setText("PAY ");
     s.readbill(" T5 ");
@@ -93,6 +95,36 @@ TEST_F(OpenBillTest, SaveAndReadCarryEveryHeaderField) {
     EXPECT_EQ(s.commtext->text(), "No onions");
     EXPECT_TRUE(shown(s.comframe));
     EXPECT_TRUE(shown(s.splitbutt));
+}
+
+// The number and customer typed into their boxes are saved; a new load of the screen starts
+// with no guests, waiter, number or customer, as its boxes show none.
+TEST_F(OpenBillTest, TypedBoxesAreSavedAndANewLoadStartsWithAnEmptyHeader) {
+    enterceipt& s = screen();
+    s.table->setText("T5");
+    s.setguests(3);
+    s.setserver("Sam");
+    s.billno->clear();
+    QTest::keyClicks(s.billno, "88");
+    s.custno->clear();
+    QTest::keyClicks(s.custno, "17");
+    s.savebill();
+    EXPECT_EQ(shared()
+                  .scalar("SELECT Guests || '/' || ServerName || '/' || billno || '/' || "
+                          "customernr FROM tables")
+                  .toString(),
+              "3/Sam/88/17.0");
+
+    forms::destroyAll();
+    enterceipt& again = screen();
+    EXPECT_FALSE(again.hasguests());
+    again.table->setText("T6");
+    again.savebill();
+    EXPECT_EQ(shared()
+                  .scalar("SELECT Guests || '/' || ServerName || '/' || billno || '/' || "
+                          "customernr FROM tables WHERE TableId = 'T6'")
+                  .toString(),
+              "0///0.0");
 }
 
 TEST_F(OpenBillTest, YesNoBoxesSaveYesOnlyForTrueInAnyCase) {
@@ -119,7 +151,7 @@ TEST_F(OpenBillTest, SavingAgainRewritesTheOneRowOfTheIdWhateverItsCase) {
     s.savebill();
     clock::advance(90);
     s.table->setText("t5");
-    s.service->setText("Kim");
+    s.setserver("Kim");
     s.savebill();
     EXPECT_EQ(shared()
                   .scalar("SELECT group_concat(TableId || '/' || ServerName || '/' || \"Time\") "
@@ -131,7 +163,7 @@ TEST_F(OpenBillTest, SavingAgainRewritesTheOneRowOfTheIdWhateverItsCase) {
 TEST_F(OpenBillTest, CustomerOnTheBillTravelsAsItsNumber) {
     enterceipt& s = screen();
     s.table->setText("T5");
-    s.custno->setText("Personalise Bill");
+    s.showcustomer("Personalise Bill");
     s.commtext->setText("VIP");
     s.savebill();
     EXPECT_EQ(count("SELECT customernr FROM tables"), 0);
@@ -189,7 +221,7 @@ TEST_F(OpenBillTest, ReadingWithoutAHeaderKeepsTheScreenAndShowsTheLinesOfTheTab
     addLine("T5", 1, "Soup", "m", 1, 0, 4.5, 4.5, "grill");
     enterceipt& s = screen();
     s.table->setText("T5");
-    s.service->setText("Sam");
+    s.setserver("Sam");
     s.comframe->setVisible(true);
     s.readbill("T5");
     EXPECT_EQ(s.service->text(), "Sam");

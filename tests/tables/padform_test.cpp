@@ -44,8 +44,8 @@ class PadFormTest : public test::TablesTest {
     enterceipt& table() {
         enterceipt& s = screen();
         s.Command1_Click(0);
-        s.people->setText("2");
-        s.billno->clear();
+        s.setguests(2);
+        s.setbillno(QString());
         return s;
     }
     static padform& pad(const QString& mode) {

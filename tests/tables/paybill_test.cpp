@@ -156,11 +156,12 @@ TEST_F(PayBillTest, ABillThatCannotBePaidGetsTheFirstReasonThatApplies) {
 
 TEST_F(PayBillTest, ABillWithoutTableGuestsOrWaiterIsRefusedWithTheMessage) {
     drawer(true, "Kim");
-    for (QLabel* empty : {static_cast<QLabel*>(screen().service.data()),
-                          static_cast<QLabel*>(screen().people.data()),
-                          static_cast<QLabel*>(screen().table.data())}) {
+    const std::function<void(enterceipt&)> empties[] = {
+        [](enterceipt& s) { s.setserver(""); }, [](enterceipt& s) { s.setguests(0, QString()); },
+        [](enterceipt& s) { s.table->setText(""); }};
+    for (const auto& empty : empties) {
         enterceipt& s = withBill();
-        empty->setText("");
+        empty(s);
         s.openbutt->click();
         ASSERT_EQ(dialogs_.shown().size(), 1);
         EXPECT_EQ(dialogs_.shown()[0].box.icon, Icon::Exclamation);

@@ -30,8 +30,8 @@ class TablesTest : public OrderEntryTest {
     orderentry::enterceipt& open(int n, const QString& waiter = "Sam") {
         orderentry::enterceipt& s = screen();
         s.Command1_Click(n - 1);
-        s.service->setText(waiter);
-        s.people->setText("2");
+        s.setserver(waiter);
+        s.setguests(2);
         s.savebill();
         return s;
     }

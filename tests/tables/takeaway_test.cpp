@@ -421,8 +421,8 @@ class CustomerOnBillTest : public TakeAwayTest {
         enterceipt& s = screen();
         s.Command1[0]->setProperty("tag", "T1");
         s.Command1_Click(0);
-        s.service->setText("Sam");
-        s.people->setText("4");
+        s.setserver("Sam");
+        s.setguests(4);
     }
 };
 
@@ -458,7 +458,7 @@ TEST_F(CustomerOnBillTest, TheCustomerBoxPutsAMemberOrANameOnTheBill) {
         shared().execute("DELETE FROM tablecontent");
         shared().execute("DELETE FROM tables");
         openT1();
-        s.custno->setText("Personalise Bill");
+        s.showcustomer("Personalise Bill");
         markprinted("true");
         dialogs_.type(c.typed);
         if (c.answer) dialogs_.answer(*c.answer);
@@ -475,7 +475,7 @@ TEST_F(CustomerOnBillTest, TheCustomerBoxPutsAMemberOrANameOnTheBill) {
         }
     }
     // A member on the bill: the box asks no more.
-    s.custno->setText("7");
+    s.showcustomer("7");
     s.custno_Click();
     EXPECT_TRUE(boxes().isEmpty());
 }
@@ -496,7 +496,7 @@ TEST_F(CustomerOnBillTest, AMemberIsGreetedOnTheDayAndAPaidBillStaysPaid) {
 
     // Without guests or waiter the box says what is missing.
     openT1();
-    s.people->setText("0");
+    s.setguests(0);
     s.custno_Click();
     EXPECT_EQ(boxes(), QStringList({"Please enter the name of the server and the amount of guests "
                                     "sitting on the table\r\r" +
@@ -521,23 +521,30 @@ TEST_F(CustomerOnBillTest, AMemberGoesOnNoBillOnceTheScreenHoldsNoTableId) {
 
 TEST_F(CustomerOnBillTest, TheBalanceShowsAgainstTheLimit) {
     struct Case {
-        const char* total;
+        double total;
         const char* shown;
         QColor back;
-    } cases[] = {{"50.00", "-100.00", QColor(0, 255, 0)},
-                 {"50.01", "-100.01", QColor(255, 0, 0)},
-                 {"1,000.00", "-1050.00", QColor(255, 0, 0)},
-                 {"0.00", "-50.00", QColor(0, 255, 0)}};
+    } cases[] = {{50.00, "-100.00", QColor(0, 255, 0)},
+                 {50.01, "-100.01", QColor(255, 0, 0)},
+                 {1000, "-1050.00", QColor(255, 0, 0)},
+                 {0, "-50.00", QColor(0, 255, 0)}};
     enterceipt& s = screen();
     for (const Case& c : cases) {
-        s.custno->setText("7");
-        s.billtotal->setText(c.total);
+        shared().execute("DELETE FROM tablecontent");
+        if (c.total > 0)
+            shared().execute(
+                "INSERT INTO tablecontent (TableId, itemname, linetotal) "
+                "VALUES ('T9', 'Dinner', ?)",
+                {c.total});
+        s.table->setText("T9");
+        s.readbill("T9");
+        s.showcustomer("7");
         s.checkcustbal();
         EXPECT_EQ(s.custbal->text(), c.shown) << c.total;
         EXPECT_EQ(s.custbal->palette().color(QPalette::Window), c.back) << c.total;
     }
     // A number of no member leaves the balance as it was.
-    s.custno->setText("70");
+    s.showcustomer("70");
     s.checkcustbal();
     EXPECT_EQ(s.custbal->text(), "-50.00");
 }

@@ -28,7 +28,7 @@ void enterceipt::billupdate(const QString& productIn, const QString& idIn, int l
     const std::optional<bill::NewLine> line = lineofslot(locindex);
     if (!line) return;
     // The member on the bill sees the balance the account would have with this item.
-    if (format::val(custno->text()) >= 1 || !tempcustname.isEmpty()) checkcustbal(line->price);
+    if (currentbill.header().customernr >= 1 || !tempcustname.isEmpty()) checkcustbal(line->price);
     storeline(*line);
     readbill(table->text());
     printcheck();
@@ -38,10 +38,10 @@ void enterceipt::billupdate(const QString& productIn, const QString& idIn, int l
 bool enterceipt::takesorders() {
     // A table takes orders once it has its waiter and its guests; a quick sale needs its
     // waiter, a take-away or delivery order neither.
-    if (!service->text().isEmpty() && format::val(people->text()) != 0 && !table->text().isEmpty())
+    if (!currentbill.header().server.isEmpty() && guests() != 0 && !table->text().isEmpty())
         return true;
     const bool quickSale =
-        table->text().startsWith(QLatin1String("CS")) && !service->text().isEmpty();
+        table->text().startsWith(QLatin1String("CS")) && !currentbill.header().server.isEmpty();
     const QString kind = table->text().left(8);
     if (quickSale || kind == QLatin1String("Take Out") || kind == QLatin1String("Delivery"))
         return true;
@@ -54,7 +54,7 @@ bool enterceipt::takesorders() {
 std::optional<bill::NewLine> enterceipt::lineofslot(int locindex) {
     const ItemSlot& slot = (*itemslots)[locindex];
     const bool special = locindex == ItemSlots::kSpecial;
-    const int shown = int(format::val(globcat->text()));
+    const int shown = catindex_;
     const bool departmentShown = shown >= 0 && shown < int(catbutt.size());
     bill::NewLine line;
     line.text = slot.name;

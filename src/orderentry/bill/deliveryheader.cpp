@@ -40,7 +40,7 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
 
     const qlonglong number = drawn > 0 ? drawn : tables::nextBillNumber(shared);
     setbillno(QString::number(number));
-    const QString id = QStringLiteral("Delivery") + billno->text();
+    const QString id = QStringLiteral("Delivery") + currentbill.header().billno;
     table->setText(id);
 
     // The bill area of a new bill.

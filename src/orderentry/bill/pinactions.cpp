@@ -96,7 +96,7 @@ void enterceipt::givediscount(const QString&, qlonglong) {
         }
     }
     ncbutt->setEnabled(false);
-    setfigure(&bill::Header::perpeop, format::val(people->text()));
+    setfigure(&bill::Header::perpeop, guests());
     double p = format::val(format::cstr(preset));  // the preset as the bill spells it
     if (p == 0)
         p = format::val(dialogs::inputBox(

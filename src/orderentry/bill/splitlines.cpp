@@ -40,7 +40,7 @@ bill::SplitSettings enterceipt::splitsettings() const {
     bill::SplitSettings s;
     s.mode = bill::taxMode(business().incltax, business().taxcasc);
     s.dualtax = business().dualtax;
-    s.roundingCents = int(format::val(rounded->text()));
+    s.roundingCents = roundingcents_;
     s.percent = currentbill.header().discount;
     return s;
 }

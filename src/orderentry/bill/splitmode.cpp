@@ -39,9 +39,6 @@ void lock(enterceipt& s, bool locked) {
     s.splitbutt->setVisible(!locked);
 }
 
-bool readsTrue(const QString& text) {
-    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
 QString yesNo(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
@@ -67,7 +64,7 @@ void relist(enterceipt& s) {
 }  // namespace
 
 void enterceipt::splitbutt_Click() {
-    switch (split_.enter(table->text(), billno->text(), billdue_, readsTrue(paidtext->text()))) {
+    switch (split_.enter(table->text(), currentbill.header().billno, billdue_, billpaid())) {
         case bill::SplitStart::NothingToSplit:
             dialogs::msgBox(
                 format::lines({QStringLiteral("IMFOFRMATION"), QString(19, QLatin1Char('=')),

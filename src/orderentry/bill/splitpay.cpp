@@ -18,10 +18,6 @@ namespace {
 
 using dialogs::Icon;
 
-bool readsTrue(const QString& text) {
-    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
 
 void enterceipt::splitprint_Click() {
@@ -46,7 +42,7 @@ void enterceipt::temppay_Click() {
         const preferences::RowRead setup = preferences::settings().reloadBusiness(db::openShared());
         if (setup.found) setup.require({"printbill"});
         markprinted(setup.found && business().printbill);
-        if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
+        if (currentbill.header().server.isEmpty() || !hasguests() || table->text().isEmpty()) {
             asktable();
             return;
         }
@@ -59,7 +55,7 @@ void enterceipt::temppay_Click() {
             const QString incharge = security.text(QStringLiteral("drawincharge"));
             if (!live || !incharge.isEmpty()) {
                 // A bill paid already is never paid again in parts.
-                if (readsTrue(paidtext->text())) {
+                if (billpaid()) {
                     dialogs::msgBox(QStringLiteral("The Bill has been paid already"),
                                     Icon::Information);
                     return;

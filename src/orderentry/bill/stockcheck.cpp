@@ -77,7 +77,7 @@ bool enterceipt::ingredientcheck(const QString& product, const QString& id, int 
     ItemSlot& slot = (*itemslots)[locindex];
     // A pizza half is stored under its own text, the item under its name.
     const QString text = id == QLatin1String("np") ? product : slot.name;
-    const int shown = int(format::val(globcat->text()));
+    const int shown = catindex_;
     const bool specialDepartment = shown >= 0 && shown < int(catbutt.size()) &&
                                    catbutt[shown]->text() == business().specialcat;
     const QString mode = stocklabel->text();

@@ -41,7 +41,7 @@ QList<Surcharge> surchargesdue(const preferences::BusinessSettings& b, const QSt
 
 void enterceipt::writesurcharge() {
     ptasurcharge = phdsurcharge = pdisurcharge = QStringLiteral("0");
-    if (format::val(billtotal->text()) == 0 || globpizza) {
+    if (billdue_.isZero() || globpizza) {
         db::Database shared = db::Database::open(app::glopath());
         // The amounts as the row holds them now; the item pad prices with them too.
         const preferences::RowRead setup = preferences::settings().reloadBusiness(shared);

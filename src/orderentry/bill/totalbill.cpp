@@ -82,7 +82,10 @@ void enterceipt::showtotals(const bill::BillTotals& t) {
     writeBox(subtotal, t.subtotal);
     writeBox(subtax, t.subtax);
     writeBox(tax4, t.tax4);
-    if (t.rounded) rounded->setText(*t.rounded);
+    if (t.rounded) {
+        roundingcents_ = t.roundingCents;
+        rounded->setText(*t.rounded);
+    }
     billdue_ = t.total.isNegative() ? Money() : t.total;
     billtotal->setText(t.billtotal);
 }

@@ -23,7 +23,7 @@ void printAway(const orderentry::enterceipt& s) {
     quietly([&] { p.setFontSize(12); });
     p.print({QStringLiteral("Date:") + locale::shortDate(clock::today())});
     p.print({QStringLiteral("Time:") + locale::timeText(clock::time())});
-    p.print({QStringLiteral("Serviced by:") + s.service->text()});
+    p.print({QStringLiteral("Serviced by:") + s.openbill().header().server});
     p.print({QString(24, QLatin1Char('-'))});
     quietly([&] { p.setFontSize(38); });
     p.print({s.table->text()});
@@ -34,7 +34,7 @@ void printAway(const orderentry::enterceipt& s) {
 }  // namespace
 
 void tableaway(orderentry::enterceipt& s) {
-    if (s.service->text().isEmpty() || s.people->text().isEmpty() || s.table->text().isEmpty()) {
+    if (s.openbill().header().server.isEmpty() || !s.hasguests() || s.table->text().isEmpty()) {
         dialogs::msgBox(noTableMessage(), dialogs::Icon::Exclamation);
         return;
     }

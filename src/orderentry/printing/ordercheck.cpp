@@ -2,6 +2,7 @@
 #include "common/app/openers.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/printing/orderscreen.h"
@@ -22,22 +23,23 @@ struct Hourglass {
 
 void ordercheck(orderentry::enterceipt& s, const TicketPrinters& printers) {
     s.ncbutt->setEnabled(false);
-    if (s.table->text().isEmpty() || s.people->text().isEmpty() || s.service->text().isEmpty()) {
+    if (s.table->text().isEmpty() || !s.hasguests() || s.openbill().header().server.isEmpty()) {
         dialogs::msgBox(noTableMessage(), dialogs::Icon::Exclamation);
         s.clrall();
         return;
     }
     s.rowcount = (s.bill[0]->rowsWithHeader() - 1) * kColumns;
 
+    const bill::Header& h = s.openbill().header();
     OrderRun run;
     run.table = s.table->text();
-    run.people = s.people->text();
-    run.service = s.service->text();
-    run.billno = s.billno->text();
-    run.orderedby = s.frmstaffname->text().isEmpty() ? s.service->text() : s.frmstaffname->text();
+    run.people = format::cstr(s.guests());
+    run.service = h.server;
+    run.billno = h.billno;
+    run.orderedby = s.frmstaffname->text().isEmpty() ? h.server : s.frmstaffname->text();
     // A single waiter logged in is credited with the table; else whoever ordered.
-    run.creditedto = s.serverallowed->text().trimmed() != QLatin1String("all") ? s.service->text()
-                                                                               : run.orderedby;
+    run.creditedto =
+        s.serverallowed->text().trimmed() != QLatin1String("all") ? h.server : run.orderedby;
     run.staffsales = s.stafflabel->text() == QLatin1String("ST-Sales is ON");
     run.foodprinter = printers.foodprinter;
     run.foodcopies = printers.foodcopies;

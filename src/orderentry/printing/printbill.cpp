@@ -58,7 +58,7 @@ void enterceipt::printbill(const QString& intable) {
                         dialogs::Icon::Critical);
         return;
     }
-    if (service->text().isEmpty() || people->text().isEmpty() || intable.isEmpty()) {
+    if (currentbill.header().server.isEmpty() || !hasguests() || intable.isEmpty()) {
         dialogs::msgBox(QStringLiteral("You must select a intable Number, Fill in the amount of "
                                        "people and who is servicing the intable"),
                         dialogs::Icon::Exclamation);
@@ -78,9 +78,8 @@ void enterceipt::printbill(const QString& intable) {
     }
 
     // A bill shows at least one guest, so that an average can always be taken.
-    if (format::val(people->text()) == 0) setguests(1);
-    if (printing::averageTooLow(billdue_.toDouble(), format::val(people->text()),
-                                currentbill.lines(), settings) &&
+    if (guests() == 0) setguests(1);
+    if (printing::averageTooLow(billdue_.toDouble(), guests(), currentbill.lines(), settings) &&
         dialogs::msgBox(QStringLiteral("WARNING !! - The average per head is too low please "
                                        "double check the bill\rWould you like to continue ?"),
                         dialogs::Icon::Exclamation,
@@ -112,8 +111,8 @@ void enterceipt::printbill(const QString& intable) {
     print.headers = settings.headers;
     print.table = intable;
     print.station = pcid->text();
-    print.server = service->text();
-    print.billno = billno->text();
+    print.server = currentbill.header().server;
+    print.billno = currentbill.header().billno;
     print.locale = preferences::settings().locale();
     print.mode = bill::taxMode(business().incltax, business().taxcasc);
     print.lines = currentbill.lines();

@@ -10,10 +10,10 @@ bool enterceipt::printsplit(const QString& sbbillno, bool insideReceipt) {
     // No input while the invoice prints.
     window()->setEnabled(false);
     ncbutt->setEnabled(false);
-    const printing::SplitHeading heading{billno->text(),
+    const printing::SplitHeading heading{currentbill.header().billno,
                                          table->text(),
                                          pcid->text(),
-                                         service->text(),
+                                         currentbill.header().server,
                                          format::cstr(currentbill.header().discount),
                                          preferences::settings().locale(),
                                          business().incltax};

@@ -20,7 +20,7 @@ const QString kInUse = QStringLiteral(
 }  // namespace
 
 void enterceipt::cleartablecomm_Click() {
-    if (service->text().isEmpty() || people->text().isEmpty() || table->text().isEmpty()) {
+    if (currentbill.header().server.isEmpty() || !hasguests() || table->text().isEmpty()) {
         asktable();
         clrall();
         return;

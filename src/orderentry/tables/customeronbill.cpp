@@ -1,6 +1,7 @@
 // The customer on the bill: a touch on the customer box puts a loyalty member (found by
 // number or phone) or a plain name on the bill, and the member's would-be balance after the
 // bill is shown against the member's credit limit.
+#include "bill/amounts.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/database.h"
@@ -27,14 +28,14 @@ void setColours(QLabel* label, const QColor& back, const QColor& text) {
 }  // namespace
 
 void enterceipt::custno_Click() {
-    if (tables::readNumber(people->text()) < 1 || service->text().trimmed().isEmpty()) {
+    if (guests() < 1 || currentbill.header().server.trimmed().isEmpty()) {
         dialogs::msgBox(QStringLiteral("Please enter the name of the server and the amount of "
                                        "guests sitting on the table\r\r") +
                             QString(46, QLatin1Char(' ')) + QStringLiteral("THANK YOU"),
                         dialogs::Icon::Information);
         return;
     }
-    if (tables::readNumber(custno->text()) > 0) return;
+    if (currentbill.header().customernr > 0) return;
     tempcustname.clear();
     const QString answer = dialogs::inputBox(
         QStringLiteral("Please Enter the Loyalty customer's ID, the Loyalty Customor's Phone "
@@ -96,7 +97,7 @@ void enterceipt::retrievecust() {
                                            "TODAY!!!!!!!!!!!"),
                             dialogs::Icon::Critical);
         setfigure(&bill::Header::discount, found->percentdiscount);
-        setfigure(&bill::Header::perpeop, format::val(people->text()), people->text());
+        setfigure(&bill::Header::perpeop, guests(), people->text());
         starttime->setText(locale::timeText(clock::time()));
         showcustomer(QString::number(found->id));
         // A paid bill stays paid: the customer is put on it, and it is not to be paid again.
@@ -121,17 +122,15 @@ void enterceipt::checkcustbal(Money itemprice) {
     std::optional<tables::Member> member;
     try {
         member = tables::memberNumbered(app::sharedDatabase(),
-                                        qlonglong(tables::readNumber(custno->text())));
+                                        qlonglong(currentbill.header().customernr));
     } catch (const db::DbError&) {
         return;  // the balance shown stays; the failure is in the error log
     }
     if (!member) return;
-    // The total as shown, its thousands separators left out.
-    const QString total = billtotal->text().remove(QLatin1Char(','));
-    const Money after =
-        member->balance - (Money::fromDouble(tables::readNumber(total)) + itemprice);
+    // The balance is shown and held against the limit to the cent.
+    const Money after = bill::toCents(member->balance - (billdue_ + itemprice));
     custbal->setText(after.format(QStringLiteral("###0.00")));
-    if (Money::fromDouble(tables::readNumber(custbal->text())) < -member->limit)
+    if (after < -member->limit)
         setColours(custbal, QColor(255, 0, 0), QColor(255, 255, 255));
     else
         setColours(custbal, QColor(0, 255, 0), QColor(0, 0, 0));

@@ -55,15 +55,23 @@ void enterceipt::unmarkpaid() {
     markpaid(false, Mark::Unset);
 }
 
+// The guests, the waiter, the bill's number and the customer are the model's, written through
+// their setters; the table id and the customer's note are what the member typed.
 bill::Header enterceipt::headershown() const {
     bill::Header h = currentbill.header();
     h.tableId = table->text().trimmed();
-    h.guests = format::val(people->text());
-    h.server = service->text();
-    h.billno = billno->text();
-    h.customernr = format::val(custno->text());
     h.customerpref = commtext->text();
     return h;
+}
+
+void enterceipt::emptyheader() {
+    editheader([](bill::Header& h) {
+        h.guests = 0;
+        h.server.clear();
+        h.billno.clear();
+        h.customernr = 0;
+    });
+    guestsset_ = false;
 }
 
 void enterceipt::syncheader() {
@@ -74,9 +82,10 @@ void enterceipt::setfigure(double bill::Header::*field, double value,
                            const std::optional<QString>& shown) {
     editheader([&](bill::Header& h) { h.*field = value; });
     const QString text = shown ? *shown : format::cstr(value);
-    if (field == &bill::Header::guests)
+    if (field == &bill::Header::guests) {
+        guestsset_ = !text.isEmpty();
         people->setText(text);
-    else if (field == &bill::Header::discount)
+    } else if (field == &bill::Header::discount)
         percent->setText(text);
     else if (field == &bill::Header::discountpp)
         userperc->setText(text);

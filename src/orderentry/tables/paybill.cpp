@@ -27,7 +27,7 @@ QString memberInCharge(const db::Database& local) {
 payment::PaymentRequest enterceipt::paymentrequest(const QString& staffname, bool splitpart) const {
     payment::PaymentRequest r;
     r.tableid = table->text();
-    r.billno = billno->text();
+    r.billno = currentbill.header().billno;
     r.staff = staffname;
     r.workstation = pcid->text();
     const bill::Header header = headershown();
@@ -68,7 +68,7 @@ void enterceipt::fillcashform(const QString& staffname) {
 
 void enterceipt::openbutt_Click() {
     // The payment screen holds the bill number, whether or not the bill is handed over.
-    forms::loaded<payment::cashform>().bill->setText(billno->text());
+    forms::loaded<payment::cashform>().bill->setText(currentbill.header().billno);
     QString incharge;
     try {
         // With printing not asked for, every bill counts as printed.

@@ -233,7 +233,7 @@ void enterceipt::freshbill(bool quickSale, bool takeOut) {
 }
 
 void enterceipt::numberbill() {
-    setbillno(TableSession::billnumber(bill[0]->rowsWithHeader() != 1, billno->text(),
+    setbillno(TableSession::billnumber(bill[0]->rowsWithHeader() != 1, currentbill.header().billno,
                                        [] { return db::Database::open(app::glopath()); }));
 }
 

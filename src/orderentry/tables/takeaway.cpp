@@ -142,7 +142,7 @@ void enterceipt::Command10_Click() {
         dialogs::unableToComplete(e.description());
         return;
     }
-    if (format::val(billno->text()) == 0) setbillno(QStringLiteral("1"));
+    if (format::val(currentbill.header().billno) == 0) setbillno(QStringLiteral("1"));
 
     if (deliveryshown()) {
         setserver(QStringLiteral("Delivery-"));
@@ -173,7 +173,7 @@ bool enterceipt::createtakeaway(const QString& answer) {
             return false;
         }
 
-    const QString id = tables::takeAwayId(qlonglong(format::val(billno->text())));
+    const QString id = tables::takeAwayId(qlonglong(format::val(currentbill.header().billno)));
     QString nameline = answer;
     bool unmatched = false;  // a number that names no member
     if (tables::readNumber(answer) == 0) {
