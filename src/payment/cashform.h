@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 #include "common/money/money.h"
 #include "payment/rules/cardgateway.h"
@@ -34,6 +35,8 @@ class cashform : public forms::Form {
     Q_OBJECT
   public:
     cashform();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     // Opens the screen on `request`: its hand-over boxes show the request, the tenders are
     // emptied, and the screen is shown.
@@ -272,9 +275,9 @@ class cashform : public forms::Form {
     void infobutt_Click();
     void processpayment();
     // The paid receipt and "Print Bill/Check"; the tip panel.
-    void createReceiptControls(QWidget* window);
+    void connectReceiptControls();
     bool printreceipt();
-    void createTipControls(QWidget* window);
+    void connectTipControls();
     void resettips();
     void tipamount_Change();
 
@@ -378,9 +381,8 @@ class cashform : public forms::Form {
     void formDeactivate() override;
 
   private:
-    // The function deposit's controls; after the deposit's commit its balance and deposits
-    // paid handed to the function screen, which prints, records and clears its booking.
-    void createDepositControls(QWidget* window);
+    // After a function deposit's commit its balance and deposits paid are handed to the
+    // function screen, which prints, records and clears its booking.
     void handdeposit(const PaymentRecord& payment);
     // The gateway's card amounts without the bill's approved mark for their card.
     std::optional<Refusal> unapprovedcard() const;
@@ -388,7 +390,7 @@ class cashform : public forms::Form {
     // charged: the transaction, which no recorded payment holds; none without a card charge.
     std::optional<QString> cardrefusal(const PaymentRecord& payment) const;
 
-    void createCardAndCurrencyControls(QWidget* window);
+    void connectCardControls();
     void askSecondCurrency(double rate, const QString& symbol);
     void dualbutt_Click();
     void cardOpening();

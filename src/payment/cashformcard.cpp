@@ -13,7 +13,6 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/rules/cardmarks.h"
@@ -24,14 +23,6 @@ namespace tillora::payment {
 namespace {
 
 const QString kShown = QStringLiteral("####0.00");
-
-QPushButton* cardButton(QWidget* parent, const char* name, const QString& caption,
-                        forms::Twips rect) {
-    auto* b = forms::placed(new forms::WrapButton(caption, parent), rect);
-    b->setObjectName(QLatin1String(name));
-    forms::setDesignFont(b, QStringLiteral("Arial"), 9, true);
-    return b;
-}
 
 Money shownAmount(const QLineEdit* box) {
     return Money::fromDouble(format::val(box->text()));
@@ -75,26 +66,8 @@ QString saleunanswered(bool debit, GatewayOutcome outcome, const QString& result
 
 }  // namespace
 
-void cashform::createCardAndCurrencyControls(QWidget* w) {
-    auth1 = cardButton(Frame2, "auth1", QStringLiteral("Authorize Credit Card Payment"),
-                       {4080, 300, 1800, 720});
-    fin1 = cardButton(Frame2, "fin1", QStringLiteral("Finalize Credit Card Payment"),
-                      {4080, 1080, 1800, 720});
-    Command4 = cardButton(Frame3, "Command4", QStringLiteral("Authorize"), {3900, 300, 1020, 720});
-    Command6 = cardButton(Frame3, "Command6", QStringLiteral("Authorize"), {3900, 1080, 1020, 720});
-    dualbutt =
-        cardButton(w, "dualbutt", QStringLiteral("Dual Currency info"), {9840, 7740, 2520, 1080});
-    dualbutt->setVisible(false);
-    origin = new QLineEdit(w);
-    origin->setObjectName(QStringLiteral("origin"));
-    origin->setVisible(false);
-    startbalance = new QLineEdit(w);
-    startbalance->setObjectName(QStringLiteral("startbalance"));
-    startbalance->setVisible(false);
+void cashform::connectCardControls() {
     connect(dualbutt, &QPushButton::clicked, this, &cashform::dualbutt_Click);
-    Command7 = cardButton(Frame3, "Command7", QStringLiteral("Finalize"), {4980, 300, 900, 720});
-    Command8 = cardButton(Frame3, "Command8", QStringLiteral("Finalize"), {4980, 1080, 900, 720});
-
     connect(Command7, &QPushButton::clicked, this, [this] { cardFinalize(true); });
     connect(Command8, &QPushButton::clicked, this, [this] { cardFinalize(false); });
     connect(fin1, &QPushButton::clicked, this, &cashform::fin1_Click);

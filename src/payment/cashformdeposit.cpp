@@ -10,12 +10,6 @@
 
 namespace tillora::payment {
 
-void cashform::createDepositControls(QWidget* w) {
-    prefun = new QLineEdit(w);
-    prefun->setObjectName(QStringLiteral("prefun"));
-    prefun->setVisible(false);
-}
-
 void cashform::recordtrans(PrepaidDeposit deposit) {
     // The deposit line carries the amount with its sign; the takings take what was paid.
     if (deposit.prefun.isNegative()) deposit.prefun = -deposit.prefun;

@@ -12,7 +12,6 @@
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
 #include "common/forms/form.h"
-#include "common/forms/wrapbutton.h"
 #include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
@@ -68,11 +67,7 @@ struct Tendered {
 
 }  // namespace
 
-void cashform::createReceiptControls(QWidget* w) {
-    prtbill = forms::placed(new forms::WrapButton(QStringLiteral("Print Bill/Check"), w),
-                            {9840, 8040, 2520, 1080});
-    prtbill->setObjectName(QStringLiteral("prtbill"));
-    forms::setDesignFont(prtbill, QStringLiteral("Arial"), 11, true);
+void cashform::connectReceiptControls() {
     connect(prtbill, &QPushButton::clicked, this, &cashform::prtbill_Click);
 }
 

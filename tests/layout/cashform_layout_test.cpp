@@ -34,6 +34,11 @@ class CashformLayoutTest : public WorkstationTest {
     }
 };
 
+TEST_F(CashformLayoutTest, EveryControlStandsAsItsTableSays) {
+    cashform& c = forms::loaded<cashform>();
+    EXPECT_EQ(tableProblems(c.window(), cashform::controls()).join(" | ").toStdString(), "");
+}
+
 TEST_F(CashformLayoutTest, EachSectionOpensInsideTheScreen) {
     cashform& c = handover({"T12", "1234.50", "77", "", "Alexandra Bartholomew"});
     expectFits(c, "cashform");

@@ -11,6 +11,17 @@
 #include <QWidget>
 #include <cmath>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QSlider>
+
+#include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/forms/wrapbutton.h"
 
@@ -204,6 +215,84 @@ void keepScreenshot(const QString& name, QWidget* window) {
         painter.drawPixmap(window->geometry().topLeft() - display.topLeft(), window->grab());
     painter.end();
     picture.save(file);
+}
+
+namespace {
+
+bool ofKind(const QWidget* w, forms::Kind kind) {
+    using forms::Kind;
+    switch (kind) {
+        case Kind::Button:
+            return qobject_cast<const forms::WrapButton*>(w);
+        case Kind::PlainButton:
+            return qobject_cast<const QPushButton*>(w) &&
+                   !qobject_cast<const forms::WrapButton*>(w);
+        case Kind::Label:
+            return qobject_cast<const QLabel*>(w) && !qobject_cast<const forms::Label*>(w);
+        case Kind::Caption:
+            return qobject_cast<const forms::Label*>(w);
+        case Kind::Box:
+        case Kind::Hidden:
+            return qobject_cast<const QLineEdit*>(w);
+        case Kind::Notes:
+            return qobject_cast<const QPlainTextEdit*>(w);
+        case Kind::Frame:
+            return QByteArray(w->metaObject()->className()) == "QFrame";
+        case Kind::Section:
+            return qobject_cast<const QGroupBox*>(w);
+        case Kind::Panel:
+            return QByteArray(w->metaObject()->className()) == "QWidget";
+        case Kind::Grid:
+            return qobject_cast<const forms::Grid*>(w);
+        case Kind::List:
+            return qobject_cast<const QListWidget*>(w);
+        case Kind::Combo:
+            return qobject_cast<const QComboBox*>(w);
+        case Kind::Check:
+            return qobject_cast<const QCheckBox*>(w);
+        case Kind::Option:
+            return qobject_cast<const QRadioButton*>(w);
+        case Kind::Slider:
+            return qobject_cast<const QSlider*>(w);
+    }
+    return false;
+}
+
+QString twipsText(const forms::Twips& t) {
+    return QStringLiteral("{%1, %2, %3, %4}").arg(t.left).arg(t.top).arg(t.width).arg(t.height);
+}
+
+}  // namespace
+
+QStringList tableProblems(const QWidget* window, forms::Table table) {
+    QStringList out;
+    QSet<QString> seen;
+    for (const forms::Made& m : forms::expand(table)) {
+        if (m.name.isEmpty()) continue;
+        if (seen.contains(m.name)) out << m.name + QStringLiteral(": named twice");
+        seen.insert(m.name);
+        const QList<QWidget*> found = window->findChildren<QWidget*>(m.name);
+        if (found.size() != 1) {
+            out << m.name + QStringLiteral(": %1 controls of the name").arg(found.size());
+            continue;
+        }
+        const QWidget* w = found.front();
+        if (!ofKind(w, m.row->kind))
+            out << m.name + QStringLiteral(": a ") + w->metaObject()->className();
+        const QWidget* parent = w->parentWidget();
+        const QString parentName = parent == window ? QString() : parent->objectName();
+        if (parentName != m.parent)
+            out << m.name + QStringLiteral(": inside '%1', not '%2'").arg(parentName, m.parent);
+        const bool placed = m.row->kind != forms::Kind::Hidden && !(m.row->flags & forms::Unplaced);
+        const std::optional<forms::Twips> at = forms::placeOf(w);
+        if (placed && (!at || *at != m.rect))
+            out << m.name + QStringLiteral(": at ") +
+                       (at ? twipsText(*at) : QStringLiteral("none")) + QStringLiteral(", not ") +
+                       twipsText(m.rect);
+        if (placed && at && forms::isExactPlace(w) != bool(m.row->flags & forms::Exact))
+            out << m.name + QStringLiteral(": exact differs");
+    }
+    return out;
 }
 
 }  // namespace tillora::test

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/forms/build.h"
 #include "common/forms/canvas.h"
 
 class QWidget;
@@ -36,6 +37,11 @@ QStringList cutOffCaptions(QWidget* window);
 // The pixels a rectangle of twips takes in `window` (a canvas), edges rounded as the canvas
 // rounds them; `parent` offsets it like a control placed inside a frame at that place.
 QRect expectedRect(const QWidget* window, forms::Twips rect, forms::Twips parent = {});
+
+// Where the controls of `window` differ from its screen's table, one line a fault: a row whose
+// control is missing or of another kind, a name made twice, a control in another parent or
+// at another rectangle than its row gives (a row the code places itself excepted).
+QStringList tableProblems(const QWidget* window, forms::Table table);
 
 // Keeps a picture of the display as the user sees it (every visible screen, in order) as
 // <$TILLORA_SCREENSHOTS>/<width>x<height>/<name>.png, when that variable is set.

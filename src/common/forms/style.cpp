@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "common/forms/canvas.h"
+#include "common/forms/fonts.h"
 
 namespace tillora::forms {
 
@@ -12,6 +13,7 @@ constexpr int kTickTwips = 420;
 }  // namespace
 
 void applyStyle(QApplication& app) {
+    installFaces();
     const int bar = pixelsAcross(kScrollBarTwips);
     const int tick = pixelsDown(kTickTwips);
     app.setStyleSheet(QStringLiteral("QScrollBar:vertical { width: %1px; }"
