@@ -145,6 +145,8 @@ void build(QWidget* window, Table table, QObject& owner) {
         QWidget* parent = window;
         if (!m.parent.isEmpty()) {
             parent = named.value(m.parent);
+            // A table built after another may lie in the other's controls.
+            if (!parent) parent = window->findChild<QWidget*>(m.parent);
             if (!parent)
                 throw std::logic_error("a control lies in a parent not made before it: " +
                                        m.name.toStdString());

@@ -106,8 +106,9 @@ struct Made {
 std::vector<Made> expand(Table table);
 
 // Creates, names, places and styles each control of `table` inside `window`, in order, and
-// fills the members the rows name on `owner`. A row that names a parent not made before it,
-// or a member of another kind, is a fault of the table: std::logic_error.
+// fills the members the rows name on `owner`. A parent is a control made before it, by this
+// table or one built earlier in the window. A row that names a parent not made before it, or
+// a member of another kind, is a fault of the table: std::logic_error.
 void build(QWidget* window, Table table, QObject& owner);
 
 namespace detail {
