@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QSet>
 #include <QSlider>
@@ -254,6 +255,8 @@ bool ofKind(const QWidget* w, forms::Kind kind) {
             return qobject_cast<const QRadioButton*>(w);
         case Kind::Slider:
             return qobject_cast<const QSlider*>(w);
+        case Kind::Progress:
+            return qobject_cast<const QProgressBar*>(w);
     }
     return false;
 }

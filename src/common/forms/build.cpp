@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -69,6 +70,8 @@ QWidget* make(Kind kind, const QString& caption, QWidget* parent) {
             return new QRadioButton(caption, parent);
         case Kind::Slider:
             return new QSlider(Qt::Horizontal, parent);
+        case Kind::Progress:
+            return new QProgressBar(parent);
     }
     throw std::logic_error("a control of no kind");
 }
@@ -82,16 +85,17 @@ bool writesOnBase(Kind kind) {
            kind == Kind::List || kind == Kind::Combo;
 }
 
-void paint(QWidget* w, Kind kind, Colour back, Colour fore) {
+void paint(QWidget* w, Kind kind, unsigned flags, Colour back, Colour fore) {
     if (!back.set && !fore.set) return;
     QPalette p = w->palette();
+    const bool faceOnly = isButton(kind) && (flags & Face);
     if (back.set) {
         const QColor c = QColor::fromRgb(back.rgb);
         if (writesOnBase(kind)) {
             p.setColor(QPalette::Base, c);
         } else {
             if (isButton(kind)) p.setColor(QPalette::Button, c);
-            p.setColor(QPalette::Window, c);
+            if (!faceOnly) p.setColor(QPalette::Window, c);
         }
     }
     if (fore.set) {
@@ -102,7 +106,7 @@ void paint(QWidget* w, Kind kind, Colour back, Colour fore) {
                    c);
     }
     w->setPalette(p);
-    if (back.set && !writesOnBase(kind)) w->setAutoFillBackground(true);
+    if (back.set && !writesOnBase(kind) && !faceOnly) w->setAutoFillBackground(true);
 }
 
 void apply(QWidget* w, const Control& row) {
@@ -113,12 +117,16 @@ void apply(QWidget* w, const Control& row) {
     }
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (f & ReadOnly) e->setReadOnly(true);
+        if (f & Password) e->setEchoMode(QLineEdit::Password);
         if (row.align) e->setAlignment(Qt::Alignment(row.align));
     }
     if (auto* n = qobject_cast<QPlainTextEdit*>(w); n && (f & ReadOnly)) n->setReadOnly(true);
     if (auto* b = qobject_cast<QAbstractButton*>(w); b && (f & Checkable)) b->setCheckable(true);
     if (auto* c = qobject_cast<QComboBox*>(w); c && (f & Editable)) c->setEditable(true);
     if (auto* g = qobject_cast<QGroupBox*>(w); g && row.align) g->setAlignment(row.align);
+    if (auto* frame = qobject_cast<QFrame*>(w); frame && (f & Boxed))
+        frame->setFrameShape(QFrame::Box);
+    if (f & PassThrough) w->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (f & AutoFill) w->setAutoFillBackground(true);
     if (f & Disabled) w->setEnabled(false);
     if (f & NoFocus) w->setFocusPolicy(Qt::NoFocus);
@@ -162,7 +170,7 @@ void build(QWidget* window, Table table, QObject& owner) {
         w->setObjectName(m.name);
         if (row.font.set()) setDesignFont(w, row.font);
         apply(w, row);
-        paint(w, row.kind, backOf(row, m.index), row.fore);
+        paint(w, row.kind, row.flags, backOf(row, m.index), row.fore);
         if (row.kind == Kind::Hidden || (row.flags & Hidden)) w->setVisible(false);
         if (row.slot) row.slot(&owner, w, m.index);
         if (!m.name.isEmpty()) named.insert(m.name, w);

@@ -37,6 +37,7 @@ enum class Kind {
     Check,        // QCheckBox
     Option,       // QRadioButton
     Slider,       // QSlider, across
+    Progress,     // QProgressBar
 };
 
 // How a control is made beyond its kind.
@@ -50,7 +51,11 @@ enum Flag : unsigned {
     AutoFill = 1u << 6,   // paints its background (a colour of its own or its palette's)
     Unplaced = 1u << 7,   // made and named only: the code places or sizes it
     Disabled = 1u << 8,
-    NoFocus = 1u << 9,  // never takes the focus (a touch button beside a box being typed)
+    NoFocus = 1u << 9,       // never takes the focus (a touch button beside a box being typed)
+    Boxed = 1u << 10,        // a frame drawn as a box around its area
+    PassThrough = 1u << 11,  // a drawing: touches go through it to what lies beneath
+    Password = 1u << 12,     // a box that never shows what is typed
+    Face = 1u << 13,         // a button's back colour is its face alone; around it the parent
 };
 
 // A colour of a control's palette; an unset colour leaves the palette's own.
