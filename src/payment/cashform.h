@@ -391,6 +391,8 @@ class cashform : public forms::Form {
     std::optional<QString> cardrefusal(const PaymentRecord& payment) const;
 
     void connectCardControls();
+    // The gateway is in use and a card amount is above zero: a card sale runs.
+    bool salewanted() const;
     void askSecondCurrency(double rate, const QString& symbol);
     void dualbutt_Click();
     void cardOpening();

@@ -181,6 +181,16 @@ void cashform::cardMarks(const CardMarks& marks) {
     }
     if (marks.dauth || marks.crauth) closecardsales(marks.dauth, marks.crauth, !marks.unanswered());
     if (marks.auth || marks.dauth || marks.crauth) cardbutt->hide();
+    // A sale authorised at an earlier payment is completed by its card's Finalize: the gateway's
+    // amounts are shown with it, as the member was told when the sale was authorised.
+    if (usegateway_ && (marks.dauth || marks.crauth) && !marks.unanswered() &&
+        !marks.transid.isEmpty()) {
+        const bool debit = marks.dauth;
+        Frame2->hide();
+        Frame3->show();
+        (debit ? debitpay : creditpay)->setFocus();
+        settarget(debit ? KeyTarget::DebitPay : KeyTarget::CreditPay);
+    }
 }
 
 void cashform::closecardsales(bool debit, bool credit, bool answered) {
@@ -288,7 +298,23 @@ void cashform::auth1_Click() {
 void cashform::cardAuthorize(bool debit) {
     cardflow = true;
     takeCardAmount(debit);
-    if (chargeCard(debit)) leaveAuthorised();
+    const bool sale = salewanted();
+    if (!chargeCard(debit)) return;
+    // The bill stays open: the member is told the sale and the way to complete it.
+    if (sale)
+        dialogs::msgBox(
+            filled({QStringLiteral("The %1 Card sale of this bill is authorised: ")
+                            .arg(cardkind(debit)) +
+                        transaction(cardtransid, cardapproval),
+                    QStringLiteral("The bill stays open on its table: at its next payment touch "
+                                   "Finalize beside the card's amount to add the tip and take "
+                                   "the payment")}),
+            dialogs::Icon::Information);
+    leaveAuthorised();
+}
+
+bool cashform::salewanted() const {
+    return usegateway_ && (amountOf(debitpay) > Money() || amountOf(creditpay) > Money());
 }
 
 // The twins take the balance each in its own way: the debit card only a balance above zero,
@@ -305,14 +331,16 @@ void cashform::takeCardAmount(bool debit) {
     }
 }
 
-// Prints the bill once, marks it and charges the card; false when the screen stays: the mark
-// could not be taken (the card is then not charged), the sale was not approved, or its answer
-// could not be stored.
+// Marks the bill, charges the card and prints the bill once; false when the screen stays: the
+// mark could not be taken (the card is then not charged), the sale was not approved, or its
+// answer could not be stored. A card sale's slip is printed once the sale is approved, so that
+// it carries the transaction a tip is later added to, and a declined card gets no slip to sign.
 bool cashform::chargeCard(bool debit) {
-    if (!cardslipprinted) printbill();
+    const bool sale = salewanted();
+    if (!sale && !cardslipprinted) printbill();
     if (!takemark(debit)) return false;
     if (debit) creditpay->clear();
-    if (usegateway_ && (amountOf(debitpay) > Money() || amountOf(creditpay) > Money())) {
+    if (sale) {
         handlecard();
         if (!cardapproved || !cardstored_) {
             Command2->show();
@@ -321,6 +349,7 @@ bool cashform::chargeCard(bool debit) {
             if (cardapproved) closecardsales(false, false, false);
             return false;
         }
+        if (!cardslipprinted) printbill();
     }
     // Charged: neither Authorize charges a card of this bill again on this opening.
     closecardsales(debit, !debit, true);

@@ -73,10 +73,13 @@ void cashform::recompute() {
 
 void cashform::cashChanged() {
     const Money received = amountOf(cashreceivedtext);
-    change_ = changedue(received, amountOf(cashtext)).roundedToCents();
+    // A quick sale takes the cash before its cash part is set: the cash pays what is owed.
+    const Money cashpart =
+        request_.quicksale() && cashtext->text().trimmed().isEmpty() ? owing_ : amountOf(cashtext);
+    change_ = changedue(received, cashpart).roundedToCents();
     changetext->setText(change_.format(kShown));
     const QString sym = preferences::settings().business().currsymbol;
-    chtext->setText(changeline(localsymbol_, sym, received, amountOf(cashtext)));
+    chtext->setText(changeline(localsymbol_, sym, received, cashpart));
     writepole(pole::change(sym, dueamount_, changetext->text()));
 }
 

@@ -259,7 +259,7 @@ TEST_P(CardSaleStopTest, TheNextOpeningSettlesTheSaleBeforeACardAmountIsTaken) {
             authorize->click();
             EXPECT_FALSE(c.isLoaded());
             EXPECT_EQ(marks(), debit ? "- 1 - TS000001" : "- - 1 TS000001");
-            EXPECT_TRUE(boxes().isEmpty());
+            EXPECT_EQ(boxes(), QStringList{test::authorised(debit ? "Debit" : "Credit", 1)});
             break;
         case Then::Refused:
             // Left open: nothing charges a card of this bill, and its amount is not taken.
@@ -393,7 +393,7 @@ TEST_P(CardContestTest, OfTwoScreensOnOneBillOnlyOneChargesACard) {
     EXPECT_EQ(sales(), 1);
     EXPECT_EQ(marks(), "- 1 - TS000001");
     EXPECT_FALSE(c.isLoaded());
-    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(boxes(), QStringList{test::authorised("Debit", 1)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Contests, CardContestTest,

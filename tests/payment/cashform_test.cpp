@@ -126,6 +126,22 @@ TEST_F(CashformTest, AQuickSaleReplacesTheAmountWithTheFirstKeyAndTheFirstNote) 
     EXPECT_EQ(c.cashreceivedtext->text(), "20.00");
 }
 
+// A quick sale takes the cash before "CASH PAYMENTS": the change is what the cash leaves over
+// the amount owed, and what is short is still needed.
+TEST_F(CashformTest, AQuickSaleShowsTheChangeOverTheAmountOwedBeforeItsCashPartIsSet) {
+    cashform& c = open("CS1", "3.50");
+    c.fifbutt[9]->click();  // 5
+    EXPECT_EQ(c.chtext->text(), "change $:1.50");
+    EXPECT_EQ(c.changetext->text(), "1.50");
+    c.Command3[11]->click();  // CLEAR
+    c.fifbutt[8]->click();    // 2
+    EXPECT_EQ(c.chtext->text(), "Still need $1.50");
+    c.cashbutt->click();
+    c.fifbutt[8]->click();
+    EXPECT_EQ(c.cashtext->text(), "3.50");
+    EXPECT_EQ(c.chtext->text(), "change $:0.50");
+}
+
 TEST_F(CashformTest, TheNotesShownFollowTheDenominationMask) {
     shared().execute("UPDATE setup SET domistring = '1011011111111100'");
     cashform& c = open();

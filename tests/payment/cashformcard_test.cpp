@@ -82,12 +82,16 @@ TEST_F(CashformCardTest, AnApprovedDebitSaleMarksTheBillBeforeChargingAndLeavesI
     EXPECT_EQ(c.cardtype, "DEBIT");
     EXPECT_FALSE(c.isLoaded());
     EXPECT_TRUE(forms::instance<orderentry::enterceipt>().isVisible());
-    EXPECT_TRUE(boxes().isEmpty());
+    // The member is told the sale and how the bill is completed.
+    EXPECT_EQ(boxes(), QStringList{test::authorised("Debit", 1)});
 
     // Opened again for the same bill: no second sale is offered, of either card; only the
     // debit's Finalize takes the balance on the sale. The reply is still its own.
     open("42.50");
     EXPECT_TRUE(c.cardbutt->isHidden());
+    // The gateway's amounts are shown, with the Finalize that completes the sale.
+    EXPECT_FALSE(c.Frame3->isHidden());
+    EXPECT_TRUE(c.Frame2->isHidden());
     EXPECT_FALSE(c.Command4->isEnabled());
     EXPECT_FALSE(c.Command6->isEnabled());
     EXPECT_TRUE(c.Command7->isEnabled());
@@ -213,6 +217,7 @@ TEST_F(CashformCardTest, ForASplitPartTheMarksGoToTheSplitBillNeverToTheWholeBil
     c.cardbutt->click();
     c.Command6->click();
     EXPECT_FALSE(c.isLoaded());
+    EXPECT_EQ(boxes(), QStringList{test::authorised("Credit", 1)});
     EXPECT_EQ(splitMarks(), "- - 1 TS000001");
     EXPECT_EQ(billMarks(), "- - - -");
     // The reference is the split part's number, by which its sale is found again.
@@ -246,6 +251,7 @@ TEST_F(CashformCardTest, TheAuthorizeButtonsTakeTheBalanceAsTheyEachDo) {
     d.Command6->click();
     EXPECT_EQ(testprocessor::calls().last().request.amount, Money::fromCents(5000));
     EXPECT_EQ(testprocessor::calls().size(), 2);
+    EXPECT_EQ(boxes(), (QStringList{test::authorised("Debit", 1), test::authorised("Credit", 2)}));
 }
 
 TEST_F(CashformCardTest, AllPutsTheWholeRemainingBalanceOnTheCardChosen) {

@@ -12,6 +12,8 @@
 #include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "payment/rules/cardgateway.h"
+#include "support/handover.h"
 #include "support/settings.h"
 #include "support/workstation.h"
 
@@ -209,6 +211,28 @@ TEST_F(ReceiptTest, ACardPaymentPrintsACustomerAndAMerchantCopyEachCutAndOnlyThe
               shown({copy("* Customer Copy *", false), cut, copy("* Merchant Copy *", true), cut}));
     for (const QString& printed : received())
         EXPECT_FALSE(printed.contains("41111")) << printed.toStdString();
+}
+
+// Through the card gateway the slip a guest signs is printed once the sale is approved, with the
+// transaction that a tip is later added to; a declined card gets no slip.
+TEST_F(ReceiptTest, AGatewaySaleIsPrintedOnceApprovedWithItsTransaction) {
+    shared().execute("UPDATE setup SET comment3 = '', usepaygetway = 1, getwaysetup1 = 'm=1'");
+    payment::testprocessor::reset();
+    payment::testprocessor::answerNext(payment::GatewayOutcome::Declined);
+    cashform& c = pay();
+    c.cardbutt->click();
+    c.Command4->click();
+    EXPECT_TRUE(c.isLoaded());
+    EXPECT_TRUE(received().isEmpty());
+    c.Command4->click();  // tried again, approved
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_EQ(boxes(), QStringList{test::authorised("Debit", 1)});
+    const QStringList printed = received();
+    ASSERT_EQ(printed.size(), 4);  // the customer's and the merchant's copy, each cut
+    for (const int copy : {0, 2})
+        EXPECT_TRUE(printed[copy].split('\n').contains("Trans ID:                      TS000001"))
+            << printed[copy].toStdString();
+    payment::testprocessor::reset();
 }
 
 TEST_F(ReceiptTest, ChequeAndVoucherTendersAndTheCommentsOfOneCharacterLeftOut) {

@@ -462,6 +462,41 @@ TEST_F(TipProcessTest, AGatewayTipsRunThatFailsToRecordIsRecordedOnceByOK) {
     EXPECT_FALSE(c.isLoaded());
 }
 
+// The road of a card authorised at one payment and completed at the next: Credit "ALL", then
+// "Authorize" charges the card and leaves the bill open, telling the member how it is finished;
+// PAY again shows the credit Finalize, which opens the tip frame on the stored sale without a
+// second charge, and Process adds the tip and records the payment.
+TEST_F(TipProcessTest, AnAuthorisedCardIsFinalisedAtTheNextPaymentAndThePaymentRecorded) {
+    shared().execute("UPDATE setup SET usepaygetway = 1");
+    cashform& c = open();
+    c.cardbutt->click();
+    c.allcredit->click();
+    c.Command6->click();
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_EQ(boxes(), QStringList{test::authorised("Credit", 1)});
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM payjournal").toInt(), 0);
+
+    cashform& again = open();
+    EXPECT_TRUE(again.cardbutt->isHidden());
+    EXPECT_FALSE(again.Frame3->isHidden());
+    EXPECT_FALSE(again.Command6->isEnabled());
+    ASSERT_TRUE(again.Command8->isEnabled());
+    again.Command8->click();
+    EXPECT_FALSE(again.tipframe->isHidden());
+    EXPECT_EQ(again.transid->text(), "TS000001");
+    key(again, "5");
+    EXPECT_EQ(again.totalamount->text(), "35.00");
+    dialogs_.answer(Answer::Yes);
+    again.probutt[13]->click();
+    EXPECT_EQ(boxes(), QStringList{"Are you sure the Transaction ID and Tip Amount is correct"});
+    QStringList operations;
+    for (const testprocessor::Call& call : testprocessor::calls()) operations << call.operation;
+    EXPECT_EQ(operations, (QStringList{"creditsale", "tipadjust"}));
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM payjournal").toInt(), 1);
+    EXPECT_EQ(shared().scalar("SELECT Billpaid FROM tables WHERE TableId = 'T1'").toInt(), 1);
+    EXPECT_FALSE(again.isLoaded());
+}
+
 // A sale that had its tip is not given it again: the payment refused by OK's checks and left
 // with "PAY LATER", the screen opened again and the debit "Finalize" on the stored sale, then
 // Process once more: no question and no second adjustment, and the payment is completed.

@@ -37,6 +37,20 @@ inline payment::PaymentRequest request(const HandOver& h) {
     return r;
 }
 
+// What the member is told of a card sale authorised on a bill that stays open.
+inline QString authorised(const char* kind, const QString& transaction) {
+    return QStringLiteral(
+               "The %1 Card sale of this bill is authorised: %2\rThe bill stays open "
+               "on its table: at its next payment touch Finalize beside the card's "
+               "amount to add the tip and take the payment")
+        .arg(QString::fromLatin1(kind), transaction);
+}
+inline QString authorised(const char* kind, int sale) {
+    return authorised(
+        kind,
+        QStringLiteral("Trans ID: TS%1, Approval No: TP%1").arg(sale, 6, 10, QLatin1Char('0')));
+}
+
 // The payment screen opened on the hand-over.
 inline payment::cashform& handover(const HandOver& h) {
     payment::cashform& c = forms::loaded<payment::cashform>();
