@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -67,6 +68,39 @@ TEST_F(CommonLayoutTest, InputBoxIsFingerSized) {
     for (QPushButton* b : box->findChildren<QPushButton*>())
         EXPECT_GE(b->height(), int(48 * forms::displayGeometry().height() / 768.0));
     box->hide();
+}
+
+// A long prompt wraps inside the display, and every button of the box is on it.
+TEST_F(CommonLayoutTest, LongPromptsWrapInsideTheDisplayWithTheirButtonsOnIt) {
+    forms::loaded<startup::reportform>().show();
+    const QString takeaway =
+        "CREATING A TAKE AWAY/OUT ORDER\r" + QString(69, '-') +
+        "\rPlease enter the Customer name and Phone Number\ror\rCustomers Loyalty ID\ror\r"
+        "Customer Loyalty Phone Number only";
+    const QString split =
+        "A -Please enter a Name you wish to assign to this splitbill\r\rB- Leave this line blank "
+        "and the current time will be assign to it as its name";
+    const QString message = "ATTENTION " + QString("a long message of many words ").repeated(12);
+    std::vector<std::unique_ptr<QDialog>> boxes;
+    boxes.push_back(dialogs::inputWindow({takeaway, {}, {}}));
+    boxes.push_back(dialogs::inputWindow({split, {}, {}}));
+    boxes.push_back(dialogs::messageWindow(
+        {message, dialogs::Icon::Information, dialogs::Buttons::OkCancel, {}}));
+    const QRect display = forms::displayGeometry();
+    const char* names[] = {"inputbox-takeaway", "inputbox-split", "messagebox-long"};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        QDialog& box = *boxes[i];
+        box.show();
+        keepScreenshot(names[i], &box);
+        EXPECT_TRUE(display.contains(box.frameGeometry())) << names[i];
+        for (QPushButton* b : box.findChildren<QPushButton*>())
+            EXPECT_TRUE(display.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                << names[i] << " " << b->text().toStdString();
+        // The lines of the prompt are the lines of its text.
+        for (QLabel* l : box.findChildren<QLabel*>())
+            EXPECT_FALSE(l->text().contains('\r')) << names[i];
+        box.hide();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,6 +73,26 @@ class Centred : public QObject {
 void touchSized(QWidget* box) {
     box->installEventFilter(new Centred(box));
     box->setStyleSheet(touchStyle());
+}
+
+// A box's text as lines: the system's texts break their lines with a carriage return.
+QString asLines(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// The widest a box may be: the display less a margin on each side, so that its text wraps and
+// its buttons stay on the display.
+int widest() {
+    return forms::displayGeometry().width() - 2 * forms::pixelsAcross(480);
+}
+
+// A prompt wraps onto as many lines as the display's width needs.
+void wrapWithin(QWidget* box) {
+    for (QLabel* label : box->findChildren<QLabel*>())
+        if (!label->text().isEmpty()) label->setWordWrap(true);
+    box->setMaximumWidth(widest());
 }
 
 QMessageBox::Icon iconOf(Icon icon) {
@@ -171,23 +192,23 @@ Backend*& current() {
 std::unique_ptr<QMessageBox> messageWindow(const Box& box) {
     auto mb = std::make_unique<QMessageBox>(owner());
     mb->setWindowTitle(boxTitle(box.title));
-    QString text = box.text;
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    mb->setText(text);
+    mb->setText(asLines(box.text));
     mb->setIcon(iconOf(box.icon));
     mb->setStandardButtons(buttonsOf(box.buttons));
     touchSized(mb.get());
+    wrapWithin(mb.get());
     return mb;
 }
 
 std::unique_ptr<QInputDialog> inputWindow(const Input& in) {
     auto dialog = std::make_unique<QInputDialog>(owner());
     dialog->setWindowTitle(boxTitle(in.title));
-    dialog->setLabelText(in.prompt);
+    dialog->setLabelText(asLines(in.prompt));
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setTextValue(in.defaultText);
     if (in.secret) dialog->setTextEchoMode(QLineEdit::Password);
     touchSized(dialog.get());
+    wrapWithin(dialog.get());
     return dialog;
 }
 
