@@ -185,8 +185,9 @@ class cashform : public forms::Form {
 
   private:
     void tiptext_Change();
-    // The tip adjustment of the frame's card transaction, once for that transaction.
-    void processchargeitpro(Money tip);
+    // The tip adjustment of the frame's card transaction, once for that transaction; true when
+    // the card now carries the tip.
+    bool processchargeitpro(Money tip);
     // The tip "Process" took, recorded once per payment id after the payment itself. False,
     // with the message shown, when it could not be written.
     bool recordpaneltip(const PaymentRecord& payment);
@@ -197,6 +198,7 @@ class cashform : public forms::Form {
     std::optional<PanelTip> paneltip_;  // waiting for the payment's recording
     QString tippayid_;                  // the payment whose panel tip is recorded
     QSet<QString> tipadjusted_;         // the transactions given their tip in this run
+    QSet<QString> tipapproved_;         // those whose tip the card service took
 
   public:
     // <<< the tip panel

@@ -74,11 +74,11 @@ void cashform::probutt_Click() {
     settarget(KeyTarget::None);
     Money stored = typed.amount;
     if (gatewaytip) {
-        // Whatever the adjustment's outcome, the payment is completed.
-        processchargeitpro(typed.amount);
+        // Whatever the adjustment's outcome, the payment is completed; a tip the card took is
+        // the waiter's card tip of the shift.
+        if (!processchargeitpro(typed.amount)) stored = Money();
         tipamount->clear();
         tipframe->hide();
-        stored = Money();
     }
     // Stored once the payment itself is recorded, so never a tip without its payment; a
     // later press stands for the tip instead of adding another.
@@ -91,28 +91,28 @@ void cashform::probutt_Click() {
     processpayment();
 }
 
-void cashform::processchargeitpro(Money tip) {
+bool cashform::processchargeitpro(Money tip) {
     const QString transaction = transid->text().trimmed();
     if (transaction.isEmpty()) {
         dialogs::msgBox(QStringLiteral("You must enter a valid Transaction ID of the Transaction "
                                        "you wish to add the Tip Amount to"),
                         dialogs::Icon::Critical);
-        return;
+        return false;
     }
-    if (tip.isZero()) return;
+    if (tip.isZero()) return false;
     const Money newtotal = Money::fromDouble(format::val(totalamount->text()));
     if (newtotal.isZero()) {
         dialogs::msgBox(QStringLiteral("You must enter a new Total Amount, greater than Zero"),
                         dialogs::Icon::Critical);
-        return;
+        return false;
     }
     // A transaction has its tip once: a second press never charges the guest's card again.
-    if (tipadjusted_.contains(transaction)) return;
+    if (tipadjusted_.contains(transaction)) return tipapproved_.contains(transaction);
     if (dialogs::msgBox(QStringLiteral("Are you sure the Transaction ID and Tip Amount is correct"),
                         dialogs::Icon::Question, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
-        return;
+        return false;
     const std::optional<QString> settings = readgatewaysettings();
-    if (!settings) return;
+    if (!settings) return false;
     const std::unique_ptr<cardgateway> gateway = makecardgateway();
     gateway->configure(*settings);
     gateway->reset();
@@ -125,10 +125,14 @@ void cashform::processchargeitpro(Money tip) {
     tipadjusted_.insert(transaction);
     const GatewayOutcome outcome = gateway->tipadjust();
     // The payment completes either way; the member is told that the card kept its old total.
-    if (outcome != GatewayOutcome::Approved)
+    if (outcome != GatewayOutcome::Approved) {
         dialogs::msgBox(format::lines({notapprovedheading(QStringLiteral("The Tip"), outcome),
                                        gateway->response().resultText}),
                         dialogs::Icon::Exclamation);
+        return false;
+    }
+    tipapproved_.insert(transaction);
+    return true;
 }
 
 bool cashform::recordpaneltip(const PaymentRecord& payment) {

@@ -219,7 +219,8 @@ TEST_F(TipProcessTest, ThePaymentAfterATipRunPrintsItsReceiptAndStaysOpen) {
 }
 
 // A debit or credit "Finalize" of 30.00, then the tip: one tip adjustment of the sale at the
-// card gateway whatever it answers (one not approved is said so), no tips row, the payment
+// card gateway whatever it answers (one not approved is said so), a card tip row of the waiter
+// when the gateway took the tip, the payment
 // recorded once without a second receipt, the screen closed. The messages of a transaction id or
 // new total missing, and No at the question, send nothing and still complete the payment.
 TEST_F(TipProcessTest, AGatewayTipIsOneAdjustmentOfTheSaleAndThePaymentIsCompleted) {
@@ -259,6 +260,7 @@ TEST_F(TipProcessTest, AGatewayTipIsOneAdjustmentOfTheSaleAndThePaymentIsComplet
         SCOPED_TRACE(k.name);
         shared().execute(
             "UPDATE tables SET Billpaid = 0, dauth = NULL, crauth = NULL, transid = NULL");
+        shared().execute("DELETE FROM tips");
         const qsizetype earlier = adjustments().size();
         cashform& c = open();
         c.cardbutt->click();
@@ -294,7 +296,8 @@ TEST_F(TipProcessTest, AGatewayTipIsOneAdjustmentOfTheSaleAndThePaymentIsComplet
             EXPECT_EQ(sent[0].request.clerk, "Kim");
             EXPECT_EQ(sent[0].settings, "merchant=5;key=k");
         }
-        EXPECT_TRUE(tips().isEmpty());
+        const bool taken = k.sent && k.outcome == payment::GatewayOutcome::Approved;
+        EXPECT_EQ(tips(), taken ? QStringList{QString("-/5.0/") + kToday + "/Kim"} : QStringList());
         EXPECT_NE(recorded(), before);
         EXPECT_EQ(shared().scalar("SELECT count(*) FROM payjournal").toInt(), 1);
         EXPECT_EQ(receipts(), printed);
@@ -458,7 +461,8 @@ TEST_F(TipProcessTest, AGatewayTipsRunThatFailsToRecordIsRecordedOnceByOK) {
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM payjournal").toInt(), 1);
     EXPECT_EQ(drawerlog(), 1);
     EXPECT_EQ(receipts(), printed);
-    EXPECT_TRUE(tips().isEmpty());
+    // The tip the card took is the waiter's, stored with the payment.
+    EXPECT_EQ(tips(), QStringList{QString("-/5.0/") + kToday + "/Kim"});
     EXPECT_FALSE(c.isLoaded());
 }
 
@@ -494,6 +498,7 @@ TEST_F(TipProcessTest, AnAuthorisedCardIsFinalisedAtTheNextPaymentAndThePaymentR
     EXPECT_EQ(operations, (QStringList{"creditsale", "tipadjust"}));
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM payjournal").toInt(), 1);
     EXPECT_EQ(shared().scalar("SELECT Billpaid FROM tables WHERE TableId = 'T1'").toInt(), 1);
+    EXPECT_EQ(tips(), QStringList{QString("-/5.0/") + kToday + "/Kim"});
     EXPECT_FALSE(again.isLoaded());
 }
 
@@ -529,6 +534,7 @@ TEST_F(TipProcessTest, ASaleIsGivenItsTipOnceWhenItIsProcessedAgain) {
     EXPECT_TRUE(boxes().isEmpty());
     EXPECT_EQ(adjustments().size(), 1);
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM payjournal").toInt(), 1);
+    EXPECT_EQ(tips(), QStringList{QString("-/5.0/") + kToday + "/Kim"});
     EXPECT_FALSE(again.isLoaded());
 }
 
