@@ -66,6 +66,9 @@ class countform : public forms::Form {
     std::array<QString, 3> vouchernames;
     std::array<Money, 3> vouchertotals;
     QString drawport;  // the drawer printer's port: found at the opening, again at each print
+    // The printer the report prints on, made current at the opening: the drawer's printer
+    // when a drawer is attached to an installed printer, else the bill printer.
+    QString reportprinter_;
 
     QPointer<QLabel> title;   // "END OF SHIFT MONEY COUNT/ZREAD"
     QPointer<QLabel> notice;  // why the Z-read must be completed

@@ -72,11 +72,16 @@ void countform::formLoad() {
         return;
     }
 
-    devices::findprinter(settings.billprinter, devices::Match::Exact);
+    reportprinter_.clear();
+    if (devices::findprinter(settings.billprinter, devices::Match::Exact).found)
+        reportprinter_ = settings.billprinter;
     if (settings.cashdrawer) {
         const devices::Found drawer =
             devices::findprinter(settings.drawprinter, devices::Match::Exact);
-        if (drawer.found) drawport = drawer.port;
+        if (drawer.found) {
+            drawport = drawer.port;
+            reportprinter_ = settings.drawprinter;
+        }
     }
     closebatch->setVisible(settings.usepaygetway);
     applymask(settings.domistring);

@@ -3,6 +3,7 @@
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/devices/deviceerror.h"
+#include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "endofshift/countform.h"
@@ -31,6 +32,8 @@ bool countform::settle() {
     screen.usertext = usertext->text();
     screen.shiftcashreceived = shiftcashreceived;
     try {
+        // Whatever another step made current meanwhile, the report goes where the opening chose.
+        if (!reportprinter_.isEmpty()) devices::findprinter(reportprinter_, devices::Match::Exact);
         db::Database local = app::localDatabase();
         db::Database shared = app::sharedDatabase();
         const Settled settled = printendofshift(screen, drawport, local, shared, clock::now());

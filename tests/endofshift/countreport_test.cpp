@@ -1,4 +1,5 @@
 // The end-of-shift report as the count screen's print button runs it.
+#include "common/devices/printers.h"
 #include "counttest.h"
 #include "endofshift/countform.h"
 #include "goldenreport.h"
@@ -40,8 +41,11 @@ TEST_F(CountReportTest, TheCountedShiftPrintsItsReportLineForLineAndIsMarkedPrin
     EXPECT_EQ(c.vouchertotals[0], Money::fromCents(4000));
     EXPECT_EQ(c.drawport, "LPT3:");
 
-    // Printed again: the same report, still one row of the shift's sales.
+    // Printed again, after another printer was made current meanwhile: the same report on the
+    // drawer's printer, still one row of the shift's sales.
+    devices::findprinter("bill", devices::Match::Exact);
     c.Command2->click();
+    EXPECT_TRUE(rec->documents("bill").isEmpty());
     EXPECT_EQ(printed("drawer").size(), 4);
     EXPECT_EQ(printed("drawer")[2], printed("drawer")[0]);
     EXPECT_EQ(profit().size(), 1);

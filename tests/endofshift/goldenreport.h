@@ -41,7 +41,6 @@ inline QStringList goldenSales(const QString& toLine) {
         "----------------------------------------",
         " Gift Card         40.00",
         " Hotel Voucher     20.00",
-        " Name me           0.00",
         "----------------------------------------",
         "Gross Sales               3,750.25",
         "----------------------------------------",

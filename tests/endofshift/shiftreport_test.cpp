@@ -211,7 +211,26 @@ TEST_F(ShiftReportTest, LongNamesGoOnAtTheirColumnOnTheNextLine) {
     print(s);
     EXPECT_EQ(section(" Seasonal Gift Cards", 4),
               (QStringList{" Seasonal Gift Cards", "                   1,500.00",
-                           " Hotel             0.00", " Name me           0.00"}));
+                           " Hotel             0.00", "----------------------------------------"}));
+}
+
+// A voucher kind the business has not named is left out; the first shift, which no completion
+// began, runs from this workstation's first entry in the drawer log.
+TEST_F(ShiftReportTest, UnnamedVouchersAreLeftOutAndTheFirstShiftRunsFromTheDrawersFirstEntry) {
+    local().execute("INSERT INTO dailytrans (cashpaid) VALUES (10)");
+    local().execute("UPDATE setup SET vouchera = 'Gift Card', voucherb = '', voucherc = 'Name me'");
+    shared().execute(
+        "INSERT INTO cashdrawerlog (ldate, ltime, staffname, stationid) VALUES "
+        "('2026-12-15 00:00:00', '1899-12-30 08:05:00', 'Kim', 'TILL1'), "
+        "('2026-12-14 00:00:00', '1899-12-30 22:00:00', 'Ann', 'TILL2'), "
+        "('2026-12-15 00:00:00', '1899-12-30 07:55:00', 'Kim', 'TILL1')");
+    CountScreen s;
+    s.cashdockets = "10";
+    print(s);
+    const QStringList doc = printed("drawer").front();
+    EXPECT_EQ(doc.mid(4, 1), QStringList{"From :   12/15/2026,7:55:00 AM"});
+    EXPECT_EQ(section(" Gift Card         0.00", 2),
+              (QStringList{" Gift Card         0.00", "----------------------------------------"}));
 }
 
 }  // namespace

@@ -95,6 +95,16 @@ ShiftRecords readshiftrecords(db::Database& local, db::Database& shared) {
     ShiftRecords r;
     r.lastzread = lastzread(local);
     readsettings(local, r);
+    if (!r.lastzread.shiftstart()) {
+        const db::Recordset first = db::Recordset::select(
+            shared,
+            QStringLiteral("SELECT ldate, ltime FROM cashdrawerlog WHERE stationid = ? ORDER BY "
+                           "ldate, ltime, rowid LIMIT 1"),
+            {r.workstationid});
+        if (!first.isEmpty())
+            r.firstshift =
+                LastZread{first.text(QStringLiteral("ldate")), first.text(QStringLiteral("ltime"))};
+    }
     readtakings(local, r);
     readmovements(local, r);
     readitemsales(shared, r);

@@ -57,12 +57,15 @@ struct Tip {
 struct ShiftRecords {
     // This workstation's: the start of the reported period, its settings and voucher totals.
     LastZread lastzread;
+    // Before the first completion: the drawer's first entry of this workstation, when the
+    // first shift began (as stored, in the same forms as a completion's moment).
+    std::optional<LastZread> firstshift;
     QString workstationid;
     QString drawprinter;
     bool fullcut = false;
     bool partcut = false;
-    std::array<QString, 3> vouchernames;
-    std::array<Money, 3> vouchertotals;  // 0 without a totals row
+    std::array<QString, 3> vouchernames;  // "Name me" or nothing: a kind not in use
+    std::array<Money, 3> vouchertotals;   // 0 without a totals row
     // The guests of the shift as stored, as text; none without a takings row.
     std::optional<QString> guests;
     QList<CashMovement> movements;

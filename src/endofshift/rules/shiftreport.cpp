@@ -68,13 +68,20 @@ constexpr std::array<SalesGroup, kSalesGroups.size()> kGroups{{
     {"MIXED ALCOHOL SALES", false, "Total Mixed Alcohol Sales"},
 }};
 
+bool namedvoucher(const QString& name) {
+    const QString n = name.trimmed();
+    return !n.isEmpty() && n.compare(QLatin1String("Name me"), Qt::CaseInsensitive) != 0;
+}
+
 void heading(Lines& out, const CountScreen& s, const ShiftRecords& r, const QDateTime& now) {
     out.text(QStringLiteral("END OF SHIFT REPORT"));
     out.E40();
     out.line({QStringLiteral("Station:"), tab(10), r.workstationid});
     out.R40();
-    out.line({QStringLiteral("From :"), tab(10), r.lastzread.shownDate(), QStringLiteral(","),
-              r.lastzread.shownTime()});
+    // The first shift runs from the drawer's first entry: no completion marks its start.
+    const LastZread& from = r.firstshift ? *r.firstshift : r.lastzread;
+    out.line({QStringLiteral("From :"), tab(10), from.shownDate(), QStringLiteral(","),
+              from.shownTime()});
     out.line({QStringLiteral("To:"), tab(10), locale::shortDate(now.date()), QStringLiteral(","),
               locale::timeText(now.time())});
     out.R40();
@@ -91,8 +98,10 @@ void sales(Lines& out, const ShiftRecords& r, const ReportFigures& f) {
     out.right(QStringLiteral("Net Sales"), 34, F1(f.net));
     out.right(QStringLiteral("Add Gitcards/Vouchers"), 34, F1(f.vouchers));
     out.R40();
+    // A voucher kind the business has not named is not in use.
     for (std::size_t v = 0; v < r.vouchernames.size(); ++v)
-        out.line({tab(2), r.vouchernames[v], tab(20), F1(r.vouchertotals[v])});
+        if (namedvoucher(r.vouchernames[v]))
+            out.line({tab(2), r.vouchernames[v], tab(20), F1(r.vouchertotals[v])});
     out.R40();
     out.right(QStringLiteral("Gross Sales"), 34, F1(f.gross));
 }
