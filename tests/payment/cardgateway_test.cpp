@@ -197,6 +197,41 @@ TEST_F(CardGatewayTest, SettingsAreTheFivePiecesJoinedAndCardNumbersShowOnlyThei
     EXPECT_EQ(payment::maskedcardnumber(""), "");
 }
 
+// What the processor approved is its open batch: sales and refunds on their cards, a tip on the
+// card of its sale; a declined sale is not in it; the close settles it once.
+TEST_F(CardGatewayTest, TheTestProcessorsBatchHoldsWhatItApproved) {
+    const auto gateway = payment::makecardgateway();
+    const auto run = [&](auto operation, qint64 cents, const QString& transaction = {},
+                         qint64 tip = 0) {
+        gateway->reset();
+        gateway->request().amount = Money::fromCents(cents);
+        gateway->request().transactionId = transaction;
+        gateway->request().tip = Money::fromCents(tip);
+        ((*gateway).*operation)();
+        return gateway->response().transactionId;
+    };
+    using G = payment::cardgateway;
+    const QString credit = run(&G::creditsale, 2200);
+    run(&G::debitsale, 1550);
+    run(&G::creditsale, 901);  // declined by its cents
+    run(&G::tipadjust, 2500, credit, 300);
+    run(&G::debitrefund, 500);
+    gateway->reset();
+    ASSERT_TRUE(gateway->batchclose());
+    const payment::gatewaybatch& b = gateway->batchresult();
+    EXPECT_EQ(b.batchtext1, "BATCH CLOSED");
+    EXPECT_EQ(b.batchtext2, "Test card processor: 3 transaction(s)");
+    EXPECT_EQ(b.creditcount, 1);
+    EXPECT_EQ(b.creditsubmitted, Money::fromCents(2500));
+    EXPECT_EQ(b.creditsettled, Money::fromCents(2500));
+    EXPECT_EQ(b.debitcount, 2);
+    EXPECT_EQ(b.debitsettled, Money::fromCents(1050));
+    gateway->reset();
+    ASSERT_TRUE(gateway->batchclose());
+    EXPECT_TRUE(gateway->batchresult().batchtext1.isEmpty());
+    EXPECT_EQ(gateway->batchresult().creditcount, 0);
+}
+
 TEST_F(CardGatewayTest, TheTestProcessorClosesItsOpenBatchOnceAndKeepsItWhenTheCloseFails) {
     payment::gatewaybatch open;
     open.batchtext1 = "BATCH 12 CLOSED";

@@ -1,6 +1,7 @@
 #include "payment/rules/cardgateway.h"
 
 #include <QQueue>
+#include <algorithm>
 
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
@@ -131,7 +132,34 @@ class TestProcessor : public cardgateway {
         const GatewayOutcome outcome = respond(operation, answer);
         if (operation == QLatin1String("debitsale") || operation == QLatin1String("creditsale"))
             s.answered.append({request_.reference, approved_, response_});
+        if (approved_ && !batch) addtobatch(operation);
         return outcome;
+    }
+
+    // What the card service approved waits in its open batch until the next close: sales and
+    // refunds by their card, a tip on the card of its sale.
+    void addtobatch(const QString& operation) {
+        ProcessorState& s = state();
+        bool debit = operation.startsWith(QLatin1String("debit"));
+        Money amount = request_.amount;
+        if (operation == QLatin1String("tipadjust")) {
+            const auto sale =
+                std::find_if(s.answered.cbegin(), s.answered.cend(), [&](const Sale& x) {
+                    return x.approved && x.response.transactionId == request_.transactionId;
+                });
+            if (sale == s.answered.cend()) return;
+            debit = sale->response.cardType == QLatin1String("DEBIT");
+            amount = request_.tip;
+        } else if (operation.endsWith(QLatin1String("refund"))) {
+            amount = -amount;
+        }
+        gatewaybatch& b = s.openBatch;
+        if (operation != QLatin1String("tipadjust")) ++(debit ? b.debitcount : b.creditcount);
+        (debit ? b.debitsubmitted : b.creditsubmitted) += amount;
+        (debit ? b.debitsettled : b.creditsettled) += amount;
+        b.batchtext1 = QStringLiteral("BATCH CLOSED");
+        b.batchtext2 = QStringLiteral("Test card processor: %1 transaction(s)")
+                           .arg(b.creditcount + b.debitcount);
     }
 
     // The response to `operation` given `answer`.

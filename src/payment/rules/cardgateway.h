@@ -140,8 +140,12 @@ QString maskedcardnumber(const QString& number);
 // Approvals are numbered "TP000001", "TP000002", ...; an approved sale gets the transaction id
 // "TS000001", "TS000002", ... (a refund or a tip keeps the id of its sale), and is charged to
 // the test card 4111 1111 1111 1111 ("VISA") for a credit sale or 4000 0566 5566 5556
-// ("DEBIT") for a debit sale, handed out masked. Its settings window is one input box that
-// hides what is typed; an empty answer keeps the settings as they were.
+// ("DEBIT") for a debit sale, handed out masked. What it approves waits in its open batch until
+// the next batch close settles it: each sale and refund counted on its card with its amount (a
+// refund taken off), each tip added to its sale's card; the close's texts are "BATCH CLOSED"
+// and "Test card processor: <n> transaction(s)", both empty for an empty batch. Its settings
+// window is one input box that hides what is typed; an empty answer keeps the settings as they
+// were.
 namespace testprocessor {
 
 struct Call {
@@ -158,7 +162,8 @@ void reset();
 // The answer to the next operation not yet answered; each answer is given once, in order. A
 // batch close answered Declined or Failed does not close the batch.
 void answerNext(GatewayOutcome outcome, const QString& resultText = QString());
-// What the next batch close settles; the open batch is empty after each close.
+// What the next batch close settles, in place of what the processor approved so far; the
+// open batch is empty after each close.
 void setOpenBatch(const gatewaybatch& batch);
 QList<Call> calls();
 // Runs inside every operation, before it answers, as a card service takes its time: a test
