@@ -193,6 +193,9 @@ class enterceipt : public forms::Form {
     void setguests(double guests, const std::optional<QString>& shown = std::nullopt);
     // The guests were given (people shows them); none are given once they were cleared.
     bool hasguests() const { return guestsset_; }
+    // The member logged in to the working area: the single waiter, else the member of the
+    // pincode that opened it; the bill's server when neither is known.
+    QString memberloggedin() const;
     double guests() const { return currentbill.header().guests; }
     // The waiter and the bill's number: the header takes them, service and billno show them.
     void setserver(const QString& name);

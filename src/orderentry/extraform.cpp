@@ -243,12 +243,11 @@ void extraform::Command5_Click(int index) {
     }
 }
 
-bool extraform::storeline() {
+bool extraform::storeline(const QString& name, const Money& price, const Detail& detail,
+                          bool modifier) {
     enterceipt& screen = orderScreen();
-    const Detail& detail = details[lastpos];
     const QString item = productext->text();
     const double itemno = format::val(dtloc->text());
-    const Money price = Money::fromDouble(format::val(modprice->text()));
     db::Database shared = sharedDatabase();
     db::Transaction unit(shared);
     db::Recordset line =
@@ -262,9 +261,10 @@ bool extraform::storeline() {
     const double n = format::cstr((last == 0 ? itemno : last) + 0.1).toDouble();
     if (std::floor(n) != std::floor(itemno)) return false;
 
-    shared.execute(QStringLiteral("INSERT INTO modifierdetail (TableId, modname, itemname, id, "
-                                  "ing, ingqty) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {tbid->text(), modname, item, itemno, detail.ing, format::cstr(detail.ingqty)});
+    if (modifier)
+        shared.execute(QStringLiteral("INSERT INTO modifierdetail (TableId, modname, itemname, id, "
+                                      "ing, ingqty) VALUES (?, ?, ?, ?, ?, ?)"),
+                       {tbid->text(), name, item, itemno, detail.ing, format::cstr(detail.ingqty)});
     shared.execute(
         QStringLiteral("UPDATE tablecontent SET modified = 1 WHERE rowid = (SELECT rowid FROM "
                        "tablecontent WHERE TableId = ? AND itemname = ? AND recordid = ? "
@@ -283,7 +283,7 @@ bool extraform::storeline() {
         QStringLiteral("linetotal"),     QStringLiteral("origin"),  QStringLiteral("category")};
     QVariantList values{n,
                         tbid->text(),
-                        QStringLiteral("[") + modname + QStringLiteral("]"),
+                        QStringLiteral("[") + name + QStringLiteral("]"),
                         price.toDouble(),
                         1,
                         0,
@@ -307,8 +307,28 @@ bool extraform::storeline() {
     return true;
 }
 
+bool extraform::writenote() {
+    const QString note = messtext->text().trimmed();
+    if (note.isEmpty() || productext->text().isEmpty()) return true;
+    if (format::val(dtloc->text()) == 0) dtloc->setText(QStringLiteral("1"));
+    try {
+        if (!storeline(note, Money(), Detail{}, false)) {
+            dialogs::msgBox(kTooMany, dialogs::Icon::Information);
+            return false;
+        }
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+        return false;
+    }
+    messtext->clear();
+    return true;
+}
+
 void extraform::writebill() {
-    if (!storeline()) {
+    // A note typed before the modifier was pressed goes first, under the item.
+    if (!writenote()) return;
+    if (!storeline(modname, Money::fromDouble(format::val(modprice->text())), details[lastpos],
+                   true)) {
         dialogs::msgBox(kTooMany, dialogs::Icon::Information);
         return;
     }
@@ -392,6 +412,7 @@ void extraform::Command4_Click() {
 }
 
 void extraform::gobutt_Click() {
+    if (!writenote()) return;
     try {
         enterceipt& screen = orderScreen();
         screen.readbill(screen.table->text());

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "common/forms/form.h"
+#include "common/money/money.h"
 
 namespace tillora::orderentry {
 
@@ -97,7 +98,14 @@ class extraform : public forms::Form {
 
     void showModifiers(const QString& where, const QVariantList& values);
     void writebill();  // the modifier line of the position pressed last
-    bool storeline();  // its records, in one unit; false when the item has no room left
+    // A line under the item: a modifier (its detail, its ingredient recorded) or the note typed
+    // for the kitchen (no price, no ingredient); its records in one unit; false when the item
+    // has no room left.
+    bool storeline(const QString& name, const Money& price, const Detail& detail, bool modifier);
+    // The note box's text, when it holds any, as a line of its own under the item, so that the
+    // kitchen's ticket carries it; the box is emptied. False when it could not be written (the
+    // member has been told).
+    bool writenote();
     void addPrefix(const QString& text);
 
     // These outlive the pad's unloading, as the modifiers chosen so far do.

@@ -13,6 +13,7 @@
 #include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
+#include "staff/rules/pincode.h"
 #include "tables/padform.h"
 #include "tables/rules/billnumber.h"
 
@@ -222,6 +223,19 @@ void enterceipt::numkeys_Click(int index) {
     if (index != 11)
         for (auto& key : numkeys) key->setVisible(false);
     if (index != 10) setguests(0, QString());
+}
+
+QString enterceipt::memberloggedin() const {
+    const QString single = serverallowed->text().trimmed();
+    if (!single.isEmpty() && single != QLatin1String("all")) return single;
+    try {
+        if (const std::optional<db::Recordset> member =
+                staff::memberByPincode(sharedDatabase(), staffpin->text().trimmed()))
+            return member->text(QStringLiteral("staffname"));
+    } catch (const db::DbError&) {
+        // In the error log; the order keeps the server it was given.
+    }
+    return currentbill.header().server;
 }
 
 }  // namespace tillora::orderentry

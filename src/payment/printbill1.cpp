@@ -15,6 +15,7 @@
 #include "printing/rules/printerrors.h"
 #include "printing/rules/receiptbody.h"
 #include "printing/rules/splitinvoice.h"
+#include "tables/rules/orders.h"
 
 namespace tillora::payment {
 
@@ -101,7 +102,8 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     for (int i = 1; i < 5; ++i)
         body.bill.headers[i] = printing::printedHeading(settings.headers[i]);
     body.bill.table = intable;
-    body.bill.server = onscreen.server;
+    // A take-away or delivery order has no waiter: its cashier is the member taking it.
+    body.bill.server = tables::servedbynomember(onscreen.server) ? request_.staff : onscreen.server;
     body.bill.billno = request_.billno;
     body.bill.locale = preferences::settings().locale();
     body.bill.mode = bill::taxMode(preferences::settings().business().incltax,

@@ -112,20 +112,21 @@ TEST_F(ExtraformTest, ModifiersFollowTheirItemLineAndTheItemPadComesBack) {
     EXPECT_EQ(p.Command5[0]->font().family(), "Arial");
     EXPECT_TRUE(p.mprice[0]->isReadOnly());
 
-    p.messtext->setText("well done");
+    // A note typed for the kitchen goes under the item before the modifier pressed after it.
+    p.messtext->setText(" well done ");
     for (int position : {0, 1, 2}) p.Command5_Click(position);
     EXPECT_EQ(lines("T1"),
-              QStringList({"5 Burger 9 1 0 MainsA 1 5.3", "5.1 [NO ONION] 0 1 0 MainsA  ",
-                           "5.2 [EXTRA CHEESE] 1.5 1 0 MainsA  ", "5.3 [BACON] 2 1 0 MainsA  ",
-                           "6 Fries 9 1 0 MainsA  "}));
+              QStringList({"5 Burger 9 1 0 MainsA 1 5.4", "5.1 [well done] 0 1 0 MainsA  ",
+                           "5.2 [NO ONION] 0 1 0 MainsA  ", "5.3 [EXTRA CHEESE] 1.5 1 0 MainsA  ",
+                           "5.4 [BACON] 2 1 0 MainsA  ", "6 Fries 9 1 0 MainsA  "}));
     // The other bill's burger is not touched.
     EXPECT_EQ(lines("T2"), QStringList({"5 Burger 9 1 0 MainsA  "}));
     EXPECT_EQ(details(),
               QStringList({"T1|NO ONION|Burger|5|Onion|1", "T1|EXTRA CHEESE|Burger|5|Cheese|0.25",
                            "T1|BACON|Burger|5||0"}));
     // The grid shows each modifier under its item, and the note box is emptied.
-    EXPECT_EQ(gridColumn(0),
-              QStringList({"Burger", "[NO ONION]", "[EXTRA CHEESE]", "[BACON]", "Fries"}));
+    EXPECT_EQ(gridColumn(0), QStringList({"Burger", "[well done]", "[NO ONION]", "[EXTRA CHEESE]",
+                                          "[BACON]", "Fries"}));
     EXPECT_EQ(p.messtext->text(), "");
     EXPECT_TRUE(p.isVisible());
 

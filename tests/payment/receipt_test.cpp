@@ -235,6 +235,21 @@ TEST_F(ReceiptTest, AGatewaySaleIsPrintedOnceApprovedWithItsTransaction) {
     payment::testprocessor::reset();
 }
 
+// A take-away order has no waiter: its receipt names the member taking the payment.
+TEST_F(ReceiptTest, ATakeAwayReceiptNamesTheMemberTakingThePayment) {
+    shared().execute(
+        "INSERT INTO tables (TableId, Guests, ServerName, billno) VALUES "
+        "('Take Out-9', 1, 'Take Out-', '1050')");
+    billLine("Take Out-9", 1, "Pasta", "c", 1, 20, 20, "GST", 2);
+    cashform& c = pay("Take Out-9");
+    c.cashbutt->click();
+    key(c, c.cashreceivedtext, "30");
+    ASSERT_TRUE(c.printbill());
+    ASSERT_FALSE(received().isEmpty());
+    EXPECT_TRUE(received()[0].split('\n').contains("Cashier Name:      Kim"))
+        << received()[0].toStdString();
+}
+
 TEST_F(ReceiptTest, ChequeAndVoucherTendersAndTheCommentsOfOneCharacterLeftOut) {
     shared().execute("INSERT INTO unredvoucher (voucherid, vouchervalue) VALUES (1001, 25)");
     shared().execute("UPDATE setup SET comment2 = 'Come again', comment3 = 'B'");

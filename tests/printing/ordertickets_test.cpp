@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "common/devices/deviceerror.h"
 #include "common/devices/escpos.h"
 #include "common/devices/printeraliases.h"
 #include "common/devices/printers.h"
 #include "common/devices/recordingbackend.h"
+#include "common/devices/spoolprinters.h"
 #include "common/devices/systembackend.h"
 #include "common/format/number.h"
+#include "orderentry/extraform.h"
 #include "preferences/rules/devicesettings.h"
 #include "printing/rules/printerrors.h"
 #include "printing/ticketfixture.h"
@@ -376,6 +380,58 @@ TEST_F(OrderTicketsTest, ATextOnlyPrinterGetsTheTableInWordsAndASecondDocument) 
     EXPECT_EQ(cut.texts().mid(t.size()), QStringList(11, " "));
     EXPECT_EQ(cut.cut, QByteArray::fromHex("1B400D0A1B690D0A"));
     boxes();
+}
+
+// A take-away order has no waiter: its ticket is ordered by the member logged in, the single
+// waiter or the member whose pincode opened the working area.
+TEST_F(OrderTicketsTest, ATakeAwayTicketIsOrderedByTheMemberLoggedIn) {
+    shared().execute(
+        "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES ('Max', 4444, '4')");
+    line(1, "Steak", "Mains", "m", 1, 0, 25.5);
+    for (const auto& [waiter, by] : {std::pair{"Sam", "Sam"}, {"all", "Max"}}) {
+        shared().execute("UPDATE tablecontent SET itemordered = 0");
+        QDir(devices::spoolFolder("kitchen")).removeRecursively();
+        QDir().mkpath(devices::spoolFolder("kitchen"));
+        orderentry::enterceipt& s = open(waiter);
+        s.staffpin->setText("4444");
+        s.setserver("Take Out-");
+        s.Command2[1]->click();
+        if (s.destext->text() == "printorder") {  // open to all: the pincode first, none keyed
+            s.passframe->hide();
+            s.ordercheck();
+        }
+        ASSERT_FALSE(spooled("kitchen").isEmpty()) << waiter;
+        EXPECT_EQ(spooled("kitchen")[0].texts()[5], QString("Ordered by:") + by) << waiter;
+    }
+    boxes();
+}
+
+// A message typed in the modifier window is sent with its item; one left with CANCEL is not.
+TEST_F(OrderTicketsTest, AKitchenMessageTypedForAnItemIsPrintedUnderIt) {
+    line(1, "Steak", "Mains", "m", 1, 0, 25.5);
+    line(2, "Soup", "Mains", "m", 1, 0, 6);
+    orderentry::enterceipt& s = open();
+    const auto note = [](double item, const QString& name, const QString& text, bool ok) {
+        orderentry::extraform& pad = forms::loaded<orderentry::extraform>();
+        pad.productext->setText(name);
+        pad.dtloc->setText(QString::number(item));
+        pad.tbid->setText("T1");
+        pad.globorigin = "m";
+        pad.globcat = "Mains";
+        pad.show();
+        pad.messtext->setText(text);
+        (ok ? pad.gobutt : pad.Command1)->click();
+    };
+    note(1, "Steak", "medium rare, no salt", true);
+    note(2, "Soup", "very hot", false);
+    s.Command2[1]->click();
+    ASSERT_EQ(spooled("kitchen").size(), 1);
+    const QStringList texts = spooled("kitchen")[0].texts();
+    const qsizetype steak = texts.indexOf(" 1 x Steak");
+    ASSERT_GE(steak, 0) << texts.join('|').toStdString();
+    EXPECT_EQ(texts.value(steak + 1), "   [medium rare, no salt]");
+    EXPECT_FALSE(texts.join('|').contains("very hot"));
+    EXPECT_TRUE(boxes().isEmpty());
 }
 
 TEST_F(OrderTicketsTest, StaffSalesGoToTheMemberWhoKeyedThePincodeWhenOpenToAll) {

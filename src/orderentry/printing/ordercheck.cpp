@@ -8,6 +8,7 @@
 #include "orderentry/printing/orderscreen.h"
 #include "printing/rules/ordertickets.h"
 #include "printing/rules/printerrors.h"
+#include "tables/rules/orders.h"
 
 namespace tillora::printing {
 
@@ -37,6 +38,8 @@ void ordercheck(orderentry::enterceipt& s, const TicketPrinters& printers) {
     run.service = h.server;
     run.billno = h.billno;
     run.orderedby = s.frmstaffname->text().isEmpty() ? h.server : s.frmstaffname->text();
+    // A take-away or delivery order is served by no waiter: the member taking it ordered it.
+    if (tables::servedbynomember(run.orderedby)) run.orderedby = s.memberloggedin();
     // A single waiter logged in is credited with the table; else whoever ordered.
     run.creditedto =
         s.serverallowed->text().trimmed() != QLatin1String("all") ? h.server : run.orderedby;

@@ -52,6 +52,11 @@ QString takeAwayId(qlonglong billno) {
     return QString::fromLatin1(kTakeOutKind) + QLatin1Char('-') + QString::number(billno);
 }
 
+bool servedbynomember(const QString& server) {
+    const QString s = server.trimmed();
+    return s == QLatin1String("Take Out-") || s == QLatin1String("Delivery-");
+}
+
 QString deliveryId(qlonglong billno) {
     return QString::fromLatin1(kDeliveryKind) + QString::number(billno);
 }

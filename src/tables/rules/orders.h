@@ -22,6 +22,10 @@ inline constexpr const char* kDeliveryKind = "Delivery";
 QString takeAwayId(qlonglong billno);  // "Take Out-205"
 QString deliveryId(qlonglong billno);  // "Delivery207", no dash
 
+// The server a take-away or delivery order is given ("Take Out-", "Delivery-"): the kind of the
+// order, no member; what is printed for the member serving it is the member taking it.
+bool servedbynomember(const QString& server);
+
 // A number as the screens read it from a typed or shown text: blanks, tabs and line feeds
 // anywhere in it do not count, a full stop is the decimal point and reading stops at the
 // first character that cannot continue the number; no leading number reads as 0. So
