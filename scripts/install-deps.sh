@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ ninja-build qt6-base-dev qt6-charts-dev libsqlite3-dev libcups2-dev cups cups-client onboard
           fonts-liberation clang-format poppler-utils
-          libgtest-dev libgmock-dev libbenchmark-dev sqlite3 python3 "$@")
+          libgtest-dev libgmock-dev libbenchmark-dev sqlite3 python3 xvfb xauth "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -150,7 +150,9 @@ void productform::formActivate() {
 }
 
 void productform::Form_Deactivate() {
-    enterceipt& screen = forms::loaded<enterceipt>();
+    // The working area left meanwhile is not loaded again by the pad's leaving.
+    enterceipt& screen = forms::instance<enterceipt>();
+    if (!screen.isLoaded()) return;
     if (screen.extraori != QLatin1String("extra")) {
         if (screen.closebutt) screen.closebutt->setVisible(false);
     } else {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QColor>
 
 #include "common/db/recordset.h"
@@ -6,7 +7,9 @@
 #include "endofshift/countform.h"
 #include "endofshift/runincome.h"
 #include "orderentry/enterceipt.h"
+#include "orderentry/productform.h"
 #include "payment/cashform.h"
+#include "startup/splash.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 
@@ -138,6 +141,26 @@ TEST_F(PinActionsTest, FinishShiftWaitsForEveryTableAndThenHandsOverToTheCount) 
     count.Command3->click();
     EXPECT_FALSE(count.isLoaded());
     EXPECT_TRUE(forms::instance<enterceipt>().isVisible());
+}
+
+// The item pad still open from the sale closes with the working area: the count screen is the
+// one in front, and nothing loads the working area behind it again.
+TEST_F(PinActionsTest, FinishShiftWithTheItemPadOpenLeavesTheCountInFront) {
+    enterceipt& s = screen();
+    orderentry::productform& pad = forms::loaded<orderentry::productform>();
+    pad.show();
+    dialogs_.type("");
+    confirm("Finish Shift", "3333");
+    boxes();
+    endofshift::countform& count = forms::instance<endofshift::countform>();
+    EXPECT_TRUE(count.isActive());
+    EXPECT_FALSE(pad.isVisible());
+    EXPECT_FALSE(s.isLoaded());
+    // Only the start screen waits beneath it.
+    EXPECT_EQ(forms::visibleForms(),
+              (QList<forms::Form*>{&forms::instance<startup::splash>(), &count}));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), count.window());
 }
 
 }  // namespace

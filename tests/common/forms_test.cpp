@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -139,6 +140,9 @@ TEST_P(ActivationTest, ActivatesWhenItBecomesTheActiveScreen) {
                           : visible.endsWith('A') ? static_cast<forms::Form*>(&a())
                                                   : static_cast<forms::Form*>(&b());
     EXPECT_EQ(forms::activeForm(), active);
+    // The active screen has the keyboard, a window manager or none.
+    QApplication::processEvents();
+    if (active) EXPECT_EQ(QApplication::activeWindow(), active->window());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ActivationTest,

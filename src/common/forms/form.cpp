@@ -155,7 +155,7 @@ void Form::hide() {
     stack().removeAll(this);
     window_->hide();
     if (modal_) modal_->quit();
-    if (wasActive && !stack().isEmpty()) stack().last()->activate();
+    if (wasActive && !stack().isEmpty()) stack().last()->comeforward();
 }
 
 void Form::unload() {
@@ -169,10 +169,18 @@ void Form::unload() {
     // Deleted once the event that led here is done: a click handler may unload its own screen.
     w->deleteLater();
     if (modal_) modal_->quit();
-    if (wasActive && !stack().isEmpty()) stack().last()->activate();
+    if (wasActive && !stack().isEmpty()) stack().last()->comeforward();
+}
+
+void Form::comeforward() {
+    // The screen beneath the one that went is in front again.
+    if (window_) window_->raise();
+    activate();
 }
 
 void Form::activate() {
+    // The screen worked in has the keyboard, with a window manager or none.
+    if (window_ && window_->isVisible()) window_->activateWindow();
     formActivate();
     emit activatedStep();
 }

@@ -65,6 +65,7 @@ class Form : public QObject {
 
   private:
     void activate();
+    void comeforward();
     void deactivate();
     void fitWindow();
 

@@ -13,7 +13,9 @@
 #include "endofshift/countform.h"
 #include "endofshift/runincome.h"
 #include "orderentry/enterceipt.h"
+#include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"
+#include "orderentry/productform.h"
 #include "payment/cashform.h"
 #include "tables/seltable.h"
 
@@ -169,6 +171,9 @@ void enterceipt::finishshift(const QString& staffname, qlonglong) {
     destext->setText(QString());
     endofshift::countform& count = forms::loaded<endofshift::countform>();
     count.usertext->setText(staffname);
+    // The pads over the working area close with it, as when the working area is left.
+    forms::instance<productform>().hide();
+    forms::instance<extraform>().hide();
     hide();
     forms::instance<tables::seltable>().unload();
     unload();
