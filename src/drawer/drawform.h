@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "common/forms/form.h"
 #include "common/money/typedamount.h"
@@ -223,6 +224,11 @@ class drawform : public forms::Form {
     DrawerDevice drawer_;
     QString stationid_;
     bool otherform_ = false;
+    // The drawer's own buttons that a frame hid as it opened; they come back when the frame is
+    // left without recording, so the screen never loses a road until it is entered again.
+    std::vector<QPointer<QWidget>> framehid_;
+    void hideforframe(std::initializer_list<QWidget*> controls);
+    void restorebuttons();
     // The gift voucher taken for the account payment in hand, and its value then.
     std::optional<qlonglong> takenvoucher_;
     Money takenvalue_;

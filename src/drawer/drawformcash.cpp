@@ -129,8 +129,23 @@ void drawform::Command2_Click() {
     forms::loaded<startup::splash>().show();
 }
 
+void drawform::hideforframe(std::initializer_list<QWidget*> controls) {
+    for (QWidget* c : controls)
+        if (!c->isHidden()) {
+            framehid_.emplace_back(c);
+            c->setVisible(false);
+        }
+}
+
+void drawform::restorebuttons() {
+    for (const QPointer<QWidget>& c : framehid_)
+        if (c) c->setVisible(true);
+    framehid_.clear();
+}
+
 void drawform::paybutt_Click() {
-    setVisible({staffframe, countbutt, addbutt, staffbutt, changebutt, floatbutt}, false);
+    staffframe->setVisible(false);
+    hideforframe({countbutt, addbutt, staffbutt, changebutt, floatbutt});
     setVisible({Label9, vendlist, Label5, Label6, payreason, payamount, okobutt}, true);
     open(Frame1);
 }
@@ -181,10 +196,13 @@ void drawform::Command1_Click() {
     payreason->clear();
     payamount->clear();
     Frame1->setVisible(false);
+    restorebuttons();
 }
 
 void drawform::suppbutt_Click() {
     Frame1->setVisible(false);
+    // The drawer screen waits beneath the supplier screen whole, to be shown again at its EXIT.
+    restorebuttons();
     otherform_ = true;
     forms::instance<stock::vendcardform>().show();
 }
@@ -192,7 +210,7 @@ void drawform::suppbutt_Click() {
 void drawform::staffbutt_Click() {
     setVisible({staffcombo, ok2butt, Label8}, true);
     open(staffframe);
-    setVisible({addbutt, countbutt, changebutt}, false);
+    hideforframe({addbutt, countbutt, changebutt});
     // The member chooses whom to pay; nobody stands chosen.
     staffcombo->setCurrentIndex(-1);
 }
@@ -229,6 +247,7 @@ void drawform::ok2butt_Click() {
 void drawform::clcbutt_Click() {
     cashwages->clear();
     staffframe->setVisible(false);
+    restorebuttons();
 }
 
 void drawform::countbutt_Click() {

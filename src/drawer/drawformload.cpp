@@ -78,6 +78,7 @@ void drawform::formLoad() {
     expectedcash_ = Money();
     account_ = payment::PaymentRequest();
     otherform_ = false;
+    framehid_.clear();
     takenvoucher_.reset();
     payreason->clear();
     payamount->clear();

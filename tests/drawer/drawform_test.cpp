@@ -115,6 +115,37 @@ TEST_F(DrawformTest, ANewSupplierAccountIsOfferedOnReturnFromTheSupplierScreen) 
     EXPECT_EQ(d.vendlist->itemText(1), "Gas Co");
 }
 
+TEST_F(DrawformTest, EveryRoadComesBackWhenASubScreenIsLeftWithoutRecording) {
+    shared().execute("INSERT INTO vendorcards (CompanyName) VALUES ('Ice')");
+    drawform& d = open();
+    const auto roads = [&d] {
+        QStringList shown;
+        for (QWidget* b : std::initializer_list<QWidget*>{d.addbutt, d.staffbutt, d.countbutt,
+                                                          d.changebutt, d.paybutt})
+            if (b->isVisible()) shown << b->objectName();
+        return shown.join(' ').toStdString();
+    };
+    const std::string all = roads();
+    ASSERT_EQ(all, "addbutt staffbutt countbutt changebutt paybutt");
+    // The wages frame's CANCEL.
+    d.staffbutt->click();
+    EXPECT_EQ(roads(), "staffbutt paybutt");
+    d.clcbutt->click();
+    EXPECT_EQ(roads(), all);
+    // The pay-out frame's Cancel, opened over the wages frame.
+    d.staffbutt->click();
+    d.paybutt->click();
+    d.Command1->click();
+    EXPECT_EQ(roads(), all);
+    // The supplier screen's EXIT.
+    d.paybutt->click();
+    d.suppbutt->click();
+    forms::instance<stock::vendcardform>().exbutt->click();
+    ASSERT_TRUE(d.isActive());
+    EXPECT_EQ(roads(), all);
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
 TEST_F(DrawformTest, TheOnScreenKeyboardStartsAndTheScreenStays) {
     drawform& d = open();
     d.Command6->click();
