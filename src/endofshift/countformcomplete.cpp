@@ -90,6 +90,9 @@ void countform::emptyscreen() {
         else if (auto* l = qobject_cast<QLabel*>(box))
             l->clear();
     }
+    // Then the rest of the count: a completed shift leaves no part of its count on the screen,
+    // whatever the backup after it does.
+    for (QLineEdit* box : countboxes()) box->clear();
 }
 
 void countform::bkupdata() {

@@ -126,6 +126,7 @@ void timedatecheck::formLoad() {
     tminutes->setText(QString::number(now.time().minute()));
     tdate->setText(locale::shortDate(now.date()));
     MonthView1->setSelectedDate(now.date());
+    shown_ = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), 0));
 }
 
 void timedatecheck::stephours(int by) {
@@ -191,7 +192,8 @@ std::optional<QDateTime> timedatecheck::chosenmoment() {
 void timedatecheck::Command6_Click() {
     const std::optional<QDateTime> moment = chosenmoment();
     if (!moment) return;
-    const systemclock::Result clockset = systemclock::set(*moment);
+    const systemclock::Result clockset =
+        *moment == shown_ ? systemclock::Result{true, {}} : systemclock::set(*moment);
     if (!clockset.set)
         dialogs::msgBox(
             format::lines({QStringLiteral("Important"), QString(23, QLatin1Char('=')),

@@ -49,6 +49,9 @@ class timedatecheck : public forms::Form {
     // The moment the member set, seconds 0; none when a box holds no valid hour, minute or date
     // (the refusal has been shown).
     std::optional<QDateTime> chosenmoment();
+    // The moment the screen showed as it opened, to the minute: the clock is set only when the
+    // member chose another.
+    QDateTime shown_;
 };
 
 }  // namespace tillora::endofshift

@@ -154,8 +154,7 @@ TEST_F(CompletionTest, ACompletedShiftLeavesItsRecordsEmptiesItsTablesAndOpensTh
     EXPECT_EQ(local().scalar("SELECT count(*) FROM active").toInt(), 1);
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM profitloss").toInt(), 0);
 
-    // The screen is emptied as far as it ever was, the figures counted again from the counts
-    // that stay.
+    // The screen is emptied, the figures counted again from an empty count.
     EXPECT_EQ(screenBoxes(c),
               (QStringList{"0.00", "", "", "0.00", "0.00", "", "", "", "", "", ""}));
     EXPECT_EQ(c.people->text(), "42");
@@ -285,6 +284,8 @@ TEST_F(CompletionTest, TheBackupFolderHoldsACopyOfTheCompletedShiftThatOpens) {
 TEST_F(CompletionTest, WithoutABackupFolderTheBackupFailsAloudAndTheClockCheckStillOpens) {
     local().execute("UPDATE setup SET backupstring = NULL");
     countform& c = printed();
+    type(c.fh, "2");
+    type(c.onecoin, "3");
     boxes();
     c.Command1->click();
     ASSERT_EQ(dialogs_.shown().size(), 1);
@@ -292,6 +293,10 @@ TEST_F(CompletionTest, WithoutABackupFolderTheBackupFailsAloudAndTheClockCheckSt
     EXPECT_EQ(boxes(),
               QStringList{"No backup folder has been set up. Error occured during Backup."});
     EXPECT_EQ(zreads().size(), 1);
+    // The screen is reset whole: no count of the completed shift is left on it.
+    for (const QLineEdit* box : c.countboxes())
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    EXPECT_EQ(c.cashtotal->text(), "0.00");
     EXPECT_TRUE(forms::instance<timedatecheck>().isVisible());
 }
 

@@ -88,6 +88,17 @@ TEST_F(TimedatecheckTest, SaveSetsTheClockStartsTheMaintenanceToolAndEndsTheProg
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+TEST_F(TimedatecheckTest, SaveWithTheClockAsShownLeavesTheClockAlone) {
+    timedatecheck& t = open();
+    // Touched and brought back: the same moment.
+    t.Command1->click();
+    t.Command2->click();
+    EXPECT_TRUE(ends([&] { t.Command6->click(); }));
+    EXPECT_TRUE(systemclock_.moments.isEmpty());
+    EXPECT_EQ(shell_.started, QStringList{"/opt/tillora/dorvane"});
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
 TEST_F(TimedatecheckTest, ATimeOrDateThatIsNoneIsRefusedAndTheMemberStaysOnTheScreen) {
     struct Case {
         const char* hours;
@@ -126,6 +137,7 @@ TEST_F(TimedatecheckTest, ATimeOrDateThatIsNoneIsRefusedAndTheMemberStaysOnTheSc
 TEST_F(TimedatecheckTest, AClockTheSystemRefusesIsReportedAndTheShiftStillEndsInTheTool) {
     systemclock_.refusal = "Access denied";
     timedatecheck& t = open();
+    t.Command3->click();
     EXPECT_TRUE(ends([&] { t.Command6->click(); }));
     ASSERT_EQ(dialogs_.shown().size(), 1);
     EXPECT_EQ(dialogs_.shown()[0].box.icon, dialogs::Icon::Critical);
