@@ -201,6 +201,9 @@ TEST_F(SplitPaymentTest, ABillPaidPartByPartIsPaidByItsLastPartAndTaxedOnce) {
     EXPECT_EQ(count("SELECT count(*) FROM payjournal WHERE kind = 'split'"), 2);
     // The bill's two guests counted once, with the spend the parts paid.
     EXPECT_EQ(text("SELECT peoplevisited || ' ' || totalspend FROM averageperhead"), "2 41.0");
+    // And once in the shift's takings, here and of all workstations.
+    EXPECT_EQ(local().scalar("SELECT guests FROM dailytrans").toInt(), 2);
+    EXPECT_EQ(text("SELECT guests FROM ALLdailytrans"), "2");
     EXPECT_EQ(text("SELECT people || ' ' || balancespent || ' ' || lastspend FROM loyalty"),
               "12 141.0 17.0");
 }

@@ -26,15 +26,16 @@ double cents(Money m) {
     return bill::toCents(m).toDouble();
 }
 
-// The takings of one payment or deposit, as the shift's rows add them.
-QJsonObject takings(const PaymentRecord& p) {
+// The takings of one payment or deposit, as the shift's rows add them; the bill's guests come
+// once, with the payment that pays the bill (a split part before the last adds none).
+QJsonObject takings(const PaymentRecord& p, bool billpaid) {
     return {{QStringLiteral("deposit"), p.deposit()},
             {QStringLiteral("cash"), p.tenders.cash.toDouble()},
             {QStringLiteral("card"), p.cardtotal().toDouble()},
             {QStringLiteral("voucher"), p.vouchertotal().toDouble()},
             {QStringLiteral("cheque"), p.tenders.cheque.toDouble()},
             {QStringLiteral("tab"), p.tenders.tab.toDouble()},
-            {QStringLiteral("guests"), p.facts.guests}};
+            {QStringLiteral("guests"), billpaid ? p.facts.guests : 0}};
 }
 
 // Adds one payment's takings to the first row of `table` (dailytrans or ALLdailytrans), made
@@ -160,9 +161,9 @@ void recordvouchertotals(db::Database& shared, const PaymentRecord& p) {
 }
 
 // The takings of the shift, of all workstations, of the staff member, the tip and the vouchers.
-void recordtrans(db::UnitOfWork& unit, const PaymentRecord& p) {
+void recordtrans(db::UnitOfWork& unit, const PaymentRecord& p, bool billpaid) {
     db::Database& shared = unit.shared();
-    unit.changeLocal(QStringLiteral("dailytrans"), takings(p));
+    unit.changeLocal(QStringLiteral("dailytrans"), takings(p, billpaid));
     if (!p.deposit()) {
         recordstafftakings(shared, p);
         if (p.tenders.tip > Money())
@@ -172,7 +173,7 @@ void recordtrans(db::UnitOfWork& unit, const PaymentRecord& p) {
     } else {
         recordstafftakings(shared, p);
     }
-    addtakings(shared, QStringLiteral("ALLdailytrans"), takings(p));
+    addtakings(shared, QStringLiteral("ALLdailytrans"), takings(p, billpaid));
     recordvouchertotals(shared, p);
 }
 
@@ -479,7 +480,6 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
                          p.stationid, p.billno, p.tableid});
     if (db::UnitOfWork::committed(shared, p.payid)) return Recorded::AlreadyRecorded;
     if (!payable(shared, p)) return Recorded::NotPayable;
-    recordtrans(unit, p);
     markpaid(shared, p);
     // The table is no longer in use at this workstation; its lock file goes after the commit.
     if (!p.deposit() && !p.tableid.trimmed().isEmpty()) tables::resetInUse(shared, p.tableid);
@@ -491,6 +491,7 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
     std::optional<QVector<bill::Line>> settled;
     if (p.partpay) settled = settlesplitpart(shared, p);
     const bool billpaid = !p.partpay || settled.has_value();
+    recordtrans(unit, p, billpaid);
     recordspendperhead(shared, p, billpaid);
     recordmember(shared, p, billpaid);
     QStringList queued;
