@@ -1,5 +1,5 @@
-#include <QApplication>
 #include <QColor>
+#include <QTest>
 
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
@@ -159,8 +159,7 @@ TEST_F(PinActionsTest, FinishShiftWithTheItemPadOpenLeavesTheCountInFront) {
     // Only the start screen waits beneath it.
     EXPECT_EQ(forms::visibleForms(),
               (QList<forms::Form*>{&forms::instance<startup::splash>(), &count}));
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), count.window());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(count.window(), 1000));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include "support/fixture.h"
@@ -141,8 +142,7 @@ TEST_P(ActivationTest, ActivatesWhenItBecomesTheActiveScreen) {
                                                   : static_cast<forms::Form*>(&b());
     EXPECT_EQ(forms::activeForm(), active);
     // The active screen has the keyboard, a window manager or none.
-    QApplication::processEvents();
-    if (active) EXPECT_EQ(QApplication::activeWindow(), active->window());
+    if (active) EXPECT_TRUE(QTest::qWaitForWindowActive(active->window(), 1000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ActivationTest,
@@ -216,8 +216,6 @@ TEST_F(FormsTest, DestroyAllForgetsEveryScreen) {
 
 }  // namespace
 }  // namespace tillora
-
-#include <QTest>
 
 namespace tillora {
 namespace {

@@ -12,14 +12,16 @@
 
 // One application object for the whole run, the one the programs use, on the offscreen
 // platform with one screen of the size TILLORA_TEST_SCREEN names ("1920x1080"; 1024 x 768 when
-// unset), the smallest display the system is made for.
+// unset), the smallest display the system is made for; or on the X server of DISPLAY when
+// QT_QPA_PLATFORM is "xcb".
 int main(int argc, char** argv) {
     QTemporaryDir platformDir;
     const QString config = platformDir.filePath(QStringLiteral("screen.json"));
     QFile file(config);
     if (file.open(QIODevice::WriteOnly)) file.write(tillora::test::offscreenConfig());
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
     tillora::dialogs::Application app(argc, argv);
     tillora::forms::applyStyle(app);
     tillora::forms::setHomeScreen(&tillora::startup::showHomeScreen);

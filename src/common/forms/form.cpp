@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "common/forms/canvas.h"
 
@@ -27,6 +28,37 @@ class TouchWatcher : public QObject {
         return false;
     }
 };
+
+// Gives the keyboard to a screen's window once the display shows it, when it is still the
+// screen worked in: an X server without a window manager gives it to no window by itself, and
+// a request made before the window is on the display would take the keyboard, when it gets
+// there, from a screen shown after it.
+class KeyboardOnExpose : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Expose) return false;
+        auto* handle = static_cast<QWindow*>(watched);
+        if (!handle->isExposed()) return false;
+        handle->removeEventFilter(this);
+        Form* form = activeForm();
+        if (form && form->window()->windowHandle() == handle) form->window()->activateWindow();
+        return false;
+    }
+};
+
+void giveKeyboard(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    if (!handle) return;
+    if (handle->isExposed()) {
+        window->activateWindow();
+        return;
+    }
+    static KeyboardOnExpose* watcher = new KeyboardOnExpose(qApp);
+    handle->installEventFilter(watcher);
+}
 
 void watchTouches() {
     static TouchWatcher* watcher = nullptr;
@@ -180,7 +212,7 @@ void Form::comeforward() {
 
 void Form::activate() {
     // The screen worked in has the keyboard, with a window manager or none.
-    if (window_ && window_->isVisible()) window_->activateWindow();
+    if (window_ && window_->isVisible()) giveKeyboard(window_);
     formActivate();
     emit activatedStep();
 }
