@@ -1,6 +1,8 @@
 #include "support/layoutcheck.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -93,6 +95,13 @@ void checkWindow(QWidget* window, QStringList& problems) {
             problems << where(window, w) + QStringLiteral(" grows out of its place ") +
                             rectText(own) + QStringLiteral(" in ") + rectText(inside);
         if (auto* b = qobject_cast<QAbstractButton*>(w)) buttons << b;
+        // A drop-down's rows are picked with a finger too.
+        if (auto* box = qobject_cast<QComboBox*>(w); box && box->count() > 0) {
+            const int row = box->view()->sizeHintForRow(0);
+            if (row + 1 < kFingerTwips * fy)
+                problems << where(window, box) + QStringLiteral(" opens rows of ") +
+                                QString::number(row) + QStringLiteral(" pixels, under a finger");
+        }
     }
     for (QAbstractButton* b : buttons) {
         const bool exact = forms::isExactPlace(b);
