@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QWidget>
@@ -95,13 +96,16 @@ void checkWindow(QWidget* window, QStringList& problems) {
             problems << where(window, w) + QStringLiteral(" grows out of its place ") +
                             rectText(own) + QStringLiteral(" in ") + rectText(inside);
         if (auto* b = qobject_cast<QAbstractButton*>(w)) buttons << b;
-        // A drop-down's rows are picked with a finger too.
-        if (auto* box = qobject_cast<QComboBox*>(w); box && box->count() > 0) {
-            const int row = box->view()->sizeHintForRow(0);
-            if (row + 1 < kFingerTwips * fy)
-                problems << where(window, box) + QStringLiteral(" opens rows of ") +
-                                QString::number(row) + QStringLiteral(" pixels, under a finger");
-        }
+        // The rows of a list or a drop-down are picked with a finger too.
+        const QAbstractItemView* rows = nullptr;
+        if (auto* box = qobject_cast<QComboBox*>(w); box && box->count() > 0) rows = box->view();
+        if (auto* list = qobject_cast<QListView*>(w);
+            list && list->model() && list->model()->rowCount() > 0)
+            rows = list;
+        if (rows && rows->sizeHintForRow(0) + 1 < kFingerTwips * fy)
+            problems << where(window, w) + QStringLiteral(" has rows of ") +
+                            QString::number(rows->sizeHintForRow(0)) +
+                            QStringLiteral(" pixels, under a finger");
     }
     for (QAbstractButton* b : buttons) {
         const bool exact = forms::isExactPlace(b);

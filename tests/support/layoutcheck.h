@@ -18,8 +18,8 @@ namespace tillora::test {
 // fault: a window or a visible control outside the display or outside its parent; visible
 // buttons smaller than a finger (48 x 48 pixels at 1024 x 768) or overlapping a neighbour of
 // the same panel, unless both keep the system's exact design rectangles; a visible button that
-// something else covers although no panel is open over it; a drop-down whose rows are under a
-// finger.
+// something else covers although no panel is open over it; a list or drop-down whose rows are
+// under a finger.
 QStringList layoutProblems();
 
 // The faults layoutProblems finds on the windows named, one a line.

@@ -16,8 +16,8 @@ constexpr int kScrollBarTwips = 480;  // 32 pixels at 1024 x 768
 constexpr int kTickTwips = 420;
 constexpr int kRowTwips = 720;  // a finger: 48 pixels at 1024 x 768
 
-// Each drop-down list opens with rows a finger can pick, in the writing of its box: the list's
-// own delegate takes the style's row height, the menu's does not.
+// Each drop-down list opens with rows a finger can pick, as every list has them, in the writing
+// of its box: the list's own delegate takes the style's row height, the menu's does not.
 class ListRows : public QObject {
   public:
     using QObject::QObject;
@@ -43,7 +43,8 @@ void applyStyle(QApplication& app) {
                                      "QScrollBar:horizontal { height: %1px; }"
                                      "QCheckBox::indicator, QRadioButton::indicator "
                                      "{ width: %2px; height: %2px; }"
-                                     "QComboBox QAbstractItemView::item { min-height: %3px; }")
+                                     "QListView::item, QComboBox QAbstractItemView::item "
+                                     "{ min-height: %3px; }")
                           .arg(bar)
                           .arg(tick)
                           .arg(row));
