@@ -154,8 +154,9 @@ void splash::Command1_Click() {
         orderentry::enterceipt& working = forms::loaded<orderentry::enterceipt>();
         db::Database shared = db::Database::open(app::glopath());
         if (working.drawcomm->isEnabled()) {
+            // The float is this workstation's, kept with its shift in the local database.
             const db::Recordset floatRow =
-                db::Recordset::table(shared, QStringLiteral("startingfloat"));
+                db::Recordset::table(app::localDatabase(), QStringLiteral("startingfloat"));
             const QString heading = QStringLiteral(
                 "THIS IS THE BEGINNING OF A NEW SHIFT\r============================\r");
             if (floatRow.isEmpty())

@@ -392,7 +392,7 @@ TEST_F(SplashTest, SecureModeLetsAMemberInOnlyOnceClockedIn) {
 
     clockIn("Sam ");  // surrounding blanks still match
     s.Timer1_Timer();
-    shared().execute("INSERT INTO startingfloat (amount) VALUES (0)");
+    local().execute("INSERT INTO startingfloat (amount) VALUES (0)");
     s.Command1->click();
     EXPECT_EQ(boxes(), QStringList({"THIS IS THE BEGINNING OF A NEW SHIFT\r"
                                     "============================\r"
@@ -409,7 +409,7 @@ TEST_F(SplashTest, SecureModeLetsAMemberInOnlyOnceClockedIn) {
 
 TEST_F(SplashTest, ManagerNeedsNoClockInAndTheTablePlanComesAlong) {
     shared().execute("UPDATE setup SET tableplan = 1");
-    shared().execute("INSERT INTO startingfloat (amount) VALUES (50)");
+    local().execute("INSERT INTO startingfloat (amount) VALUES (50)");
     splash& s = start();
     s.Command1->click();
     login(s, "8605");
@@ -420,7 +420,7 @@ TEST_F(SplashTest, ManagerNeedsNoClockInAndTheTablePlanComesAlong) {
 
 TEST_F(SplashTest, OpenModeAsksNoPincode) {
     shared().execute("UPDATE setup SET bcc = 1");
-    shared().execute("INSERT INTO startingfloat (amount) VALUES (50)");
+    local().execute("INSERT INTO startingfloat (amount) VALUES (50)");
     forms::loaded<orderentry::enterceipt>().drawcomm->setEnabled(false);
     splash& s = start();
     s.Command1->click();
