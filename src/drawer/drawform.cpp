@@ -2,8 +2,7 @@
 
 #include <QPalette>
 
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
+#include "common/forms/build.h"
 
 namespace tillora::drawer {
 
@@ -29,74 +28,653 @@ constexpr int kFirstRow = 960;
 constexpr int kRow = 780;
 constexpr int kRowHigh = 720;
 
-template <class W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, forms::Twips rect,
-                    double points = 11) {
-    auto* b = named(forms::placed(new forms::WrapButton(caption, parent), rect), name);
-    forms::setDesignFont(b, QStringLiteral("Arial"), points, true);
-    return b;
-}
-
 // The row-th button of the reasons.
-QPushButton* reason(QWidget* w, const char* name, const QString& caption, int row, int column) {
-    return button(w, name, caption,
-                  {kButtonLeft[column], kButtonTop + row * kButtonRow, kButtonWidth, kButtonHigh});
+constexpr forms::Twips reasonAt(int row, int column) {
+    return {kButtonLeft[column], kButtonTop + row * kButtonRow, kButtonWidth, kButtonHigh};
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, forms::Twips rect,
-              double points = 10, bool bold = false) {
-    auto* l = named(forms::placed(new QLabel(caption, parent), rect), name);
-    forms::setDesignFont(l, QStringLiteral("Arial"), points, bold);
-    l->setWordWrap(true);
-    return l;
+// A frame of the reasons, `height` high, at the top of the frames' area.
+constexpr forms::Twips frameOf(int height) {
+    return {kFrameArea.left, kFrameArea.top, kFrameArea.width, height};
 }
 
-QLineEdit* box(QWidget* parent, const char* name, forms::Twips rect) {
-    auto* e = named(forms::placed(new QLineEdit(parent), rect), name);
-    forms::setDesignFont(e, QStringLiteral("Arial"), 12);
-    return e;
-}
-
-QGroupBox* frame(QWidget* w, const char* name, const QString& title, int height) {
-    auto* f = named(new QGroupBox(title, w), name);
-    forms::place(f, {kFrameArea.left, kFrameArea.top, kFrameArea.width, height});
-    forms::setDesignFont(f, QStringLiteral("Arial"), 11, true);
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, QColor(230, 238, 246));
-    f->setPalette(p);
-    f->setAutoFillBackground(true);  // the frame's own colour: nothing shows through it
-    f->setVisible(false);
-    return f;
-}
-
-forms::Twips rowCaption(int row) {
+// A row of a frame: its caption, and beside it the value shown or the box to type into.
+constexpr forms::Twips rowCaption(int row) {
     return {kInnerLeft, kFirstRow + row * kRow, kCaptionWidth, kRowHigh};
 }
-forms::Twips rowValue(int row, int width = kValueWidth) {
+constexpr forms::Twips rowValue(int row, int width = kValueWidth) {
     return {kValueLeft, kFirstRow + row * kRow, width, kRowHigh};
 }
 
-// A row of a frame: its caption and, beside it, the value shown.
-QLabel* shown(QWidget* f, const char* name, const QString& caption, int row) {
-    label(f, "", caption, rowCaption(row));
-    auto* value = label(f, name, QString(), rowValue(row), 12, true);
-    value->setWordWrap(false);
-    return value;
-}
-
-// A row of a frame: its caption and, beside it, the box to type into.
-QLineEdit* typed(QWidget* f, const char* name, const QString& caption, int row,
-                 int width = kValueWidth) {
-    label(f, "", caption, rowCaption(row));
-    return box(f, name, rowValue(row, width));
-}
-
 }  // namespace
+
+// The screen's controls, in the order they are made.
+forms::Table drawform::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::pt;
+    using forms::slot;
+    constexpr forms::Colour kFrameBack = forms::rgb(230, 238, 246);
+    constexpr forms::Twips kTitle{kInnerLeft, 300, kInnerWidth, 540};
+    constexpr int kAccountButtons = kFirstRow + 10 * kRow;
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .rect = {240, 120, 14880, 600},
+         .caption = "SELECT A REASON FOR OPENING THE CASH DRAWER",
+         .font = bold(16),
+         .flags = forms::Wrap,
+         .align = Qt::AlignCenter,
+         .slot = slot<&drawform::Label1>},
+        {.kind = Kind::Label,
+         .name = "usertext",
+         .rect = {240, 780, 6120, 540},
+         .font = bold(14),
+         .flags = forms::Wrap,
+         .slot = slot<&drawform::usertext>},
+        {.kind = Kind::Hidden, .name = "accesstext", .slot = slot<&drawform::accesstext>},
+        // The load writes the mark.
+        {.kind = Kind::Hidden, .name = "sectext", .slot = slot<&drawform::sectext>},
+        {.kind = Kind::Hidden, .name = "ccashtext", .slot = slot<&drawform::ccashtext>},
+
+        // The reasons.
+        {.kind = Kind::Button,
+         .name = "addbutt",
+         .rect = reasonAt(0, 0),
+         .caption = "Add Cash",
+         .font = bold(11),
+         .slot = slot<&drawform::addbutt>},
+        {.kind = Kind::Button,
+         .name = "addcashtips",
+         .rect = reasonAt(0, 1),
+         .caption = "Add Cash Tips",
+         .font = bold(11),
+         .slot = slot<&drawform::addcashtips>},
+        {.kind = Kind::Button,
+         .name = "floatbutt",
+         .rect = reasonAt(1, 0),
+         .caption = "ADD Starting Cash (Float)",
+         .font = bold(11),
+         .slot = slot<&drawform::floatbutt>},
+        {.kind = Kind::Button,
+         .name = "paybutt",
+         .rect = reasonAt(1, 1),
+         .caption = "Cash Payments or Removing Cash",
+         .font = bold(11),
+         .slot = slot<&drawform::paybutt>},
+        {.kind = Kind::Button,
+         .name = "staffbutt",
+         .rect = reasonAt(2, 0),
+         .caption = "PAY CASH WAGES",
+         .font = bold(11),
+         .flags = forms::Hidden,
+         .slot = slot<&drawform::staffbutt>},
+        {.kind = Kind::Button,
+         .name = "countbutt",
+         .rect = reasonAt(2, 1),
+         .caption = "Count Cash",
+         .font = bold(11),
+         .slot = slot<&drawform::countbutt>},
+        {.kind = Kind::Button,
+         .name = "changebutt",
+         .rect = reasonAt(3, 0),
+         .caption = "Open Draw for other reason",
+         .font = bold(11),
+         .slot = slot<&drawform::changebutt>},
+        {.kind = Kind::Button,
+         .name = "custpay",
+         .rect = reasonAt(3, 1),
+         .caption = "Customer Account  Payments",
+         .font = bold(11),
+         .slot = slot<&drawform::custpay>},
+        {.kind = Kind::Button,
+         .name = "dcreturn",
+         .rect = reasonAt(4, 0),
+         .caption = "CREDIT CARD or DEBIT CARD Refunds",
+         .font = bold(11),
+         .slot = slot<&drawform::dcreturn>},
+        {.kind = Kind::Button,
+         .name = "dctips",
+         .rect = reasonAt(4, 1),
+         .caption = "Add Tips to a CREDIT CARD Transaction",
+         .font = bold(11),
+         .slot = slot<&drawform::dctips>},
+        {.kind = Kind::Button,
+         .name = "Command5",
+         .rect = reasonAt(5, 0),
+         .caption = "Ingrediant Delivery",
+         .font = bold(11),
+         .slot = slot<&drawform::Command5>},
+        {.kind = Kind::Button,
+         .name = "Command6",
+         .rect = reasonAt(5, 1),
+         .caption = "On screen Keyboard",
+         .font = bold(11),
+         .slot = slot<&drawform::Command6>},
+        {.kind = Kind::Button,
+         .name = "canbutt",
+         .rect = reasonAt(6, 1),
+         .caption = "EXIT",
+         .font = bold(14),
+         .slot = slot<&drawform::canbutt>},
+
+        // The starting float. Each frame has its own colour: nothing shows through it.
+        {.kind = Kind::Section,
+         .name = "Frame2",
+         .rect = frameOf(2880),
+         .font = bold(11),
+         .flags = forms::Hidden,
+         .back = kFrameBack,
+         .slot = slot<&drawform::Frame2>},
+        {.kind = Kind::Label,
+         .name = "Label7",
+         .rect = {kInnerLeft, 540, kCaptionWidth, kRowHigh},
+         .caption = "Type the Amount of Float ",
+         .font = bold(12),
+         .flags = forms::Wrap | forms::Hidden,
+         .parent = "Frame2",
+         .slot = slot<&drawform::Label7>},
+        {.kind = Kind::Box,
+         .name = "floattext",
+         .rect = {kValueLeft, 540, kValueWidth, kRowHigh},
+         .font = pt(12),
+         .parent = "Frame2",
+         .slot = slot<&drawform::floattext>},
+        {.kind = Kind::Button,
+         .name = "ok1butt",
+         .rect = {kInnerLeft, 1560, 3900, 1080},
+         .caption = "OK",
+         .font = bold(14),
+         .flags = forms::Hidden,
+         .parent = "Frame2",
+         .slot = slot<&drawform::ok1butt>},
+        {.kind = Kind::Button,
+         .name = "Command2",
+         .rect = {kValueLeft, 1560, 3960, 1080},
+         .caption = "CANCEL",
+         .font = bold(14),
+         .parent = "Frame2",
+         .slot = slot<&drawform::Command2>},
+
+        // Pay-outs.
+        {.kind = Kind::Section,
+         .name = "Frame1",
+         .rect = frameOf(7680),
+         .font = bold(11),
+         .flags = forms::Hidden,
+         .back = kFrameBack,
+         .slot = slot<&drawform::Frame1>},
+        {.kind = Kind::Label,
+         .name = "Label9",
+         .rect = {kInnerLeft, 360, kInnerWidth, 420},
+         .caption = "Receiver of Cash",
+         .font = bold(11),
+         .flags = forms::Wrap,
+         .parent = "Frame1",
+         .slot = slot<&drawform::Label9>},
+        {.kind = Kind::Combo,
+         .name = "vendlist",
+         .rect = {kInnerLeft, 780, kInnerWidth, 720},
+         .font = pt(12),
+         .parent = "Frame1",
+         .slot = slot<&drawform::vendlist>},
+        {.kind = Kind::Label,
+         .name = "Label5",
+         .rect = {kInnerLeft, 1620, kInnerWidth, 420},
+         .caption = "Reason for taking Cash out of  Drawer (important for Reporting)",
+         .font = bold(11),
+         .flags = forms::Wrap | forms::Hidden,
+         .parent = "Frame1",
+         .slot = slot<&drawform::Label5>},
+        {.kind = Kind::Box,
+         .name = "payreason",
+         .rect = {kInnerLeft, 2040, kInnerWidth, 720},
+         .font = pt(12),
+         .flags = forms::Hidden,
+         .parent = "Frame1",
+         .slot = slot<&drawform::payreason>},
+        {.kind = Kind::Label,
+         .name = "Label6",
+         .rect = {kInnerLeft, 2880, kInnerWidth, 420},
+         .caption = "Amount of Cash taken",
+         .font = bold(11),
+         .flags = forms::Wrap | forms::Hidden,
+         .parent = "Frame1",
+         .slot = slot<&drawform::Label6>},
+        {.kind = Kind::Box,
+         .name = "payamount",
+         .rect = {kInnerLeft, 3300, kCaptionWidth, 720},
+         .font = pt(12),
+         .flags = forms::Hidden,
+         .parent = "Frame1",
+         .slot = slot<&drawform::payamount>},
+        {.kind = Kind::Button,
+         .name = "okobutt",
+         .rect = {kInnerLeft, 4260, 2520, 1080},
+         .caption = "OK",
+         .font = bold(14),
+         .parent = "Frame1",
+         .slot = slot<&drawform::okobutt>},
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .rect = {2880, 4260, 2520, 1080},
+         .caption = "Cancel",
+         .font = bold(14),
+         .parent = "Frame1",
+         .slot = slot<&drawform::Command1>},
+        {.kind = Kind::Button,
+         .name = "suppbutt",
+         .rect = {5520, 4260, 2760, 1080},
+         .caption = "Create new Account",
+         .font = bold(11),
+         .parent = "Frame1",
+         .slot = slot<&drawform::suppbutt>},
+        {.kind = Kind::Label,
+         .name = "Label10",
+         .rect = {kInnerLeft, 5520, kInnerWidth, 1920},
+         .caption = "To ensure accurate record keeping and security, you can only pay cash, "
+                    "using Vendor/suppliers/Expense Accounts previously created in "
+                    "Reports/Vendors Suppliers",
+         .font = pt(11),
+         .flags = forms::Wrap,
+         .parent = "Frame1",
+         .slot = slot<&drawform::Label10>},
+
+        // Cash wages.
+        {.kind = Kind::Section,
+         .name = "staffframe",
+         .rect = frameOf(6000),
+         .font = bold(11),
+         .flags = forms::Hidden,
+         .back = kFrameBack,
+         .slot = slot<&drawform::staffframe>},
+        {.kind = Kind::Label,
+         .name = "Label8",
+         .rect = {kInnerLeft, 360, kInnerWidth, 420},
+         .caption = "Select the Staffmember from list below",
+         .font = bold(11),
+         .flags = forms::Wrap | forms::Hidden,
+         .parent = "staffframe",
+         .slot = slot<&drawform::Label8>},
+        {.kind = Kind::Combo,
+         .name = "staffcombo",
+         .rect = {kInnerLeft, 780, kInnerWidth, 720},
+         .font = pt(12),
+         .flags = forms::Hidden,
+         .parent = "staffframe",
+         .slot = slot<&drawform::staffcombo>},
+        {.kind = Kind::Label,
+         .name = "Label11",
+         .rect = {kInnerLeft, 1620, kInnerWidth, 420},
+         .caption = "Enter the Amount Below",
+         .font = bold(11),
+         .flags = forms::Wrap,
+         .parent = "staffframe",
+         .slot = slot<&drawform::Label11>},
+        {.kind = Kind::Box,
+         .name = "cashwages",
+         .rect = {kInnerLeft, 2040, kCaptionWidth, 720},
+         .font = pt(12),
+         .parent = "staffframe",
+         .slot = slot<&drawform::cashwages>},
+        {.kind = Kind::Label,
+         .name = "Label12",
+         .rect = {kInnerLeft, 2940, kInnerWidth, 1200},
+         .caption = "This will not be recorded as an Expense. The Wages will be recorded as an "
+                    "expense when the report is printed and reset",
+         .font = pt(11),
+         .flags = forms::Wrap,
+         .parent = "staffframe",
+         .slot = slot<&drawform::Label12>},
+        {.kind = Kind::Button,
+         .name = "ok2butt",
+         .rect = {kInnerLeft, 4560, 3900, 1080},
+         .caption = "OK",
+         .font = bold(14),
+         .flags = forms::Hidden,
+         .parent = "staffframe",
+         .slot = slot<&drawform::ok2butt>},
+        {.kind = Kind::Button,
+         .name = "clcbutt",
+         .rect = {kValueLeft, 4560, 3960, 1080},
+         .caption = "CANCEL",
+         .font = bold(14),
+         .parent = "staffframe",
+         .slot = slot<&drawform::clcbutt>},
+
+        // Account payments: a caption on each row, the value shown or typed beside it.
+        {.kind = Kind::Section,
+         .name = "payframe",
+         .rect = frameOf(kFrameArea.height),
+         .font = bold(11),
+         .flags = forms::Hidden,
+         .back = kFrameBack,
+         .slot = slot<&drawform::payframe>},
+        {.kind = Kind::Label,
+         .name = "Label13",
+         .rect = kTitle,
+         .caption = "Receiving a Customers Account payment",
+         .font = bold(13),
+         .flags = forms::Wrap,
+         .parent = "payframe",
+         .slot = slot<&drawform::Label13>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(0),
+         .caption = "Customer Name",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "payframe"},
+        {.kind = Kind::Label,
+         .name = "custname",
+         .rect = rowValue(0),
+         .font = bold(12),
+         .parent = "payframe",
+         .slot = slot<&drawform::custname>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(1),
+         .caption = "Customer ID",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "payframe"},
+        {.kind = Kind::Label,
+         .name = "custid",
+         .rect = rowValue(1),
+         .font = bold(12),
+         .parent = "payframe",
+         .slot = slot<&drawform::custid>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(2),
+         .caption = "Current Account  Balance",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "payframe"},
+        {.kind = Kind::Label,
+         .name = "oldbalance",
+         .rect = rowValue(2),
+         .font = bold(12),
+         .parent = "payframe",
+         .slot = slot<&drawform::oldbalance>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(3),
+         .caption = "Amount paid in Cash",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "payframe"},
+        {.kind = Kind::Box,
+         .name = "cashpaid",
+         .rect = rowValue(3),
+         .font = pt(12),
+         .parent = "payframe",
+         .slot = slot<&drawform::cashpaid>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(4),
+         .caption = "Amount paid with Card(s)",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "payframe"},
+        {.kind = Kind::Box,
+         .name = "cardpaid",
+         .rect = rowValue(4),
+         .font = pt(12),
+         .parent = "payframe",
+         .slot = slot<&drawform::cardpaid>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(5),
+         .caption = "Amount paid using a Voucher",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "payframe"},
+        {.kind = Kind::Box,
+         .name = "voucherpaid",
+         .rect = rowValue(5, 1920),
+         .font = pt(12),
+         .parent = "payframe",
+         .slot = slot<&drawform::voucherpaid>},
+        {.kind = Kind::Button,
+         .name = "vouchbutt",
+         .rect = {kValueLeft + 2040, kFirstRow + 5 * kRow, 1920, kRowHigh},
+         .caption = "Click/Touch here",
+         .font = bold(9),
+         .parent = "payframe",
+         .slot = slot<&drawform::vouchbutt>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(6),
+         .caption = "Amount paid by Cheque",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "payframe"},
+        {.kind = Kind::Box,
+         .name = "chequepaid",
+         .rect = rowValue(6),
+         .font = pt(12),
+         .parent = "payframe",
+         .slot = slot<&drawform::chequepaid>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(7),
+         .caption = "Less Total Payments",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "payframe"},
+        {.kind = Kind::Label,
+         .name = "totalpayments",
+         .rect = rowValue(7),
+         .font = bold(12),
+         .parent = "payframe",
+         .slot = slot<&drawform::totalpayments>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(8),
+         .caption = "New Account Balance",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "payframe"},
+        {.kind = Kind::Label,
+         .name = "newbalance",
+         .rect = rowValue(8),
+         .font = bold(12),
+         .parent = "payframe",
+         .slot = slot<&drawform::newbalance>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(9),
+         .caption = "Payment processed by:",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "payframe"},
+        {.kind = Kind::Label,
+         .name = "payproc",
+         .rect = rowValue(9),
+         .font = bold(12),
+         .parent = "payframe",
+         .slot = slot<&drawform::payproc>},
+        {.kind = Kind::Button,
+         .name = "okbutt",
+         .rect = {kInnerLeft, kAccountButtons, 2520, 960},
+         .caption = "Process Payement",
+         .font = bold(12),
+         .parent = "payframe",
+         .slot = slot<&drawform::okbutt>},
+        {.kind = Kind::Button,
+         .name = "resbutt",
+         .rect = {2880, kAccountButtons, 2520, 960},
+         .caption = "RESET",
+         .font = bold(12),
+         .parent = "payframe",
+         .slot = slot<&drawform::resbutt>},
+        {.kind = Kind::Button,
+         .name = "cancbutt",
+         .rect = {5520, kAccountButtons, 2760, 960},
+         .caption = "Cancel",
+         .font = bold(12),
+         .parent = "payframe",
+         .slot = slot<&drawform::cancbutt>},
+
+        // Card refunds.
+        {.kind = Kind::Section,
+         .name = "returnframe",
+         .rect = frameOf(6360),
+         .font = bold(11),
+         .flags = forms::Hidden,
+         .back = kFrameBack,
+         .slot = slot<&drawform::returnframe>},
+        {.kind = Kind::Label,
+         .name = "Label24",
+         .rect = kTitle,
+         .caption = "Debit / Credit Transaction Refunds",
+         .font = bold(13),
+         .flags = forms::Wrap,
+         .parent = "returnframe"},
+        {.kind = Kind::Label,
+         .rect = rowCaption(0),
+         .caption = " Transaction Aproval No",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "returnframe"},
+        {.kind = Kind::Box,
+         .name = "transref",
+         .rect = rowValue(0),
+         .font = pt(12),
+         .parent = "returnframe",
+         .slot = slot<&drawform::transref>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(1),
+         .caption = "Amount",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "returnframe"},
+        {.kind = Kind::Box,
+         .name = "amount",
+         .rect = rowValue(1),
+         .font = pt(12),
+         .parent = "returnframe",
+         .slot = slot<&drawform::amount>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(2),
+         .caption = "Cashier/Staff Name",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "returnframe"},
+        {.kind = Kind::Box,
+         .name = "cashier",
+         .rect = rowValue(2),
+         .font = pt(12),
+         .parent = "returnframe",
+         .slot = slot<&drawform::cashier>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(3),
+         .caption = "Transaction Unique Reference",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "returnframe"},
+        {.kind = Kind::Box,
+         .name = "untrans",
+         .rect = rowValue(3),
+         .font = pt(12),
+         .parent = "returnframe",
+         .slot = slot<&drawform::untrans>},
+        {.kind = Kind::Label,
+         .name = "Label29",
+         .rect = rowCaption(4),
+         .caption = "Card Type",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "returnframe"},
+        {.kind = Kind::Option,
+         .name = "Option1",
+         .rect = rowValue(4, 1920),
+         .caption = "Credit Card",
+         .font = bold(11),
+         .parent = "returnframe",
+         .slot = slot<&drawform::Option1>},
+        {.kind = Kind::Option,
+         .name = "Option2",
+         .rect = {kValueLeft + 2040, kFirstRow + 4 * kRow, 1920, kRowHigh},
+         .caption = "Debit Card",
+         .font = bold(11),
+         .parent = "returnframe",
+         .slot = slot<&drawform::Option2>},
+        {.kind = Kind::Button,
+         .name = "cbutt",
+         .rect = {kInnerLeft, 5040, 3900, 1080},
+         .caption = "Process Refund",
+         .font = bold(13),
+         .parent = "returnframe",
+         .slot = slot<&drawform::cbutt>},
+        {.kind = Kind::Button,
+         .name = "exbutt",
+         .rect = {kValueLeft, 5040, 3960, 1080},
+         .caption = "Cancel",
+         .font = bold(13),
+         .parent = "returnframe",
+         .slot = slot<&drawform::exbutt>},
+
+        // Card tips.
+        {.kind = Kind::Section,
+         .name = "tipframe",
+         .rect = frameOf(4800),
+         .caption = "Add Tips to a Credit Card Transaction",
+         .font = bold(11),
+         .flags = forms::Hidden,
+         .back = kFrameBack,
+         .slot = slot<&drawform::tipframe>},
+        {.kind = Kind::Label,
+         .name = "Label30",
+         .rect = kTitle,
+         .caption = "Adding Tips to a Credit Card Transaction",
+         .font = bold(13),
+         .flags = forms::Wrap,
+         .parent = "tipframe"},
+        {.kind = Kind::Label,
+         .rect = rowCaption(0),
+         .caption = "Transaction ID",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "tipframe"},
+        {.kind = Kind::Box,
+         .name = "transid",
+         .rect = rowValue(0),
+         .font = pt(12),
+         .parent = "tipframe",
+         .slot = slot<&drawform::transid>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(1),
+         .caption = "Tip Amount",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "tipframe"},
+        {.kind = Kind::Box,
+         .name = "tipamount",
+         .rect = rowValue(1),
+         .font = pt(12),
+         .parent = "tipframe",
+         .slot = slot<&drawform::tipamount>},
+        {.kind = Kind::Label,
+         .rect = rowCaption(2),
+         .caption = "New Total Amount",
+         .font = pt(10),
+         .flags = forms::Wrap,
+         .parent = "tipframe"},
+        {.kind = Kind::Box,
+         .name = "totalamount",
+         .rect = rowValue(2),
+         .font = pt(12),
+         .parent = "tipframe",
+         .slot = slot<&drawform::totalamount>},
+        {.kind = Kind::Button,
+         .name = "Command3",
+         .rect = {kInnerLeft, 3480, 3900, 1080},
+         .caption = "Process",
+         .font = bold(13),
+         .parent = "tipframe",
+         .slot = slot<&drawform::Command3>},
+        {.kind = Kind::Button,
+         .name = "Command4",
+         .rect = {kValueLeft, 3480, 3960, 1080},
+         .caption = "Cancel",
+         .font = bold(13),
+         .parent = "tipframe",
+         .slot = slot<&drawform::Command4>},
+    };
+    return kControls;
+}
 
 void drawform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("KEL-DRAWER ACCESS FORM"));
@@ -104,36 +682,9 @@ void drawform::createControls(QWidget* w) {
     p.setColor(QPalette::Window, QColor(176, 196, 222));
     w->setPalette(p);
     w->setAutoFillBackground(true);
-
-    Label1 = label(w, "Label1", QStringLiteral("SELECT A REASON FOR OPENING THE CASH DRAWER"),
-                   {240, 120, 14880, 600}, 16, true);
-    Label1->setAlignment(Qt::AlignCenter);
-    usertext = label(w, "usertext", QString(), {240, 780, 6120, 540}, 14, true);
-    accesstext = named(new QLineEdit(w), "accesstext");
-    sectext = named(new QLineEdit(w), "sectext");  // the load writes the mark
-    ccashtext = named(new QLineEdit(w), "ccashtext");
-    for (QWidget* hidden : {accesstext.data(), sectext.data(), ccashtext.data()})
-        hidden->setVisible(false);
-
-    addbutt = reason(w, "addbutt", QStringLiteral("Add Cash"), 0, 0);
-    addcashtips = reason(w, "addcashtips", QStringLiteral("Add Cash Tips"), 0, 1);
-    floatbutt = reason(w, "floatbutt", QStringLiteral("ADD Starting Cash (Float)"), 1, 0);
-    paybutt = reason(w, "paybutt", QStringLiteral("Cash Payments or Removing Cash"), 1, 1);
-    staffbutt = reason(w, "staffbutt", QStringLiteral("PAY CASH WAGES"), 2, 0);
-    countbutt = reason(w, "countbutt", QStringLiteral("Count Cash"), 2, 1);
-    changebutt = reason(w, "changebutt", QStringLiteral("Open Draw for other reason"), 3, 0);
-    custpay = reason(w, "custpay", QStringLiteral("Customer Account  Payments"), 3, 1);
-    dcreturn = reason(w, "dcreturn", QStringLiteral("CREDIT CARD or DEBIT CARD Refunds"), 4, 0);
-    dctips = reason(w, "dctips", QStringLiteral("Add Tips to a CREDIT CARD Transaction"), 4, 1);
-    Command5 = reason(w, "Command5", QStringLiteral("Ingrediant Delivery"), 5, 0);
-    Command6 = reason(w, "Command6", QStringLiteral("On screen Keyboard"), 5, 1);
-    canbutt = button(w, "canbutt", QStringLiteral("EXIT"),
-                     {kButtonLeft[1], kButtonTop + 6 * kButtonRow, kButtonWidth, kButtonHigh}, 14);
-    staffbutt->setVisible(false);
-
-    createFrames(w);
-    createAccountFrame(w);
-    createCardFrames(w);
+    forms::build(w, controls(), *this);
+    vendlist->setPlaceholderText(QStringLiteral("Select from List"));
+    staffcombo->setPlaceholderText(QStringLiteral("Staff Names"));
 
     const auto on = [this](QPushButton* b, void (drawform::*handler)()) {
         connect(b, &QPushButton::clicked, this, handler);
@@ -170,130 +721,6 @@ void drawform::createControls(QWidget* w) {
     on(exbutt, &drawform::exbutt_Click);
     on(Command3, &drawform::Command3_Click);
     on(Command4, &drawform::Command4_Click);
-}
-
-void drawform::createFrames(QWidget* w) {
-    Frame2 = frame(w, "Frame2", QString(), 2880);
-    Label7 = label(Frame2, "Label7", QStringLiteral("Type the Amount of Float "),
-                   {kInnerLeft, 540, kCaptionWidth, kRowHigh}, 12, true);
-    floattext = box(Frame2, "floattext", {kValueLeft, 540, kValueWidth, kRowHigh});
-    ok1butt = button(Frame2, "ok1butt", QStringLiteral("OK"), {kInnerLeft, 1560, 3900, 1080}, 14);
-    Command2 =
-        button(Frame2, "Command2", QStringLiteral("CANCEL"), {kValueLeft, 1560, 3960, 1080}, 14);
-
-    Frame1 = frame(w, "Frame1", QString(), 7680);
-    Label9 = label(Frame1, "Label9", QStringLiteral("Receiver of Cash"),
-                   {kInnerLeft, 360, kInnerWidth, 420}, 11, true);
-    vendlist = named(forms::placed(new QComboBox(Frame1), {kInnerLeft, 780, kInnerWidth, 720}),
-                     "vendlist");
-    vendlist->setPlaceholderText(QStringLiteral("Select from List"));
-    forms::setDesignFont(vendlist, QStringLiteral("Arial"), 12);
-    Label5 = label(Frame1, "Label5",
-                   QStringLiteral("Reason for taking Cash out of  Drawer (important for "
-                                  "Reporting)"),
-                   {kInnerLeft, 1620, kInnerWidth, 420}, 11, true);
-    payreason = box(Frame1, "payreason", {kInnerLeft, 2040, kInnerWidth, 720});
-    Label6 = label(Frame1, "Label6", QStringLiteral("Amount of Cash taken"),
-                   {kInnerLeft, 2880, kInnerWidth, 420}, 11, true);
-    payamount = box(Frame1, "payamount", {kInnerLeft, 3300, kCaptionWidth, 720});
-    okobutt = button(Frame1, "okobutt", QStringLiteral("OK"), {kInnerLeft, 4260, 2520, 1080}, 14);
-    Command1 = button(Frame1, "Command1", QStringLiteral("Cancel"), {2880, 4260, 2520, 1080}, 14);
-    suppbutt =
-        button(Frame1, "suppbutt", QStringLiteral("Create new Account"), {5520, 4260, 2760, 1080});
-    Label10 = label(Frame1, "Label10",
-                    QStringLiteral("To ensure accurate record keeping and security, you can only "
-                                   "pay cash, using Vendor/suppliers/Expense Accounts previously "
-                                   "created in Reports/Vendors Suppliers"),
-                    {kInnerLeft, 5520, kInnerWidth, 1920}, 11);
-    for (QWidget* c :
-         {static_cast<QWidget*>(Label5.data()), static_cast<QWidget*>(Label6.data()),
-          static_cast<QWidget*>(payreason.data()), static_cast<QWidget*>(payamount.data())})
-        c->setVisible(false);
-
-    staffframe = frame(w, "staffframe", QString(), 6000);
-    Label8 = label(staffframe, "Label8", QStringLiteral("Select the Staffmember from list below"),
-                   {kInnerLeft, 360, kInnerWidth, 420}, 11, true);
-    staffcombo =
-        named(forms::placed(new QComboBox(staffframe), {kInnerLeft, 780, kInnerWidth, 720}),
-              "staffcombo");
-    staffcombo->setPlaceholderText(QStringLiteral("Staff Names"));
-    forms::setDesignFont(staffcombo, QStringLiteral("Arial"), 12);
-    Label11 = label(staffframe, "Label11", QStringLiteral("Enter the Amount Below"),
-                    {kInnerLeft, 1620, kInnerWidth, 420}, 11, true);
-    cashwages = box(staffframe, "cashwages", {kInnerLeft, 2040, kCaptionWidth, 720});
-    Label12 = label(staffframe, "Label12",
-                    QStringLiteral("This will not be recorded as an Expense. The Wages will be "
-                                   "recorded as an expense when the report is printed and reset"),
-                    {kInnerLeft, 2940, kInnerWidth, 1200}, 11);
-    ok2butt =
-        button(staffframe, "ok2butt", QStringLiteral("OK"), {kInnerLeft, 4560, 3900, 1080}, 14);
-    clcbutt =
-        button(staffframe, "clcbutt", QStringLiteral("CANCEL"), {kValueLeft, 4560, 3960, 1080}, 14);
-    for (QWidget* c :
-         {static_cast<QWidget*>(Label8.data()), static_cast<QWidget*>(staffcombo.data()),
-          static_cast<QWidget*>(ok2butt.data()), static_cast<QWidget*>(Label7.data()),
-          static_cast<QWidget*>(ok1butt.data())})
-        c->setVisible(false);
-}
-
-void drawform::createAccountFrame(QWidget* w) {
-    payframe = frame(w, "payframe", QString(), kFrameArea.height);
-    Label13 = label(payframe, "Label13", QStringLiteral("Receiving a Customers Account payment"),
-                    {kInnerLeft, 300, kInnerWidth, 540}, 13, true);
-    custname = shown(payframe, "custname", QStringLiteral("Customer Name"), 0);
-    custid = shown(payframe, "custid", QStringLiteral("Customer ID"), 1);
-    oldbalance = shown(payframe, "oldbalance", QStringLiteral("Current Account  Balance"), 2);
-    cashpaid = typed(payframe, "cashpaid", QStringLiteral("Amount paid in Cash"), 3);
-    cardpaid = typed(payframe, "cardpaid", QStringLiteral("Amount paid with Card(s)"), 4);
-    voucherpaid =
-        typed(payframe, "voucherpaid", QStringLiteral("Amount paid using a Voucher"), 5, 1920);
-    vouchbutt = button(payframe, "vouchbutt", QStringLiteral("Click/Touch here"),
-                       {kValueLeft + 2040, kFirstRow + 5 * kRow, 1920, kRowHigh}, 9);
-    chequepaid = typed(payframe, "chequepaid", QStringLiteral("Amount paid by Cheque"), 6);
-    totalpayments = shown(payframe, "totalpayments", QStringLiteral("Less Total Payments"), 7);
-    newbalance = shown(payframe, "newbalance", QStringLiteral("New Account Balance"), 8);
-    payproc = shown(payframe, "payproc", QStringLiteral("Payment processed by:"), 9);
-    const int buttons = kFirstRow + 10 * kRow;
-    okbutt = button(payframe, "okbutt", QStringLiteral("Process Payement"),
-                    {kInnerLeft, buttons, 2520, 960}, 12);
-    resbutt = button(payframe, "resbutt", QStringLiteral("RESET"), {2880, buttons, 2520, 960}, 12);
-    cancbutt =
-        button(payframe, "cancbutt", QStringLiteral("Cancel"), {5520, buttons, 2760, 960}, 12);
-}
-
-void drawform::createCardFrames(QWidget* w) {
-    returnframe = frame(w, "returnframe", QString(), 6360);
-    label(returnframe, "Label24", QStringLiteral("Debit / Credit Transaction Refunds"),
-          {kInnerLeft, 300, kInnerWidth, 540}, 13, true);
-    transref = typed(returnframe, "transref", QStringLiteral(" Transaction Aproval No"), 0);
-    amount = typed(returnframe, "amount", QStringLiteral("Amount"), 1);
-    cashier = typed(returnframe, "cashier", QStringLiteral("Cashier/Staff Name"), 2);
-    untrans = typed(returnframe, "untrans", QStringLiteral("Transaction Unique Reference"), 3);
-    label(returnframe, "Label29", QStringLiteral("Card Type"), rowCaption(4));
-    const int typeRow = kFirstRow + 4 * kRow;
-    Option1 = named(forms::placed(new QRadioButton(QStringLiteral("Credit Card"), returnframe),
-                                  {kValueLeft, typeRow, 1920, kRowHigh}),
-                    "Option1");
-    Option2 = named(forms::placed(new QRadioButton(QStringLiteral("Debit Card"), returnframe),
-                                  {kValueLeft + 2040, typeRow, 1920, kRowHigh}),
-                    "Option2");
-    for (QRadioButton* option : {Option1.data(), Option2.data()})
-        forms::setDesignFont(option, QStringLiteral("Arial"), 11, true);
-    cbutt = button(returnframe, "cbutt", QStringLiteral("Process Refund"),
-                   {kInnerLeft, 5040, 3900, 1080}, 13);
-    exbutt =
-        button(returnframe, "exbutt", QStringLiteral("Cancel"), {kValueLeft, 5040, 3960, 1080}, 13);
-
-    tipframe = frame(w, "tipframe", QStringLiteral("Add Tips to a Credit Card Transaction"), 4800);
-    label(tipframe, "Label30", QStringLiteral("Adding Tips to a Credit Card Transaction"),
-          {kInnerLeft, 300, kInnerWidth, 540}, 13, true);
-    transid = typed(tipframe, "transid", QStringLiteral("Transaction ID"), 0);
-    tipamount = typed(tipframe, "tipamount", QStringLiteral("Tip Amount"), 1);
-    totalamount = typed(tipframe, "totalamount", QStringLiteral("New Total Amount"), 2);
-    Command3 =
-        button(tipframe, "Command3", QStringLiteral("Process"), {kInnerLeft, 3480, 3900, 1080}, 13);
-    Command4 =
-        button(tipframe, "Command4", QStringLiteral("Cancel"), {kValueLeft, 3480, 3960, 1080}, 13);
 }
 
 }  // namespace tillora::drawer

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 #include "common/money/typedamount.h"
 #include "drawer/rules/kick.h"
@@ -33,6 +34,8 @@ class drawform : public forms::Form {
     Q_OBJECT
   public:
     drawform();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     // --- Set by the screens that open it.
     QPointer<QLabel> usertext;       // the member working the drawer
@@ -170,10 +173,6 @@ class drawform : public forms::Form {
     void formDeactivate() override;
 
   private:
-    void createFrames(QWidget* window);
-    void createAccountFrame(QWidget* window);
-    void createCardFrames(QWidget* window);
-
     // The common end of a movement: the order screen's table released, that screen idle and
     // in front, this screen unloaded.
     void returntoorder();

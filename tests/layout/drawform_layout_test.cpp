@@ -50,6 +50,11 @@ class DrawformLayoutTest : public WorkstationTest {
     }
 };
 
+TEST_F(DrawformLayoutTest, EveryControlStandsAsItsTableSays) {
+    drawform& s = forms::loaded<drawform>();
+    EXPECT_EQ(tableProblems(s.window(), drawform::controls()).join(" | ").toStdString(), "");
+}
+
 TEST_F(DrawformLayoutTest, EveryReasonIsAFingerSizedButtonOnTheDisplay) {
     drawform& d = screen();
     expectFits(d, "drawform");
