@@ -11,8 +11,6 @@
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "orderentry/enterceipt.h"
 #include "staff/rules/pincode.h"
 #include "tables/rules/billnumber.h"
@@ -41,17 +39,12 @@ constexpr int kKeyTop = 690;
 constexpr int kKeyWidth = 1180;
 constexpr int kKeyHeight = 870;
 constexpr int kGap = 60;
-forms::Twips keyPlace(int position) {
+constexpr forms::Twips keyPlace(int position) {
     return {kKeyLeft + (kKeyWidth + kGap) * (position % 3),
             kKeyTop + (kKeyHeight + kGap) * (position / 3), kKeyWidth, kKeyHeight};
 }
 constexpr int kFullWidth = 3 * kKeyWidth + 2 * kGap;
-
-void paint(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
-    QPalette p = control->palette();
-    p.setColor(role, colour);
-    control->setPalette(p);
-}
+constexpr const char* kDigitKeys[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 // The message of the "tables" mode: a heading, a rule of 27 equals signs, the text.
 QString planMessage(const QString& text) {
@@ -85,50 +78,82 @@ std::optional<QPoint> padform::designPosition() const {
     return kPlace;
 }
 
+// The pad's controls, in the order they are made. The keys paint their face only: around it
+// the pad's blue.
+forms::Table padform::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::rgb;
+    using forms::slot;
+    constexpr forms::Colour kWhite = rgb(255, 255, 255);
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .rect = {kKeyLeft, 90, kFullWidth, 540},
+         .caption = "Please enter your pincode and press ENTER",
+         .font = bold(10),
+         .flags = forms::Wrap,
+         .fore = kWhite,
+         .align = Qt::AlignCenter,
+         .slot = slot<&padform::Label1>},
+        // The digits in their order, "Clear" after the 9; OK across the foot of the pad.
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .font = bold(18),
+         .flags = forms::Face | forms::AutoFill,
+         .back = kWhite,
+         .slot = slot<&padform::Command1>,
+         .count = 10,
+         .at = keyPlace,
+         .captionOf = [](int i) { return kDigitKeys[i]; }},
+        {.kind = Kind::Button,
+         .name = "Command1_10",
+         .rect = {kKeyLeft, 5130, kFullWidth, 840},
+         .caption = "OK",
+         .font = bold(12),
+         .flags = forms::Face | forms::AutoFill,
+         .back = rgb(0, 255, 0),
+         .slot = forms::slotAt<&padform::Command1, 10>},
+        {.kind = Kind::Button,
+         .name = "Command1_11",
+         .rect = keyPlace(10),
+         .caption = "Clear",
+         .font = bold(12),
+         .flags = forms::Face | forms::AutoFill,
+         .back = kWhite,
+         .slot = forms::slotAt<&padform::Command1, 11>},
+        {.kind = Kind::Button,
+         .name = "canbutt",
+         .rect = keyPlace(11),
+         .caption = "Cancel",
+         .font = bold(12),
+         .slot = slot<&padform::canbutt>},
+        {.kind = Kind::Box,
+         .name = "hand",
+         .rect = {kKeyLeft, 4440, kFullWidth, 600},
+         .font = bold(16),
+         .flags = forms::Password,
+         .align = Qt::AlignCenter,
+         .slot = slot<&padform::hand>},
+        {.kind = Kind::Hidden, .name = "ortext", .slot = slot<&padform::ortext>},
+    };
+    return kControls;
+}
+
 void padform::createControls(QWidget* w) {
     w->setAutoFillBackground(true);
-    paint(w, QPalette::Window, QColor(0, 0, 255));
-    Label1 =
-        forms::placed(new QLabel(QStringLiteral("Please enter your pincode and press ENTER"), w),
-                      {kKeyLeft, 90, kFullWidth, 540});
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
-    paint(Label1, QPalette::WindowText, Qt::white);
-    forms::setDesignFont(Label1, QStringLiteral("Arial"), 10, true);
-
-    for (int i = 0; i < 12; ++i) {
-        const QString caption = i < 10    ? QString::number(i)
-                                : i == 10 ? QStringLiteral("OK")
-                                          : QStringLiteral("Clear");
-        // The digits in their order, "Clear" after the 9; OK across the foot of the pad.
-        const forms::Twips place =
-            i == 10 ? forms::Twips{kKeyLeft, 5130, kFullWidth, 840} : keyPlace(i == 11 ? 10 : i);
-        Command1[i] = forms::placed(new forms::WrapButton(caption, w), place);
-        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1[i]->setAutoFillBackground(true);
-        paint(Command1[i], QPalette::Button, i == 10 ? QColor(0, 255, 0) : QColor(Qt::white));
-        forms::setDesignFont(Command1[i], QStringLiteral("Arial"), i < 10 ? 18 : 12, true);
+    QPalette blue = w->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    w->setPalette(blue);
+    forms::build(w, controls(), *this);
+    for (int i = 0; i < 12; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
-    canbutt = forms::placed(new forms::WrapButton(QStringLiteral("Cancel"), w), keyPlace(11));
-    canbutt->setObjectName(QStringLiteral("canbutt"));
-    forms::setDesignFont(canbutt, QStringLiteral("Arial"), 12, true);
     connect(canbutt, &QPushButton::clicked, this, &padform::canbutt_Click);
 
-    hand = forms::placed(new QLineEdit(w), {kKeyLeft, 4440, kFullWidth, 600});
-    hand->setObjectName(QStringLiteral("hand"));
     hand->setStyle(new HashMask(hand));
-    hand->setEchoMode(QLineEdit::Password);
-    hand->setAlignment(Qt::AlignCenter);
     hand->setMaxLength(kDigits);
-    forms::setDesignFont(hand, QStringLiteral("Arial"), 16, true);
     hand->installEventFilter(this);
     connect(hand, &QLineEdit::returnPressed, this, &padform::hand_KeyPress);
-
-    ortext = new QLineEdit(w);
-    ortext->setObjectName(QStringLiteral("ortext"));
-    ortext->setVisible(false);
 }
 
 void padform::formActivate() {

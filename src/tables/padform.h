@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::tables {
@@ -20,6 +21,8 @@ class padform : public forms::Form {
     static constexpr int kDigits = 6;
 
     padform();
+    // The pad's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QLabel> Label1;  // "Please enter your pincode and press ENTER"
     // 0-9 the digits, 10 "OK", 11 "Clear".

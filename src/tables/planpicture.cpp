@@ -11,15 +11,11 @@ namespace {
 constexpr int kPixel = forms::kTwipsPerPixel;  // twips of a picture's pixel
 }  // namespace
 
-QLabel* makeFloor(QWidget* window) {
-    const QSize design = forms::canvasDesign(window);
-    auto* floor = forms::placedExact(new QLabel(window), {0, 0, design.width(), design.height()});
-    floor->setObjectName(QStringLiteral("floor"));
+void layFloor(QLabel* floor) {
+    const QSize design = forms::canvasDesign(floor->window());
+    forms::placeExact(floor, {0, 0, design.width(), design.height()});
     floor->setScaledContents(true);
-    floor->setAttribute(Qt::WA_TransparentForMouseEvents);
     floor->lower();
-    floor->setVisible(false);
-    return floor;
 }
 
 void setFloor(QLabel* floor, const QPixmap& picture) {

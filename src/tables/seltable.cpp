@@ -87,15 +87,6 @@ QColor colourOf(BillState state) {
     return kWhite;
 }
 
-QPushButton* commandButton(const QString& caption, QWidget* parent, forms::Twips place,
-                           const char* name) {
-    auto* b = forms::placedExact(new forms::WrapButton(caption, parent), place);
-    b->setObjectName(QString::fromLatin1(name));
-    setBackColor(b, kWhite);
-    forms::setDesignFont(b, QStringLiteral("Arial"), 9.75);
-    return b;
-}
-
 }  // namespace
 
 seltable::seltable() : forms::Form(QStringLiteral("seltable")) {}
@@ -104,48 +95,101 @@ QSize seltable::designSize() const {
     return kDesign;
 }
 
+// The screen's controls, in the order they are made: the floor, the hidden table that the
+// tables are made like, and the command bar. The bar ends at the display's edge, its two
+// right-hand commands moved in by the 255 twips it reached past it, so EXIT is whole on the
+// display.
+forms::Table seltable::controls() {
+    using forms::Kind;
+    using forms::pt;
+    using forms::rgb;
+    using forms::slot;
+    constexpr forms::Colour kWhite = rgb(255, 255, 255);
+    static constexpr forms::Control kControls[] = {
+        floorRow(slot<&seltable::floor_>),
+        {.kind = Kind::PlainButton,
+         .name = "Command2_0",
+         .rect = kTemplate,
+         .flags = forms::Exact | forms::Hidden},
+        {.kind = Kind::Frame,
+         .name = "Frame1",
+         .rect = {1080, 9960, 14280, 1575},
+         .flags = forms::Exact,
+         .back = rgb(128, 128, 128),
+         .slot = slot<&seltable::Frame1>},
+        // The command at the left stands on the bar's place, in front of it.
+        {.kind = Kind::Button,
+         .name = "Command5",
+         .rect = {1080, 9960, 1695, 1575},
+         .caption = "Main POS Area",
+         .font = pt(9.75),
+         .flags = forms::Exact,
+         .back = kWhite,
+         .slot = slot<&seltable::Command5>},
+        {.kind = Kind::Button,
+         .name = "Command4",
+         .rect = {1680, 0, 1695, 1575},
+         .caption = "Swap/Switch Tables",
+         .font = pt(9.75),
+         .flags = forms::Exact,
+         .back = kWhite,
+         .parent = "Frame1",
+         .slot = slot<&seltable::Command4>},
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .rect = {10425, 0, 1935, 1575},
+         .caption = "Table Setup",
+         .font = pt(9.75),
+         .flags = forms::Exact,
+         .back = kWhite,
+         .parent = "Frame1",
+         .slot = slot<&seltable::Command1>},
+        {.kind = Kind::Button,
+         .name = "Command3",
+         .rect = {12345, 0, 1935, 1575},
+         .caption = "EXIT",
+         .font = pt(9.75),
+         .flags = forms::Exact,
+         .back = kWhite,
+         .parent = "Frame1",
+         .slot = slot<&seltable::Command3>},
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .rect = {4560, 120, 4335, 495},
+         .caption = "Select the required Table, which then will give you further options for "
+                    "that table",
+         .font = pt(9.75),
+         .flags = forms::Exact | forms::Wrap,
+         .fore = kWhite,
+         .align = Qt::AlignCenter,
+         .parent = "Frame1",
+         .slot = slot<&seltable::Label1>},
+        {.kind = Kind::Label,
+         .name = "Label2",
+         .rect = {3480, 720, 7095, 855},
+         .flags = forms::Exact | forms::Wrap,
+         .fore = kWhite,
+         .align = Qt::AlignCenter,
+         .parent = "Frame1",
+         .slot = slot<&seltable::Label2>},
+        {.kind = Kind::Frame,
+         .name = "Line1",
+         .rect = {3480, 600, 6960, 15},
+         .flags = forms::Exact,
+         .back = kWhite,
+         .parent = "Frame1",
+         .slot = slot<&seltable::Line1>},
+    };
+    return kControls;
+}
+
 void seltable::createControls(QWidget* w) {
-    forms::setDesignFont(w, QStringLiteral("Arial"), 8.25);
-    floor_ = makeFloor(w);
-    auto* templ = forms::placedExact(new QPushButton(w), kTemplate);
-    templ->setObjectName(QStringLiteral("Command2_0"));
-    templ->setVisible(false);
-    Command2 = {templ};
+    forms::setDesignFont(w, forms::pt(8.25));
+    forms::build(w, controls(), *this);
+    layFloor(floor_);
+    Command2 = {w->findChild<QPushButton*>(QStringLiteral("Command2_0"))};
     tags_.clear();
     reminded_.clear();
-
-    // The bar ends at the display's edge, its two right-hand commands moved in by the 255 twips
-    // it reached past it, so EXIT is whole on the display.
-    Frame1 = forms::placedExact(new QFrame(w), {1080, 9960, 14280, 1575});
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    setBackColor(Frame1, kGrey);
-    Command5 =
-        commandButton(QStringLiteral("Main POS Area"), w, {1080, 9960, 1695, 1575}, "Command5");
-    Command4 = commandButton(QStringLiteral("Swap/Switch Tables"), Frame1, {1680, 0, 1695, 1575},
-                             "Command4");
-    Command1 =
-        commandButton(QStringLiteral("Table Setup"), Frame1, {10425, 0, 1935, 1575}, "Command1");
-    Command3 = commandButton(QStringLiteral("EXIT"), Frame1, {12345, 0, 1935, 1575}, "Command3");
-    Label1 = forms::placedExact(
-        new QLabel(QStringLiteral("Select the required Table, which then will give you further "
-                                  "options for that table"),
-                   Frame1),
-        {4560, 120, 4335, 495});
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = forms::placedExact(new QLabel(Frame1), {3480, 720, 7095, 855});
-    Label2->setObjectName(QStringLiteral("Label2"));
-    for (QLabel* l : {Label1.data(), Label2.data()}) {
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(p);
-    }
-    forms::setDesignFont(Label1, QStringLiteral("Arial"), 9.75);
-    Line1 = forms::placedExact(new QFrame(Frame1), {3480, 600, 6960, 15});
-    Line1->setObjectName(QStringLiteral("Line1"));
-    setBackColor(Line1, kWhite);
-    // The command at the left stands on the bar's place, in front of it.
     Command5->raise();
 
     connect(Command5, &QPushButton::clicked, this, &seltable::Command5_Click);
@@ -185,7 +229,7 @@ bool seltable::buildtables() {
         tags_[globcount] = t.tag;
         b->setText(t.caption);
         forms::placeExact(b, {t.left, t.top, kTemplate.width, kTemplate.height});
-        forms::setDesignFont(b, QStringLiteral("Arial"), 8.25);
+        forms::setDesignFont(b, forms::pt(8.25));
         b->setVisible(true);
         b->raise();
     }
@@ -241,7 +285,7 @@ void seltable::formActivate() {
             QPushButton* b = Command2[i];
             b->setToolTip(plan[i - 1].tooltip);
             b->setText(plan[i - 1].caption);
-            forms::setDesignFont(b, QStringLiteral("Arial"), 8);
+            forms::setDesignFont(b, forms::pt(8));
         }
         // Places drawn for tables never placed stay from now on.
         rewriteTableNames(shared, planRows(plan));

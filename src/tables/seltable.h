@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::tables {
@@ -18,6 +19,8 @@ class seltable : public forms::Form {
     Q_OBJECT
   public:
     seltable();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     // 0 is the hidden template; 1 to globcount are the plan. Tag: property "tag".
     std::vector<QPointer<QPushButton>> Command2;

@@ -7,8 +7,6 @@
 
 #include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "orderentry/productform.h"
 #include "tables/rules/tablelock.h"
 
@@ -21,21 +19,9 @@ using orderentry::pad::setBackColor;
 const QColor kWhite(255, 255, 255);
 const QColor kCyan(0, 255, 255);
 
-QPushButton* commandButton(const QString& caption, QWidget* parent, forms::Twips place,
-                           const char* name) {
-    auto* b = forms::placedExact(new forms::WrapButton(caption, parent), place);
-    b->setObjectName(QString::fromLatin1(name));
-    forms::setDesignFont(b, QStringLiteral("Arial"), 9.75, true);
-    return b;
-}
-
-QLabel* text(const QString& caption, QWidget* parent, forms::Twips place, double points, bool bold,
-             const char* name) {
-    auto* l = forms::placedExact(new QLabel(caption, parent), place);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(true);
-    forms::setDesignFont(l, QStringLiteral("Arial"), points, bold);
-    return l;
+// The table buttons, 12 rows of 4.
+constexpr forms::Twips buttonAt(int position) {
+    return {1080 + 1080 * (position % 4), 240 + 840 * (position / 4), 1095, 855};
 }
 
 // The focus moving inside the screen; not the focus a message box takes and gives back.
@@ -48,38 +34,89 @@ bool byTheUser(QEvent* event) {
 
 tableform::tableform() : forms::Form(QStringLiteral("tableform")) {}
 
+// The screen's controls, in the order they are made.
+forms::Table tableform::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::pt;
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .font = bold(9.75),
+         .flags = forms::Exact,
+         .back = forms::rgb(255, 255, 255),
+         .slot = slot<&tableform::Command1>,
+         .count = NamesSetup::kPositions,
+         .at = buttonAt},
+        {.kind = Kind::Button,
+         .name = "Command4",
+         .rect = {7560, 1920, 1935, 1335},
+         .caption = "Clear Current Button",
+         .font = bold(9.75),
+         .flags = forms::Exact,
+         .slot = slot<&tableform::Command4>},
+        {.kind = Kind::Button,
+         .name = "Command2",
+         .rect = {11760, 4560, 1695, 1215},
+         .caption = "CANCEL",
+         .font = bold(9.75),
+         .flags = forms::Exact,
+         .slot = slot<&tableform::Command2>},
+        {.kind = Kind::Button,
+         .name = "Command3",
+         .rect = {11760, 5880, 1695, 1215},
+         .caption = "SAVE AND EXIT",
+         .font = bold(9.75),
+         .flags = forms::Exact,
+         .slot = slot<&tableform::Command3>},
+        {.kind = Kind::Button,
+         .name = "Command5",
+         .rect = {7200, 10080, 3255, 615},
+         .caption = "More Information",
+         .font = bold(9.75),
+         .flags = forms::Exact,
+         .slot = slot<&tableform::Command5>},
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .rect = {5880, 480, 9000, 600},
+         .caption = "TABLE NUMBERS/NAMES SETUP",
+         .font = bold(14),
+         .flags = forms::Exact | forms::Wrap,
+         .align = Qt::AlignCenter,
+         .slot = slot<&tableform::Label1>},
+        {.kind = Kind::Label,
+         .name = "Label2",
+         .rect = {5880, 3480, 5640, 2520},
+         .caption = "CLICK ON THE PREFERED TABLE/BUTTON AND TYPE YOUR PREFERED TABLE ID (use "
+                    "this table order as a floor plan) For Quick sale Table give the Table the "
+                    "beginning letters CS (ie CS1, CS45)",
+         .font = bold(9.75),
+         .flags = forms::Exact | forms::Wrap,
+         .slot = slot<&tableform::Label2>},
+        {.kind = Kind::Label,
+         .name = "Label3",
+         .rect = {5880, 7320, 9000, 2400},
+         .caption = "To use a traditional Table Plan, with unlimited Tables and a Background "
+                    "Image, Tick YES in the Setup Screen,  use Tableplan (Top right hand corner "
+                    "within the previous (Setup) Screen, and return to this page to setup your "
+                    "tables",
+         .font = pt(9.75),
+         .flags = forms::Exact | forms::Wrap,
+         .slot = slot<&tableform::Label3>},
+    };
+    return kControls;
+}
+
 void tableform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("KEL TABLE SETUP"));
-    forms::setDesignFont(w, QStringLiteral("Arial"), 8.25);
+    forms::setDesignFont(w, forms::pt(8.25));
+    forms::build(w, controls(), *this);
     for (int i = 0; i < NamesSetup::kPositions; ++i) {
-        auto* b = forms::placedExact(new forms::WrapButton(w),
-                                     {1080 + 1080 * (i % 4), 240 + 840 * (i / 4), 1095, 855});
-        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        forms::setDesignFont(b, QStringLiteral("Arial"), 9.75, true);
-        setBackColor(b, kWhite);
-        b->installEventFilter(this);
-        connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        Command1[std::size_t(i)] = b;
+        Command1[std::size_t(i)]->installEventFilter(this);
+        connect(Command1[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i] { Command1_Click(i); });
     }
-    Command4 = commandButton(QStringLiteral("Clear Current Button"), w, {7560, 1920, 1935, 1335},
-                             "Command4");
-    Command2 = commandButton(QStringLiteral("CANCEL"), w, {11760, 4560, 1695, 1215}, "Command2");
-    Command3 =
-        commandButton(QStringLiteral("SAVE AND EXIT"), w, {11760, 5880, 1695, 1215}, "Command3");
-    Command5 =
-        commandButton(QStringLiteral("More Information"), w, {7200, 10080, 3255, 615}, "Command5");
-    Label1 = text(QStringLiteral("TABLE NUMBERS/NAMES SETUP"), w, {5880, 480, 9000, 600}, 14, true,
-                  "Label1");
-    Label2 = text(QStringLiteral("CLICK ON THE PREFERED TABLE/BUTTON AND TYPE YOUR PREFERED TABLE "
-                                 "ID (use this table order as a floor plan) For Quick sale Table "
-                                 "give the Table the beginning letters CS (ie CS1, CS45)"),
-                  w, {5880, 3480, 5640, 2520}, 9.75, true, "Label2");
-    Label3 = text(QStringLiteral("To use a traditional Table Plan, with unlimited Tables and a "
-                                 "Background Image, Tick YES in the Setup Screen,  use Tableplan "
-                                 "(Top right hand corner within the previous (Setup) Screen, and "
-                                 "return to this page to setup your tables"),
-                  w, {5880, 7320, 9000, 2400}, 9.75, false, "Label3");
-    Label1->setAlignment(Qt::AlignCenter);
 
     connect(Command4, &QPushButton::clicked, this, &tableform::Command4_Click);
     connect(Command2, &QPushButton::clicked, this, &tableform::Command2_Click);

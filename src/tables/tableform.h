@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 #include "tables/rules/namessetup.h"
 
@@ -18,6 +19,8 @@ class tableform : public forms::Form {
     Q_OBJECT
   public:
     tableform();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     std::array<QPointer<QPushButton>, NamesSetup::kPositions> Command1;  // the table buttons
     QPointer<QPushButton> Command4;                                      // "Clear Current Button"

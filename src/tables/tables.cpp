@@ -32,9 +32,10 @@ using orderentry::pad::setBackColor;
 constexpr forms::Twips kPanel{600, 9360, 14415, 1695};
 constexpr int kTableWidth = 855;
 constexpr int kTableHeight = 735;
-
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
+// A command on the panel, `left` twips in and `width` wide.
+constexpr forms::Twips commandAt(int left, int width) {
+    return {left, 600, width, 975};
+}
 
 // The built-in floor: a plain blue picture of 1024 x 768 pixels, lighter towards the foot.
 QPixmap defaultFloor() {
@@ -47,75 +48,117 @@ QPixmap defaultFloor() {
     return picture;
 }
 
-QLabel* panelText(const QString& text, QWidget* parent, forms::Twips place, const QColor& colour,
-                  double points, bool bold) {
-    auto* l = forms::placedExact(new QLabel(text, parent), place);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    l->setWordWrap(true);
-    forms::setDesignFont(l, QStringLiteral("Arial"), points, bold);
-    return l;
-}
-
-QPushButton* panelButton(const QString& caption, QWidget* parent, int left, int width,
-                         const char* name) {
-    auto* b = forms::placedExact(new forms::WrapButton(caption, parent), {left, 600, width, 975});
-    b->setObjectName(QString::fromLatin1(name));
-    forms::setDesignFont(b, QStringLiteral("Arial"), 9.75, true);
-    return b;
-}
-
 }  // namespace
 
 tables::tables() : forms::Form(QStringLiteral("tables")) {}
 
+// The screen's controls, in the order they are made: the floor, the hidden table that the
+// tables are made like, and the blue panel across the bottom with the commands.
+forms::Table tables::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::pt;
+    using forms::rgb;
+    using forms::slot;
+    constexpr forms::Colour kBlue = rgb(0, 0, 255);
+    constexpr forms::Colour kRed = rgb(255, 0, 0);
+    constexpr forms::Colour kWhite = rgb(255, 255, 255);
+    static constexpr forms::Control kControls[] = {
+        floorRow(slot<&tables::floor_>),
+        {.kind = Kind::PlainButton,
+         .name = "Command2_0",
+         .rect = {960, 9960, kTableWidth, kTableHeight},
+         .flags = forms::Exact | forms::Hidden},
+        {.kind = Kind::Frame,
+         .name = "Frame1",
+         .rect = kPanel,
+         .flags = forms::Exact | forms::Boxed,
+         .back = kBlue,
+         .fore = kRed,
+         .slot = slot<&tables::Frame1>},
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .rect = {240, 120, 13935, 375},
+         .caption = "To Move theTables, click on the required Table once, and then move the mouse "
+                    "(DO NOT HOLD DOWN MOUSE BUTTON TO MOVE TABLE)",
+         .font = bold(8.25),
+         .flags = forms::Exact | forms::Wrap,
+         .back = kRed,
+         .fore = kWhite,
+         .align = Qt::AlignCenter,
+         .parent = "Frame1",
+         .slot = slot<&tables::Label1>},
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .rect = commandAt(720, 1095),
+         .caption = "New Table",
+         .font = bold(9.75),
+         .flags = forms::Exact,
+         .parent = "Frame1",
+         .slot = slot<&tables::Command1>},
+        {.kind = Kind::Button,
+         .name = "Command3",
+         .rect = commandAt(1920, 2775),
+         .caption = "Load Background Image from File",
+         .font = bold(9.75),
+         .flags = forms::Exact,
+         .parent = "Frame1",
+         .slot = slot<&tables::Command3>},
+        {.kind = Kind::Button,
+         .name = "Command4",
+         .rect = commandAt(4800, 1815),
+         .caption = "Background Desigh",
+         .font = bold(9.75),
+         .flags = forms::Exact,
+         .parent = "Frame1",
+         .slot = slot<&tables::Command4>},
+        {.kind = Kind::PlainButton,
+         .name = "Command5",
+         .rect = commandAt(6720, 1455),
+         .flags = forms::Exact,
+         .parent = "Frame1",
+         .slot = slot<&tables::Command5>},
+        {.kind = Kind::Button,
+         .name = "Command6",
+         .rect = commandAt(8280, 1695),
+         .caption = "Save and EXIT",
+         .font = bold(9.75),
+         .flags = forms::Exact,
+         .parent = "Frame1",
+         .slot = slot<&tables::Command6>},
+        {.kind = Kind::Label,
+         .name = "Label2",
+         .rect = {10200, 600, 3975, 345},
+         .caption = "TABLE SETUP SCREEN",
+         .font = bold(9.75),
+         .flags = forms::Exact | forms::Wrap,
+         .fore = rgb(255, 255, 0),
+         .parent = "Frame1",
+         .slot = slot<&tables::Label2>},
+        {.kind = Kind::Label,
+         .name = "Label3",
+         .rect = {10200, 960, 3975, 660},
+         .caption = "To create Quick Sale Tables begin each table with CS (CS1, CS2, CSBAR etc)",
+         .font = pt(8.25),
+         .flags = forms::Exact | forms::Wrap,
+         .fore = kWhite,
+         .parent = "Frame1",
+         .slot = slot<&tables::Label3>},
+    };
+    return kControls;
+}
+
 void tables::createControls(QWidget* w) {
-    forms::setDesignFont(w, QStringLiteral("Arial"), 8.25);
+    forms::setDesignFont(w, forms::pt(8.25));
     w->setMouseTracking(true);
     w->installEventFilter(this);
-    floor_ = makeFloor(w);
+    forms::build(w, controls(), *this);
+    layFloor(floor_);
     setFloor(floor_, defaultFloor());
-
-    auto* templ = forms::placedExact(new QPushButton(w), {960, 9960, kTableWidth, kTableHeight});
-    templ->setObjectName(QStringLiteral("Command2_0"));
-    templ->setVisible(false);
-    Command2 = {templ};
-
-    Frame1 = forms::placedExact(new QFrame(w), kPanel);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    setBackColor(Frame1, kBlue);
-    Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Command2 = {w->findChild<QPushButton*>(QStringLiteral("Command2_0"))};
     Frame1->setLineWidth(2);
-    QPalette edge = Frame1->palette();
-    edge.setColor(QPalette::WindowText, kRed);
-    Frame1->setPalette(edge);
-
-    Label1 = panelText(QStringLiteral("To Move theTables, click on the required Table once, and "
-                                      "then move the mouse (DO NOT HOLD DOWN MOUSE BUTTON TO "
-                                      "MOVE TABLE)"),
-                       Frame1, {240, 120, 13935, 375}, Qt::white, 8.25, true);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    setBackColor(Label1, kRed);
-
-    Command1 = panelButton(QStringLiteral("New Table"), Frame1, 720, 1095, "Command1");
-    Command3 = panelButton(QStringLiteral("Load Background Image from File"), Frame1, 1920, 2775,
-                           "Command3");
-    Command4 = panelButton(QStringLiteral("Background Desigh"), Frame1, 4800, 1815, "Command4");
-    Command5 = forms::placedExact(new QPushButton(Frame1), {6720, 600, 1455, 975});
-    Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     Command5->setIconSize(QSize(32, 32));
-    Command6 = panelButton(QStringLiteral("Save and EXIT"), Frame1, 8280, 1695, "Command6");
-
-    Label2 = panelText(QStringLiteral("TABLE SETUP SCREEN"), Frame1, {10200, 600, 3975, 345},
-                       Qt::yellow, 9.75, true);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = panelText(QStringLiteral("To create Quick Sale Tables begin each table with CS (CS1, "
-                                      "CS2, CSBAR etc)"),
-                       Frame1, {10200, 960, 3975, 660}, Qt::white, 8.25, false);
-    Label3->setObjectName(QStringLiteral("Label3"));
 
     connect(Command1, &QPushButton::clicked, this, &tables::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &tables::Command3_Click);
@@ -158,7 +201,7 @@ QPushButton* tables::tableButton(qsizetype i) {
         auto* b = new forms::WrapButton(window());
         b->setObjectName(QStringLiteral("Command2_%1").arg(n));
         b->installEventFilter(this);
-        forms::setDesignFont(b, QStringLiteral("Arial"), 8.25);
+        forms::setDesignFont(b, forms::pt(8.25));
         setBackColor(b, Qt::white);
         connect(b, &QPushButton::clicked, this, [this, n] { Command2_Click(n); });
         Command2.push_back(b);

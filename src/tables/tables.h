@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 #include "tables/rules/plandesign.h"
 
@@ -18,6 +19,8 @@ class tables : public forms::Form {
     Q_OBJECT
   public:
     tables();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     // 0 is the hidden template; 1 to the count are the tables.
     std::vector<QPointer<QPushButton>> Command2;

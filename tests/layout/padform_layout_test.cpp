@@ -38,6 +38,11 @@ class PadformLayoutTest : public OrderEntryTest {
     static std::string problems(const char* window) { return problemsOf({window}); }
 };
 
+TEST_F(PadformLayoutTest, EveryControlStandsAsItsTableSays) {
+    padform& pad = openPad();
+    EXPECT_EQ(tableProblems(pad.window(), padform::controls()).join(" | ").toStdString(), "");
+}
+
 TEST_F(PadformLayoutTest, ThePadStandsWhereItHasAlwaysStoodWithFingerSizedKeys) {
     padform& pad = openPad();
     ASSERT_TRUE(pad.isActive());

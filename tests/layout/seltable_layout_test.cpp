@@ -47,6 +47,11 @@ class SeltableLayoutTest : public OrderEntryTest {
     }
 };
 
+TEST_F(SeltableLayoutTest, EveryControlStandsAsItsTableSays) {
+    seltable& p = plan();
+    EXPECT_EQ(tableProblems(p.window(), seltable::controls()).join(" | ").toStdString(), "");
+}
+
 TEST_F(SeltableLayoutTest, TheBarAndTheTablesStandWhereTheyHaveAlwaysStood) {
     seltable& p = plan();
     ASSERT_EQ(p.globcount, 12);

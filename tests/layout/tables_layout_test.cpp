@@ -43,6 +43,11 @@ class PlanSetupLayoutTest : public WorkstationTest {
     }
 };
 
+TEST_F(PlanSetupLayoutTest, EveryControlStandsAsItsTableSays) {
+    tables::tables& d = forms::loaded<tables::tables>();
+    EXPECT_EQ(tableProblems(d.window(), tables::tables::controls()).join(" | ").toStdString(), "");
+}
+
 TEST_F(PlanSetupLayoutTest, TheDesignerShowsTheFloorTheTablesAndItsPanel) {
     tables::tables& d = forms::instance<tables::tables>();
     d.show();
@@ -92,6 +97,15 @@ TEST_F(PlanSetupLayoutTest, TheNamesSetupShowsItsGridAndItsButtons) {
                      {f.Command3, {11760, 5880, 1695, 1215}},
                      {f.Command5, {7200, 10080, 3255, 615}}});
     EXPECT_EQ(f.Command1[13]->text(), "PATIO CORNER 14");
+}
+
+// The names set-up, on its own table.
+class TableformLayoutTest : public PlanSetupLayoutTest {};
+
+TEST_F(TableformLayoutTest, EveryControlStandsAsItsTableSays) {
+    tables::tableform& f = forms::loaded<tables::tableform>();
+    EXPECT_EQ(tableProblems(f.window(), tables::tableform::controls()).join(" | ").toStdString(),
+              "");
 }
 
 }  // namespace
