@@ -15,3 +15,5 @@ xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb ./build/test_comm
   --gtest_brief=1 --gtest_filter='Cases/ActivationTest.*:FormsTest.*'
 xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb ./build/test_bill \
   --gtest_brief=1 --gtest_filter='PinActionsTest.*'
+xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb ./build/test_integration \
+  --gtest_brief=1

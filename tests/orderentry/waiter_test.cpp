@@ -288,7 +288,7 @@ TEST_F(WaiterTest, GuestKeysTypeTheCountUpTo20000) {
 }
 
 TEST_F(WaiterTest, ManagerLogsInOpensATableAndSetsItsWaiterAndGuests) {
-    shared().execute("INSERT INTO startingfloat (amount) VALUES (50)");
+    local().execute("INSERT INTO startingfloat (amount) VALUES (50)");
     startup::splash& start = forms::instance<startup::splash>();
     start.show();
     start.Command1->click();
