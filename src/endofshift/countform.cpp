@@ -2,9 +2,12 @@
 
 #include <QPalette>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "common/dialogs/dialogs.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
+#include "common/forms/build.h"
 
 namespace tillora::endofshift {
 
@@ -36,51 +39,39 @@ constexpr int kRight = 7800;  // the right half
 constexpr int kButtonWidth = 1770;
 constexpr int kButtonStep = 1850;
 constexpr int kButtonHigh = 1320;
+constexpr int kResultsTop = kRowTop + kCountRows * kRowStep + 120;
+constexpr int kFloatTop = kResultsTop + 900;
+constexpr int kFigureAlign = Qt::AlignRight | Qt::AlignVCenter;
 
-const QColor kCover(192, 192, 192);
-
-template <class W>
-W* named(W* control, const QString& name) {
-    control->setObjectName(name);
-    return control;
-}
-
-void paint(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-}
-
-QLabel* caption(QWidget* parent, const QString& text, forms::Twips rect, double points = 11,
-                bool bold = true) {
-    auto* l = forms::placed(new QLabel(text, parent), rect);
-    forms::setDesignFont(l, QStringLiteral("Arial"), points, bold);
-    l->setWordWrap(true);
-    return l;
-}
-
-QLineEdit* box(QWidget* parent, const char* name, forms::Twips rect, double points) {
-    auto* e = named(forms::placed(new QLineEdit(parent), rect), QString::fromLatin1(name));
-    forms::setDesignFont(e, QStringLiteral("Arial"), points, true);
-    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return e;
-}
-
-QLineEdit* hidden(QWidget* parent, const char* name) {
-    auto* e = named(new QLineEdit(parent), QString::fromLatin1(name));
-    e->setVisible(false);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, forms::Twips rect) {
-    auto* b =
-        named(forms::placed(new forms::WrapButton(text, parent), rect), QString::fromLatin1(name));
-    forms::setDesignFont(b, QStringLiteral("Arial"), 11, true);
-    return b;
-}
-
-forms::Twips rowRect(int row, int left, int width) {
+constexpr forms::Twips rowRect(int row, int left, int width) {
     return {left, kRowTop + row * kRowStep, width, kRowHigh};
+}
+constexpr forms::Twips buttonAt(int column) {
+    return {kRight + column * kButtonStep, kRowTop, kButtonWidth, kButtonHigh};
+}
+
+// The name of the blank that covers a count row: cover_ and the row's box.
+struct CoverName {
+    char text[24]{};
+};
+constexpr std::array<CoverName, kCountRows> kCoverNames = [] {
+    std::array<CoverName, kCountRows> names{};
+    for (int i = 0; i < kCountRows; ++i) {
+        int n = 0;
+        for (const char* c = "cover_"; *c; ++c) names[i].text[n++] = *c;
+        for (const char* c = kDenominations[i].box; *c; ++c) names[i].text[n++] = *c;
+    }
+    return names;
+}();
+
+// The rows of tables one after another.
+template <std::size_t... N>
+constexpr std::array<forms::Control, (N + ...)> joined(
+    const std::array<forms::Control, N>&... parts) {
+    std::array<forms::Control, (N + ...)> rows{};
+    auto at = rows.begin();
+    ((at = std::copy(parts.begin(), parts.end(), at)), ...);
+    return rows;
 }
 
 }  // namespace
@@ -93,69 +84,209 @@ std::array<QLineEdit*, kCountRows> countform::countboxes() const {
     return boxes;
 }
 
+// The screen's controls, in the order they are made.
+forms::Table countform::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::pt;
+    using forms::slot;
+    using Rows = std::array<forms::Control, 3>;
+    // A count row: the denomination's caption, its box, and the blank that covers both while
+    // the mask hides the row.
+    static constexpr auto countRow = []<std::size_t I>(std::integral_constant<std::size_t, I>) {
+        return Rows{{
+            {.kind = Kind::Label,
+             .rect = rowRect(I, kCaptionLeft, kCaptionWidth),
+             .caption = kDenominations[I].caption,
+             .font = bold(10),
+             .flags = forms::Wrap},
+            {.kind = Kind::Box,
+             .name = kDenominations[I].box,
+             .rect = rowRect(I, kBoxLeft, kBoxWidth),
+             .font = bold(11),
+             .align = kFigureAlign,
+             .slot = slot<kBoxes[I]>},
+            {.kind = Kind::Label,
+             .name = kCoverNames[I].text,
+             .rect = rowRect(I, kCaptionLeft, kBoxLeft + kBoxWidth - kCaptionLeft),
+             .flags = forms::Hidden,
+             .back = forms::rgb(192, 192, 192),
+             .slot = forms::slotAt<&countform::covers_, I>},
+        }};
+    };
+    static constexpr forms::Control kHead[] = {
+        {.kind = Kind::Label,
+         .name = "green",
+         .rect = {0, 0, forms::kScreenTwipsWide, forms::kScreenTwipsHigh},
+         .flags = forms::Exact | forms::Hidden,
+         .back = forms::rgb(0, 160, 0),
+         .slot = slot<&countform::green>},
+        {.kind = Kind::Label,
+         .name = "title",
+         .rect = {240, 120, 7320, 600},
+         .caption = "END OF SHIFT MONEY COUNT/ZREAD",
+         .font = bold(16),
+         .flags = forms::Wrap,
+         .slot = slot<&countform::title>},
+        {.kind = Kind::Label,
+         .name = "usertext",
+         .rect = {kRight, 120, 7320, 600},
+         .font = bold(16),
+         .align = kFigureAlign,
+         .slot = slot<&countform::usertext>},
+    };
+    static constexpr auto kCount = []<std::size_t... I>(std::index_sequence<I...>) {
+        return joined(countRow(std::integral_constant<std::size_t, I>{})...);
+    }
+    (std::make_index_sequence<kCountRows>{});
+    static constexpr forms::Control kTail[] = {
+        // What the count comes to.
+        {.kind = Kind::Label,
+         .rect = {240, kResultsTop, 1680, 660},
+         .caption = "Cash should amount to",
+         .font = bold(10),
+         .flags = forms::Wrap},
+        {.kind = Kind::Box,
+         .name = "shouldtotaltext",
+         .rect = {1980, kResultsTop, 1740, 660},
+         .font = bold(13),
+         .flags = forms::ReadOnly,
+         .align = kFigureAlign,
+         .slot = slot<&countform::shouldtotaltext>},
+        {.kind = Kind::Label,
+         .rect = {3840, kResultsTop, 1980, 330},
+         .caption = "Total of counted Cash ",
+         .font = pt(8),
+         .flags = forms::Wrap},
+        {.kind = Kind::Label,
+         .rect = {3840, kResultsTop + 330, 1980, 330},
+         .caption = "Actual Cash counted",
+         .font = pt(8),
+         .flags = forms::Wrap},
+        {.kind = Kind::Box,
+         .name = "cashtotal",
+         .rect = {5880, kResultsTop, 1680, 660},
+         .font = bold(13),
+         .flags = forms::ReadOnly,
+         .align = kFigureAlign,
+         .slot = slot<&countform::cashtotal>},
+        {.kind = Kind::Label,
+         .rect = {240, kFloatTop, 4200, 660},
+         .caption = "Float/Starting Cash to leave for next Shift is:",
+         .font = bold(11),
+         .flags = forms::Wrap},
+        {.kind = Kind::Label,
+         .name = "floatleft",
+         .rect = {4500, kFloatTop, 1800, 660},
+         .font = bold(14),
+         .slot = slot<&countform::floatleft>},
+        {.kind = Kind::Label,
+         .rect = {kRight, 7320, 3600, 720},
+         .caption = "Cash out of Balance by:",
+         .font = bold(14),
+         .flags = forms::Wrap},
+        {.kind = Kind::Box,
+         .name = "balance",
+         .rect = {11520, 7320, 3600, 720},
+         .font = bold(18),
+         .flags = forms::ReadOnly,
+         .align = kFigureAlign,
+         .slot = slot<&countform::balance>},
+        {.kind = Kind::Label,
+         .rect = {kRight, 8400, 3600, 1080},
+         .caption = "Cash takings to remove and take to bank",
+         .font = bold(14),
+         .flags = forms::Wrap},
+        {.kind = Kind::Label,
+         .name = "cashtotake",
+         .rect = {11520, 8400, 3600, 720},
+         .font = bold(18),
+         .align = kFigureAlign,
+         .slot = slot<&countform::cashtotake>},
+
+        // The shift's figures as the screen opened.
+        {.kind = Kind::Hidden, .name = "cardtext_13", .slot = slot<&countform::cardtext>},
+        {.kind = Kind::Hidden, .name = "cashdockets_12", .slot = slot<&countform::cashdockets>},
+        {.kind = Kind::Hidden, .name = "gifttext_11", .slot = slot<&countform::gifttext>},
+        {.kind = Kind::Hidden, .name = "chequetext_10", .slot = slot<&countform::chequetext>},
+        {.kind = Kind::Hidden, .name = "depcardtext_9", .slot = slot<&countform::depcardtext>},
+        {.kind = Kind::Hidden, .name = "depchequetext_8", .slot = slot<&countform::depchequetext>},
+        {.kind = Kind::Hidden, .name = "depcashtext_7", .slot = slot<&countform::depcashtext>},
+        {.kind = Kind::Hidden, .name = "depgifttext_6", .slot = slot<&countform::depgifttext>},
+        {.kind = Kind::Hidden, .name = "functext_5", .slot = slot<&countform::functext>},
+        {.kind = Kind::Hidden, .name = "floattext_2", .slot = slot<&countform::floattext>},
+        {.kind = Kind::Hidden, .name = "prtext", .slot = slot<&countform::prtext>},
+        {.kind = Kind::Hidden, .name = "people", .slot = slot<&countform::people>},
+
+        // The buttons.
+        {.kind = Kind::Button,
+         .name = "Command2",
+         .rect = buttonAt(0),
+         .caption = "Print  Xread/Zread Report",
+         .font = bold(11),
+         .slot = slot<&countform::Command2>},
+        // Shown by the opening for a business using the gateway.
+        {.kind = Kind::Button,
+         .name = "closebatch",
+         .rect = buttonAt(1),
+         .caption = " CLOSE BATCH    Settle all Credit and Debit Card Transactions",
+         .font = bold(11),
+         .flags = forms::Hidden,
+         .slot = slot<&countform::closebatch>},
+        {.kind = Kind::Button,
+         .name = "Command4",
+         .rect = buttonAt(2),
+         .caption = "User,Staffmember based Xread/Zread",
+         .font = bold(11),
+         .slot = slot<&countform::Command4>},
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .rect = buttonAt(3),
+         .caption = "Complete End of Shift Xread/Zread",
+         .font = bold(11),
+         .slot = slot<&countform::Command1>},
+        {.kind = Kind::Button,
+         .name = "keybutt",
+         .rect = {kRight + 3 * kButtonStep, 2280, kButtonWidth, 1080},
+         .caption = "Show/Hide Virtual Keyboard",
+         .font = bold(11),
+         .slot = slot<&countform::keybutt>},
+        {.kind = Kind::Button,
+         .name = "Command3",
+         .rect = {kRight + 3 * kButtonStep, 3480, kButtonWidth, 1080},
+         .caption = "CANCEL",
+         .font = bold(14),
+         .slot = slot<&countform::Command3>},
+        {.kind = Kind::Label,
+         .name = "notice",
+         .rect = {kRight, 4800, 7320, 1800},
+         .caption = "You must complete this Zread. It enables Tillora to transfer all recorded "
+                    "Data to various Journals and History files. Which are required to allow "
+                    "for accurate long term reporting",
+         .font = bold(13),
+         .flags = forms::Wrap,
+         .align = Qt::AlignCenter,
+         .slot = slot<&countform::notice>},
+    };
+    static constexpr auto kControls = joined(std::to_array(kHead), kCount, std::to_array(kTail));
+    return kControls;
+}
+
 void countform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("KEL Settlement (Z-read)"));
-    paint(w, QPalette::Window, Qt::red);
-    paint(w, QPalette::WindowText, Qt::white);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::red);
+    p.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(p);
     w->setAutoFillBackground(true);
+    forms::build(w, controls(), *this);
 
-    green = named(
-        forms::placedExact(new QLabel(w), {0, 0, forms::kScreenTwipsWide, forms::kScreenTwipsHigh}),
-        QStringLiteral("green"));
-    paint(green, QPalette::Window, QColor(0, 160, 0));
-    green->setAutoFillBackground(true);
-    green->setVisible(false);
-
-    title = named(
-        caption(w, QStringLiteral("END OF SHIFT MONEY COUNT/ZREAD"), {240, 120, 7320, 600}, 16),
-        QStringLiteral("title"));
-    usertext =
-        named(caption(w, QString(), {kRight, 120, 7320, 600}, 16), QStringLiteral("usertext"));
-    usertext->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    usertext->setWordWrap(false);
-
-    createCount(w);
-    createResults(w);
-
-    cardtext = hidden(w, "cardtext_13");
-    cashdockets = hidden(w, "cashdockets_12");
-    gifttext = hidden(w, "gifttext_11");
-    chequetext = hidden(w, "chequetext_10");
-    depcardtext = hidden(w, "depcardtext_9");
-    depchequetext = hidden(w, "depchequetext_8");
-    depcashtext = hidden(w, "depcashtext_7");
-    depgifttext = hidden(w, "depgifttext_6");
-    functext = hidden(w, "functext_5");
-    floattext = hidden(w, "floattext_2");
-    prtext = hidden(w, "prtext");
-    people = hidden(w, "people");
-
-    Command2 = button(w, "Command2", QStringLiteral("Print  Xread/Zread Report"),
-                      {kRight, kRowTop, kButtonWidth, kButtonHigh});
-    closebatch = button(w, "closebatch",
-                        QStringLiteral(" CLOSE BATCH    Settle all Credit and Debit Card "
-                                       "Transactions"),
-                        {kRight + kButtonStep, kRowTop, kButtonWidth, kButtonHigh});
-    closebatch->setVisible(false);  // shown by the opening for a business using the gateway
-    Command4 = button(w, "Command4", QStringLiteral("User,Staffmember based Xread/Zread"),
-                      {kRight + 2 * kButtonStep, kRowTop, kButtonWidth, kButtonHigh});
-    Command1 = button(w, "Command1", QStringLiteral("Complete End of Shift Xread/Zread"),
-                      {kRight + 3 * kButtonStep, kRowTop, kButtonWidth, kButtonHigh});
-    keybutt = button(w, "keybutt", QStringLiteral("Show/Hide Virtual Keyboard"),
-                     {kRight + 3 * kButtonStep, 2280, kButtonWidth, 1080});
-    Command3 = button(w, "Command3", QStringLiteral("CANCEL"),
-                      {kRight + 3 * kButtonStep, 3480, kButtonWidth, 1080});
-    forms::setDesignFont(Command3, QStringLiteral("Arial"), 14, true);
-
-    notice = named(caption(w,
-                           QStringLiteral("You must complete this Zread. It enables Tillora to "
-                                          "transfer all recorded Data to various Journals and "
-                                          "History files. Which are required to allow for "
-                                          "accurate long term reporting"),
-                           {kRight, 4800, 7320, 1800}, 13),
-                   QStringLiteral("notice"));
-    notice->setAlignment(Qt::AlignCenter);
-
+    const std::array<QLineEdit*, kCountRows> boxes = countboxes();
+    for (int i = 0; i < kCountRows; ++i) {
+        counted_[i] = kDenominations[i].blank ? QStringLiteral(" ") : QString();
+        boxes[i]->setText(counted_[i]);
+        connect(boxes[i], &QLineEdit::textChanged, this, [this, i] { count_Change(i); });
+    }
     const auto on = [this](QPushButton* b, void (countform::*handler)()) {
         connect(b, &QPushButton::clicked, this, handler);
     };
@@ -165,54 +296,6 @@ void countform::createControls(QWidget* w) {
     on(Command4, &countform::Command4_Click);
     on(keybutt, &countform::keybutt_Click);
     on(Command3, &countform::Command3_Click);
-}
-
-void countform::createCount(QWidget* w) {
-    for (int i = 0; i < kCountRows; ++i) {
-        const Denomination& d = kDenominations[i];
-        caption(w, QString::fromLatin1(d.caption), rowRect(i, kCaptionLeft, kCaptionWidth), 10);
-        QLineEdit* e = box(w, d.box, rowRect(i, kBoxLeft, kBoxWidth), 11);
-        counted_[i] = d.blank ? QStringLiteral(" ") : QString();
-        e->setText(counted_[i]);
-        this->*kBoxes[i] = e;
-        auto* cover =
-            named(forms::placed(new QLabel(w),
-                                rowRect(i, kCaptionLeft, kBoxLeft + kBoxWidth - kCaptionLeft)),
-                  QStringLiteral("cover_") + QString::fromLatin1(d.box));
-        paint(cover, QPalette::Window, kCover);
-        cover->setAutoFillBackground(true);
-        cover->setVisible(false);
-        covers_[i] = cover;
-        connect(e, &QLineEdit::textChanged, this, [this, i] { count_Change(i); });
-    }
-}
-
-void countform::createResults(QWidget* w) {
-    const int line = kRowTop + kCountRows * kRowStep + 120;
-    caption(w, QStringLiteral("Cash should amount to"), {240, line, 1680, 660}, 10);
-    shouldtotaltext = box(w, "shouldtotaltext", {1980, line, 1740, 660}, 13);
-    shouldtotaltext->setReadOnly(true);
-    caption(w, QStringLiteral("Total of counted Cash "), {3840, line, 1980, 330}, 8, false);
-    caption(w, QStringLiteral("Actual Cash counted"), {3840, line + 330, 1980, 330}, 8, false);
-    cashtotal = box(w, "cashtotal", {5880, line, 1680, 660}, 13);
-    cashtotal->setReadOnly(true);
-
-    const int bottom = line + 900;
-    caption(w, QStringLiteral("Float/Starting Cash to leave for next Shift is:"),
-            {240, bottom, 4200, 660});
-    floatleft =
-        named(caption(w, QString(), {4500, bottom, 1800, 660}, 14), QStringLiteral("floatleft"));
-    floatleft->setWordWrap(false);
-
-    caption(w, QStringLiteral("Cash out of Balance by:"), {kRight, 7320, 3600, 720}, 14);
-    balance = box(w, "balance", {11520, 7320, 3600, 720}, 18);
-    balance->setReadOnly(true);
-    caption(w, QStringLiteral("Cash takings to remove and take to bank"),
-            {kRight, 8400, 3600, 1080}, 14);
-    cashtotake =
-        named(caption(w, QString(), {11520, 8400, 3600, 720}, 18), QStringLiteral("cashtotake"));
-    cashtotake->setWordWrap(false);
-    cashtotake->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void countform::applymask(const QString& domistring) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 #include "common/money/money.h"
 #include "endofshift/rules/count.h"
@@ -29,6 +30,8 @@ class countform : public forms::Form {
     Q_OBJECT
   public:
     countform();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     // --- Set by the screen that opens it.
     QPointer<QLabel> usertext;  // the member finishing the shift
@@ -105,8 +108,6 @@ class countform : public forms::Form {
     void formLoad() override;
 
   private:
-    void createCount(QWidget* window);
-    void createResults(QWidget* window);
     void count_Change(int row);
     void applymask(const QString& domistring);
     // The drawer opened for the count; false when the opening ends here.

@@ -5,8 +5,7 @@
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/dialogs/dialogs.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
+#include "common/forms/build.h"
 #include "endofshift/rules/runningincome.h"
 #include "orderentry/enterceipt.h"
 
@@ -31,15 +30,7 @@ void enableorderscreen(bool on) {
     if (order.isLoaded()) order.window()->setEnabled(on);
 }
 
-QLabel* text(QWidget* parent, const QString& caption, forms::Twips rect, double points,
-             bool bold = true) {
-    auto* l = forms::placed(new QLabel(caption, parent), rect);
-    forms::setDesignFont(l, QStringLiteral("Arial"), points, bold);
-    l->setWordWrap(true);
-    return l;
-}
-
-forms::Twips row(int n, int left, int width) {
+constexpr forms::Twips row(int n, int left, int width) {
     return {left, kRowTop + n * kRowStep, width, kRowHigh};
 }
 
@@ -51,6 +42,118 @@ QSize runincome::designSize() const {
     return {kWide, kHigh};
 }
 
+// The screen's controls, in the order they are made.
+forms::Table runincome::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::slot;
+    constexpr int kFigureAlign = Qt::AlignRight | Qt::AlignVCenter;
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Label,
+         .rect = {240, 180, kWide - 480, 960},
+         .caption = "Current Shift Information (Wages calculated with hourly rate staff members "
+                    "only)",
+         .font = bold(13),
+         .flags = forms::Wrap,
+         .align = Qt::AlignCenter},
+        // Each figure: its caption, and the figure beside it.
+        {.kind = Kind::Label,
+         .rect = row(0, 240, kCaptionWidth),
+         .caption = "Current Shift Payments received",
+         .font = bold(12),
+         .flags = forms::Wrap},
+        {.kind = Kind::Label,
+         .name = "income",
+         .rect = row(0, kValueLeft, kValueWidth),
+         .caption = "0.00",
+         .font = bold(14),
+         .align = kFigureAlign,
+         .slot = slot<&runincome::income>},
+        {.kind = Kind::Label,
+         .rect = row(1, 240, kCaptionWidth),
+         .caption = "Current Shift Wages to be paid",
+         .font = bold(12),
+         .flags = forms::Wrap},
+        {.kind = Kind::Label,
+         .name = "wages",
+         .rect = row(1, kValueLeft, kValueWidth),
+         .caption = "0.00",
+         .font = bold(14),
+         .align = kFigureAlign,
+         .slot = slot<&runincome::wages>},
+        {.kind = Kind::Label,
+         .rect = row(2, 240, kCaptionWidth),
+         .caption = "Current Shift Profit / Loss",
+         .font = bold(12),
+         .flags = forms::Wrap},
+        {.kind = Kind::Label,
+         .name = "profit",
+         .rect = row(2, kValueLeft, kValueWidth),
+         .caption = "0.00",
+         .font = bold(14),
+         .align = kFigureAlign,
+         .slot = slot<&runincome::profit>},
+        {.kind = Kind::Label,
+         .rect = row(3, 240, kCaptionWidth),
+         .caption = "Current Shift Amount of Guests",
+         .font = bold(12),
+         .flags = forms::Wrap},
+        {.kind = Kind::Label,
+         .name = "people",
+         .rect = row(3, kValueLeft, kValueWidth),
+         .caption = "0",
+         .font = bold(14),
+         .align = kFigureAlign,
+         .slot = slot<&runincome::people>},
+        {.kind = Kind::Label,
+         .rect = row(4, 240, kCaptionWidth),
+         .caption = "Today AV/Head",
+         .font = bold(12),
+         .flags = forms::Wrap},
+        {.kind = Kind::Label,
+         .name = "avhead",
+         .rect = row(4, kValueLeft, kValueWidth),
+         .caption = "0",
+         .font = bold(14),
+         .align = kFigureAlign,
+         .slot = slot<&runincome::avhead>},
+        {.kind = Kind::Label,
+         .rect = row(5, 240, kCaptionWidth),
+         .caption = "All time AV/Head",
+         .font = bold(12),
+         .flags = forms::Wrap},
+        {.kind = Kind::Label,
+         .name = "overav",
+         .rect = row(5, kValueLeft, kValueWidth),
+         .caption = "0",
+         .font = bold(14),
+         .align = kFigureAlign,
+         .slot = slot<&runincome::overav>},
+        {.kind = Kind::Progress,
+         .name = "totProgress",
+         .rect = row(4, kBarLeft, kBarWidth),
+         .slot = slot<&runincome::totProgress>},
+        {.kind = Kind::Progress,
+         .name = "overProgress",
+         .rect = row(5, kBarLeft, kBarWidth),
+         .slot = slot<&runincome::overProgress>},
+        {.kind = Kind::Label,
+         .rect = {240, kRowTop + 6 * kRowStep + 60, kWide - 480, 660},
+         .caption = "The Above Information is calculated by reading the total shift transaction "
+                    "of all Computers.",
+         .font = forms::pt(10),
+         .flags = forms::Wrap,
+         .align = Qt::AlignCenter},
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .rect = {(kWide - 3000) / 2, kHigh - 1260, 3000, 1020},
+         .caption = "CLOSE",
+         .font = bold(14),
+         .slot = slot<&runincome::Command1>},
+    };
+    return kControls;
+}
+
 void runincome::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("KEL running Income"));
     QPalette p = w->palette();
@@ -58,53 +161,12 @@ void runincome::createControls(QWidget* w) {
     p.setColor(QPalette::WindowText, Qt::black);
     w->setPalette(p);
     w->setAutoFillBackground(true);
-
-    text(w,
-         QStringLiteral("Current Shift Information (Wages calculated with hourly rate staff "
-                        "members only)"),
-         {240, 180, kWide - 480, 960}, 13)
-        ->setAlignment(Qt::AlignCenter);
-
-    const auto figure = [w](int n, const char* name, const QString& caption, const QString& first) {
-        text(w, caption, row(n, 240, kCaptionWidth), 12);
-        auto* value = text(w, first, row(n, kValueLeft, kValueWidth), 14);
-        value->setObjectName(QString::fromLatin1(name));
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setWordWrap(false);
-        return value;
-    };
-    income = figure(0, "income", QStringLiteral("Current Shift Payments received"),
-                    QStringLiteral("0.00"));
-    wages = figure(1, "wages", QStringLiteral("Current Shift Wages to be paid"),
-                   QStringLiteral("0.00"));
-    profit =
-        figure(2, "profit", QStringLiteral("Current Shift Profit / Loss"), QStringLiteral("0.00"));
-    people =
-        figure(3, "people", QStringLiteral("Current Shift Amount of Guests"), QStringLiteral("0"));
-    avhead = figure(4, "avhead", QStringLiteral("Today AV/Head"), QStringLiteral("0"));
-    overav = figure(5, "overav", QStringLiteral("All time AV/Head"), QStringLiteral("0"));
-
-    const auto progress = [w](int n, const char* name) {
-        auto* b = forms::placed(new QProgressBar(w), row(n, kBarLeft, kBarWidth));
-        b->setObjectName(QString::fromLatin1(name));
+    forms::build(w, controls(), *this);
+    for (QProgressBar* b : {totProgress.data(), overProgress.data()}) {
         b->setRange(0, 100);
         b->setValue(0);
         b->setTextVisible(false);
-        return b;
-    };
-    totProgress = progress(4, "totProgress");
-    overProgress = progress(5, "overProgress");
-
-    text(w,
-         QStringLiteral("The Above Information is calculated by reading the total shift "
-                        "transaction of all Computers."),
-         {240, kRowTop + 6 * kRowStep + 60, kWide - 480, 660}, 10, false)
-        ->setAlignment(Qt::AlignCenter);
-
-    Command1 = forms::placed(new forms::WrapButton(QStringLiteral("CLOSE"), w),
-                             {(kWide - 3000) / 2, kHigh - 1260, 3000, 1020});
-    Command1->setObjectName(QStringLiteral("Command1"));
-    forms::setDesignFont(Command1, QStringLiteral("Arial"), 14, true);
+    }
     connect(Command1, &QPushButton::clicked, this, &runincome::Command1_Click);
 }
 

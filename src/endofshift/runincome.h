@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::endofshift {
@@ -17,6 +18,8 @@ class runincome : public forms::Form {
     Q_OBJECT
   public:
     runincome();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QLabel> income;  // card and cash payments received
     QPointer<QLabel> wages;   // the hourly-paid staff's wages since the last Z-read

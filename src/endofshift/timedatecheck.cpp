@@ -7,8 +7,8 @@
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "common/forms/build.h"
 #include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "common/locale/locale.h"
 #include "common/shell/shell.h"
 #include "endofshift/rules/storeddate.h"
@@ -22,22 +22,6 @@ constexpr int kWide = 8400;
 constexpr int kHigh = 6720;
 constexpr int kStepTop = 2400;
 constexpr int kStep = 960;
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, forms::Twips rect,
-                    double points) {
-    auto* b = forms::placed(new forms::WrapButton(text, parent), rect);
-    b->setObjectName(QString::fromLatin1(name));
-    forms::setDesignFont(b, QStringLiteral("Arial"), points, true);
-    return b;
-}
-
-QLineEdit* clockbox(QWidget* parent, const char* name, forms::Twips rect) {
-    auto* e = forms::placed(new QLineEdit(parent), rect);
-    e->setObjectName(QString::fromLatin1(name));
-    forms::setDesignFont(e, QStringLiteral("Arial"), 28, true);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
-}
 
 // A box's whole number within [0, most]; none for anything else.
 std::optional<int> wholenumber(const QString& text, int most) {
@@ -62,6 +46,81 @@ QSize timedatecheck::designSize() const {
     return {kWide, kHigh};
 }
 
+// The screen's controls, in the order they are made.
+forms::Table timedatecheck::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Label,
+         .name = "heading",
+         .rect = {240, 180, kWide - 480, 780},
+         .caption = "Please Check Time and Date",
+         .font = bold(18),
+         .align = Qt::AlignCenter},
+        {.kind = Kind::Box,
+         .name = "thours",
+         .rect = {480, 1140, 1920, 1080},
+         .font = bold(28),
+         .align = Qt::AlignCenter,
+         .slot = slot<&timedatecheck::thours>},
+        {.kind = Kind::Label,
+         .rect = {2400, 1140, 480, 1080},
+         .caption = ":",
+         .font = bold(28),
+         .align = Qt::AlignCenter},
+        {.kind = Kind::Box,
+         .name = "tminutes",
+         .rect = {2880, 1140, 1920, 1080},
+         .font = bold(28),
+         .align = Qt::AlignCenter,
+         .slot = slot<&timedatecheck::tminutes>},
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .rect = {480, kStepTop, 900, kStep},
+         .caption = "+",
+         .font = bold(22),
+         .slot = slot<&timedatecheck::Command1>},
+        {.kind = Kind::Button,
+         .name = "Command2",
+         .rect = {1500, kStepTop, 900, kStep},
+         .caption = "-",
+         .font = bold(22),
+         .slot = slot<&timedatecheck::Command2>},
+        {.kind = Kind::Button,
+         .name = "Command3",
+         .rect = {2880, kStepTop, 900, kStep},
+         .caption = "+",
+         .font = bold(22),
+         .slot = slot<&timedatecheck::Command3>},
+        {.kind = Kind::Button,
+         .name = "Command4",
+         .rect = {3900, kStepTop, 900, kStep},
+         .caption = "-",
+         .font = bold(22),
+         .slot = slot<&timedatecheck::Command4>},
+        {.kind = Kind::Label,
+         .name = "tdate",
+         .rect = {5160, 1140, 2760, 1080},
+         .font = bold(16),
+         .align = Qt::AlignCenter,
+         .slot = slot<&timedatecheck::tdate>},
+        {.kind = Kind::Button,
+         .name = "Command5",
+         .rect = {5160, kStepTop, 2760, kStep},
+         .caption = "Change Date",
+         .font = bold(13),
+         .slot = slot<&timedatecheck::Command5>},
+        {.kind = Kind::Button,
+         .name = "Command6",
+         .rect = {240, kHigh - 1380, kWide - 480, 1140},
+         .caption = "Save and OK",
+         .font = bold(16),
+         .slot = slot<&timedatecheck::Command6>},
+    };
+    return kControls;
+}
+
 void timedatecheck::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("Tillora Check Time and Date"));
     QPalette p = w->palette();
@@ -69,37 +128,13 @@ void timedatecheck::createControls(QWidget* w) {
     p.setColor(QPalette::WindowText, Qt::black);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+    forms::build(w, controls(), *this);
 
-    auto* heading = forms::placed(new QLabel(QStringLiteral("Please Check Time and Date"), w),
-                                  {240, 180, kWide - 480, 780});
-    heading->setObjectName(QStringLiteral("heading"));
-    forms::setDesignFont(heading, QStringLiteral("Arial"), 18, true);
-    heading->setAlignment(Qt::AlignCenter);
-
-    thours = clockbox(w, "thours", {480, 1140, 1920, 1080});
-    auto* colon = forms::placed(new QLabel(QStringLiteral(":"), w), {2400, 1140, 480, 1080});
-    forms::setDesignFont(colon, QStringLiteral("Arial"), 28, true);
-    colon->setAlignment(Qt::AlignCenter);
-    tminutes = clockbox(w, "tminutes", {2880, 1140, 1920, 1080});
-    Command1 = button(w, "Command1", QStringLiteral("+"), {480, kStepTop, 900, kStep}, 22);
-    Command2 = button(w, "Command2", QStringLiteral("-"), {1500, kStepTop, 900, kStep}, 22);
-    Command3 = button(w, "Command3", QStringLiteral("+"), {2880, kStepTop, 900, kStep}, 22);
-    Command4 = button(w, "Command4", QStringLiteral("-"), {3900, kStepTop, 900, kStep}, 22);
-
-    tdate = forms::placed(new QLabel(w), {5160, 1140, 2760, 1080});
-    tdate->setObjectName(QStringLiteral("tdate"));
-    forms::setDesignFont(tdate, QStringLiteral("Arial"), 16, true);
-    tdate->setAlignment(Qt::AlignCenter);
-    Command5 =
-        button(w, "Command5", QStringLiteral("Change Date"), {5160, kStepTop, 2760, kStep}, 13);
-
-    Command6 = button(w, "Command6", QStringLiteral("Save and OK"),
-                      {240, kHigh - 1380, kWide - 480, 1140}, 16);
-
-    // The picker opens over the clock and the date, above "Save and OK".
+    // The picker opens over the clock and the date, above "Save and OK". The table has no kind
+    // for a calendar: it is made here, last, as the table's last row would make it.
     MonthView1 = forms::placed(new QCalendarWidget(w), {240, 1020, kWide - 480, 4200});
     MonthView1->setObjectName(QStringLiteral("MonthView1"));
-    forms::setDesignFont(MonthView1, QStringLiteral("Arial"), 13);
+    forms::setDesignFont(MonthView1, forms::pt(13));
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthView1->setVisible(false);
     // The picker's month steps are a finger's size too.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::endofshift {
@@ -19,6 +20,8 @@ class timedatecheck : public forms::Form {
     Q_OBJECT
   public:
     timedatecheck();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QLineEdit> thours;                // 0 to 23
     QPointer<QLineEdit> tminutes;              // 0 to 59

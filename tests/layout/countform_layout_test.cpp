@@ -35,6 +35,11 @@ class CountformLayoutTest : public WorkstationTest {
     }
 };
 
+TEST_F(CountformLayoutTest, EveryControlStandsAsItsTableSays) {
+    countform& s = screen("1111111111111111", true, 9999999.99);
+    EXPECT_EQ(tableProblems(s.window(), countform::controls()).join(" | ").toStdString(), "");
+}
+
 TEST_F(CountformLayoutTest, EveryRowAndFigureFitsShortOfCashAndWithTheCardBatch) {
     countform& c = screen("1111111111111111", true, 9999999.99);
     for (QLineEdit* box : c.countboxes()) box->setText("1250");

@@ -13,6 +13,12 @@ namespace {
 
 class RunincomeLayoutTest : public OrderEntryTest {};
 
+TEST_F(RunincomeLayoutTest, EveryControlStandsAsItsTableSays) {
+    endofshift::runincome& s = forms::loaded<endofshift::runincome>();
+    EXPECT_EQ(
+        tableProblems(s.window(), endofshift::runincome::controls()).join(" | ").toStdString(), "");
+}
+
 TEST_F(RunincomeLayoutTest, TheFiguresOfABusyShiftFitTheCentredWindow) {
     shared().execute(
         "INSERT INTO dailytrans (cardpaid, cashpaid, guests) VALUES (1234567.5, 987654.25, "

@@ -13,6 +13,13 @@ namespace {
 
 class TimedatecheckLayoutTest : public WorkstationTest {};
 
+TEST_F(TimedatecheckLayoutTest, EveryControlStandsAsItsTableSays) {
+    endofshift::timedatecheck& s = forms::loaded<endofshift::timedatecheck>();
+    EXPECT_EQ(
+        tableProblems(s.window(), endofshift::timedatecheck::controls()).join(" | ").toStdString(),
+        "");
+}
+
 TEST_F(TimedatecheckLayoutTest, TheClockTheDateAndThePickerFitTheCentredWindow) {
     locale::Settings uk;
     uk.shortDateFormat = "dd/MM/yyyy";
