@@ -11,7 +11,7 @@
 #include "common/forms/canvas.h"
 #include "common/paths/paths.h"
 #include "preferences/rules/backupfolder.h"
-#include "preferences/screenparts.h"
+#include "preferences/screenrows.h"
 #include "preferences/setupform.h"
 
 namespace tillora::preferences {
@@ -55,23 +55,40 @@ QStringList drives() {
 
 backupform::backupform() : forms::Form(QStringLiteral("backupform")) {}
 
+// The screen's controls, in the order they are made.
+forms::Table backupform::controls() {
+    using forms::Kind;
+    using forms::slot;
+    using parts::buttonRow;
+    static constexpr forms::Control kControls[] = {
+        parts::titleRow("Set up dedicated Backup Path", {240, 240, 14880, 840}, 20),
+        {.kind = Kind::Combo,
+         .name = "Drive1",
+         .rect = {1440, 1320, 7200, 720},
+         .font = forms::pt(12),
+         .slot = slot<&backupform::Drive1>},
+        {.kind = Kind::List,
+         .name = "Dir1",
+         .rect = {1440, 2160, 7200, 5880},
+         .font = forms::pt(12),
+         .slot = slot<&backupform::Dir1>},
+        buttonRow("Command1", "Create a New Folder", {9120, 2160, 4800, 1080},
+                  slot<&backupform::Command1>),
+        parts::captionRow("Backup path ", {1440, 8280, 12480, 480}, forms::pt(12)),
+        parts::boxRow("btext", {1440, 8760, 12480, 720}, slot<&backupform::btext>, 12),
+        buttonRow("okbutt", "Save and Exit", {3600, 9840, 3840, 1080}, slot<&backupform::okbutt>,
+                  14),
+        buttonRow("canbutt", "Cancel", {7920, 9840, 3840, 1080}, slot<&backupform::canbutt>, 14),
+    };
+    return kControls;
+}
+
 void backupform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral(" KEL Backup setup"));
-    auto* title = parts::caption(w, QStringLiteral("Set up dedicated Backup Path"),
-                                 {240, 240, 14880, 840}, 20, true);
-    title->setAlignment(Qt::AlignCenter);
-    Drive1 = parts::named(new QComboBox(w), "Drive1", {1440, 1320, 7200, 720}, 12);
-    Dir1 = parts::named(new QListWidget(w), "Dir1", {1440, 2160, 7200, 5880}, 12);
-    Command1 = parts::button(w, "Command1", QStringLiteral("Create a New Folder"),
-                             {9120, 2160, 4800, 1080});
-    parts::caption(w, QStringLiteral("Backup path "), {1440, 8280, 12480, 480});
-    btext = parts::box(w, "btext", {1440, 8760, 12480, 720}, 12);
+    forms::build(w, controls(), *this);
     // The box takes a typed path of 254 characters at most; the folder list may show longer.
     btext->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[\\s\\S]{0,%1}").arg(kLongestPath)), btext));
-    okbutt =
-        parts::button(w, "okbutt", QStringLiteral("Save and Exit"), {3600, 9840, 3840, 1080}, 14);
-    canbutt = parts::button(w, "canbutt", QStringLiteral("Cancel"), {7920, 9840, 3840, 1080}, 14);
 
     connect(Drive1, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0) Drive1_Change();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::preferences {
@@ -18,6 +19,9 @@ class backupform : public forms::Form {
     Q_OBJECT
   public:
     backupform();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QComboBox> Drive1;      // the drives
     QPointer<QListWidget> Dir1;      // the folder shown, the folders above it and those in it

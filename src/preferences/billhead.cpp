@@ -6,7 +6,7 @@
 #include "common/dialogs/dialogs.h"
 #include "preferences/rules/billlines.h"
 #include "preferences/rules/settings.h"
-#include "preferences/screenparts.h"
+#include "preferences/screenrows.h"
 #include "preferences/setupform.h"
 
 namespace tillora::preferences {
@@ -18,38 +18,50 @@ constexpr int kBoxLeft = 5880;
 constexpr int kFirstRow = 1800;
 constexpr int kRowStep = 1320;
 
+// A line of the heading: its caption, and its box beside it.
+constexpr forms::Control lineCaptionRow(int line, const char* text) {
+    return parts::captionRow(text, {kLabelLeft, kFirstRow + line * kRowStep, 4200, 720},
+                             forms::pt(12));
+}
+constexpr forms::Twips lineAt(int line) {
+    return {kBoxLeft, kFirstRow + line * kRowStep, 8040, 720};
+}
+
 }  // namespace
 
 billhead::billhead() : forms::Form(QStringLiteral("billhead")) {}
 
-void billhead::createControls(QWidget* w) {
-    auto* title =
-        parts::caption(w, QStringLiteral("BILL HEADER SETUP"), {240, 360, 14880, 960}, 22, true);
-    title->setAlignment(Qt::AlignCenter);
-    const struct {
-        QPointer<QLineEdit>* member;
-        const char* name;
-        const char* caption;
-        int length;
-    } lines[] = {
-        {&companytext, "companytext", "Company Name", kCompanyLength},
-        {&line1, "line1", "Line 1", kHeadingLineLength},
-        {&line2, "line2", "Line 2", kHeadingLineLength},
-        {&line3, "line3", "Line 3", kHeadingLineLength},
-        {&abntext, "abntext", "Business Number (ie ABN)", kNumberLength},
+// The screen's controls, in the order they are made.
+forms::Table billhead::controls() {
+    using forms::slot;
+    using parts::boxRow;
+    using parts::buttonRow;
+    static constexpr forms::Control kControls[] = {
+        parts::titleRow("BILL HEADER SETUP", {240, 360, 14880, 960}, 22),
+        lineCaptionRow(0, "Company Name"),
+        boxRow("companytext", lineAt(0), slot<&billhead::companytext>),
+        lineCaptionRow(1, "Line 1"),
+        boxRow("line1", lineAt(1), slot<&billhead::line1>),
+        lineCaptionRow(2, "Line 2"),
+        boxRow("line2", lineAt(2), slot<&billhead::line2>),
+        lineCaptionRow(3, "Line 3"),
+        boxRow("line3", lineAt(3), slot<&billhead::line3>),
+        lineCaptionRow(4, "Business Number (ie ABN)"),
+        boxRow("abntext", lineAt(4), slot<&billhead::abntext>),
+        buttonRow("Command1", "Print Test Heading", {1440, 9240, 3840, 1080},
+                  slot<&billhead::Command1>),
+        buttonRow("Command2", "Save and Exit", {5760, 9240, 3840, 1080}, slot<&billhead::Command2>),
+        buttonRow("Command3", "Cancel", {10080, 9240, 3840, 1080}, slot<&billhead::Command3>),
     };
-    int top = kFirstRow;
-    for (const auto& l : lines) {
-        parts::caption(w, QString::fromLatin1(l.caption), {kLabelLeft, top, 4200, 720});
-        *l.member = parts::box(w, l.name, {kBoxLeft, top, 8040, 720});
-        (*l.member)->setMaxLength(l.length);
-        top += kRowStep;
-    }
-    Command1 = parts::button(w, "Command1", QStringLiteral("Print Test Heading"),
-                             {1440, 9240, 3840, 1080});
-    Command2 =
-        parts::button(w, "Command2", QStringLiteral("Save and Exit"), {5760, 9240, 3840, 1080});
-    Command3 = parts::button(w, "Command3", QStringLiteral("Cancel"), {10080, 9240, 3840, 1080});
+    return kControls;
+}
+
+void billhead::createControls(QWidget* w) {
+    forms::build(w, controls(), *this);
+    companytext->setMaxLength(kCompanyLength);
+    for (QLineEdit* line : {line1.data(), line2.data(), line3.data()})
+        line->setMaxLength(kHeadingLineLength);
+    abntext->setMaxLength(kNumberLength);
     connect(Command1, &QPushButton::clicked, this, &billhead::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &billhead::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &billhead::Command3_Click);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::preferences {
@@ -16,6 +17,9 @@ class billhead : public forms::Form {
     Q_OBJECT
   public:
     billhead();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QLineEdit> companytext;  // header1
     QPointer<QLineEdit> line1;        // header2

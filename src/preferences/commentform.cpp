@@ -7,37 +7,52 @@
 #include "preferences/rules/billlines.h"
 #include "preferences/rules/settings.h"
 #include "preferences/screenparts.h"
+#include "preferences/screenrows.h"
 #include "preferences/setupform.h"
 
 namespace tillora::preferences {
 
 commentform::commentform() : forms::Form(QStringLiteral("commentform")) {}
 
+namespace {
+
+// A line of the comment: its caption, and its box beside it.
+constexpr forms::Control lineCaptionRow(int line, const char* text) {
+    return parts::captionRow(text, {1440, 3000 + line * 1320, 2160, 720}, forms::bold(14));
+}
+constexpr forms::Twips lineAt(int line) {
+    return {3720, 3000 + line * 1320, 10200, 720};
+}
+
+}  // namespace
+
+// The screen's controls, in the order they are made.
+forms::Table commentform::controls() {
+    using forms::slot;
+    using parts::boxRow;
+    using parts::buttonRow;
+    static constexpr forms::Control kControls[] = {
+        parts::titleRow("ENTER BILL COMMENT", {240, 360, 14880, 960}, 22),
+        parts::captionRow("     Please enter a comment below, you would like your customer to see "
+                          "at the bottom of each bill",
+                          {1440, 1560, 12480, 960}, forms::pt(14)),
+        lineCaptionRow(0, "LINE 1"),
+        boxRow("line1", lineAt(0), slot<&commentform::line1>),
+        lineCaptionRow(1, "LINE 2"),
+        boxRow("line2", lineAt(1), slot<&commentform::line2>),
+        lineCaptionRow(2, "LINE 3"),
+        boxRow("line3", lineAt(2), slot<&commentform::line3>),
+        buttonRow("Command1", "Test print", {1440, 9240, 3840, 1080}, slot<&commentform::Command1>),
+        buttonRow("clbutt", "Clear all", {5760, 9240, 3840, 1080}, slot<&commentform::clbutt>),
+        buttonRow("exbutt", "Save and Exit", {10080, 9240, 3840, 1080}, slot<&commentform::exbutt>),
+    };
+    return kControls;
+}
+
 void commentform::createControls(QWidget* w) {
-    auto* title =
-        parts::caption(w, QStringLiteral("ENTER BILL COMMENT"), {240, 360, 14880, 960}, 22, true);
-    title->setAlignment(Qt::AlignCenter);
-    parts::caption(w,
-                   QStringLiteral("     Please enter a comment below, you would like your customer "
-                                  "to see at the bottom of each bill"),
-                   {1440, 1560, 12480, 960}, 14);
-    const struct {
-        QPointer<QLineEdit>* member;
-        const char* name;
-        const char* caption;
-    } lines[] = {
-        {&line1, "line1", "LINE 1"}, {&line2, "line2", "LINE 2"}, {&line3, "line3", "LINE 3"}};
-    int top = 3000;
-    for (const auto& l : lines) {
-        parts::caption(w, QString::fromLatin1(l.caption), {1440, top, 2160, 720}, 14, true);
-        *l.member = parts::box(w, l.name, {3720, top, 10200, 720});
-        top += 1320;
-    }
+    forms::build(w, controls(), *this);
     line1->setMaxLength(kFirstCommentLength);
     line3->setText(QStringLiteral(" "));
-    Command1 = parts::button(w, "Command1", QStringLiteral("Test print"), {1440, 9240, 3840, 1080});
-    clbutt = parts::button(w, "clbutt", QStringLiteral("Clear all"), {5760, 9240, 3840, 1080});
-    exbutt = parts::button(w, "exbutt", QStringLiteral("Save and Exit"), {10080, 9240, 3840, 1080});
     connect(exbutt, &QPushButton::clicked, this, &commentform::exbutt_Click);
     connect(clbutt, &QPushButton::clicked, this, &commentform::clbutt_Click);
     connect(Command1, &QPushButton::clicked, this, &commentform::Command1_Click);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::preferences {
@@ -16,6 +17,9 @@ class commentform : public forms::Form {
     Q_OBJECT
   public:
     commentform();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QLineEdit> line1;       // comment1
     QPointer<QLineEdit> line2;       // comment2

@@ -4,41 +4,52 @@
 #include "common/dialogs/dialogs.h"
 #include "common/shell/shell.h"
 #include "preferences/rules/settings.h"
-#include "preferences/screenparts.h"
+#include "preferences/screenrows.h"
 #include "preferences/setupform.h"
 
 namespace tillora::preferences {
 
 credirservice::credirservice() : forms::Form(QStringLiteral("credirservice")) {}
 
+// The screen's controls, in the order they are made.
+forms::Table credirservice::controls() {
+    using forms::slot;
+    using parts::buttonRow;
+    using parts::captionRow;
+    using parts::titleRow;
+    static constexpr forms::Control kControls[] = {
+        titleRow("Credit and Debit Card Processing/Payment Setup", {240, 360, 14880, 960}, 22),
+        captionRow("All Credit and Debit Card payments will be processed by ",
+                   {1440, 1560, 12480, 600}, forms::pt(14)),
+        titleRow("ChargeItPro", {1440, 2220, 12480, 960}, 28),
+        captionRow("This Service is available for US and Canadian Customers only.  All Customer "
+                   "Card details, payments, refunds and transfers are handled by ChargeItPro "
+                   "only.Tillora Orvesta does not handle any customer's card details",
+                   {1440, 3360, 12480, 1200}, forms::pt(12)),
+        {.kind = forms::Kind::Check,
+         .name = "Check1",
+         .rect = {1440, 4800, 12480, 900},
+         .caption = "Use ChargeITPro for all Debit and Credit Card Payments (For US and Canadian "
+                    "Customers only)",
+         .font = forms::bold(11),
+         .slot = slot<&credirservice::Check1>},
+        {.kind = forms::Kind::Label,
+         .name = "contact",
+         .rect = {1440, 5940, 12480, 1200},
+         .font = forms::pt(12),
+         .flags = forms::Wrap,
+         .slot = slot<&credirservice::contact>},
+        buttonRow("Command3", "Go to ChargeitPro Setup", {1440, 9240, 3840, 1080},
+                  slot<&credirservice::Command3>),
+        buttonRow("Command2", "Connect to Chargeitpro website", {5760, 9240, 3840, 1080},
+                  slot<&credirservice::Command2>),
+        buttonRow("Command1", "Exit", {10080, 9240, 3840, 1080}, slot<&credirservice::Command1>),
+    };
+    return kControls;
+}
+
 void credirservice::createControls(QWidget* w) {
-    auto* title =
-        parts::caption(w, QStringLiteral("Credit and Debit Card Processing/Payment Setup"),
-                       {240, 360, 14880, 960}, 22, true);
-    title->setAlignment(Qt::AlignCenter);
-    parts::caption(w, QStringLiteral("All Credit and Debit Card payments will be processed by "),
-                   {1440, 1560, 12480, 600}, 14);
-    auto* logo =
-        parts::caption(w, QStringLiteral("ChargeItPro"), {1440, 2220, 12480, 960}, 28, true);
-    logo->setAlignment(Qt::AlignCenter);
-    parts::caption(w,
-                   QStringLiteral("This Service is available for US and Canadian Customers only.  "
-                                  "All Customer Card details, payments, refunds and transfers are "
-                                  "handled by ChargeItPro only.Tillora Orvesta does not handle any "
-                                  "customer's card details"),
-                   {1440, 3360, 12480, 1200}, 12);
-    Check1 = parts::named(new QCheckBox(QStringLiteral("Use ChargeITPro for all Debit and Credit "
-                                                       "Card Payments (For US and Canadian "
-                                                       "Customers only)"),
-                                        w),
-                          "Check1", {1440, 4800, 12480, 900}, 11, true);
-    contact = parts::caption(w, QString(), {1440, 5940, 12480, 1200}, 12);
-    contact->setObjectName(QStringLiteral("contact"));
-    Command3 = parts::button(w, "Command3", QStringLiteral("Go to ChargeitPro Setup"),
-                             {1440, 9240, 3840, 1080});
-    Command2 = parts::button(w, "Command2", QStringLiteral("Connect to Chargeitpro website"),
-                             {5760, 9240, 3840, 1080});
-    Command1 = parts::button(w, "Command1", QStringLiteral("Exit"), {10080, 9240, 3840, 1080});
+    forms::build(w, controls(), *this);
     connect(Command1, &QPushButton::clicked, this, &credirservice::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &credirservice::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &credirservice::Command3_Click);

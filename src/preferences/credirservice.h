@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 #include "payment/rules/cardgateway.h"
 
@@ -20,6 +21,9 @@ class credirservice : public forms::Form {
     Q_OBJECT
   public:
     credirservice();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QCheckBox> Check1;      // `usepaygetway`
     QPointer<QPushButton> Command3;  // "Go to ChargeitPro Setup"

@@ -3,12 +3,14 @@
 // and the buttons that lead on down the right.
 #include "preferences/printsel.h"
 
-#include "common/forms/canvas.h"
-#include "preferences/screenparts.h"
+#include "common/forms/build.h"
+#include "preferences/screenrows.h"
 
 namespace tillora::preferences {
 
 namespace {
+
+using forms::Kind;
 
 constexpr double kText = 11;
 constexpr double kNotice = 10;
@@ -19,35 +21,126 @@ constexpr int kListWide = 3840;
 constexpr int kRight = 8040;  // the right column
 constexpr int kRightWide = 7080;
 
-QComboBox* printerlist(QWidget* parent, const char* name, forms::Twips rect) {
-    auto* list = parts::named(new QComboBox(parent), name, rect, kText);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    return list;
+using parts::buttonRow;
+using parts::titleRow;
+
+// A caption, wrapping onto more lines where it needs them.
+constexpr forms::Control captionRow(const char* text, forms::Twips rect, double points = kText) {
+    return parts::captionRow(text, rect, forms::pt(points), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-QLabel* caption(QWidget* parent, const QString& text, forms::Twips rect, double points = kText) {
-    QLabel* l = parts::caption(parent, text, rect, points);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
+// A list of the installed printers; a name typed in it is no new entry.
+constexpr forms::Control printerRow(const char* name, forms::Twips rect, forms::Fill fill,
+                                    unsigned flags = 0) {
+    return {.kind = Kind::Combo,
+            .name = name,
+            .rect = rect,
+            .font = forms::pt(kText),
+            .flags = forms::Editable | flags,
+            .slot = fill};
 }
 
-QPushButton* step(QWidget* parent, const char* name, const QString& text, forms::Twips rect) {
-    return parts::button(parent, name, text, rect, 14);
+constexpr forms::Control tickRow(const char* name, const char* text, forms::Twips rect,
+                                 forms::Fill fill) {
+    return {.kind = Kind::Check,
+            .name = name,
+            .rect = rect,
+            .caption = text,
+            .font = forms::bold(kText),
+            .slot = fill};
+}
+
+// The copies of a ticket.
+constexpr forms::Control copiesRow(const char* name, int top, forms::Fill fill) {
+    return parts::boxRow(name, {4980, top, 1080, kHigh}, fill, kText);
 }
 
 }  // namespace
 
 printsel::printsel() : forms::Form(QStringLiteral("printsel")) {}
 
+// The screen's controls, in the order they are made.
+forms::Table printsel::controls() {
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        titleRow("DEFAULT PRINTER SETUP", {kLeft, 120, 14880, 600}, 18),
+
+        // The printers and the copies of the tickets.
+        captionRow("Print this computer's Bills to:", {kLeft, 960, 3360, kHigh}),
+        printerRow("billnamelist", {kLeftList, 960, kListWide, kHigh},
+                   slot<&printsel::billnamelist>),
+        captionRow("Print all Reports to", {kLeft, 1800, 3360, kHigh}),
+        printerRow("repnamelist", {kLeftList, 1800, kListWide, kHigh},
+                   slot<&printsel::repnamelist>),
+        captionRow("Set the Kitchen Default printer to:", {kLeft, 2640, 3360, kHigh}),
+        printerRow("foodcombo", {kLeftList, 2640, kListWide, kHigh}, slot<&printsel::foodcombo>),
+        captionRow("Copies", {kLeftList, 3420, 1200, kHigh}),
+        copiesRow("kitchencopies", 3420, slot<&printsel::kitchencopies>),
+        buttonRow("Command4", "+", {6120, 3420, 720, kHigh}, slot<&printsel::Command4>, 14),
+        buttonRow("Command5", "-", {6840, 3420, 720, kHigh}, slot<&printsel::Command5>, 14),
+        captionRow("Set the Bar default printer to:", {kLeft, 4320, 3360, kHigh}),
+        printerRow("drinkcombo", {kLeftList, 4320, kListWide, kHigh}, slot<&printsel::drinkcombo>),
+        captionRow("Copies", {kLeftList, 5100, 1200, kHigh}),
+        copiesRow("barcopies", 5100, slot<&printsel::barcopies>),
+        buttonRow("Command6", "+", {6120, 5100, 720, kHigh}, slot<&printsel::Command6>, 14),
+        buttonRow("Command7", "-", {6840, 5100, 720, kHigh}, slot<&printsel::Command7>, 14),
+
+        // The cash drawer, and the departments' printers.
+        captionRow("Select the Printer where the Cashdrawer is attchached to",
+                   {kLeft, 6000, 3360, 960}),
+        printerRow("drawselcombo", {kLeftList, 6120, kListWide, kHigh},
+                   slot<&printsel::drawselcombo>),
+        tickRow("drawer", "Cashdrawer attached to Billprinter", {kLeft, 7080, 7320, kHigh},
+                slot<&printsel::drawer>),
+        {.kind = Kind::Label,
+         .rect = {kLeft, 7920, 3360, 1200},
+         .caption = "To allow for the correct cash drawer opening codes, select the Make and "
+                    "Model of your printer",
+         .font = forms::pt(kNotice),
+         .flags = forms::Wrap | forms::Hidden,
+         .align = Qt::AlignLeft | Qt::AlignVCenter,
+         .slot = slot<&printsel::prsellabel>},
+        printerRow("prselcombo", {kLeftList, 8160, kListWide, kHigh}, slot<&printsel::prselcombo>,
+                   forms::Hidden),
+        captionRow("Assigning Printers to each Menu Department", {kLeft, 9360, 3360, 960}),
+        buttonRow("Command2", "Click here to continue", {kLeftList, 9360, kListWide, 960},
+                  slot<&printsel::Command2>),
+        captionRow("You must assign a printer to each Menu Department (ie. Mains,Dessert, "
+                   "Softdrink etc) .All Items within their Departments will be printed to the "
+                   "assigned Department Printer",
+                   {kLeft, 10380, 7320, 960}, kNotice),
+
+        // The pole display and the paper cut, and the buttons that lead on.
+        captionRow("Customer Display (must ESC/POS compatible)", {kRight, 960, kRightWide, kHigh}),
+        printerRow("polecombo", {kRight, 1740, 3960, kHigh}, slot<&printsel::polecombo>),
+        buttonRow("polbutt", "No Display Pole", {12120, 1740, 3000, kHigh},
+                  slot<&printsel::polbutt>),
+        captionRow("Please ensure your Customer Display is ESC/POS compatible.Install your "
+                   "customer display under Windows in printers and faxes. Only then, will it be "
+                   "available for selection on this Screen.",
+                   {kRight, 2580, kRightWide, 960}, kNotice),
+        captionRow("Partial Cut at end of Bill printing", {kRight, 3720, 4680, kHigh}),
+        tickRow("partcut", "YES", {12840, 3720, 2280, kHigh}, slot<&printsel::partcut>),
+        captionRow("Full Cut at the end of Bill printing", {kRight, 4560, 4680, kHigh}),
+        tickRow("fullcut", "YES", {12840, 4560, 2280, kHigh}, slot<&printsel::fullcut>),
+        captionRow("For parital or fullcut to work, a printer must be ESC/POS compatible and "
+                   "installed as generic Text only Printer.",
+                   {kRight, 5400, kRightWide, 960}, kNotice),
+        buttonRow("Command8", "Printer installation Info", {kRight, 6720, 3420, 960},
+                  slot<&printsel::Command8>),
+        buttonRow("Command3", "Install  Epson Drivers", {11700, 6720, 3420, 960},
+                  slot<&printsel::Command3>),
+        buttonRow("Command1", "Save and Exit", {kRight, 9600, kRightWide, 1320},
+                  slot<&printsel::Command1>, 16),
+    };
+    return kControls;
+}
+
 void printsel::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("KEL-PRINTER SELECTION FORM"));
-    auto* title = parts::caption(w, QStringLiteral("DEFAULT PRINTER SETUP"),
-                                 {kLeft, 120, 14880, 600}, 18, true);
-    title->setAlignment(Qt::AlignCenter);
-    createPrinters(w);
-    createDrawer(w);
-    createPoleAndCut(w);
+    forms::build(w, controls(), *this);
+    for (QComboBox* list : printerlists()) list->setInsertPolicy(QComboBox::NoInsert);
+    prselcombo->setInsertPolicy(QComboBox::NoInsert);
 
     connect(kitchencopies, &QLineEdit::textChanged, this, &printsel::kitchencopies_Change);
     connect(barcopies, &QLineEdit::textChanged, this, &printsel::barcopies_Change);
@@ -69,117 +162,52 @@ void printsel::createControls(QWidget* w) {
     connect(Command3, &QPushButton::clicked, this, &printsel::Command3_Click);
 }
 
-void printsel::createPrinters(QWidget* w) {
-    caption(w, QStringLiteral("Print this computer's Bills to:"), {kLeft, 960, 3360, kHigh});
-    billnamelist = printerlist(w, "billnamelist", {kLeftList, 960, kListWide, kHigh});
-    caption(w, QStringLiteral("Print all Reports to"), {kLeft, 1800, 3360, kHigh});
-    repnamelist = printerlist(w, "repnamelist", {kLeftList, 1800, kListWide, kHigh});
-
-    const auto copies = [w](int top, const char* box, const char* more, const char* less,
-                            QPointer<QLineEdit>& count, QPointer<QPushButton>& up,
-                            QPointer<QPushButton>& down) {
-        caption(w, QStringLiteral("Copies"), {kLeftList, top, 1200, kHigh});
-        count = parts::box(w, box, {4980, top, 1080, kHigh}, kText);
-        up = step(w, more, QStringLiteral("+"), {6120, top, 720, kHigh});
-        down = step(w, less, QStringLiteral("-"), {6840, top, 720, kHigh});
-    };
-    caption(w, QStringLiteral("Set the Kitchen Default printer to:"), {kLeft, 2640, 3360, kHigh});
-    foodcombo = printerlist(w, "foodcombo", {kLeftList, 2640, kListWide, kHigh});
-    copies(3420, "kitchencopies", "Command4", "Command5", kitchencopies, Command4, Command5);
-    caption(w, QStringLiteral("Set the Bar default printer to:"), {kLeft, 4320, 3360, kHigh});
-    drinkcombo = printerlist(w, "drinkcombo", {kLeftList, 4320, kListWide, kHigh});
-    copies(5100, "barcopies", "Command6", "Command7", barcopies, Command6, Command7);
-}
-
-void printsel::createDrawer(QWidget* w) {
-    caption(w, QStringLiteral("Select the Printer where the Cashdrawer is attchached to"),
-            {kLeft, 6000, 3360, 960});
-    drawselcombo = printerlist(w, "drawselcombo", {kLeftList, 6120, kListWide, kHigh});
-    drawer = parts::named(new QCheckBox(QStringLiteral("Cashdrawer attached to Billprinter"), w),
-                          "drawer", {kLeft, 7080, 7320, kHigh}, kText, true);
-    prsellabel =
-        caption(w,
-                QStringLiteral("To allow for the correct cash drawer opening codes, select "
-                               "the Make and Model of your printer"),
-                {kLeft, 7920, 3360, 1200}, kNotice);
-    prselcombo = printerlist(w, "prselcombo", {kLeftList, 8160, kListWide, kHigh});
-    prsellabel->setVisible(false);
-    prselcombo->setVisible(false);
-
-    caption(w, QStringLiteral("Assigning Printers to each Menu Department"),
-            {kLeft, 9360, 3360, 960});
-    Command2 = parts::button(w, "Command2", QStringLiteral("Click here to continue"),
-                             {kLeftList, 9360, kListWide, 960});
-    caption(w,
-            QStringLiteral("You must assign a printer to each Menu Department (ie. Mains,Dessert, "
-                           "Softdrink etc) .All Items within their Departments will be printed to "
-                           "the assigned Department Printer"),
-            {kLeft, 10380, 7320, 960}, kNotice);
-}
-
-void printsel::createPoleAndCut(QWidget* w) {
-    caption(w, QStringLiteral("Customer Display (must ESC/POS compatible)"),
-            {kRight, 960, kRightWide, kHigh});
-    polecombo = printerlist(w, "polecombo", {kRight, 1740, 3960, kHigh});
-    polbutt =
-        parts::button(w, "polbutt", QStringLiteral("No Display Pole"), {12120, 1740, 3000, kHigh});
-    caption(w,
-            QStringLiteral("Please ensure your Customer Display is ESC/POS compatible.Install your "
-                           "customer display under Windows in printers and faxes. Only then, will "
-                           "it be available for selection on this Screen."),
-            {kRight, 2580, kRightWide, 960}, kNotice);
-
-    caption(w, QStringLiteral("Partial Cut at end of Bill printing"), {kRight, 3720, 4680, kHigh});
-    partcut = parts::named(new QCheckBox(QStringLiteral("YES"), w), "partcut",
-                           {12840, 3720, 2280, kHigh}, kText, true);
-    caption(w, QStringLiteral("Full Cut at the end of Bill printing"), {kRight, 4560, 4680, kHigh});
-    fullcut = parts::named(new QCheckBox(QStringLiteral("YES"), w), "fullcut",
-                           {12840, 4560, 2280, kHigh}, kText, true);
-    caption(w,
-            QStringLiteral("For parital or fullcut to work, a printer must be ESC/POS compatible "
-                           "and installed as generic Text only Printer."),
-            {kRight, 5400, kRightWide, 960}, kNotice);
-
-    Command8 = parts::button(w, "Command8", QStringLiteral("Printer installation Info"),
-                             {kRight, 6720, 3420, 960});
-    Command3 = parts::button(w, "Command3", QStringLiteral("Install  Epson Drivers"),
-                             {11700, 6720, 3420, 960});
-    Command1 = parts::button(w, "Command1", QStringLiteral("Save and Exit"),
-                             {kRight, 9600, kRightWide, 1320}, 16);
-}
-
 // --- the help
 
 printerhelp::printerhelp() : forms::Form(QStringLiteral("printerhelp")) {}
 
-void printerhelp::createControls(QWidget* w) {
-    auto* title = parts::caption(w, QStringLiteral("Printer Setup Help  Form"),
-                                 {240, 120, 14880, 720}, 20, true);
-    title->setAlignment(Qt::AlignCenter);
-    const QString advice[] = {
-        QStringLiteral("Kitchen and bar tickets: install each receipt printer as a print queue "
-                       "with its maker's driver, and give it a name you will recognise on the "
-                       "printer lists."),
-        QStringLiteral("Bills: install the bill printer a second time as a raw (generic text "
-                       "only) queue. The paper cut and the cash drawer work only through such a "
-                       "queue, and the printer must be ESC/POS compatible."),
-        QStringLiteral("Sharing: a printer cabled to another computer is shared from that "
-                       "computer's print system and installed here as a queue of that computer."),
-        QStringLiteral("Paper: set a generic printer's paper source to the roll, not to a tray, "
-                       "and its paper size to the width of the roll."),
-        QStringLiteral("Cabling: a parallel or a USB cable, or a serial cable set to hardware "
-                       "flow control (RTS/CTS) at the speed the printer is set to."),
-        QStringLiteral("Reports: an A4 printer with its maker's driver."),
-        QStringLiteral("Cash drawer: cable the drawer to the bill printer, tick \"Cashdrawer "
-                       "attached to Billprinter\" and choose the make and model of that printer, "
-                       "so that the drawer is opened with the codes of that model."),
+namespace {
+
+// A paragraph of advice, one under the other.
+constexpr forms::Control adviceRow(int paragraph, const char* text) {
+    return captionRow(text, {960, 1200 + paragraph * 1200, 13440, 1080}, 12);
+}
+
+}  // namespace
+
+forms::Table printerhelp::controls() {
+    static constexpr forms::Control kControls[] = {
+        titleRow("Printer Setup Help  Form", {240, 120, 14880, 720}, 20),
+        adviceRow(0,
+                  "Kitchen and bar tickets: install each receipt printer as a print queue with "
+                  "its maker's driver, and give it a name you will recognise on the printer "
+                  "lists."),
+        adviceRow(1,
+                  "Bills: install the bill printer a second time as a raw (generic text only) "
+                  "queue. The paper cut and the cash drawer work only through such a queue, and "
+                  "the printer must be ESC/POS compatible."),
+        adviceRow(2,
+                  "Sharing: a printer cabled to another computer is shared from that computer's "
+                  "print system and installed here as a queue of that computer."),
+        adviceRow(3,
+                  "Paper: set a generic printer's paper source to the roll, not to a tray, and "
+                  "its paper size to the width of the roll."),
+        adviceRow(4,
+                  "Cabling: a parallel or a USB cable, or a serial cable set to hardware flow "
+                  "control (RTS/CTS) at the speed the printer is set to."),
+        adviceRow(5, "Reports: an A4 printer with its maker's driver."),
+        adviceRow(6,
+                  "Cash drawer: cable the drawer to the bill printer, tick \"Cashdrawer attached "
+                  "to Billprinter\" and choose the make and model of that printer, so that the "
+                  "drawer is opened with the codes of that model."),
+        buttonRow("Command1", "CLOSE", {5640, 9960, 4080, 1080},
+                  forms::slot<&printerhelp::Command1>, 16),
     };
-    int top = 1200;
-    for (const QString& text : advice) {
-        caption(w, text, {960, top, 13440, 1080}, 12);
-        top += 1200;
-    }
-    Command1 = parts::button(w, "Command1", QStringLiteral("CLOSE"), {5640, 9960, 4080, 1080}, 16);
+    return kControls;
+}
+
+void printerhelp::createControls(QWidget* w) {
+    forms::build(w, controls(), *this);
     connect(Command1, &QPushButton::clicked, this, [this] { unload(); });
 }
 

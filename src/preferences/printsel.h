@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::preferences {
@@ -22,6 +23,9 @@ class printsel : public forms::Form {
     Q_OBJECT
   public:
     printsel();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QComboBox> billnamelist;   // billprinter
     QPointer<QComboBox> repnamelist;    // reportprinter
@@ -68,9 +72,6 @@ class printsel : public forms::Form {
     void formDeactivate() override;
 
   private:
-    void createPrinters(QWidget* w);
-    void createDrawer(QWidget* w);
-    void createPoleAndCut(QWidget* w);
     QList<QComboBox*> printerlists() const;
     void fillprinterlists();
     // A printer picked from a list that is no longer installed is told, and the list shows
@@ -97,6 +98,9 @@ class printerhelp : public forms::Form {
     Q_OBJECT
   public:
     printerhelp();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QPushButton> Command1;  // "CLOSE"
 

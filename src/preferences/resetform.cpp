@@ -1,63 +1,79 @@
 #include "preferences/resetform.h"
 
-#include <QFrame>
-
 #include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/shell/shell.h"
 #include "preferences/rules/businessreset.h"
-#include "preferences/screenparts.h"
+#include "preferences/screenrows.h"
 #include "preferences/setupform.h"
 
 namespace tillora::preferences {
 
 namespace {
 
-void paint(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-}
+constexpr forms::Colour kWhite = forms::rgb(255, 255, 255);
 
-// A white frame line around a part of the screen.
-void outline(QWidget* w, forms::Twips rect) {
-    auto* line = new QFrame(w);
-    line->setFrameShape(QFrame::Box);
-    line->setLineWidth(2);
-    paint(line, QPalette::WindowText, Qt::white);
-    forms::placeExact(line, rect);
-    line->lower();
+constexpr forms::Twips pincodeAt(int i) {
+    return {3240, 3360 + i * 960, 4800, 720};
 }
 
 }  // namespace
 
 resetform::resetform() : forms::Form(QStringLiteral("resetform")) {}
 
+// The screen's controls, in the order they are made: white on black, the pincodes inside a
+// white frame line.
+forms::Table resetform::controls() {
+    using forms::slot;
+    using parts::buttonRow;
+    static constexpr forms::Control kControls[] = {
+        // The frame line, beneath all the rest.
+        {.kind = forms::Kind::Frame,
+         .rect = {960, 2040, 9360, 7200},
+         .flags = forms::Exact | forms::Boxed,
+         .fore = kWhite,
+         .slot = slot<&resetform::outline_>},
+        {.kind = forms::Kind::Label,
+         .name = "Label1",
+         .rect = {480, 360, 9600, 840},
+         .caption = "Tillora Reset Form for selling Business",
+         .font = forms::bold(20),
+         .flags = forms::Wrap,
+         .fore = kWhite,
+         .slot = slot<&resetform::Label1>},
+        {.kind = forms::Kind::Label,
+         .name = "Label3",
+         .rect = {1440, 2400, 8400, 720},
+         .caption = "ENTER YOUR PINCODE BELOW  4 Times",
+         .font = forms::bold(16),
+         .flags = forms::Wrap,
+         .fore = kWhite,
+         .slot = slot<&resetform::Label3>},
+        {.kind = forms::Kind::Box,
+         .name = "yourpincode",
+         .font = forms::pt(16),
+         .flags = forms::Password,
+         .fore = forms::rgb(0, 160, 0),
+         .align = Qt::AlignCenter,
+         .slot = slot<&resetform::yourpincode>,
+         .count = 4,
+         .at = pincodeAt},
+        buttonRow("Command1", "PROCEED: RESET ALL RECORDS EXCEPT THE MENU",
+                  {1440, 7440, 8400, 1320}, slot<&resetform::Command1>, 14),
+        buttonRow("Command2", "CANCEL PROCESS NOW", {11040, 4440, 3600, 2160},
+                  slot<&resetform::Command2>, 16),
+    };
+    return kControls;
+}
+
 void resetform::createControls(QWidget* w) {
     w->setAutoFillBackground(true);
-    paint(w, QPalette::Window, Qt::black);
-    paint(w, QPalette::WindowText, Qt::white);
-    Label1 = parts::caption(w, QStringLiteral("Tillora Reset Form for selling Business"),
-                            {480, 360, 9600, 840}, 20, true);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    paint(Label1, QPalette::WindowText, Qt::white);
-    outline(w, {960, 2040, 9360, 7200});
-    Label3 = parts::caption(w, QStringLiteral("ENTER YOUR PINCODE BELOW  4 Times"),
-                            {1440, 2400, 8400, 720}, 16, true);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    paint(Label3, QPalette::WindowText, Qt::white);
-    for (int i = 0; i < 4; ++i) {
-        QLineEdit* box = parts::box(w, nullptr, {3240, 3360 + i * 960, 4800, 720}, 16);
-        box->setObjectName(QStringLiteral("yourpincode_%1").arg(i));
-        box->setEchoMode(QLineEdit::Password);
-        paint(box, QPalette::Text, QColor(0, 160, 0));
-        yourpincode[i] = box;
-    }
-    Command1 =
-        parts::button(w, "Command1", QStringLiteral("PROCEED: RESET ALL RECORDS EXCEPT THE MENU"),
-                      {1440, 7440, 8400, 1320}, 14);
-    Command2 = parts::button(w, "Command2", QStringLiteral("CANCEL PROCESS NOW"),
-                             {11040, 4440, 3600, 2160}, 16);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(p);
+    forms::build(w, controls(), *this);
+    outline_->setLineWidth(2);  // two pixels wide: a row does not give a line its width
     connect(Command1, &QPushButton::clicked, this, &resetform::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &resetform::Command2_Click);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::preferences {
@@ -16,6 +18,9 @@ class resetform : public forms::Form {
     Q_OBJECT
   public:
     resetform();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QLabel> Label1;
     QPointer<QLabel> Label3;
@@ -28,6 +33,9 @@ class resetform : public forms::Form {
 
   protected:
     void createControls(QWidget* window) override;
+
+  private:
+    QPointer<QFrame> outline_;  // the white line around the pincodes
 };
 
 }  // namespace tillora::preferences

@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::preferences {
@@ -28,6 +29,9 @@ class setupform : public forms::Form {
     Q_OBJECT
   public:
     setupform();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     // Set by a caller that has already taken a manager's pincode; cleared when the screen unloads.
     bool managerchecked = false;
@@ -260,14 +264,6 @@ class setupform : public forms::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void createBills(QWidget* page);
-    void createPricing(QWidget* page);
-    void createShift(QWidget* page);
-    void createData(QWidget* page);
-    void createLauncher(QWidget* window);
-    void createPricingFrame(QWidget* window);
-    void createDenominations(QWidget* window);
-    void createPincode(QWidget* window);
     void connectHandlers();
     // Fills the controls from the records; false when a record could not be read.
     bool loadrecords();

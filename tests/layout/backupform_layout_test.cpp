@@ -12,7 +12,14 @@
 namespace tillora::test {
 namespace {
 
+using preferences::backupform;
+
 class BackupformLayoutTest : public WorkstationTest {};
+
+TEST_F(BackupformLayoutTest, EveryControlStandsAsItsTableSays) {
+    backupform& s = forms::loaded<backupform>();
+    EXPECT_EQ(tableProblems(s.window(), backupform::controls()).join(" | ").toStdString(), "");
+}
 
 TEST_F(BackupformLayoutTest, TheListsThePathAndTheButtonsFitTheDisplay) {
     const QString usb = dir_.path() + "/media/usb";

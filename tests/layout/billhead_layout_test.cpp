@@ -10,7 +10,14 @@
 namespace tillora::test {
 namespace {
 
+using preferences::billhead;
+
 class BillheadLayoutTest : public WorkstationTest {};
+
+TEST_F(BillheadLayoutTest, EveryControlStandsAsItsTableSays) {
+    billhead& s = forms::loaded<billhead>();
+    EXPECT_EQ(tableProblems(s.window(), billhead::controls()).join(" | ").toStdString(), "");
+}
 
 TEST_F(BillheadLayoutTest, TheFiveLinesAndTheButtonsFitTheDisplay) {
     preferences::billhead& h = forms::instance<preferences::billhead>();

@@ -9,7 +9,14 @@
 namespace tillora::test {
 namespace {
 
+using preferences::commentform;
+
 class CommentformLayoutTest : public WorkstationTest {};
+
+TEST_F(CommentformLayoutTest, EveryControlStandsAsItsTableSays) {
+    commentform& s = forms::loaded<commentform>();
+    EXPECT_EQ(tableProblems(s.window(), commentform::controls()).join(" | ").toStdString(), "");
+}
 
 TEST_F(CommentformLayoutTest, TheThreeLinesAndTheButtonsFitTheDisplay) {
     preferences::commentform& c = forms::instance<preferences::commentform>();

@@ -9,7 +9,14 @@
 namespace tillora::test {
 namespace {
 
+using preferences::credirservice;
+
 class CredirserviceLayoutTest : public WorkstationTest {};
+
+TEST_F(CredirserviceLayoutTest, EveryControlStandsAsItsTableSays) {
+    credirservice& s = forms::loaded<credirservice>();
+    EXPECT_EQ(tableProblems(s.window(), credirservice::controls()).join(" | ").toStdString(), "");
+}
 
 TEST_F(CredirserviceLayoutTest, TheTextsTheTickAndTheButtonsFitTheDisplay) {
     shared().execute(

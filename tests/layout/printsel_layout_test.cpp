@@ -11,6 +11,9 @@
 namespace tillora::test {
 namespace {
 
+using preferences::printerhelp;
+using preferences::printsel;
+
 class PrintselLayoutTest : public WorkstationTest {
   protected:
     void SetUp() override {
@@ -21,6 +24,13 @@ class PrintselLayoutTest : public WorkstationTest {
                                             {"report", "HP LaserJet", "LPT3:"}});
     }
 };
+
+TEST_F(PrintselLayoutTest, EveryControlStandsAsItsTableSays) {
+    printsel& s = forms::loaded<printsel>();
+    EXPECT_EQ(tableProblems(s.window(), printsel::controls()).join(" | ").toStdString(), "");
+    printerhelp& h = forms::loaded<printerhelp>();
+    EXPECT_EQ(tableProblems(h.window(), printerhelp::controls()).join(" | ").toStdString(), "");
+}
 
 TEST_F(PrintselLayoutTest, EveryListBoxAndButtonFitsTheDisplay) {
     preferences::printsel& p = forms::instance<preferences::printsel>();

@@ -10,7 +10,14 @@
 namespace tillora::test {
 namespace {
 
+using preferences::resetform;
+
 class ResetformLayoutTest : public WorkstationTest {};
+
+TEST_F(ResetformLayoutTest, EveryControlStandsAsItsTableSays) {
+    resetform& s = forms::loaded<resetform>();
+    EXPECT_EQ(tableProblems(s.window(), resetform::controls()).join(" | ").toStdString(), "");
+}
 
 TEST_F(ResetformLayoutTest, TheBoxesAndButtonsFitTheDisplay) {
     preferences::resetform& r = forms::instance<preferences::resetform>();

@@ -22,6 +22,11 @@ class SetupformLayoutTest : public WorkstationTest {
     }
 };
 
+TEST_F(SetupformLayoutTest, EveryControlStandsAsItsTableSays) {
+    setupform& s = forms::loaded<setupform>();
+    EXPECT_EQ(tableProblems(s.window(), setupform::controls()).join(" | ").toStdString(), "");
+}
+
 TEST_F(SetupformLayoutTest, EachPageFitsTheDisplayWithTheLauncherBeside) {
     setupform& s = open(true);
     EXPECT_EQ(s.window()->geometry(), forms::displayGeometry());
