@@ -5,7 +5,6 @@
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "common/paths/paths.h"
 #include "common/shell/shell.h"
 
@@ -14,14 +13,10 @@ namespace tillora::startup {
 drivesel::drivesel() : forms::Form(QStringLiteral("drivesel")) {}
 
 namespace {
-template <class W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
+// A text of instructions; the table of controls has no kind for it.
 QTextEdit* instructions(QWidget* parent, const QStringList& lines, const char* name, bool centred) {
-    auto* t = named(new QTextEdit(parent), name);
+    auto* t = new QTextEdit(parent);
+    t->setObjectName(QString::fromLatin1(name));
     t->setReadOnly(true);
     t->setPlainText(lines.join(QLatin1Char('\n')));
     if (centred) {
@@ -42,49 +37,96 @@ void checkWritable(db::Database local) {
 }
 }  // namespace
 
-void drivesel::createControls(QWidget* w) {
-    // The heading across the top; the host's frame with the note and the two commands below it
-    // on the left; the network instructions open beside them on the right.
-    Label2 =
-        named(forms::placed(new QLabel(QStringLiteral(" DATABASE MAIN FILE LOCATION SETUP"), w),
-                            {240, 360, 14880, 840}),
-              "Label2");
-    Label2->setAlignment(Qt::AlignCenter);
-    forms::setDesignFont(Label2, QStringLiteral("Arial"), 17, true);
+// The screen's controls, in the order they are made, in two tables: the text of instructions
+// in the host's frame is made between them, as the table has no kind for it. First the heading
+// across the top and the host's frame.
+forms::Table drivesel::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Label,
+         .name = "Label2",
+         .rect = {240, 360, 14880, 840},
+         .caption = " DATABASE MAIN FILE LOCATION SETUP",
+         .font = bold(17),
+         .align = Qt::AlignCenter,
+         .slot = slot<&drivesel::Label2>},
+        {.kind = Kind::Section,
+         .name = "Frame1",
+         .rect = {480, 1560, 6960, 3600},
+         .caption = "Setup Network Host",
+         .font = bold(12),
+         .slot = slot<&drivesel::Frame1>},
+    };
+    return kControls;
+}
 
-    Frame1 = named(forms::placed(new QGroupBox(QStringLiteral("Setup Network Host"), w),
-                                 {480, 1560, 6960, 3600}),
-                   "Frame1");
-    forms::setDesignFont(Frame1, QStringLiteral("Arial"), 12, true);
+// Then the host frame's command, the note and the commands below it on the left, and the
+// network instructions' frame, hidden until it opens beside them on the right.
+forms::Table drivesel::commandControls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::pt;
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .rect = {1560, 2160, 3840, 1080},
+         .caption = "NEXT STEP",
+         .font = bold(14),
+         .parent = "Frame1",
+         .slot = slot<&drivesel::Command1>},
+        {.kind = Kind::Label,
+         .name = "Label4",
+         .rect = {480, 5400, 6960, 1080},
+         .caption = "THE SELECTED PATH WILL DETERMINE THE LOCATION WHERE THE SHARED DATA IS STORED",
+         .font = bold(11),
+         .flags = forms::Wrap,
+         .align = Qt::AlignCenter,
+         .slot = slot<&drivesel::Label4>},
+        {.kind = Kind::Button,
+         .name = "Command3",
+         .rect = {1560, 6840, 4800, 1080},
+         .caption = "Network Information",
+         .font = pt(12),
+         .slot = slot<&drivesel::Command3>},
+        {.kind = Kind::Section,
+         .name = "Frame2",
+         .rect = {7920, 1560, 6960, 8880},
+         .caption = "Tillora Network Information",
+         .font = bold(12),
+         .flags = forms::Hidden,
+         .slot = slot<&drivesel::Frame2>},
+        {.kind = Kind::Button,
+         .name = "Command4",
+         .rect = {2160, 7620, 2640, 1020},
+         .caption = "Hide",
+         .font = pt(12),
+         .parent = "Frame2",
+         .slot = slot<&drivesel::Command4>},
+        {.kind = Kind::Button,
+         .name = "Command2",
+         .rect = {1560, 8280, 4800, 1080},
+         .caption = "CANCEL",
+         .font = bold(12),
+         .slot = slot<&drivesel::Command2>},
+        {.kind = Kind::Hidden, .name = "selpathh", .slot = slot<&drivesel::selpathh>},
+    };
+    return kControls;
+}
+
+void drivesel::createControls(QWidget* w) {
+    forms::build(w, controls(), *this);
     Text1 = instructions(Frame1,
                          {QStringLiteral("Enter the Name of the Computer where the network"),
                           QStringLiteral("Files are located. If Local type C")},
                          "Text1", true);
     forms::place(Text1, {240, 480, 6480, 1080});
-    forms::setDesignFont(Text1, QStringLiteral("Arial"), 12);
-    Command1 = named(forms::placed(new forms::WrapButton(QStringLiteral("NEXT STEP"), Frame1),
-                                   {1560, 2160, 3840, 1080}),
-                     "Command1");
-    forms::setDesignFont(Command1, QStringLiteral("Arial"), 14, true);
-
-    Label4 = named(forms::placed(new QLabel(QStringLiteral("THE SELECTED PATH WILL DETERMINE THE "
-                                                           "LOCATION WHERE THE SHARED DATA IS "
-                                                           "STORED"),
-                                            w),
-                                 {480, 5400, 6960, 1080}),
-                   "Label4");
-    Label4->setWordWrap(true);
-    Label4->setAlignment(Qt::AlignCenter);
-    forms::setDesignFont(Label4, QStringLiteral("Arial"), 11, true);
-    Command3 = named(forms::placed(new forms::WrapButton(QStringLiteral("Network Information"), w),
-                                   {1560, 6840, 4800, 1080}),
-                     "Command3");
-    forms::setDesignFont(Command3, QStringLiteral("Arial"), 12);
-
-    Frame2 = named(forms::placed(new QGroupBox(QStringLiteral("Tillora Network Information"), w),
-                                 {7920, 1560, 6960, 8880}),
-                   "Frame2");
-    forms::setDesignFont(Frame2, QStringLiteral("Arial"), 12, true);
+    forms::setDesignFont(Text1, forms::pt(12));
+    forms::build(w, commandControls(), *this);
+    // The network instructions, made after the table, lie under their frame's button and
+    // follow Network Information in the focus order, as they always did.
     Text2 =
         instructions(Frame2,
                      {QStringLiteral("1 - Select a Computer which will host the main Database"),
@@ -104,19 +146,9 @@ void drivesel::createControls(QWidget* w) {
                       QStringLiteral("     name of the  host  computer")},
                      "Text2", false);
     forms::place(Text2, {240, 480, 6480, 6960});
-    forms::setDesignFont(Text2, QStringLiteral("Arial"), 10);
-    Command4 = named(forms::placed(new forms::WrapButton(QStringLiteral("Hide"), Frame2),
-                                   {2160, 7620, 2640, 1020}),
-                     "Command4");
-    forms::setDesignFont(Command4, QStringLiteral("Arial"), 12);
-    Frame2->setVisible(false);
-
-    Command2 = named(
-        forms::placed(new forms::WrapButton(QStringLiteral("CANCEL"), w), {1560, 8280, 4800, 1080}),
-        "Command2");
-    forms::setDesignFont(Command2, QStringLiteral("Arial"), 12, true);
-    selpathh = named(new QLineEdit(w), "selpathh");
-    selpathh->setVisible(false);
+    forms::setDesignFont(Text2, forms::pt(10));
+    Text2->stackUnder(Command4);
+    QWidget::setTabOrder(Command3, Text2);
 
     connect(Command1, &QPushButton::clicked, this, &drivesel::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &drivesel::Command2_Click);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::startup {
@@ -18,6 +19,10 @@ class drivesel : public forms::Form {
     Q_OBJECT
   public:
     drivesel();
+    // The screen's controls, in the order they are made: the heading and the host's frame,
+    // then the commands and the network instructions' frame.
+    static forms::Table controls();
+    static forms::Table commandControls();
 
     QPointer<QLabel> Label2;
     QPointer<QGroupBox> Frame1;

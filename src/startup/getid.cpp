@@ -5,8 +5,6 @@
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "common/shell/shell.h"
 #include "startup/drivesel.h"
 #include "startup/schemaupgrade.h"
@@ -16,39 +14,44 @@ namespace tillora::startup {
 
 getid::getid() : forms::Form(QStringLiteral("getid")) {}
 
+// The screen's controls: the printer notice, drawn in a box in its text's white, and EXIT.
+forms::Table getid::controls() {
+    using forms::Kind;
+    using forms::rgb;
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .rect = {1920, 3600, 11520, 1920},
+         .caption = "As a first step you should install a new Printer, under Windows in Printers "
+                    "and Faxes. Select from the list:  Manufacturer is GENERIC and the Printer  "
+                    "is Generic/Text only.",
+         .font = forms::pt(12),
+         .flags = forms::Wrap | forms::Boxed,
+         .back = rgb(0, 0, 255),
+         .fore = rgb(255, 255, 255),
+         .align = Qt::AlignCenter,
+         .slot = slot<&getid::Label1>},
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .rect = {6240, 6240, 2880, 1080},
+         .caption = "EXIT",
+         .font = forms::bold(14),
+         .flags = forms::Face,
+         .back = rgb(255, 255, 255),
+         .fore = rgb(0, 0, 0),
+         .slot = slot<&getid::Command1>},
+    };
+    return kControls;
+}
+
 void getid::createControls(QWidget* w) {
     QPalette navy = w->palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
     w->setPalette(navy);
     w->setAutoFillBackground(true);
-
-    Label1 = forms::placed(
-        new QLabel(
-            QStringLiteral("As a first step you should install a new Printer, under Windows in "
-                           "Printers and Faxes. Select from the list:  Manufacturer is GENERIC and "
-                           "the Printer  is Generic/Text only."),
-            w),
-        {1920, 3600, 11520, 1920});
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);  // drawn in the text's white
+    forms::build(w, controls(), *this);
     Label1->setMargin(12);
-    QPalette notice = Label1->palette();
-    notice.setColor(QPalette::Window, QColor(0, 0, 255));
-    notice.setColor(QPalette::WindowText, Qt::white);
-    Label1->setPalette(notice);
-    Label1->setAutoFillBackground(true);
-    forms::setDesignFont(Label1, QStringLiteral("Arial"), 12);
-
-    Command1 =
-        forms::placed(new forms::WrapButton(QStringLiteral("EXIT"), w), {6240, 6240, 2880, 1080});
-    Command1->setObjectName(QStringLiteral("Command1"));
-    QPalette white = Command1->palette();
-    white.setColor(QPalette::Button, Qt::white);
-    white.setColor(QPalette::ButtonText, Qt::black);
-    Command1->setPalette(white);
-    forms::setDesignFont(Command1, QStringLiteral("Arial"), 14, true);
     connect(Command1, &QPushButton::clicked, this, &getid::Command1_Click);
 }
 

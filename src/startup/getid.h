@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::startup {
@@ -15,6 +16,8 @@ class getid : public forms::Form {
     Q_OBJECT
   public:
     getid();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QLabel> Label1;         // the printer notice
     QPointer<QPushButton> Command1;  // EXIT

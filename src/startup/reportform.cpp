@@ -29,9 +29,7 @@ QGroupBox* group(QWidget* w, const QString& title, int column, int top, int butt
     auto* box = new QGroupBox(title, w);
     forms::place(box, {kColumnLeft[column], top, kColumnWidth, kHeading + buttons * kRow});
     // A long title is written smaller rather than cut.
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPointSizeF(12);
+    QFont font = forms::programFont(forms::bold(12));
     const int room = kColumnWidth / forms::kTwipsPerPixel - 16;
     while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(title) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
@@ -44,7 +42,7 @@ QPushButton* groupButton(QGroupBox* box, int row, const QString& caption, const 
     auto* button = new forms::WrapButton(caption, box);
     button->setObjectName(name);
     forms::place(button, {120, kHeading + row * kRow, kColumnWidth - 240, kButtonHigh});
-    forms::setDesignFont(button, QStringLiteral("Arial"), 11);
+    forms::setDesignFont(button, forms::pt(11));
     return button;
 }
 
@@ -54,14 +52,37 @@ void open() {
 }
 }  // namespace
 
+// The controls the tables make: the note across the top, and EXIT after the groups. The
+// groups and their buttons are made between them in code: the buttons lie in groups that have
+// no name to be found by, a long title is written smaller, and the Command2 buttons share that
+// one name.
+forms::Table reportform::controls() {
+    static constexpr forms::Control kControls[] = {
+        {.kind = forms::Kind::Label,
+         .rect = {240, 240, 14880, 600},
+         .caption = "To View Reports correctly you are required to assign an A4 office printer in "
+                    "Setup and Preferences",
+         .font = forms::pt(12),
+         .flags = forms::Wrap,
+         .align = Qt::AlignCenter},
+    };
+    return kControls;
+}
+
+forms::Table reportform::exitControls() {
+    static constexpr forms::Control kControls[] = {
+        {.kind = forms::Kind::Button,
+         .name = "Command4",
+         .rect = {kColumnLeft[2], 9960, kColumnWidth, 1080},
+         .caption = "EXIT",
+         .font = forms::bold(14),
+         .slot = forms::slot<&reportform::Command4>},
+    };
+    return kControls;
+}
+
 void reportform::createControls(QWidget* w) {
-    auto* note = new QLabel(QStringLiteral("To View Reports correctly you are required to assign "
-                                           "an A4 office printer in Setup and Preferences"),
-                            w);
-    forms::place(note, {240, 240, 14880, 600});
-    forms::setDesignFont(note, QStringLiteral("Arial"), 12);
-    note->setWordWrap(true);
-    note->setAlignment(Qt::AlignCenter);
+    forms::build(w, controls(), *this);
 
     const auto button = [](QGroupBox* box, int row, const QString& caption, const char* name) {
         return groupButton(box, row, caption, QString::fromLatin1(name));
@@ -104,10 +125,7 @@ void reportform::createControls(QWidget* w) {
     QGroupBox* tax = group(w, QStringLiteral("Tax"), 2, 4560, 1);
     Command5 = button(tax, 0, QStringLiteral("TAX collected from Sales "), "Command5");
 
-    Command4 = new forms::WrapButton(QStringLiteral("EXIT"), w);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    forms::place(Command4, {kColumnLeft[2], 9960, kColumnWidth, 1080});
-    forms::setDesignFont(Command4, QStringLiteral("Arial"), 14, true);
+    forms::build(w, exitControls(), *this);
 
     connect(Command1, &QPushButton::clicked, this, &reportform::Command1_Click);
     for (int index = 0; index < int(Command2.size()); ++index)

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::startup {
@@ -15,6 +16,10 @@ class reportform : public forms::Form {
     Q_OBJECT
   public:
     reportform();
+    // The screen's controls, in the order they are made: the note, then the groups in code,
+    // then EXIT.
+    static forms::Table controls();
+    static forms::Table exitControls();
 
     QPointer<QPushButton> Command1;  // End of Service Till count history
     // 0 Vendor/Supplier, 1 Customers, 2 Cash Expenses, 3 staff sales, 4 item sales by month,

@@ -1,7 +1,6 @@
 #include "startup/splash.h"
 
 #include <QEvent>
-#include <QPalette>
 
 #include "common/app/openers.h"
 #include "common/db/locations.h"
@@ -12,8 +11,6 @@
 #include "common/devices/rawport.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
 #include "payment/rules/processing.h"
@@ -24,12 +21,6 @@
 namespace tillora::startup {
 
 namespace {
-
-template <class W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 // The start screen's canvas: the board of clocked-in staff and the clock on the left, the menu
 // in a column on the right; the pincode pad opens over the board.
@@ -49,19 +40,20 @@ constexpr int kMenuWidth = 5280;
 constexpr int kMenuRow = 1080;  // a button and the gap below it
 constexpr int kMenuButtonHigh = 960;
 
-QPushButton* menuButton(QWidget* parent, const char* name, const QString& caption,
-                        forms::Twips rect) {
-    auto* b = named(forms::placed(new forms::WrapButton(caption, parent), rect),
-                    QString::fromLatin1(name));
-    forms::setDesignFont(b, QStringLiteral("Arial"), 12, true);
-    return b;
+// Place i of the board, row by row.
+constexpr forms::Twips boardPlace(int i) {
+    const int column = i % kBoardColumns;
+    const int row = i / kBoardColumns;
+    return {kBoardLeft + column * (kPlaceWidth + kPlaceGap),
+            kBoardTop + row * (kPlaceHeight + kRowGap), kPlaceWidth, kPlaceHeight};
 }
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, forms::Twips rect,
-              double points, bool bold = false) {
-    auto* l = named(forms::placed(new QLabel(caption, parent), rect), QString::fromLatin1(name));
-    forms::setDesignFont(l, QStringLiteral("Arial"), points, bold);
-    return l;
+// A key of the pincode pad, in its column and row.
+constexpr forms::Twips padKey(int column, int row) {
+    return {180 + column * 1440, 1950 + row * 1080, 1320, 960};
+}
+constexpr const char* kPadDigits[10] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+constexpr forms::Twips menuRow(int row) {
+    return {kMenuLeft, 240 + row * kMenuRow, kMenuWidth, kMenuButtonHigh};
 }
 
 // "Has a value": neither null nor empty.
@@ -73,118 +65,219 @@ bool hasValue(const db::Recordset& rs, const QString& field) {
 
 splash::splash() : forms::Form(QStringLiteral("splash")) {}
 
+// The start screen's controls, in the order they are made: the practice banner, the product
+// banner and the board's heading; the board's 36 places; the clock and the clock buttons under
+// the board; the pincode pad; the menu column.
+forms::Table splash::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::pt;
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Label,
+         .name = "traininglabel",
+         .rect = {kBoardLeft, 120, kBoardWidth, 480},
+         .caption = "Tillora is currently using the practice Database for Staff training purposes",
+         .font = bold(10),
+         .flags = forms::Hidden,
+         .fore = forms::rgb(255, 0, 0),
+         .align = Qt::AlignCenter,
+         .slot = slot<&splash::traininglabel>},
+        // The banner and the heading stand over the middle of the board, where the pad covers
+        // them.
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .rect = {kPadLeft, 720, kPadWidth, 780},
+         .caption = "Tillora",
+         .font = bold(20),
+         .flags = forms::Hidden,
+         .align = Qt::AlignCenter,
+         .slot = slot<&splash::Label1>},
+        {.kind = Kind::Label,
+         .name = "Label2",
+         .rect = {kPadLeft, 1500, kPadWidth, 540},
+         .caption = "STAFF CURRENTLY CLOCKED IN",
+         .font = bold(13),
+         .align = Qt::AlignCenter,
+         .slot = slot<&splash::Label2>},
+        {.kind = Kind::Label,
+         .name = "Label3",
+         .font = bold(10),
+         .flags = forms::Hidden,
+         .slot = slot<&splash::Label3>,
+         .count = 36,
+         .at = boardPlace},
+
+        // The clock and the clock buttons under the board.
+        {.kind = Kind::Label,
+         .name = "lbltime",
+         .rect = {kBoardLeft, 8400, 4560, 1080},
+         .font = pt(17),
+         .slot = slot<&splash::lbltime>},
+        {.kind = Kind::Label,
+         .name = "lbldate",
+         .rect = {kBoardLeft, 9720, kBoardWidth, 720},
+         .font = pt(17),
+         .slot = slot<&splash::lbldate>},
+        {.kind = Kind::Label,
+         .name = "vers",
+         .rect = {kBoardLeft, 10920, 4560, 420},
+         .font = pt(9),
+         .slot = slot<&splash::vers>},
+        {.kind = Kind::Button,
+         .name = "Command3",
+         .rect = {4920, 8400, 2040, 1080},
+         .caption = "Clock in",
+         .font = bold(12),
+         .slot = slot<&splash::Command3>},
+        {.kind = Kind::Button,
+         .name = "Command4",
+         .rect = {7200, 8400, 2040, 1080},
+         .caption = "Clock out",
+         .font = bold(12),
+         .slot = slot<&splash::Command4>},
+
+        // The pincode pad, hidden until a protected choice opens it over the middle of the
+        // board; the outer columns stay in sight beside it, the board never shows through it.
+        {.kind = Kind::Section,
+         .name = "passframe",
+         .rect = {kPadLeft, 720, kPadWidth, 7320},
+         .font = bold(12),
+         .flags = forms::Hidden,
+         .back = forms::rgb(200, 212, 230),
+         .slot = slot<&splash::passframe>},
+        {.kind = Kind::Label,
+         .name = "passlabel",
+         .rect = {180, 330, 4200, 420},
+         .caption = "Enter your Pincode below",
+         .font = bold(12),
+         .parent = "passframe",
+         .slot = slot<&splash::passlabel>},
+        {.kind = Kind::Label,
+         .name = "Label9",
+         .rect = {180, 750, 4200, 360},
+         .caption = "Use your Keyboard or On Screen Keypad",
+         .font = pt(9),
+         .parent = "passframe",
+         .slot = slot<&splash::Label9>},
+        // A pincode is never shown on screen.
+        {.kind = Kind::Box,
+         .name = "passtext",
+         .rect = {180, 1170, 4200, 660},
+         .font = bold(16),
+         .flags = forms::Password,
+         .parent = "passframe",
+         .slot = slot<&splash::passtext>},
+        // Keys 1 to 9 in three rows, then 0, CLEAR and OK; Cancel across the foot of the pad.
+        {.kind = Kind::Button,
+         .name = "Command2",
+         .font = bold(16),
+         .parent = "passframe",
+         .slot = slot<&splash::Command2>,
+         .count = 10,
+         .at = [](int i) { return padKey(i % 3, i / 3); },
+         .captionOf = [](int i) { return kPadDigits[i]; }},
+        {.kind = Kind::Button,
+         .name = "Command2_10",
+         .rect = padKey(1, 3),
+         .caption = "CLEAR",
+         .font = bold(11),
+         .parent = "passframe",
+         .slot = forms::slotAt<&splash::Command2, 10>},
+        {.kind = Kind::Button,
+         .name = "okbutt",
+         .rect = padKey(2, 3),
+         .caption = "OK",
+         .font = bold(12),
+         .parent = "passframe",
+         .slot = slot<&splash::okbutt>},
+        {.kind = Kind::Button,
+         .name = "cancomm",
+         .rect = {180, 6270, 4200, 900},
+         .caption = "Cancel",
+         .font = bold(12),
+         .parent = "passframe",
+         .slot = slot<&splash::cancomm>},
+        {.kind = Kind::Label,
+         .name = "destext",
+         .flags = forms::Unplaced | forms::Hidden,
+         .slot = slot<&splash::destext>},
+
+        // The menu.
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .rect = menuRow(0),
+         .caption = "POS Main Working Area",
+         .font = bold(14),
+         .slot = slot<&splash::Command1>},
+        {.kind = Kind::Button,
+         .name = "Command6",
+         .rect = menuRow(1),
+         .caption = "Reports and Transaction Journals",
+         .font = bold(12),
+         .slot = slot<&splash::Command6>},
+        {.kind = Kind::Button,
+         .name = "Command8",
+         .rect = menuRow(2),
+         .caption = "Setup and Preferences",
+         .font = bold(12),
+         .slot = slot<&splash::Command8>},
+        {.kind = Kind::Button,
+         .name = "shiftreport",
+         .rect = menuRow(3),
+         .caption = "Server/Staff/Waiter Shift Report",
+         .font = bold(12),
+         .slot = slot<&splash::shiftreport>},
+        {.kind = Kind::Button,
+         .name = "Command5",
+         .rect = menuRow(4),
+         .caption = "XOPL (Automated Group Booking/Set Cost per Head System)",
+         .font = bold(12),
+         .slot = slot<&splash::Command5>},
+        {.kind = Kind::Button,
+         .name = "Command7",
+         .rect = menuRow(5),
+         .caption = "Coupons/Giftcards Log",
+         .font = bold(12),
+         .slot = slot<&splash::Command7>},
+        {.kind = Kind::Button,
+         .name = "Command9",
+         .rect = menuRow(6),
+         .caption = "Customer Booking Form",
+         .font = bold(12),
+         .slot = slot<&splash::Command9>},
+        {.kind = Kind::Button,
+         .name = "custbutt_1",
+         .rect = menuRow(7),
+         .caption = "Customers/Members List",
+         .font = bold(12),
+         .slot = forms::slotAt<&splash::custbutt, 1>},
+        {.kind = Kind::Button,
+         .name = "suppbutt",
+         .rect = menuRow(8),
+         .caption = "Support /Sales Info",
+         .font = bold(12),
+         .slot = slot<&splash::suppbutt>},
+        {.kind = Kind::Button,
+         .name = "endbutt",
+         .rect = menuRow(9),
+         .caption = "EXIT",
+         .font = bold(14),
+         .slot = slot<&splash::endbutt>},
+    };
+    return kControls;
+}
+
 void splash::createControls(QWidget* w) {
-    createBanners(w);
-    createBoard(w);
-    createClock(w);
-    createPincodePad(w);
-    createMenu(w);
+    forms::build(w, controls(), *this);
+    for (QLabel* place : Label3) {
+        place->setMouseTracking(true);
+        place->installEventFilter(this);
+    }
+    for (int i = 0; i < 11; ++i)
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     connectControls();
     createTimer(w);
-}
-
-void splash::createBanners(QWidget* w) {
-    traininglabel = label(w, "traininglabel",
-                          QStringLiteral("Tillora is currently using the practice Database for "
-                                         "Staff training purposes"),
-                          {kBoardLeft, 120, kBoardWidth, 480}, 10, true);
-    QPalette red = traininglabel->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    traininglabel->setPalette(red);
-    traininglabel->setAlignment(Qt::AlignCenter);
-    traininglabel->setVisible(false);
-    // The banner and the heading stand over the middle of the board, where the pad covers them.
-    Label1 =
-        label(w, "Label1", QStringLiteral("Tillora"), {kPadLeft, 720, kPadWidth, 780}, 20, true);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setVisible(false);
-    Label2 = label(w, "Label2", QStringLiteral("STAFF CURRENTLY CLOCKED IN"),
-                   {kPadLeft, 1500, kPadWidth, 540}, 13, true);
-    Label2->setAlignment(Qt::AlignCenter);
-}
-
-void splash::createBoard(QWidget* w) {
-    for (int i = 0; i < 36; ++i) {
-        const int column = i % kBoardColumns;
-        const int row = i / kBoardColumns;
-        Label3[i] = label(w, "", QString(),
-                          {kBoardLeft + column * (kPlaceWidth + kPlaceGap),
-                           kBoardTop + row * (kPlaceHeight + kRowGap), kPlaceWidth, kPlaceHeight},
-                          10, true);
-        Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
-        Label3[i]->setVisible(false);
-        Label3[i]->setMouseTracking(true);
-        Label3[i]->installEventFilter(this);
-    }
-}
-
-void splash::createClock(QWidget* w) {
-    // The clock and the clock buttons under the board.
-    lbltime = label(w, "lbltime", QString(), {kBoardLeft, 8400, 4560, 1080}, 17);
-    lbldate = label(w, "lbldate", QString(), {kBoardLeft, 9720, kBoardWidth, 720}, 17);
-    vers = label(w, "vers", QString(), {kBoardLeft, 10920, 4560, 420}, 9);
-    Command3 = menuButton(w, "Command3", QStringLiteral("Clock in"), {4920, 8400, 2040, 1080});
-    Command4 = menuButton(w, "Command4", QStringLiteral("Clock out"), {7200, 8400, 2040, 1080});
-}
-
-void splash::createPincodePad(QWidget* w) {
-    // The pincode pad, hidden until a protected choice opens it over the middle of the board;
-    // the outer columns stay in sight beside it.
-    passframe = named(forms::placed(new QGroupBox(w), {kPadLeft, 720, kPadWidth, 7320}),
-                      QStringLiteral("passframe"));
-    QPalette pad = passframe->palette();
-    pad.setColor(QPalette::Window, QColor(200, 212, 230));
-    passframe->setPalette(pad);
-    passframe->setAutoFillBackground(true);  // the board never shows through it
-    forms::setDesignFont(passframe, QStringLiteral("Arial"), 12, true);
-    passlabel = label(passframe, "passlabel", QStringLiteral("Enter your Pincode below"),
-                      {180, 330, 4200, 420}, 12, true);
-    Label9 = label(passframe, "Label9", QStringLiteral("Use your Keyboard or On Screen Keypad"),
-                   {180, 750, 4200, 360}, 9);
-    passtext = named(forms::placed(new QLineEdit(passframe), {180, 1170, 4200, 660}),
-                     QStringLiteral("passtext"));
-    forms::setDesignFont(passtext, QStringLiteral("Arial"), 16, true);
-    passtext->setEchoMode(QLineEdit::Password);  // a pincode is never shown on screen
-    // Keys 1 to 9 in three rows, then 0, CLEAR and OK; Cancel across the foot of the pad.
-    const auto key = [](int column, int row) -> forms::Twips {
-        return {180 + column * 1440, 1950 + row * 1080, 1320, 960};
-    };
-    for (int i = 0; i < 11; ++i) {
-        const QString caption = i < 9 ? QString::number(i + 1)
-                                      : (i == 9 ? QStringLiteral("0") : QStringLiteral("CLEAR"));
-        Command2[i] = menuButton(passframe, "", caption, key(i % 3, i / 3));
-        Command2[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
-        forms::setDesignFont(Command2[i], QStringLiteral("Arial"), i < 10 ? 16 : 11, true);
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-    }
-    okbutt = menuButton(passframe, "okbutt", QStringLiteral("OK"), key(2, 3));
-    cancomm = menuButton(passframe, "cancomm", QStringLiteral("Cancel"), {180, 6270, 4200, 900});
-    passframe->setVisible(false);
-    destext = named(new QLabel(w), QStringLiteral("destext"));
-    destext->setVisible(false);
-}
-
-void splash::createMenu(QWidget* w) {
-    const auto menuRow = [](int row) -> forms::Twips {
-        return {kMenuLeft, 240 + row * kMenuRow, kMenuWidth, kMenuButtonHigh};
-    };
-    Command1 = menuButton(w, "Command1", QStringLiteral("POS Main Working Area"), menuRow(0));
-    forms::setDesignFont(Command1, QStringLiteral("Arial"), 14, true);
-    Command6 =
-        menuButton(w, "Command6", QStringLiteral("Reports and Transaction Journals"), menuRow(1));
-    Command8 = menuButton(w, "Command8", QStringLiteral("Setup and Preferences"), menuRow(2));
-    shiftreport = menuButton(w, "shiftreport", QStringLiteral("Server/Staff/Waiter Shift Report"),
-                             menuRow(3));
-    Command5 = menuButton(w, "Command5",
-                          QStringLiteral("XOPL (Automated Group Booking/Set Cost "
-                                         "per Head System)"),
-                          menuRow(4));
-    Command7 = menuButton(w, "Command7", QStringLiteral("Coupons/Giftcards Log"), menuRow(5));
-    Command9 = menuButton(w, "Command9", QStringLiteral("Customer Booking Form"), menuRow(6));
-    custbutt[1] = menuButton(w, "custbutt_1", QStringLiteral("Customers/Members List"), menuRow(7));
-    suppbutt = menuButton(w, "suppbutt", QStringLiteral("Support /Sales Info"), menuRow(8));
-    endbutt = menuButton(w, "endbutt", QStringLiteral("EXIT"), menuRow(9));
-    forms::setDesignFont(endbutt, QStringLiteral("Arial"), 14, true);
 }
 
 void splash::connectControls() {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::db {
@@ -24,6 +25,8 @@ class splash : public forms::Form {
     Q_OBJECT
   public:
     splash();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     // The board and the clock.
     QPointer<QLabel> Label1;  // product banner, shown while somebody is clocked in
@@ -94,14 +97,7 @@ class splash : public forms::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // The steps of createControls, in the order the controls are made: the practice banner,
-    // the product banner and the board's heading; the board's 36 places; the clock and the
-    // clock buttons under the board; the pincode pad; the menu column.
-    void createBanners(QWidget* w);
-    void createBoard(QWidget* w);
-    void createClock(QWidget* w);
-    void createPincodePad(QWidget* w);
-    void createMenu(QWidget* w);
+    // The steps of createControls after the controls are made.
     void connectControls();        // every control to its handler, once all are made
     void createTimer(QWidget* w);  // the clock's pass, once a second
 

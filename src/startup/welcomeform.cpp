@@ -1,7 +1,5 @@
 #include "startup/welcomeform.h"
 
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "common/shell/shell.h"
 #include "menusetup/editmenues.h"
 #include "menusetup/setupcategories.h"
@@ -21,28 +19,73 @@ template <class T>
 void open() {
     forms::instance<T>().show();
 }
+
+// The button at `place`, in two columns read row by row.
+constexpr forms::Twips buttonAt(int place) {
+    return {1920 + (place % 2) * 6240, 1440 + (place / 2) * 2400, 5280, 1680};
+}
 }  // namespace
 
-void welcomeform::createControls(QWidget* w) {
-    // Two columns of four buttons, read row by row.
-    int place = 0;
-    auto button = [&](const QString& caption, const char* name) {
-        auto* b = new forms::WrapButton(caption, w);
-        b->setObjectName(QString::fromLatin1(name));
-        forms::place(b, {1920 + (place % 2) * 6240, 1440 + (place / 2) * 2400, 5280, 1680});
-        forms::setDesignFont(b, QStringLiteral("Arial"), 12);
-        ++place;
-        return b;
+// The screen's controls: two columns of four buttons, read row by row.
+forms::Table welcomeform::controls() {
+    using forms::Kind;
+    using forms::pt;
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .rect = buttonAt(0),
+         .caption = "Setup my Bill,cash drawer and Report Printers",
+         .font = pt(12),
+         .slot = slot<&welcomeform::Command1>},
+        {.kind = Kind::Button,
+         .name = "Command2",
+         .rect = buttonAt(1),
+         .caption = "Setup my Menu items I sell",
+         .font = pt(12),
+         .slot = slot<&welcomeform::Command2>},
+        {.kind = Kind::Button,
+         .name = "Command3",
+         .rect = buttonAt(2),
+         .caption = "Setup my departments and its target printers",
+         .font = pt(12),
+         .slot = slot<&welcomeform::Command3>},
+        {.kind = Kind::Button,
+         .name = "Command4",
+         .rect = buttonAt(3),
+         .caption = "Seup Bill/checks/Table names",
+         .font = pt(12),
+         .slot = slot<&welcomeform::Command4>},
+        {.kind = Kind::Button,
+         .name = "Command5",
+         .rect = buttonAt(4),
+         .caption = "Setup Menu Names",
+         .font = pt(12),
+         .slot = slot<&welcomeform::Command5>},
+        {.kind = Kind::Button,
+         .name = "Command6",
+         .rect = buttonAt(5),
+         .caption = "Setup and Preferences",
+         .font = pt(12),
+         .slot = slot<&welcomeform::Command6>},
+        {.kind = Kind::Button,
+         .name = "Command7",
+         .rect = buttonAt(6),
+         .caption = "Start Tillora",
+         .font = pt(12),
+         .slot = slot<&welcomeform::Command7>},
+        {.kind = Kind::Button,
+         .name = "Command8",
+         .rect = buttonAt(7),
+         .caption = "Exit",
+         .font = pt(12),
+         .slot = slot<&welcomeform::Command8>},
     };
-    Command1 = button(QStringLiteral("Setup my Bill,cash drawer and Report Printers"), "Command1");
-    Command2 = button(QStringLiteral("Setup my Menu items I sell"), "Command2");
-    Command3 = button(QStringLiteral("Setup my departments and its target printers"), "Command3");
-    Command4 = button(QStringLiteral("Seup Bill/checks/Table names"), "Command4");
-    Command5 = button(QStringLiteral("Setup Menu Names"), "Command5");
-    Command6 = button(QStringLiteral("Setup and Preferences"), "Command6");
-    Command7 = button(QStringLiteral("Start Tillora"), "Command7");
-    Command8 = button(QStringLiteral("Exit"), "Command8");
+    return kControls;
+}
 
+void welcomeform::createControls(QWidget* w) {
+    forms::build(w, controls(), *this);
     connect(Command1, &QPushButton::clicked, this, &welcomeform::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &welcomeform::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &welcomeform::Command3_Click);

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::startup {
@@ -13,6 +14,8 @@ class welcomeform : public forms::Form {
     Q_OBJECT
   public:
     welcomeform();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QPushButton> Command1;  // printer set-up
     QPointer<QPushButton> Command2;  // item editor

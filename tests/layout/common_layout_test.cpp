@@ -29,6 +29,19 @@ TEST_F(CommonLayoutTest, ReportsMenuFitsTheDisplayWithExitOnIt) {
     EXPECT_TRUE(menu.window()->rect().contains(exit));
 }
 
+// The reports menu on its table of controls.
+class ReportformLayoutTest : public CommonLayoutTest {};
+
+TEST_F(ReportformLayoutTest, EveryControlStandsAsItsTableSays) {
+    startup::reportform& menu = forms::loaded<startup::reportform>();
+    EXPECT_EQ(
+        tableProblems(menu.window(), startup::reportform::controls()).join(" | ").toStdString(),
+        "");
+    EXPECT_EQ(
+        tableProblems(menu.window(), startup::reportform::exitControls()).join(" | ").toStdString(),
+        "");
+}
+
 TEST_F(CommonLayoutTest, StandinShowsItsNameAndAFingerSizedExit) {
     using sample = forms::Standin<"sample">;
     sample& standin = forms::loaded<sample>();

@@ -194,5 +194,39 @@ TEST_F(StartupLayoutTest, MaintenanceWindowFillsTheDisplayWithItsButtonsWhereThe
     EXPECT_EQ(onWindow(tool.Command2), expectedRect(window, {5160, 7080, 3255, 1335}));
 }
 
+// Each screen on its own table of controls.
+class SplashLayoutTest : public StartupLayoutTest {};
+class GetidLayoutTest : public StartupLayoutTest {};
+class DriveselLayoutTest : public StartupLayoutTest {};
+class WelcomeformLayoutTest : public StartupLayoutTest {};
+
+TEST_F(SplashLayoutTest, EveryControlStandsAsItsTableSays) {
+    clockIn(36);
+    splash& s = forms::instance<splash>();
+    s.show();
+    EXPECT_EQ(tableProblems(s.window(), splash::controls()).join(" | ").toStdString(), "");
+}
+
+TEST_F(GetidLayoutTest, EveryControlStandsAsItsTableSays) {
+    startup::getid& first = forms::loaded<startup::getid>();
+    EXPECT_EQ(tableProblems(first.window(), startup::getid::controls()).join(" | ").toStdString(),
+              "");
+}
+
+TEST_F(DriveselLayoutTest, EveryControlStandsAsItsTableSays) {
+    startup::drivesel& s = forms::loaded<startup::drivesel>();
+    EXPECT_EQ(tableProblems(s.window(), startup::drivesel::controls()).join(" | ").toStdString(),
+              "");
+    EXPECT_EQ(
+        tableProblems(s.window(), startup::drivesel::commandControls()).join(" | ").toStdString(),
+        "");
+}
+
+TEST_F(WelcomeformLayoutTest, EveryControlStandsAsItsTableSays) {
+    startup::welcomeform& w = forms::loaded<startup::welcomeform>();
+    EXPECT_EQ(tableProblems(w.window(), startup::welcomeform::controls()).join(" | ").toStdString(),
+              "");
+}
+
 }  // namespace
 }  // namespace tillora::test
