@@ -10,14 +10,34 @@ namespace tillora::customers {
 
 funcform::funcform() : forms::StandinForm(QStringLiteral("funcform")) {}
 
+// The booking's fields as its callers set and read them; not on the screen.
+forms::Table funcform::controls() {
+    using forms::Kind;
+    using forms::slot;
+    constexpr unsigned kCarried = forms::Unplaced | forms::Hidden;
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Hidden, .name = "doingdeposit", .slot = slot<&funcform::doingdeposit>},
+        {.kind = Kind::Label,
+         .name = "taxnotext",
+         .flags = kCarried,
+         .slot = slot<&funcform::taxnotext>},
+        {.kind = Kind::Hidden, .name = "paidtext", .slot = slot<&funcform::paidtext>},
+        {.kind = Kind::Hidden, .name = "customer", .slot = slot<&funcform::customer>},
+        {.kind = Kind::Label,
+         .name = "depositpaid",
+         .flags = kCarried,
+         .slot = slot<&funcform::depositpaid>},
+        {.kind = Kind::Label,
+         .name = "balancetext",
+         .flags = kCarried,
+         .slot = slot<&funcform::balancetext>},
+    };
+    return kControls;
+}
+
 void funcform::createControls(QWidget* w) {
     forms::StandinForm::createControls(w);
-    doingdeposit = carry(new QLineEdit, "doingdeposit");
-    taxnotext = carry(new QLabel, "taxnotext");
-    paidtext = carry(new QLineEdit, "paidtext");
-    customer = carry(new QLineEdit, "customer");
-    depositpaid = carry(new QLabel, "depositpaid");
-    balancetext = carry(new QLabel, "balancetext");
+    forms::build(w, controls(), *this);
 }
 
 void funcform::setbooking(const FunctionBooking& booking) {

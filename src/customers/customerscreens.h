@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "common/forms/build.h"
 #include "common/forms/standin.h"
 #include "common/money/money.h"
 #include "payment/rules/deposit.h"
@@ -29,6 +30,8 @@ class funcform : public forms::StandinForm {
     Q_OBJECT
   public:
     funcform();
+    // The controls it carries for its callers, made after the stand-in's own.
+    static forms::Table controls();
     // The booking the deposit is taken on; the booking's fields show it.
     void setbooking(const FunctionBooking& booking);
     const FunctionBooking& booking() const { return booking_; }

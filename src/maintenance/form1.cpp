@@ -11,7 +11,6 @@
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "common/paths/paths.h"
 #include "common/shell/shell.h"
 #include "maintenance/rules/dbmaint.h"
@@ -74,6 +73,30 @@ QString compactedCopyFile() {
 
 Form1::Form1() : forms::Form(QStringLiteral("Form1")) {}
 
+// The two buttons, on the background picture that the table cannot make: built into it, their
+// rectangles are from its top left, the window's.
+forms::Table Form1::controls() {
+    using forms::Kind;
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .rect = kCommand1,
+         .caption = "Click or Press here to perform the Data maintance procedure",
+         .font = forms::pt(12),
+         .flags = forms::Exact,
+         .slot = slot<&Form1::Command1>},
+        {.kind = Kind::PlainButton,
+         .name = "Command2",
+         .rect = kCommand2,
+         .caption = "Cancel",
+         .font = forms::pt(12),
+         .flags = forms::Exact,
+         .slot = slot<&Form1::Command2>},
+    };
+    return kControls;
+}
+
 void Form1::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("Database Maintance Form"));
     QPalette blue = w->palette();
@@ -81,22 +104,12 @@ void Form1::createControls(QWidget* w) {
     w->setPalette(blue);
     auto* back =
         forms::placed(new Background(w), {0, 0, forms::kScreenTwipsWide, forms::kScreenTwipsHigh});
+    forms::build(back, controls(), *this);
     // White buttons: the look has no frame of the style's own, the white frames are drawn
     // around them on the background.
     const QString white = QStringLiteral("background-color: white;");
-    Command1 =
-        new forms::WrapButton(QStringLiteral("Click or Press here to perform the Data maintance "
-                                             "procedure"),
-                              back);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    forms::placeExact(Command1, kCommand1);
     Command1->setStyleSheet(white);
-    forms::setDesignFont(Command1, QStringLiteral("Arial"), 12);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), back);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    forms::placeExact(Command2, kCommand2);
     Command2->setStyleSheet(white);
-    forms::setDesignFont(Command2, QStringLiteral("Arial"), 12);
     Command2->setIcon(w->style()->standardIcon(QStyle::SP_DialogCancelButton));
     const int side = int(std::lround(48 * forms::displayFontScale()));
     Command2->setIconSize(QSize(side, side));

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::maintenance {
@@ -13,6 +14,8 @@ class Form1 : public forms::Form {
     Q_OBJECT
   public:
     Form1();
+    // The window's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QPushButton> Command1;  // the maintenance procedure
     QPointer<QPushButton> Command2;  // Cancel

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "common/forms/build.h"
 #include "common/forms/standin.h"
 
 namespace tillora::staff {
@@ -22,6 +23,8 @@ class clockout : public forms::StandinForm {
     Q_OBJECT
   public:
     clockout();
+    // The controls it carries for its callers, made after the stand-in's own.
+    static forms::Table controls();
     QPointer<QListWidget> stafflist;
 
   protected:
@@ -34,6 +37,8 @@ class staffshiftsales : public forms::StandinForm {
     Q_OBJECT
   public:
     staffshiftsales();
+    // The controls it carries for its callers, made after the stand-in's own.
+    static forms::Table controls();
     QString staffid;        // the member's pincode
     bool fromform = false;  // true: choose the member from the staff list
     QPointer<QLabel> usertext;

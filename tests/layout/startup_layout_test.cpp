@@ -199,6 +199,7 @@ class SplashLayoutTest : public StartupLayoutTest {};
 class GetidLayoutTest : public StartupLayoutTest {};
 class DriveselLayoutTest : public StartupLayoutTest {};
 class WelcomeformLayoutTest : public StartupLayoutTest {};
+class Form1LayoutTest : public StartupLayoutTest {};
 
 TEST_F(SplashLayoutTest, EveryControlStandsAsItsTableSays) {
     clockIn(36);
@@ -226,6 +227,12 @@ TEST_F(WelcomeformLayoutTest, EveryControlStandsAsItsTableSays) {
     startup::welcomeform& w = forms::loaded<startup::welcomeform>();
     EXPECT_EQ(tableProblems(w.window(), startup::welcomeform::controls()).join(" | ").toStdString(),
               "");
+}
+
+TEST_F(Form1LayoutTest, EveryControlStandsAsItsTableSays) {
+    maintenance::Form1& tool = forms::loaded<maintenance::Form1>();
+    EXPECT_EQ(
+        tableProblems(tool.window(), maintenance::Form1::controls()).join(" | ").toStdString(), "");
 }
 
 }  // namespace

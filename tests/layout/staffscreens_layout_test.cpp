@@ -1,0 +1,28 @@
+// The staff stand-ins' controls for their callers: made, named and out of sight.
+#include <gtest/gtest.h>
+
+#include "common/forms/form.h"
+#include "staff/staffscreens.h"
+#include "support/layoutcheck.h"
+#include "support/workstation.h"
+
+namespace tillora::test {
+namespace {
+
+class ClockoutLayoutTest : public WorkstationTest {};
+class StaffshiftsalesLayoutTest : public WorkstationTest {};
+
+TEST_F(ClockoutLayoutTest, EveryControlStandsAsItsTableSays) {
+    staff::clockout& s = forms::loaded<staff::clockout>();
+    EXPECT_EQ(tableProblems(s.window(), staff::clockout::controls()).join(" | ").toStdString(), "");
+}
+
+TEST_F(StaffshiftsalesLayoutTest, EveryControlStandsAsItsTableSays) {
+    staff::staffshiftsales& s = forms::loaded<staff::staffshiftsales>();
+    EXPECT_EQ(
+        tableProblems(s.window(), staff::staffshiftsales::controls()).join(" | ").toStdString(),
+        "");
+}
+
+}  // namespace
+}  // namespace tillora::test
