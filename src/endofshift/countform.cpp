@@ -1,5 +1,6 @@
 #include "endofshift/countform.h"
 
+#include <QEvent>
 #include <QPalette>
 
 #include <algorithm>
@@ -48,6 +49,18 @@ constexpr forms::Twips rowRect(int row, int left, int width) {
 }
 constexpr forms::Twips buttonAt(int column) {
     return {kRight + column * kButtonStep, kRowTop, kButtonWidth, kButtonHigh};
+}
+
+// The count keypad, five keys across three rows, under the first three buttons.
+constexpr const char* kKeyCaptions[kCountKeys] = {
+    "7", "8", "9", "0", "Up", "4", "5", "6", ".", "Down", "1", "2", "3", "Back Space", "Clear"};
+enum Key { Up = 4, Point = 8, Down = 9, Rubout = 13, Clear = 14 };
+constexpr int kKeysTop = 2280;
+constexpr int kKeyStep = 1110;
+constexpr int kKeyDown = 800;
+constexpr forms::Twips keyAt(int key) {
+    return {kRight + (key % 5) * kKeyStep, kKeysTop + (key / 5) * kKeyDown, kKeyStep - 60,
+            kKeyDown - 60};
 }
 
 // The name of the blank that covers a count row: cover_ and the row's box.
@@ -267,6 +280,14 @@ forms::Table countform::controls() {
          .flags = forms::Wrap,
          .align = Qt::AlignCenter,
          .slot = slot<&countform::notice>},
+        {.kind = Kind::Button,
+         .name = "countkeys",
+         .font = bold(14),
+         .flags = forms::NoFocus,
+         .slot = slot<&countform::countkeys>,
+         .count = kCountKeys,
+         .at = keyAt,
+         .captionOf = [](int key) { return kKeyCaptions[key]; }},
     };
     static constexpr auto kControls = joined(std::to_array(kHead), kCount, std::to_array(kTail));
     return kControls;
@@ -287,6 +308,9 @@ void countform::createControls(QWidget* w) {
         boxes[i]->setText(counted_[i]);
         connect(boxes[i], &QLineEdit::textChanged, this, [this, i] { count_Change(i); });
     }
+    for (QLineEdit* box : boxes) box->installEventFilter(this);
+    for (int key = 0; key < kCountKeys; ++key)
+        connect(countkeys[key], &QPushButton::clicked, this, [this, key] { countkey_Click(key); });
     const auto on = [this](QPushButton* b, void (countform::*handler)()) {
         connect(b, &QPushButton::clicked, this, handler);
     };
@@ -306,6 +330,57 @@ void countform::applymask(const QString& domistring) {
         // A covered row is out of reach of the keyboard as well as of a finger.
         countboxes()[i]->setFocusPolicy(shown ? Qt::StrongFocus : Qt::NoFocus);
     }
+}
+
+bool countform::eventFilter(QObject* watched, QEvent* event) {
+    // The box touched or tabbed into is the one the keypad types into.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
+        const std::array<QLineEdit*, kCountRows> boxes = countboxes();
+        const auto at = std::find(boxes.begin(), boxes.end(), watched);
+        if (at != boxes.end()) athand_ = int(at - boxes.begin());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+int countform::rowathand() const {
+    const std::array<QLineEdit*, kCountRows> boxes = countboxes();
+    if (athand_ >= 0 && boxes[athand_]->focusPolicy() != Qt::NoFocus) return athand_;
+    for (int i = 0; i < kCountRows; ++i)
+        if (boxes[i]->focusPolicy() != Qt::NoFocus) return i;
+    return -1;
+}
+
+void countform::takerow(int row) {
+    athand_ = row;
+    QLineEdit* box = countboxes()[row];
+    box->setFocus();
+    box->selectAll();
+}
+
+void countform::countkey_Click(int key) {
+    const int row = rowathand();
+    if (row < 0) return;  // every row is covered
+    QLineEdit* box = countboxes()[row];
+    if (key == Up || key == Down) {
+        // The next row shown above or below; the count of the row left stays.
+        const int step = key == Up ? -1 : 1;
+        for (int r = row + step; r >= 0 && r < kCountRows; r += step)
+            if (countboxes()[r]->focusPolicy() != Qt::NoFocus) return takerow(r);
+        return takerow(row);
+    }
+    athand_ = row;
+    box->setFocus();
+    if (key == Clear) return box->clear();
+    if (key == Rubout) {
+        if (box->hasSelectedText()) return box->del();
+        box->end(false);
+        return box->backspace();
+    }
+    if (key == Point && box->text().contains(QLatin1Char('.')) && !box->hasSelectedText()) return;
+    // A key replaces what is selected, else it is written at the end; a blank box is empty.
+    if (!box->hasSelectedText() && box->text().trimmed().isEmpty()) box->clear();
+    if (!box->hasSelectedText()) box->end(false);
+    box->insert(QString::fromLatin1(kKeyCaptions[key]));
 }
 
 void countform::count_Change(int row) {

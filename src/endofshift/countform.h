@@ -16,6 +16,8 @@
 
 namespace tillora::endofshift {
 
+inline constexpr int kCountKeys = 15;
+
 // The count screen, where a member closes this workstation's shift: its opening opens the
 // drawer for the count, asks the float to leave for the next shift and takes the shift's
 // figures into hidden boxes; every change of a count shows the cash counted, the cash that
@@ -82,6 +84,9 @@ class countform : public forms::Form {
     QPointer<QPushButton> Command1;    // "Complete End of Shift Xread/Zread"
     QPointer<QPushButton> keybutt;     // "Show/Hide Virtual Keyboard"
     QPointer<QPushButton> Command3;    // "CANCEL"
+    // The keypad a finger counts with: the digits and the point into the count box at hand,
+    // its rub-out and clearing, and the step to the row above or below.
+    std::array<QPointer<QPushButton>, kCountKeys> countkeys;
 
     // The figures of the count, after every change of a count.
     void calc();
@@ -106,9 +111,14 @@ class countform : public forms::Form {
   protected:
     void createControls(QWidget* window) override;
     void formLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void count_Change(int row);
+    void countkey_Click(int key);
+    // The count box at hand: the one last touched, else the first row shown.
+    int rowathand() const;
+    void takerow(int row);
     void applymask(const QString& domistring);
     // The drawer opened for the count; false when the opening ends here.
     bool opendrawer(const CountSettings& settings);
@@ -127,6 +137,7 @@ class countform : public forms::Form {
 
     std::array<QPointer<QLabel>, kCountRows> covers_;  // blank over a row the mask hides
     std::array<QString, kCountRows> counted_;          // each box's last count taken
+    int athand_ = -1;                                  // the row the keypad types into
     // Why the shift's figures could not be read when the screen opened; none when they were.
     std::optional<QString> unread_;
     // The shift's figures and the count's as the boxes show them: what the report and the

@@ -126,6 +126,48 @@ TEST_F(CountformTest, TheDenominationMaskShowsTheRowsOfItsOnes) {
     EXPECT_EQ(c.cashtotal->text(), "500.00");
 }
 
+TEST_F(CountformTest, TheKeypadCountsIntoTheRowAtHandAndStepsOverCoveredRows) {
+    // 500 and 200 are covered: the keypad starts on the 100s and Up goes no higher.
+    shared().execute("UPDATE setup SET domistring = '1111111111111100'");
+    local().execute("UPDATE security SET cashindrawer = 0");
+    countform& c = open("");
+    boxes();
+    const auto key = [&](const char* caption) {
+        for (QPushButton* k : c.countkeys)
+            if (k->text() == caption) return QTest::mouseClick(k, Qt::LeftButton);
+        FAIL() << caption;
+    };
+    key("Up");
+    key("2");
+    EXPECT_EQ(c.hn->text(), "2");
+    EXPECT_EQ(c.fh->text(), "");
+    // Down to the 50s, a slip rubbed out, then on down to the 5.00 notes, whose blank is empty
+    // under the first key.
+    key("Down");
+    for (const char* k : {"1", "7", "Back Space", "2"}) key(k);
+    EXPECT_EQ(c.fn->text(), "12");
+    for (int i = 0; i < 3; ++i) key("Down");
+    key("3");
+    EXPECT_EQ(c.fivenote->text(), "3");
+    EXPECT_EQ(c.cashtotal->text(), "815.00");
+    // A touched box is the one at hand, a second point is not taken, Clear empties the box.
+    QTest::mouseClick(c.tecoin, Qt::LeftButton);
+    for (const char* k : {"1", ".", "5", "."}) key(k);
+    EXPECT_EQ(c.tecoin->text(), "1.5");
+    EXPECT_EQ(c.cashtotal->text(), "815.15");
+    key("Clear");
+    EXPECT_EQ(c.tecoin->text(), "");
+    // Stepping onto a row selects its count, and the next key replaces it.
+    key("Up");
+    key("Down");
+    key("4");
+    EXPECT_EQ(c.tecoin->text(), "4");
+    EXPECT_EQ(c.cashtotal->text(), "815.40");
+    EXPECT_EQ(dialogs_.shown().size(), 0);
+    // The keys never take the keyboard from the box.
+    for (QPushButton* k : c.countkeys) EXPECT_EQ(k->focusPolicy(), Qt::NoFocus);
+}
+
 TEST_F(CountformTest, EveryCountShowsTheTotalTheBalanceAndTheCashToBank) {
     struct Case {
         double expected;

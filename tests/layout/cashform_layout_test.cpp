@@ -51,6 +51,13 @@ TEST_F(CashformLayoutTest, EachSectionOpensInsideTheScreen) {
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+TEST_F(CashformLayoutTest, AQuickSaleShowsItsChangeOnTheScreen) {
+    cashform& c = handover({"CS1", "3.50", "78"});
+    c.fifbutt[9]->click();  // a 5 note for 3.50 owed
+    expectFits(c, "cashform-quicksale-change");
+    EXPECT_EQ(c.chtext->text(), "change $:1.50");
+}
+
 TEST_F(CashformLayoutTest, TheTipPanelOpensBesideTheKeypadThatTypesTheTip) {
     cashform& c = handover({"T12", "1234.50", "77"});
     c.tipbutt->show();  // as a processed payment leaves it

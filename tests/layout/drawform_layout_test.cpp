@@ -106,5 +106,26 @@ TEST_F(DrawformLayoutTest, EachFrameOpensOverTheScreenWithItsControlsInside) {
     expectFits(d, "drawform_tips");
 }
 
+TEST_F(DrawformLayoutTest, TheScreenIsWholeAgainAfterAFrameIsLeft) {
+    drawform& d = screen();
+    const auto shown = [&] {
+        QStringList names;
+        for (QPushButton* b : d.window()->findChildren<QPushButton*>())
+            if (b->isVisibleTo(d.window()) && b->parentWidget() == d.window())
+                names << b->objectName();
+        names.sort();
+        return names;
+    };
+    const QStringList before = shown();
+    d.staffbutt->click();
+    d.clcbutt->click();
+    expectFits(d, "drawform_after_wages_cancel");
+    EXPECT_EQ(shown(), before);
+    d.paybutt->click();
+    d.Command1->click();
+    expectFits(d, "drawform_after_payout_cancel");
+    EXPECT_EQ(shown(), before);
+}
+
 }  // namespace
 }  // namespace tillora::test
