@@ -5,7 +5,6 @@
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
-#include "common/forms/canvas.h"
 #include "common/shell/shell.h"
 #include "preferences/rules/settings.h"
 #include "printing/printout.h"
@@ -16,10 +15,6 @@
 
 namespace tillora::printing {
 
-using parts::button;
-using parts::label;
-using parts::named;
-
 const QString deliverylog::kHeader = QStringLiteral(
     "Time               |Customer                 |Address                                       "
     "|Suburb                          |Phone                         |Payment                "
@@ -27,51 +22,72 @@ const QString deliverylog::kHeader = QStringLiteral(
 
 deliverylog::deliverylog() : forms::Form(QStringLiteral("deliverylog")) {}
 
+namespace {
+
+// A box of the business's place.
+constexpr forms::Control placeRow(const char* name, int top, forms::Fill fill) {
+    return {.kind = forms::Kind::Box,
+            .name = name,
+            .rect = {10920, top, 4200, 720},
+            .font = forms::pt(12),
+            .slot = fill};
+}
+
+// An action on the selected delivery: shown once a delivery is selected.
+constexpr forms::Control actionRow(const char* name, const char* text, int left, forms::Fill fill) {
+    forms::Control row = parts::buttonRow(name, text, {left, 8760, 4800, 1080}, fill);
+    row.flags = forms::Hidden;
+    return row;
+}
+
+}  // namespace
+
+// The screen's controls, in the order they are made.
+forms::Table deliverylog::controls() {
+    using forms::bold;
+    using forms::pt;
+    using forms::slot;
+    using forms::slotAt;
+    using parts::buttonRow;
+    using parts::labelRow;
+    static constexpr forms::Control kControls[] = {
+        labelRow("Label1_0", "Home Delivery Log", {240, 120, 9000, 720}, bold(20),
+                 slotAt<&deliverylog::Label1, 0>),
+        labelRow("Label1_1", "Click or Touch the order you wish to reprint or View a Map",
+                 {240, 840, 9000, 480}, pt(12), slotAt<&deliverylog::Label1, 1>),
+        labelRow("Label1_2",
+                 "To view further order options (ie. assigning driver) select the order first",
+                 {240, 1320, 9000, 480}, pt(10), slotAt<&deliverylog::Label1, 2>),
+        parts::listRow({240, 1920, 14880, 6600}, slot<&deliverylog::ordergrid>),
+
+        // The business's place, at the top right.
+        labelRow("Label1_3", "Country ", {9480, 120, 1440, 720}, pt(12),
+                 slotAt<&deliverylog::Label1, 3>),
+        placeRow("country", 120, slot<&deliverylog::country>),
+        labelRow("Label1_4", "Town", {9480, 900, 1440, 720}, pt(12),
+                 slotAt<&deliverylog::Label1, 4>),
+        placeRow("town", 900, slot<&deliverylog::town>),
+        labelRow("Label1_5", "Enter the name of the Country and Town the Business is located in",
+                 {9480, 1620, 5640, 300}, pt(8), slotAt<&deliverylog::Label1, 5>),
+
+        // The actions on the selected delivery, then those that are always there.
+        actionRow("Command3", "Print Delivery Details", 240, slot<&deliverylog::Command3>),
+        actionRow("Command4", "Assign /Change Driver", 5280, slot<&deliverylog::Command4>),
+        actionRow("Command6", "Google Map", 10320, slot<&deliverylog::Command6>),
+        buttonRow("Command2", "Createl A4 Report", {240, 10080, 3540, 1080},
+                  slot<&deliverylog::Command2>),
+        buttonRow("previewreport", "Preview A4 Report", {4020, 10080, 3540, 1080},
+                  slot<&deliverylog::previewreport>),
+        buttonRow("Command5", "On Screen Keyboard", {7800, 10080, 3540, 1080},
+                  slot<&deliverylog::Command5>),
+        buttonRow("Command1", "EXIT", {11580, 10080, 3540, 1080}, slot<&deliverylog::Command1>),
+    };
+    return kControls;
+}
+
 void deliverylog::createControls(QWidget* w) {
-    Label1[0] = label(w, QStringLiteral("Home Delivery Log"), QStringLiteral("Label1_0"),
-                      {240, 120, 9000, 720}, 20, true);
-    Label1[1] =
-        label(w, QStringLiteral("Click or Touch the order you wish to reprint or View a Map"),
-              QStringLiteral("Label1_1"), {240, 840, 9000, 480}, 12);
-    Label1[2] = label(w,
-                      QStringLiteral("To view further order options (ie. assigning driver) select "
-                                     "the order first"),
-                      QStringLiteral("Label1_2"), {240, 1320, 9000, 480}, 10);
-    ordergrid = parts::list(w, {240, 1920, 14880, 6600}, kHeader,
-                            [this](int row) { ordergrid_Click(row); });
-
-    // The business's place, at the top right.
-    Label1[3] = label(w, QStringLiteral("Country "), QStringLiteral("Label1_3"),
-                      {9480, 120, 1440, 720}, 12);
-    country = named(new QLineEdit(w), QStringLiteral("country"));
-    forms::place(country, {10920, 120, 4200, 720});
-    Label1[4] =
-        label(w, QStringLiteral("Town"), QStringLiteral("Label1_4"), {9480, 900, 1440, 720}, 12);
-    town = named(new QLineEdit(w), QStringLiteral("town"));
-    forms::place(town, {10920, 900, 4200, 720});
-    for (QLineEdit* e : {country.data(), town.data()})
-        forms::setDesignFont(e, QStringLiteral("Arial"), 12);
-    Label1[5] = label(w,
-                      QStringLiteral("Enter the name of the Country and Town the Business is "
-                                     "located in"),
-                      QStringLiteral("Label1_5"), {9480, 1620, 5640, 300}, 8);
-
-    // The actions on the selected delivery, then those that are always there.
-    Command3 = button(w, QStringLiteral("Print Delivery Details"), QStringLiteral("Command3"),
-                      {240, 8760, 4800, 1080});
-    Command4 = button(w, QStringLiteral("Assign /Change Driver"), QStringLiteral("Command4"),
-                      {5280, 8760, 4800, 1080});
-    Command6 = button(w, QStringLiteral("Google Map"), QStringLiteral("Command6"),
-                      {10320, 8760, 4800, 1080});
-    Command2 = button(w, QStringLiteral("Createl A4 Report"), QStringLiteral("Command2"),
-                      {240, 10080, 3540, 1080});
-    previewreport = button(w, QStringLiteral("Preview A4 Report"), QStringLiteral("previewreport"),
-                           {4020, 10080, 3540, 1080});
-    Command5 = button(w, QStringLiteral("On Screen Keyboard"), QStringLiteral("Command5"),
-                      {7800, 10080, 3540, 1080});
-    Command1 =
-        button(w, QStringLiteral("EXIT"), QStringLiteral("Command1"), {11580, 10080, 3540, 1080});
-    for (QPushButton* b : {Command3.data(), Command4.data(), Command6.data()}) b->setVisible(false);
+    forms::build(w, controls(), *this);
+    parts::listen(ordergrid, kHeader, [this](int row) { ordergrid_Click(row); });
     connect(Command3, &QPushButton::clicked, this, &deliverylog::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &deliverylog::Command4_Click);
     connect(Command6, &QPushButton::clicked, this, &deliverylog::Command6_Click);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "reports/runreport.h"
@@ -21,6 +22,8 @@ class deliverylog : public forms::Form {
     Q_OBJECT
   public:
     deliverylog();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<forms::Grid> ordergrid;
     QPointer<QPushButton> Command3;       // "Print Delivery Details"

@@ -7,8 +7,7 @@
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
+#include "common/forms/build.h"
 #include "printing/kitchenprinter.h"
 #include "printing/printout.h"
 #include "printing/rules/ticketlayout.h"
@@ -19,25 +18,38 @@ namespace {
 
 constexpr int kLongestMessage = 40;
 
-const QColor kBlue(0, 0, 255);
-const QColor kWhite(255, 255, 255);
-const QColor kPaleYellow(255, 255, 192);
+constexpr forms::Colour kBlue = forms::rgb(0, 0, 255);
+constexpr forms::Colour kWhite = forms::rgb(255, 255, 255);
+constexpr forms::Colour kBlack = forms::rgb(0, 0, 0);
 
-void colours(QWidget* w, const QColor& back, const QColor& fore) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, back);
-    p.setColor(QPalette::Button, back);
-    p.setColor(QPalette::Base, back);
-    p.setColor(QPalette::WindowText, fore);
-    p.setColor(QPalette::ButtonText, fore);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+// The white frames behind the quick buttons, the message and the three commands.
+constexpr forms::Twips shapeAt(int i) {
+    constexpr forms::Twips frames[] = {
+        {240, 480, 5520, 975}, {720, 2040, 4575, 615}, {360, 3240, 5400, 1455}};
+    return frames[i];
 }
 
-template <class W>
-W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
+constexpr forms::Twips quickAt(int i) {
+    constexpr forms::Twips quick[] = {{360, 600, 1215, 735},
+                                      {1560, 600, 1335, 735},
+                                      {2880, 600, 1455, 735},
+                                      {4320, 600, 1335, 735}};
+    return quick[i];
+}
+
+// A command of the pad, black on white.
+constexpr forms::Control commandRow(const char* name, const char* text, forms::Twips rect,
+                                    double points, forms::Fill fill) {
+    return {.kind = forms::Kind::PlainButton,
+            .name = name,
+            .rect = rect,
+            .caption = text,
+            .font = forms::pt(points),
+            .flags = forms::Exact,
+            .back = kWhite,
+            .fore = kBlack,
+            .parent = "mframe",
+            .slot = fill};
 }
 
 // A quick message stored on a row: its button's number 0 to 3 and its text. A row that
@@ -60,71 +72,88 @@ Row quickMessage(const db::Recordset& rs, int& button, QString& text) {
 
 messform::messform() : forms::Form(QStringLiteral("messform")) {}
 
-void messform::createControls(QWidget* w) {
-    colours(w, kBlue, kWhite);
-    mframe = named(new QGroupBox(QStringLiteral("Message"), w), QStringLiteral("mframe"));
-    forms::placeExact(mframe, {0, 0, 5985, 5130});
-    forms::setDesignFont(mframe, QStringLiteral("Arial"), 9.75);
-    colours(mframe, kBlue, kWhite);
-    mframe->setFlat(true);  // no border
-
-    // The white frames behind the quick buttons, the message and the three commands.
-    const forms::Twips frames[] = {
-        {240, 480, 5520, 975}, {720, 2040, 4575, 615}, {360, 3240, 5400, 1455}};
-    for (int i = 0; i < 3; ++i) {
-        Shape1[i] = named(new QFrame(mframe), QStringLiteral("Shape1_%1").arg(i));
-        Shape1[i]->setFrameShape(QFrame::Box);
-        QPalette p = Shape1[i]->palette();
-        p.setColor(QPalette::WindowText, kWhite);
-        Shape1[i]->setPalette(p);
-        forms::placeExact(Shape1[i], frames[i]);
-    }
-
-    const forms::Twips quick[] = {{360, 600, 1215, 735},
-                                  {1560, 600, 1335, 735},
-                                  {2880, 600, 1455, 735},
-                                  {4320, 600, 1335, 735}};
-    for (int i = 0; i < 4; ++i) {
+// The pad's controls, in the order they are made.
+forms::Table messform::controls() {
+    using forms::Kind;
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        // A frame without a border: createControls makes it flat.
+        {.kind = Kind::Section,
+         .name = "mframe",
+         .rect = {0, 0, 5985, 5130},
+         .caption = "Message",
+         .font = forms::pt(9.75),
+         .flags = forms::Exact,
+         .back = kBlue,
+         .fore = kWhite,
+         .slot = slot<&messform::mframe>},
+        {.kind = Kind::Frame,
+         .name = "Shape1",
+         .flags = forms::Exact | forms::Boxed,
+         .fore = kWhite,
+         .parent = "mframe",
+         .slot = slot<&messform::Shape1>,
+         .count = 3,
+         .at = shapeAt},
         // A long quick message wraps and shrinks inside its button.
-        Command9[i] = named(new forms::WrapButton(QStringLiteral(" "), mframe),
-                            QStringLiteral("Command9_%1").arg(i));
-        forms::placeExact(Command9[i], quick[i]);
-        forms::setDesignFont(Command9[i], QStringLiteral("Arial"), 9.75);
-        colours(Command9[i], kPaleYellow, Qt::black);
+        {.kind = Kind::Button,
+         .name = "Command9",
+         .caption = " ",
+         .font = forms::pt(9.75),
+         .flags = forms::Exact,
+         .back = forms::rgb(255, 255, 192),
+         .fore = kBlack,
+         .parent = "mframe",
+         .slot = slot<&messform::Command9>,
+         .count = 4,
+         .at = quickAt},
+        {.kind = Kind::Box,
+         .name = "messtext",
+         .rect = {840, 2160, 4335, 375},
+         .font = forms::pt(9.75),
+         .flags = forms::Exact,
+         .back = kWhite,
+         .fore = kBlack,
+         .parent = "mframe",
+         .slot = slot<&messform::messtext>},
+        commandRow("Command7", "To Kitchen", {480, 3360, 1695, 1215}, 12,
+                   slot<&messform::Command7>),
+        commandRow("Command10", "HIDE", {2400, 3600, 1335, 855}, 9.75, slot<&messform::Command10>),
+        commandRow("Command8", "To Bar", {3960, 3360, 1695, 1215}, 12, slot<&messform::Command8>),
+        {.kind = Kind::Label,
+         .name = "Label6",
+         .rect = {240, 4800, 5655, 330},
+         .caption = "Right Mouse Click to Edit Quick Buttons",
+         .font = forms::pt(12),
+         .flags = forms::Exact,
+         .back = kBlue,
+         .fore = kWhite,
+         .align = Qt::AlignCenter,
+         .parent = "mframe",
+         .slot = slot<&messform::Label6>},
+    };
+    return kControls;
+}
+
+void messform::createControls(QWidget* w) {
+    // The pad is white on blue, and so is what lies on it without colours of its own.
+    QPalette blue = w->palette();
+    for (const QPalette::ColorRole back : {QPalette::Window, QPalette::Button, QPalette::Base})
+        blue.setColor(back, QColor::fromRgb(kBlue.rgb));
+    for (const QPalette::ColorRole fore : {QPalette::WindowText, QPalette::ButtonText})
+        blue.setColor(fore, QColor::fromRgb(kWhite.rgb));
+    w->setPalette(blue);
+    w->setAutoFillBackground(true);
+    forms::build(w, controls(), *this);
+    mframe->setFlat(true);
+    messtext->setMaxLength(kLongestMessage);
+    for (int i = 0; i < 4; ++i) {
         Command9[i]->installEventFilter(this);
         connect(Command9[i], &QPushButton::clicked, this, [this, i] { Command9_Click(i); });
     }
-
-    messtext = named(new QLineEdit(mframe), QStringLiteral("messtext"));
-    forms::placeExact(messtext, {840, 2160, 4335, 375});
-    forms::setDesignFont(messtext, QStringLiteral("Arial"), 9.75);
-    messtext->setMaxLength(kLongestMessage);
-    QPalette white = messtext->palette();
-    white.setColor(QPalette::Base, kWhite);
-    white.setColor(QPalette::Text, Qt::black);
-    messtext->setPalette(white);
-
-    const auto command = [&](QPointer<QPushButton>& slot, const char* name, const char* caption,
-                             forms::Twips rect, double points) {
-        slot =
-            named(new QPushButton(QString::fromLatin1(caption), mframe), QString::fromLatin1(name));
-        forms::placeExact(slot, rect);
-        forms::setDesignFont(slot, QStringLiteral("Arial"), points);
-        colours(slot, kWhite, Qt::black);
-    };
-    command(Command7, "Command7", "To Kitchen", {480, 3360, 1695, 1215}, 12);
-    command(Command10, "Command10", "HIDE", {2400, 3600, 1335, 855}, 9.75);
-    command(Command8, "Command8", "To Bar", {3960, 3360, 1695, 1215}, 12);
     connect(Command7, &QPushButton::clicked, this, &messform::Command7_Click);
     connect(Command10, &QPushButton::clicked, this, &messform::Command10_Click);
     connect(Command8, &QPushButton::clicked, this, &messform::Command8_Click);
-
-    Label6 = named(new QLabel(QStringLiteral("Right Mouse Click to Edit Quick Buttons"), mframe),
-                   QStringLiteral("Label6"));
-    forms::placeExact(Label6, {240, 4800, 5655, 330});
-    forms::setDesignFont(Label6, QStringLiteral("Arial"), 12);
-    Label6->setAlignment(Qt::AlignCenter);
-    colours(Label6, kBlue, kWhite);
 }
 
 void messform::formLoad() {

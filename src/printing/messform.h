@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::printing {
@@ -19,6 +20,8 @@ class messform : public forms::Form {
     Q_OBJECT
   public:
     messform();
+    // The pad's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QGroupBox> mframe;                     // "Message"
     std::array<QPointer<QPushButton>, 4> Command9;  // the quick messages

@@ -5,7 +5,6 @@
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
-#include "common/forms/canvas.h"
 #include "printing/printout.h"
 #include "printing/rules/printerrors.h"
 #include "printing/rules/reprint.h"
@@ -15,34 +14,40 @@
 
 namespace tillora::printing {
 
-using parts::button;
-using parts::label;
-using parts::named;
-
 const QString reprintickets::kHeader = QStringLiteral(
     "Order ID        |Date         |Time       |Table          |Order Detail                    "
     "                          |Ordered by     ");
 
 reprintickets::reprintickets() : forms::Form(QStringLiteral("reprintickets")) {}
 
+// The screen's controls, in the order they are made.
+forms::Table reprintickets::controls() {
+    using forms::slot;
+    using forms::slotAt;
+    using parts::buttonRow;
+    using parts::labelRow;
+    static constexpr forms::Control kControls[] = {
+        labelRow("Label1_0", "Reprint Tickets", {240, 120, 14880, 720}, forms::bold(20),
+                 slotAt<&reprintickets::Label1, 0>),
+        labelRow("Label1_1", "Click or Touch the order you wish to reprint", {240, 840, 14880, 480},
+                 forms::pt(12), slotAt<&reprintickets::Label1, 1>),
+        parts::listRow({240, 1440, 14880, 7080}, slot<&reprintickets::ordergrid>),
+        buttonRow("reorder", "Reprint Order", {240, 9960, 4200, 1200},
+                  slot<&reprintickets::reorder>, 14),
+        buttonRow("Command2", "Createl A4 Report for this Table", {4680, 9960, 5280, 1200},
+                  slot<&reprintickets::Command2>, 14),
+        buttonRow("Command1", "EXIT", {10920, 9960, 4200, 1200}, slot<&reprintickets::Command1>,
+                  14),
+        // The report's preview stands above its print.
+        buttonRow("previewreport", "Preview A4 Report", {4680, 8760, 5280, 1080},
+                  slot<&reprintickets::previewreport>, 14),
+    };
+    return kControls;
+}
+
 void reprintickets::createControls(QWidget* w) {
-    Label1[0] = label(w, QStringLiteral("Reprint Tickets"), QStringLiteral("Label1_0"),
-                      {240, 120, 14880, 720}, 20, true);
-    Label1[1] = label(w, QStringLiteral("Click or Touch the order you wish to reprint"),
-                      QStringLiteral("Label1_1"), {240, 840, 14880, 480}, 12);
-
-    ordergrid = parts::list(w, {240, 1440, 14880, 7080}, kHeader,
-                            [this](int row) { ordergrid_Click(row); });
-
-    reorder = button(w, QStringLiteral("Reprint Order"), QStringLiteral("reorder"),
-                     {240, 9960, 4200, 1200}, 14);
-    Command2 = button(w, QStringLiteral("Createl A4 Report for this Table"),
-                      QStringLiteral("Command2"), {4680, 9960, 5280, 1200}, 14);
-    Command1 = button(w, QStringLiteral("EXIT"), QStringLiteral("Command1"),
-                      {10920, 9960, 4200, 1200}, 14);
-    // The report's preview stands above its print.
-    previewreport = button(w, QStringLiteral("Preview A4 Report"), QStringLiteral("previewreport"),
-                           {4680, 8760, 5280, 1080}, 14);
+    forms::build(w, controls(), *this);
+    parts::listen(ordergrid, kHeader, [this](int row) { ordergrid_Click(row); });
     connect(previewreport, &QPushButton::clicked, this, &reprintickets::previewreport_Click);
     connect(reorder, &QPushButton::clicked, this, &reprintickets::reorder_Click);
     connect(Command2, &QPushButton::clicked, this, &reprintickets::Command2_Click);

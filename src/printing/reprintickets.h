@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "reports/runreport.h"
@@ -19,6 +20,8 @@ class reprintickets : public forms::Form {
     Q_OBJECT
   public:
     reprintickets();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QString globtable;  // the bill number, set by the caller before the screen shows
 

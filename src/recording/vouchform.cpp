@@ -7,7 +7,7 @@
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "orderentry/enterceipt.h"
-#include "preferences/screenparts.h"
+#include "preferences/screenrows.h"
 #include "recording/rules/vouchers.h"
 
 namespace tillora::recording {
@@ -25,34 +25,49 @@ void enableorderscreen(bool on) {
 
 vouchform::vouchform() : forms::Form(QStringLiteral("vouchform")) {}
 
+namespace {
+
+// A box of the sale: its caption on the left, the box beside it, a row under the one before.
+constexpr int rowTop(int row) {
+    return 2760 + row * 1680;
+}
+constexpr forms::Control entryCaptionRow(int row, const char* text) {
+    return parts::captionRow(text, {1440, rowTop(row), 7200, 960}, forms::bold(14));
+}
+constexpr forms::Control entryRow(int row, const char* name, forms::Fill fill, unsigned flags = 0,
+                                  int align = Qt::AlignCenter) {
+    forms::Control box = parts::boxRow(name, {9000, rowTop(row), 4920, 960}, fill, 18);
+    box.flags = flags;
+    box.align = align;
+    return box;
+}
+
+}  // namespace
+
+// The screen's controls, in the order they are made.
+forms::Table vouchform::controls() {
+    using forms::slot;
+    using parts::buttonRow;
+    static constexpr forms::Control kControls[] = {
+        parts::titleRow("GIFT VOUCHER SALES", {240, 360, 14880, 960}, 22),
+        parts::titleRow("Please use a  Numeric Gift Voucher ID ", {240, 1440, 14880, 600}, 14),
+        entryCaptionRow(0, "Please enter the Voucher Value in Dollars and cents"),
+        entryRow(0, "vouchval", slot<&vouchform::vouchval>),
+        entryCaptionRow(1, "Please enter your pincode"),
+        entryRow(1, "user", slot<&vouchform::user>, forms::Password),
+        entryCaptionRow(2, "Please enter the Gift Voucher's ID"),
+        entryRow(2, "vouchid", slot<&vouchform::vouchid>, 0, Qt::AlignLeft | Qt::AlignVCenter),
+        buttonRow("Command1", "OK and Record", {1440, 8760, 5760, 1440}, slot<&vouchform::Command1>,
+                  16),
+        buttonRow("Command2", "CANCEL", {8160, 8760, 5760, 1440}, slot<&vouchform::Command2>, 16),
+    };
+    return kControls;
+}
+
 void vouchform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("TILLORA VOUCHER SALE"));
-    parts::caption(w, QStringLiteral("GIFT VOUCHER SALES"), {240, 360, 14880, 960}, 22, true)
-        ->setAlignment(Qt::AlignCenter);
-    parts::caption(w, QStringLiteral("Please use a  Numeric Gift Voucher ID "),
-                   {240, 1440, 14880, 600}, 14, true)
-        ->setAlignment(Qt::AlignCenter);
-    const struct {
-        QPointer<QLineEdit>* member;
-        const char* name;
-        const char* caption;
-    } boxes[] = {
-        {&vouchval, "vouchval", "Please enter the Voucher Value in Dollars and cents"},
-        {&user, "user", "Please enter your pincode"},
-        {&vouchid, "vouchid", "Please enter the Gift Voucher's ID"},
-    };
-    int top = 2760;
-    for (const auto& b : boxes) {
-        parts::caption(w, QString::fromLatin1(b.caption), {1440, top, 7200, 960}, 14, true);
-        *b.member = parts::box(w, b.name, {9000, top, 4920, 960}, 18);
-        top += 1680;
-    }
-    user->setEchoMode(QLineEdit::Password);
-    vouchid->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    forms::build(w, controls(), *this);
     vouchval->installEventFilter(this);
-    Command1 =
-        parts::button(w, "Command1", QStringLiteral("OK and Record"), {1440, 8760, 5760, 1440}, 16);
-    Command2 = parts::button(w, "Command2", QStringLiteral("CANCEL"), {8160, 8760, 5760, 1440}, 16);
     connect(Command1, &QPushButton::clicked, this, &vouchform::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &vouchform::Command2_Click);
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::recording {
@@ -15,6 +16,8 @@ class vouchform : public forms::Form {
     Q_OBJECT
   public:
     vouchform();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QLineEdit> vouchval;    // the value; "###0.00" once it loses focus
     QPointer<QLineEdit> user;        // the seller's pincode, shown as "*"

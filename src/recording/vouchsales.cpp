@@ -6,7 +6,7 @@
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
-#include "preferences/screenparts.h"
+#include "preferences/screenrows.h"
 #include "recording/rules/vouchers.h"
 #include "reports/runreport.h"
 
@@ -27,34 +27,49 @@ const QString vouchsales::kHeader =
 
 vouchsales::vouchsales() : forms::Form(QStringLiteral("vouchsales")) {}
 
+// The screen's controls, in the order they are made.
+forms::Table vouchsales::controls() {
+    using forms::slot;
+    using parts::buttonRow;
+    constexpr int kRight = Qt::AlignRight | Qt::AlignVCenter;
+    static constexpr forms::Control kControls[] = {
+        parts::titleRow("GIFT VOUCHERS WHICH HAVE BEEN SOLD BUT NOT YET REDEEMEND",
+                        {240, 240, 14880, 720}, 18),
+        {.kind = forms::Kind::Grid,
+         .name = "vouchgrid",
+         .rect = {240, 1200, 14880, 6600},
+         .font = forms::pt(12),
+         .slot = slot<&vouchsales::vouchgrid>},
+        parts::captionRow("TOTAL of all unredeemend Gift Voucher", {5760, 7920, 6000, 720},
+                          forms::bold(14), kRight),
+        {.kind = forms::Kind::Label,
+         .name = "vtotal",
+         .rect = {11880, 7920, 3240, 720},
+         .caption = "0.00",
+         .font = forms::bold(14),
+         .flags = forms::Wrap,
+         .align = kRight,
+         .slot = slot<&vouchsales::vtotal>},
+        // Each report's preview stands above its print.
+        buttonRow("previewlist", "Preview List", {240, 8760, 4800, 1080},
+                  slot<&vouchsales::previewlist>, 14),
+        buttonRow("previewlog", "Preview Voucher Log", {5280, 8760, 4800, 1080},
+                  slot<&vouchsales::previewlog>, 14),
+        buttonRow("Command2", "Create List", {240, 10080, 4800, 1080}, slot<&vouchsales::Command2>,
+                  14),
+        buttonRow("Command3", "Create Voucher Log", {5280, 10080, 4800, 1080},
+                  slot<&vouchsales::Command3>, 14),
+        buttonRow("Command1", "Exit", {10320, 10080, 4800, 1080}, slot<&vouchsales::Command1>, 14),
+    };
+    return kControls;
+}
+
 void vouchsales::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("KEL Voucher Sales"));
-    parts::caption(w, QStringLiteral("GIFT VOUCHERS WHICH HAVE BEEN SOLD BUT NOT YET REDEEMEND"),
-                   {240, 240, 14880, 720}, 18, true)
-        ->setAlignment(Qt::AlignCenter);
-    vouchgrid = new forms::Grid(w);
-    vouchgrid->setObjectName(QStringLiteral("vouchgrid"));
-    forms::place(vouchgrid, {240, 1200, 14880, 6600});
-    forms::setDesignFont(vouchgrid, QStringLiteral("Arial"), 12);
+    forms::build(w, controls(), *this);
     vouchgrid->setFormatString(kHeader);
     vouchgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     vouchgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    parts::caption(w, QStringLiteral("TOTAL of all unredeemend Gift Voucher"),
-                   {5760, 7920, 6000, 720}, 14, true)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    vtotal = parts::caption(w, QStringLiteral("0.00"), {11880, 7920, 3240, 720}, 14, true);
-    vtotal->setObjectName(QStringLiteral("vtotal"));
-    vtotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Each report's preview stands above its print.
-    previewlist = parts::button(w, "previewlist", QStringLiteral("Preview List"),
-                                {240, 8760, 4800, 1080}, 14);
-    previewlog = parts::button(w, "previewlog", QStringLiteral("Preview Voucher Log"),
-                               {5280, 8760, 4800, 1080}, 14);
-    Command2 =
-        parts::button(w, "Command2", QStringLiteral("Create List"), {240, 10080, 4800, 1080}, 14);
-    Command3 = parts::button(w, "Command3", QStringLiteral("Create Voucher Log"),
-                             {5280, 10080, 4800, 1080}, 14);
-    Command1 = parts::button(w, "Command1", QStringLiteral("Exit"), {10320, 10080, 4800, 1080}, 14);
     connect(previewlist, &QPushButton::clicked, this, &vouchsales::previewlist_Click);
     connect(previewlog, &QPushButton::clicked, this, &vouchsales::previewlog_Click);
     connect(Command2, &QPushButton::clicked, this, &vouchsales::Command2_Click);

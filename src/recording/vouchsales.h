@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "common/forms/build.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "reports/runreport.h"
@@ -18,6 +19,8 @@ class vouchsales : public forms::Form {
     Q_OBJECT
   public:
     vouchsales();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<forms::Grid> vouchgrid;
     QPointer<QLabel> vtotal;

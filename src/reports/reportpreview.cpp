@@ -6,6 +6,7 @@
 
 #include "common/app/openers.h"
 #include "common/db/dberror.h"
+#include "common/forms/build.h"
 #include "common/forms/canvas.h"
 
 namespace tillora::reports {
@@ -43,22 +44,26 @@ class PageView : public QWidget {
     const reportpreview& preview_;
 };
 
-QPushButton* button(QWidget* w, const QString& caption, const QString& name, forms::Twips at) {
-    auto* b = new QPushButton(caption, w);
-    b->setObjectName(name);
-    forms::place(b, at);
-    forms::setDesignFont(b, QStringLiteral("Arial"), 14, true);
-    return b;
+// A command of the column beside the page.
+constexpr forms::Control commandRow(const char* name, const char* text, int top, forms::Fill fill) {
+    return {.kind = forms::Kind::PlainButton,
+            .name = name,
+            .rect = {11880, top, 3360, 1200},
+            .caption = text,
+            .font = forms::bold(14),
+            .slot = fill};
 }
 
-QLabel* label(QWidget* w, const QString& name, forms::Twips at, double points) {
-    auto* l = new QLabel(w);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignCenter);
-    forms::place(l, at);
-    forms::setDesignFont(l, QStringLiteral("Arial"), points, true);
-    return l;
+// A line of the report's title or its page, centred on its lines.
+constexpr forms::Control headingRow(const char* name, forms::Twips rect, double points,
+                                    forms::Fill fill) {
+    return {.kind = forms::Kind::Label,
+            .name = name,
+            .rect = rect,
+            .font = forms::bold(points),
+            .flags = forms::Wrap,
+            .align = Qt::AlignCenter,
+            .slot = fill};
 }
 
 }  // namespace
@@ -66,21 +71,27 @@ QLabel* label(QWidget* w, const QString& name, forms::Twips at, double points) {
 reportpreview::reportpreview()
     : forms::Form(QStringLiteral("reportpreview")), pages_(std::make_unique<Pages>()) {}
 
+// The controls beside the page, in the order they are made, after the page.
+forms::Table reportpreview::controls() {
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        headingRow("reporttitle", {11880, 240, 3360, 1680}, 12, slot<&reportpreview::reporttitle>),
+        headingRow("pagelabel", {11880, 2160, 3360, 720}, 14, slot<&reportpreview::pagelabel>),
+        commandRow("prevbutt", "Previous Page", 3120, slot<&reportpreview::prevbutt>),
+        commandRow("nextbutt", "Next Page", 4560, slot<&reportpreview::nextbutt>),
+        commandRow("printbutt", "Print", 8400, slot<&reportpreview::printbutt>),
+        commandRow("closebutt", "Close", 9960, slot<&reportpreview::closebutt>),
+    };
+    return kControls;
+}
+
 void reportpreview::createControls(QWidget* w) {
-    // The page takes the height of the display; the commands stand in a column beside it.
+    // The page takes the height of the display; the commands stand in a column beside it. The
+    // page draws itself, a control no row makes.
     pageview = new PageView(*this, w);
     pageview->setObjectName(QStringLiteral("pageview"));
     forms::place(pageview, {120, 120, 11640, 11280});
-    reporttitle = label(w, QStringLiteral("reporttitle"), {11880, 240, 3360, 1680}, 12);
-    pagelabel = label(w, QStringLiteral("pagelabel"), {11880, 2160, 3360, 720}, 14);
-    prevbutt = button(w, QStringLiteral("Previous Page"), QStringLiteral("prevbutt"),
-                      {11880, 3120, 3360, 1200});
-    nextbutt = button(w, QStringLiteral("Next Page"), QStringLiteral("nextbutt"),
-                      {11880, 4560, 3360, 1200});
-    printbutt =
-        button(w, QStringLiteral("Print"), QStringLiteral("printbutt"), {11880, 8400, 3360, 1200});
-    closebutt =
-        button(w, QStringLiteral("Close"), QStringLiteral("closebutt"), {11880, 9960, 3360, 1200});
+    forms::build(w, controls(), *this);
     connect(prevbutt, &QPushButton::clicked, this, &reportpreview::prevbutt_Click);
     connect(nextbutt, &QPushButton::clicked, this, &reportpreview::nextbutt_Click);
     connect(printbutt, &QPushButton::clicked, this, &reportpreview::printbutt_Click);

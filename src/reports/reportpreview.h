@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 #include "reports/report.h"
 #include "reports/runreport.h"
@@ -19,6 +20,8 @@ class reportpreview : public forms::Form {
     Q_OBJECT
   public:
     reportpreview();
+    // The screen's controls beside the page, in the order they are made after it.
+    static forms::Table controls();
 
     QPointer<QWidget> pageview;       // the page shown
     QPointer<QLabel> reporttitle;     // the report's title

@@ -37,5 +37,12 @@ TEST_F(MessformLayoutTest, ThePadStandsAtItsPlaceWithItsControlsAtTheirRectangle
     EXPECT_EQ(pad.Command9[3]->text(), "Customer is waiting for the bill");
 }
 
+TEST_F(MessformLayoutTest, EveryControlStandsAsItsTableSays) {
+    printing::messform& pad = forms::loaded<printing::messform>();
+    pad.show();
+    EXPECT_EQ(tableProblems(pad.window(), printing::messform::controls()).join(" | ").toStdString(),
+              "");
+}
+
 }  // namespace
 }  // namespace tillora::test

@@ -81,5 +81,19 @@ TEST_F(ReportPreviewLayoutTest, ALandscapeReportFromTheDeliveryLog) {
     keepScreenshot("reportpreview-landscape");
 }
 
+TEST_F(ReportPreviewLayoutTest, EveryControlStandsAsItsTableSays) {
+    recording::vouchsales& v = forms::loaded<recording::vouchsales>();
+    v.show();
+    v.previewlist->click();
+    ASSERT_TRUE(preview().isVisible());
+    EXPECT_EQ(tableProblems(preview().window(), reports::reportpreview::controls())
+                  .join(" | ")
+                  .toStdString(),
+              "");
+    // The page, which draws itself, lies beneath the column of commands.
+    constexpr forms::Twips kPage{120, 120, 11640, 11280};
+    EXPECT_EQ(forms::placeOf(preview().pageview), kPage);
+}
+
 }  // namespace
 }  // namespace tillora::test

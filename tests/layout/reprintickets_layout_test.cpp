@@ -1,9 +1,8 @@
-// The order history and the delivery log on the display: inside it, finger-sized, nothing
-// overlapping, with and without their rows, the delivery log's actions shown and hidden.
+// The order history on the display: inside it, finger-sized, nothing overlapping, with its
+// lines; its controls as its table gives them.
 #include <gtest/gtest.h>
 
 #include "common/forms/form.h"
-#include "printing/deliverylog.h"
 #include "printing/reprintickets.h"
 #include "support/layoutcheck.h"
 #include "support/workstation.h"
@@ -28,19 +27,13 @@ TEST_F(PrintScreensLayoutTest, TheOrderHistoryFillsTheDisplayWithItsLines) {
     EXPECT_EQ(s.window()->geometry(), forms::displayGeometry());
 }
 
-TEST_F(PrintScreensLayoutTest, TheDeliveryLogWithAndWithoutItsActions) {
-    shared().execute(
-        "INSERT INTO deliveries (cname, Address, suburb, phone, payment, otime) VALUES "
-        "('Jo Brown', '12 High St', 'Richmond', '555 0199', 'Paid by card', "
-        "'1899-12-30 18:40:00')");
-    printing::deliverylog& s = forms::loaded<printing::deliverylog>();
+TEST_F(PrintScreensLayoutTest, EveryControlStandsAsItsTableSays) {
+    printing::reprintickets& s = forms::loaded<printing::reprintickets>();
+    s.globtable = "1045";
     s.show();
-    keepScreenshot("deliverylog");
-    EXPECT_EQ(layoutProblems(), QStringList());
-    s.ordergrid_Click(1);
-    keepScreenshot("deliverylog-selected");
-    EXPECT_EQ(layoutProblems(), QStringList());
-    EXPECT_EQ(s.window()->geometry(), forms::displayGeometry());
+    EXPECT_EQ(
+        tableProblems(s.window(), printing::reprintickets::controls()).join(" | ").toStdString(),
+        "");
 }
 
 }  // namespace

@@ -11,13 +11,19 @@
 namespace tillora::test {
 namespace {
 
-class VouchformLayoutTest : public OrderEntryTest {};
+class VouchformLayoutTest : public OrderEntryTest {
+  protected:
+    // The sale, opened from the order screen's voucher button.
+    static recording::vouchform& openSale() {
+        orderentry::enterceipt& s = forms::loaded<orderentry::enterceipt>();
+        s.show();
+        s.vouchbutt->click();
+        return forms::instance<recording::vouchform>();
+    }
+};
 
 TEST_F(VouchformLayoutTest, TheBoxesAndButtonsFitTheDisplayOverTheOrderScreen) {
-    orderentry::enterceipt& s = forms::loaded<orderentry::enterceipt>();
-    s.show();
-    s.vouchbutt->click();
-    recording::vouchform& v = forms::instance<recording::vouchform>();
+    recording::vouchform& v = openSale();
     ASSERT_TRUE(v.isActive());
     v.vouchval->setText("999.99");
     v.user->setText("123456");
@@ -28,6 +34,13 @@ TEST_F(VouchformLayoutTest, TheBoxesAndButtonsFitTheDisplayOverTheOrderScreen) {
     EXPECT_EQ(v.window()->geometry(), forms::displayGeometry());
     for (QLineEdit* b : {v.vouchval.data(), v.user.data(), v.vouchid.data()})
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width());
+}
+
+TEST_F(VouchformLayoutTest, EveryControlStandsAsItsTableSays) {
+    recording::vouchform& v = openSale();
+    ASSERT_TRUE(v.isActive());
+    EXPECT_EQ(tableProblems(v.window(), recording::vouchform::controls()).join(" | ").toStdString(),
+              "");
 }
 
 }  // namespace

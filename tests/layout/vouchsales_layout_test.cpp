@@ -39,5 +39,12 @@ TEST_F(VouchsalesLayoutTest, TheListTotalAndButtonsFitTheDisplayEmptyAndFull) {
             << c;
 }
 
+TEST_F(VouchsalesLayoutTest, EveryControlStandsAsItsTableSays) {
+    recording::vouchsales& v = forms::instance<recording::vouchsales>();
+    v.show();
+    EXPECT_EQ(
+        tableProblems(v.window(), recording::vouchsales::controls()).join(" | ").toStdString(), "");
+}
+
 }  // namespace
 }  // namespace tillora::test
