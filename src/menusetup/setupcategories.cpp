@@ -10,12 +10,13 @@
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "common/forms/build.h"
 #include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "menusetup/backtosetup.h"
 #include "menusetup/editmenues.h"
 #include "menusetup/rules/menunames.h"
 #include "menusetup/screenparts.h"
+#include "menusetup/setuprows.h"
 
 namespace tillora::menusetup {
 
@@ -30,51 +31,21 @@ constexpr int kButtonHigh = 975;
 constexpr int kMenuTop = 3840;
 constexpr int kMenuHigh = 735;
 
+constexpr forms::Twips menuAt(int m) {
+    return {kColumns[std::size_t(m)], kMenuTop, kButtonWide, kMenuHigh};
+}
+constexpr forms::Twips departmentAt(int p) {
+    return {kColumns[std::size_t(p % 3)], kRowTops[std::size_t(p / 3)], kButtonWide, kButtonHigh};
+}
+
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
-const std::array<QColor, 3> kMenuColours = {QColor(0, 255, 0), QColor(255, 255, 0),
-                                            QColor(0, 255, 255)};
 
 const QString kPictureFilter = QStringLiteral("Picture format (*.bmp, *.gif)|*.bmp;*.gif|");
 
 QString& driversPage() {
     static QString address = QStringLiteral("https://tillora.example/drivers");
     return address;
-}
-
-using parts::label;
-
-template <class W>
-W* named(W* control, const QString& name) {
-    control->setObjectName(name);
-    return control;
-}
-
-QPushButton* button(QWidget* parent, const QString& caption, const char* name, forms::Twips rect,
-                    double points = 10) {
-    auto* b = named(new forms::WrapButton(caption, parent), QString::fromLatin1(name));
-    forms::place(b, rect);
-    forms::setDesignFont(b, QStringLiteral("Arial"), points, true);
-    return b;
-}
-
-QComboBox* comboBox(QWidget* parent, const QString& name, forms::Twips rect) {
-    auto* box = named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    forms::place(box, rect);
-    // The typed text and the list are written as large as the box itself.
-    for (QWidget* part : {static_cast<QWidget*>(box), static_cast<QWidget*>(box->lineEdit()),
-                          static_cast<QWidget*>(box->view())})
-        forms::setDesignFont(part, QStringLiteral("Arial"), 12);
-    return box;
-}
-
-void setFrameColour(QFrame* frame, const QColor& colour) {
-    QPalette p = frame->palette();
-    p.setColor(QPalette::Window, colour);
-    frame->setPalette(p);
-    frame->setAutoFillBackground(true);
 }
 
 // Selects the entry equal to `name`, compared exactly; no such entry keeps the selection.
@@ -95,150 +66,166 @@ void setDriversAddress(const QString& address) {
 
 setupcategories::setupcategories() : forms::Form(QStringLiteral("setupcategories")) {}
 
-void setupcategories::createControls(QWidget* w) {
-    Label7 = label(w, QStringLiteral("MENU DEPARTMENT SETUP"), {240, 120, 9960, 600}, 16, true);
-    menu = named(label(w, QString(), {10440, 120, 4575, 600}, 13, true), QStringLiteral("menu"));
-    menu->setAlignment(Qt::AlignCenter);
-
-    buttframe = named(new QFrame(w), QStringLiteral("buttframe"));
-    forms::place(buttframe, {10440, 720, 4575, 8775});
-    for (int m = 0; m < 3; ++m) {
-        auto* b = named(
-            new QPushButton(QStringLiteral("MENU ") + QLatin1String(kMenuLetters[m]), buttframe),
-            QStringLiteral("Command3_%1").arg(m));
-        forms::placeExact(b, {kColumns[m], kMenuTop, kButtonWide, kMenuHigh});
-        forms::setDesignFont(b, QStringLiteral("Arial"), 10, true);
-        setButtonColour(b, kMenuColours[m]);
-        Command3[m] = b;
-        connect(b, &QPushButton::clicked, this, [this, m] { Command3_Click(m); });
-    }
-    for (int p = 0; p < kDepartmentButtons; ++p) {
-        auto* b = named(new forms::WrapButton(QStringLiteral(" "), buttframe),
-                        QStringLiteral("catbutt_%1").arg(p));
-        forms::placeExact(b, {kColumns[p % 3], kRowTops[p / 3], kButtonWide, kButtonHigh});
-        forms::setDesignFont(b, QStringLiteral("Arial"), 12, true);
-        setButtonColour(b, kWhite);
-        b->installEventFilter(this);
-        catbutt[p] = b;
-        connect(b, &QPushButton::clicked, this, [this, p] { catbutt_Click(p); });
-    }
-    Label8 = label(w,
-                   QStringLiteral("To enable Half/Half  Pizza use the beginning Letters  pizza... "
-                                  "in any Department you wish to use for pizzas"),
-                   {10440, 9540, 4575, 720}, 9);
-
-    detailframe = named(new QFrame(w), QStringLiteral("detailframe"));
-    detailframe->setFrameShape(QFrame::Box);
-    forms::place(detailframe, {240, 720, 9960, 9240});
-    createEditor(detailframe);
-    detailframe->setVisible(false);
-
-    Command6 = button(w, QStringLiteral("Set all Meals to Meal Default  Printer"), "Command6",
-                      {240, 10320, 2400, 1080});
-    Command5 = button(w, QStringLiteral("Set all Drinks to Drinks Default Printer"), "Command5",
-                      {2760, 10320, 2400, 1080});
-    Command4 = button(w, QStringLiteral("REFRESH"), "Command4", {5280, 10320, 2400, 1080}, 12);
-    Command7 = button(w, QStringLiteral("Edit Menu Names"), "Command7", {7800, 10320, 2400, 1080});
-    moreinfo = button(w, QStringLiteral("Information"), "moreinfo", {10320, 10320, 2400, 1080});
-    Command1 = button(w, QStringLiteral("EXIT"), "Command1", {12840, 10320, 2280, 1080}, 14);
-
-    tempnum = named(new QLineEdit(w), QStringLiteral("tempnum"));
-    tempstr = named(new QLineEdit(w), QStringLiteral("tempstr"));
-    tempnum->setVisible(false);
-    tempstr->setVisible(false);
-
-    connect(Command6, &QPushButton::clicked, this, &setupcategories::Command6_Click);
-    connect(Command5, &QPushButton::clicked, this, &setupcategories::Command5_Click);
-    connect(Command4, &QPushButton::clicked, this, &setupcategories::Command4_Click);
-    connect(Command7, &QPushButton::clicked, this, &setupcategories::Command7_Click);
-    connect(moreinfo, &QPushButton::clicked, this, &setupcategories::moreinfo_Click);
-    connect(Command1, &QPushButton::clicked, this, &setupcategories::Command1_Click);
+// The screen's controls, in the order they are made.
+forms::Table setupcategories::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::pt;
+    using forms::slot;
+    using parts::boxRow;
+    using parts::buttonRow;
+    using parts::labelRow;
+    using parts::listRow;
+    using parts::textRow;
+    constexpr const char* kFrame = "detailframe";
+    constexpr std::array kButtons = {
+        textRow("MENU DEPARTMENT SETUP", {240, 120, 9960, 600}, nullptr, bold(16),
+                slot<&setupcategories::Label7>),
+        forms::Control{.kind = Kind::Label,
+                       .name = "menu",
+                       .rect = {10440, 120, 4575, 600},
+                       .font = bold(13),
+                       .flags = forms::Wrap,
+                       .align = Qt::AlignCenter,
+                       .slot = slot<&setupcategories::menu>},
+        forms::Control{.kind = Kind::Frame,
+                       .name = "buttframe",
+                       .rect = {10440, 720, 4575, 8775},
+                       .slot = slot<&setupcategories::buttframe>},
+        parts::menuButtonsRow(Kind::PlainButton, "Command3", "buttframe",
+                              slot<&setupcategories::Command3>, menuAt, forms::Exact),
+        parts::departmentButtonsRow(" ", "buttframe", slot<&setupcategories::catbutt>, departmentAt,
+                                    forms::Exact),
+        labelRow("To enable Half/Half  Pizza use the beginning Letters  pizza... in any "
+                 "Department you wish to use for pizzas",
+                 {10440, 9540, 4575, 720}, nullptr, pt(9)),
+    };
+    // The department's fields on the left.
+    constexpr std::array kFields = {
+        forms::Control{.kind = Kind::Frame,
+                       .name = kFrame,
+                       .rect = {240, 720, 9960, 9240},
+                       .flags = forms::Boxed | forms::Hidden,
+                       .slot = slot<&setupcategories::detailframe>},
+        labelRow("Menu (A,B,C)", {120, 120, 2400, 600}, kFrame, bold(11)),
+        // The menu is the one chosen with the menu buttons.
+        parts::controlRow(Kind::Box, "menutext", "", {2640, 120, 960, 600}, kFrame,
+                          slot<&setupcategories::menutext>, bold(12), forms::ReadOnly),
+        parts::keptRow("id", kFrame, slot<&setupcategories::id>, Kind::Label),
+        labelRow("Enter the Department Name", {120, 840, 5160, 360}, kFrame, bold(11)),
+        boxRow("cname", {120, 1200, 5160, 600}, kFrame, slot<&setupcategories::cname>, 12),
+        labelRow("You must select the correct item group which will reside whithin this "
+                 "Department/Category. It is vital or reporting and taxreasons",
+                 {120, 1920, 5160, 780}, kFrame, pt(9)),
+    };
+    // The item groups' legends, one under the other, above their box.
+    constexpr auto kLegends = parts::repeated<int(kItemGroups.size())>([]<int g>() {
+        return std::array{labelRow(kItemGroups[std::size_t(g)].legend,
+                                   {120, 2760 + g * 300, 5160, 300}, kFrame, pt(9))};
+    });
+    constexpr std::array kPrinters = {
+        listRow("mcombo", {120, 4320, 5160, 720}, kFrame, slot<&setupcategories::mcombo>, 12),
+        textRow("Select the printer 1  where orders from this Department will be printed to",
+                {120, 5160, 5160, 480}, kFrame, pt(9), forms::slotAt<&setupcategories::Label4, 0>),
+        listRow("printercombo_0", {120, 5640, 5160, 720}, kFrame,
+                forms::slotAt<&setupcategories::printercombo, 0>, 12),
+        labelRow("Fontsize(if Window printer driver in use)", {120, 6480, 3600, 600}, kFrame,
+                 pt(9)),
+        // A ticket size is always on offer: the size readers take when none is stored.
+        boxRow("prfont", {3840, 6480, 1440, 600}, kFrame, slot<&setupcategories::prfont>, 12, 0,
+               "12"),
+        textRow("Select second printer for Dual printing", {120, 7200, 5160, 480}, kFrame, pt(9),
+                forms::slotAt<&setupcategories::Label4, 1>),
+        listRow("printercombo_1", {120, 7680, 3000, 720}, kFrame,
+                forms::slotAt<&setupcategories::printercombo, 1>, 12),
+        buttonRow("Command13", "Switch off Second printer", {3240, 7680, 2040, 720}, kFrame,
+                  slot<&setupcategories::Command13>, 9),
+        buttonRow("prinerbutt", "Second Printer", {120, 7200, 5160, 1200}, kFrame,
+                  slot<&setupcategories::prinerbutt>, 11),
+        labelRow("The Selected PRINTER is not available on this Computer, please select another "
+                 "printer",
+                 {120, 8520, 5160, 600}, kFrame, pt(9)),
+    };
+    // The button's look and the record buttons on the right.
+    constexpr std::array kLook = {
+        forms::Control{.kind = Kind::PlainButton,
+                       .name = "Command8",
+                       .rect = {5520 + (4320 - kButtonWide) / 2, 120, kButtonWide, kButtonHigh},
+                       .font = pt(10),
+                       .flags = forms::Exact,
+                       .back = parts::kWhite,
+                       .parent = kFrame,
+                       .slot = slot<&setupcategories::Command8>},
+        textRow("Actual Size", {5520, 1140, 4320, 360}, kFrame, pt(9), nullptr, Qt::AlignCenter),
+        buttonRow("Command9", "Select your Background colour", {5520, 1620, 4320, 720}, kFrame,
+                  slot<&setupcategories::Command9>),
+        buttonRow("Command10", "Select your Image", {5520, 2460, 4320, 720}, kFrame,
+                  slot<&setupcategories::Command10>),
+        buttonRow("Command12", "Remove Image", {5520, 3300, 4320, 720}, kFrame,
+                  slot<&setupcategories::Command12>),
+        buttonRow("Command11", "Select your Font", {5520, 4140, 4320, 720}, kFrame,
+                  slot<&setupcategories::Command11>),
+        forms::Control{.kind = Kind::Label,
+                       .name = "Label5",
+                       .rect = {5520, 4980, 3000, 600},
+                       .caption = "Select the required Font size when orders are printed",
+                       .font = pt(9),
+                       .flags = forms::Wrap | forms::Hidden,
+                       .parent = kFrame},
+        parts::controlRow(Kind::Box, "fsize", "12", {8640, 4980, 1200, 600}, kFrame,
+                          slot<&setupcategories::fsize>, {}, forms::Hidden),
+        buttonRow("savebutt", "Record Department", {5520, 5640, 2100, 840}, kFrame,
+                  slot<&setupcategories::savebutt>, 11),
+        buttonRow("editbutt", "Update Department ", {7740, 5640, 2100, 840}, kFrame,
+                  slot<&setupcategories::editbutt>, 11),
+        buttonRow("edbutt", "Edit this Entry", {5520, 6600, 2100, 840}, kFrame,
+                  slot<&setupcategories::edbutt>, 11),
+        buttonRow("delbutt", "Delete Debartment", {7740, 6600, 2100, 840}, kFrame,
+                  slot<&setupcategories::delbutt>, 11),
+        buttonRow("Command2", "HIDE", {5520, 7560, 4320, 840}, kFrame,
+                  slot<&setupcategories::Command2>, 12),
+    };
+    // Along the bottom; the chosen position and caption out of sight.
+    constexpr std::array kBottom = {
+        buttonRow("Command6", "Set all Meals to Meal Default  Printer", {240, 10320, 2400, 1080},
+                  nullptr, slot<&setupcategories::Command6>),
+        buttonRow("Command5", "Set all Drinks to Drinks Default Printer", {2760, 10320, 2400, 1080},
+                  nullptr, slot<&setupcategories::Command5>),
+        buttonRow("Command4", "REFRESH", {5280, 10320, 2400, 1080}, nullptr,
+                  slot<&setupcategories::Command4>, 12),
+        buttonRow("Command7", "Edit Menu Names", {7800, 10320, 2400, 1080}, nullptr,
+                  slot<&setupcategories::Command7>),
+        buttonRow("moreinfo", "Information", {10320, 10320, 2400, 1080}, nullptr,
+                  slot<&setupcategories::moreinfo>),
+        buttonRow("Command1", "EXIT", {12840, 10320, 2280, 1080}, nullptr,
+                  slot<&setupcategories::Command1>, 14),
+        parts::keptRow("tempnum", nullptr, slot<&setupcategories::tempnum>),
+        parts::keptRow("tempstr", nullptr, slot<&setupcategories::tempstr>),
+    };
+    static constexpr auto kControls =
+        parts::join(kButtons, kFields, kLegends, kPrinters, kLook, kBottom);
+    return kControls;
 }
 
-void setupcategories::createEditor(QWidget* f) {
-    // The department's fields on the left, the button's look and the record buttons on the
-    // right.
-    label(f, QStringLiteral("Menu (A,B,C)"), {120, 120, 2400, 600}, 11, true);
-    menutext = named(new QLineEdit(f), QStringLiteral("menutext"));
-    forms::place(menutext, {2640, 120, 960, 600});
-    forms::setDesignFont(menutext, QStringLiteral("Arial"), 12, true);
-    // The menu is the one chosen with the menu buttons.
-    menutext->setReadOnly(true);
-    id = named(new QLabel(f), QStringLiteral("id"));
-    id->setVisible(false);
-
-    label(f, QStringLiteral("Enter the Department Name"), {120, 840, 5160, 360}, 11, true);
-    cname = named(new QLineEdit(f), QStringLiteral("cname"));
-    forms::place(cname, {120, 1200, 5160, 600});
-    forms::setDesignFont(cname, QStringLiteral("Arial"), 12);
-
-    label(f,
-          QStringLiteral("You must select the correct item group which will reside whithin this "
-                         "Department/Category. It is vital or reporting and taxreasons"),
-          {120, 1920, 5160, 780}, 9);
-    for (int g = 0; g < int(kItemGroups.size()); ++g)
-        label(f, QString::fromLatin1(kItemGroups[g].legend), {120, 2760 + g * 300, 5160, 300}, 9);
-    mcombo = comboBox(f, QStringLiteral("mcombo"), {120, 4320, 5160, 720});
+void setupcategories::createControls(QWidget* w) {
+    forms::build(w, controls(), *this);
+    for (int m = 0; m < 3; ++m)
+        connect(Command3[m], &QPushButton::clicked, this, [this, m] { Command3_Click(m); });
+    for (int p = 0; p < kDepartmentButtons; ++p) {
+        catbutt[p]->installEventFilter(this);
+        connect(catbutt[p], &QPushButton::clicked, this, [this, p] { catbutt_Click(p); });
+    }
+    // The typed text and the lists are written as large as the boxes themselves.
+    for (QComboBox* box : {mcombo.data(), printercombo[0].data(), printercombo[1].data()}) {
+        box->setInsertPolicy(QComboBox::NoInsert);
+        forms::setDesignFont(box->lineEdit(), forms::pt(12));
+        forms::setDesignFont(box->view(), forms::pt(12));
+    }
     for (const ItemGroup& g : kItemGroups) mcombo->addItem(QString::fromLatin1(g.text));
     mcombo->setCurrentIndex(-1);
     mcombo->setEditText(QString::fromLatin1(kGroupPrompt));
-
-    Label4[0] = label(f,
-                      QStringLiteral("Select the printer 1  where orders from this Department "
-                                     "will be printed to"),
-                      {120, 5160, 5160, 480}, 9);
-    printercombo[0] = comboBox(f, QStringLiteral("printercombo_0"), {120, 5640, 5160, 720});
-    label(f, QStringLiteral("Fontsize(if Window printer driver in use)"), {120, 6480, 3600, 600},
-          9);
-    // A ticket size is always on offer: the size readers take when none is stored.
-    prfont = named(new QLineEdit(QStringLiteral("12"), f), QStringLiteral("prfont"));
-    forms::place(prfont, {3840, 6480, 1440, 600});
-    forms::setDesignFont(prfont, QStringLiteral("Arial"), 12);
-
-    Label4[1] = label(f, QStringLiteral("Select second printer for Dual printing"),
-                      {120, 7200, 5160, 480}, 9);
-    printercombo[1] = comboBox(f, QStringLiteral("printercombo_1"), {120, 7680, 3000, 720});
-    Command13 = button(f, QStringLiteral("Switch off Second printer"), "Command13",
-                       {3240, 7680, 2040, 720}, 9);
-    prinerbutt =
-        button(f, QStringLiteral("Second Printer"), "prinerbutt", {120, 7200, 5160, 1200}, 11);
     for (QComboBox* box : printercombo)
         box->lineEdit()->setPlaceholderText(QStringLiteral("Select a Printer"));
-    label(f,
-          QStringLiteral("The Selected PRINTER is not available on this Computer, please select "
-                         "another printer"),
-          {120, 8520, 5160, 600}, 9);
-
-    Command8 = named(new QPushButton(f), QStringLiteral("Command8"));
-    forms::placeExact(Command8, {5520 + (4320 - kButtonWide) / 2, 120, kButtonWide, kButtonHigh});
-    setButtonColour(Command8, kWhite);
-    forms::setDesignFont(Command8, QStringLiteral("Arial"), 10);
-    auto* actual = label(f, QStringLiteral("Actual Size"), {5520, 1140, 4320, 360}, 9);
-    actual->setAlignment(Qt::AlignCenter);
-    Command9 = button(f, QStringLiteral("Select your Background colour"), "Command9",
-                      {5520, 1620, 4320, 720});
-    Command10 =
-        button(f, QStringLiteral("Select your Image"), "Command10", {5520, 2460, 4320, 720});
-    Command12 = button(f, QStringLiteral("Remove Image"), "Command12", {5520, 3300, 4320, 720});
-    Command11 = button(f, QStringLiteral("Select your Font"), "Command11", {5520, 4140, 4320, 720});
-    auto* fontLabel =
-        label(f, QStringLiteral("Select the required Font size when orders are printed"),
-              {5520, 4980, 3000, 600}, 9);
-    fontLabel->setObjectName(QStringLiteral("Label5"));
-    fontLabel->setVisible(false);
-    fsize = named(new QLineEdit(QStringLiteral("12"), f), QStringLiteral("fsize"));
-    forms::place(fsize, {8640, 4980, 1200, 600});
-    fsize->setVisible(false);
-
-    savebutt =
-        button(f, QStringLiteral("Record Department"), "savebutt", {5520, 5640, 2100, 840}, 11);
-    editbutt =
-        button(f, QStringLiteral("Update Department "), "editbutt", {7740, 5640, 2100, 840}, 11);
-    edbutt = button(f, QStringLiteral("Edit this Entry"), "edbutt", {5520, 6600, 2100, 840}, 11);
-    delbutt =
-        button(f, QStringLiteral("Delete Debartment"), "delbutt", {7740, 6600, 2100, 840}, 11);
-    Command2 = button(f, QStringLiteral("HIDE"), "Command2", {5520, 7560, 4320, 840}, 12);
-
     coverSecondPrinter(true);
 
     connect(mcombo, &QComboBox::editTextChanged, this, &setupcategories::mcombo_Change);
@@ -256,6 +243,12 @@ void setupcategories::createEditor(QWidget* f) {
     connect(edbutt, &QPushButton::clicked, this, &setupcategories::edbutt_Click);
     connect(editbutt, &QPushButton::clicked, this, &setupcategories::editbutt_Click);
     connect(delbutt, &QPushButton::clicked, this, &setupcategories::delbutt_Click);
+    connect(Command6, &QPushButton::clicked, this, &setupcategories::Command6_Click);
+    connect(Command5, &QPushButton::clicked, this, &setupcategories::Command5_Click);
+    connect(Command4, &QPushButton::clicked, this, &setupcategories::Command4_Click);
+    connect(Command7, &QPushButton::clicked, this, &setupcategories::Command7_Click);
+    connect(moreinfo, &QPushButton::clicked, this, &setupcategories::moreinfo_Click);
+    connect(Command1, &QPushButton::clicked, this, &setupcategories::Command1_Click);
 }
 
 bool setupcategories::eventFilter(QObject* watched, QEvent* event) {
@@ -288,7 +281,7 @@ void setupcategories::formLoad() {
         showMenuNames();
         forms::instance<editmenues>().unload();
         for (QPushButton* b : catbutt) {
-            forms::setDesignFont(b, QStringLiteral("Arial"), 12, true);
+            forms::setDesignFont(b, forms::bold(12));
             setButtonColour(b, kWhite);
         }
         fillPrinterLists();
@@ -300,7 +293,7 @@ void setupcategories::formLoad() {
         defdrinkprinter = setup.text(QStringLiteral("drinkprinter"));
         menu->setText(QStringLiteral("MENU A"));
         selmenu = QStringLiteral("A");
-        setFrameColour(buttframe, kMenuColours[0]);
+        parts::showMenuColour(buttframe, 0);
         menutext->setText(selmenu);
     } catch (const db::DbError& e) {
         failed(e.description());
@@ -340,7 +333,7 @@ void setupcategories::fillPrinterLists() {
 void setupcategories::Command3_Click(int index) {
     menu->setText(Command3[index]->text());
     selmenu = QString::fromLatin1(kMenuLetters[index]);
-    setFrameColour(buttframe, kMenuColours[index]);
+    parts::showMenuColour(buttframe, index);
     menutext->setText(selmenu);
     catload();
 }
@@ -498,13 +491,14 @@ void setupcategories::showDepartment(int index) {
     }
 }
 
-// The look of the look tables on a button; what is not stored is white, Arial, `defaultSize`.
+// The look of the look tables on a button; what is not stored is white, the program's face,
+// `defaultSize`.
 void setupcategories::showLook(QPushButton* b, const ButtonLook& look, double defaultSize) {
     QFont font = forms::designFont(b);
     font.setPointSizeF(look.fontSize.isEmpty() ? defaultSize : storedNumber(look.fontSize));
     setButtonColour(
         b, look.colour.isEmpty() ? kWhite : numberColour(qint64(storedNumber(look.colour))));
-    font.setFamily(look.fontName.isEmpty() ? QStringLiteral("Arial") : look.fontName);
+    font.setFamily(look.fontName.isEmpty() ? forms::face() : look.fontName);
     font.setBold(look.bold);
     font.setItalic(look.italic);
     forms::setDesignFont(b, font);

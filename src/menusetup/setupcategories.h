@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "common/db/database.h"
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 #include "menusetup/departmentlook.h"
 #include "menusetup/rules/departments.h"
@@ -26,6 +27,9 @@ class setupcategories : public forms::Form {
     Q_OBJECT
   public:
     setupcategories();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QLabel> Label7;  // "MENU DEPARTMENT SETUP"
     QPointer<QLabel> menu;    // the menu shown
@@ -115,7 +119,6 @@ class setupcategories : public forms::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void createEditor(QWidget* frame);
     void chooseMenu(int index);
     void showMenuNames();
     void fillPrinterLists();

@@ -4,6 +4,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
+#include "common/forms/fonts.h"
 #include "menusetup/screenparts.h"
 #include "menusetup/setupcategories.h"
 
@@ -110,7 +111,7 @@ void setupcategories::savebutt_Click() {
     // The preview starts the next department plain; its picture stays, as the file chosen does.
     Command8->setText(QString());
     setButtonColour(Command8, QColor(255, 255, 255));
-    forms::setDesignFont(Command8, QStringLiteral("Arial"), 10);
+    forms::setDesignFont(Command8, forms::pt(10));
     if (picturefile.trimmed().isEmpty()) picturefile = QStringLiteral("0");
     catload();
 }

@@ -10,8 +10,8 @@
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
+#include "common/forms/build.h"
 #include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "menusetup/backtosetup.h"
 #include "menusetup/departmentlook.h"
 #include "menusetup/editmenues.h"
@@ -19,8 +19,8 @@
 #include "menusetup/recipe.h"
 #include "menusetup/rules/menunames.h"
 #include "menusetup/rules/taxcodes.h"
-#include "menusetup/screenparts.h"
 #include "menusetup/setupcategories.h"
+#include "menusetup/setuprows.h"
 #include "preferences/rules/settings.h"
 #include "stock/stockscreens.h"
 
@@ -30,9 +30,6 @@ namespace {
 
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-const std::array<QColor, 3> kMenuColours = {QColor(0, 255, 0), QColor(255, 255, 0),
-                                            QColor(0, 255, 255)};
 
 // The units an item sold by weight is sold in.
 const std::array<const char*, 12> kUnits = {"Lb", "oz", "doz", "Bbl", "ml", "kg",
@@ -53,36 +50,29 @@ QString departmentTag(const QString& type) {
 constexpr int kColumnStep = 1440;
 constexpr int kButtonWide = 1320;
 
-template <class W>
-W* named(W* control, const QString& name, forms::Twips rect, double points = 10,
-         bool bold = false) {
-    control->setObjectName(name);
-    forms::place(control, rect);
-    forms::setDesignFont(control, QStringLiteral("Arial"), points, bold);
-    return control;
+constexpr forms::Twips menuAt(int m) {
+    return {120 + m * kColumnStep, 120, kButtonWide, 780};
 }
-
-QPushButton* button(QWidget* parent, const QString& caption, const QString& name, forms::Twips rect,
-                    double points = 10) {
-    return named(new forms::WrapButton(caption, parent), name, rect, points, true);
+constexpr forms::Twips departmentAt(int p) {
+    return {120 + (p % 3) * kColumnStep, 1020 + (p / 3) * 900, kButtonWide, 840};
 }
-
-void setFrameColour(QWidget* frame, const QColor& colour) {
-    QPalette p = frame->palette();
-    p.setColor(QPalette::Window, colour);
-    frame->setPalette(p);
-    frame->setAutoFillBackground(true);
+// The strip of roads: two a row.
+constexpr forms::Twips roadAt(int place) {
+    return {120 + (place % 2) * 2160, 120 + (place / 2) * 1200, 2040, 1080};
 }
-
-QComboBox* comboBox(QWidget* parent, const QString& name, forms::Twips rect, bool editable) {
-    auto* box = named(new QComboBox(parent), name, rect, 11);
-    box->setEditable(editable);
-    if (editable) {
-        box->setInsertPolicy(QComboBox::NoInsert);
-        forms::setDesignFont(box->lineEdit(), QStringLiteral("Arial"), 11);
-    }
-    forms::setDesignFont(box->view(), QStringLiteral("Arial"), 12);
-    return box;
+// The item places: five a row, nine rows, the unused 45th last.
+constexpr forms::Twips placeAt(int n) {
+    return {120 + (n % 5) * 960, 120 + (n / 5) * 1080, 900, 1020};
+}
+// The taxes: two a row, each a list, its percentage and the sign.
+constexpr int taxLeft(int t) {
+    return 120 + (t % 2) * 2640;
+}
+constexpr int taxTop(int t) {
+    return 2700 + (t / 2) * 600;
+}
+constexpr int ingredientTop(int i) {
+    return 5970 + i * 540;
 }
 
 QColor buttonFace() {
@@ -104,47 +94,252 @@ QFont withItemFont(QFont base, const ItemFont& font) {
 
 stocksetupform::stocksetupform() : forms::Form(QStringLiteral("stocksetupform")) {}
 
-void stocksetupform::createControls(QWidget* w) {
-    createMenuArea(w);
-    createItemArea(w);
-    createDetailFrame(w);
-    connectFields();
+// The screen's controls, in the order they are made.
+forms::Table stocksetupform::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::pt;
+    using forms::slot;
+    using forms::slotAt;
+    using parts::boxRow;
+    using parts::buttonRow;
+    using parts::keptRow;
+    using parts::labelRow;
+    using parts::listRow;
+    using parts::textRow;
+    using S = stocksetupform;
+    constexpr const char* kDetail = "detailframe";
+    constexpr auto frameRow = [](const char* name, forms::Twips rect, forms::Fill fill,
+                                 unsigned flags = forms::Boxed) {
+        return forms::Control{.kind = Kind::Frame,
+                              .name = name,
+                              .rect = rect,
+                              .font = pt(10),
+                              .flags = flags,
+                              .slot = fill};
+    };
+    // A figure shown in a box, centred.
+    constexpr auto shownRow = [](const char* name, forms::Twips rect, forms::Fill fill) {
+        return forms::Control{.kind = Kind::Label,
+                              .name = name,
+                              .rect = rect,
+                              .font = bold(12),
+                              .flags = forms::Boxed,
+                              .align = Qt::AlignCenter,
+                              .parent = kDetail,
+                              .slot = fill};
+    };
+    // The menus and their departments; the roads beneath them.
+    constexpr std::array kMenus = {
+        frameRow("stockgrid_1", {120, 120, 4440, 7380}, slot<&S::stockgrid>, 0),
+        parts::menuButtonsRow(Kind::Button, "Command2", "stockgrid_1", slot<&S::Command2>, menuAt),
+        parts::departmentButtonsRow("", "stockgrid_1", slot<&S::catbutt>, departmentAt),
+        frameRow("buttframe_0", {120, 7620, 4440, 3720}, slot<&S::buttframe>),
+        buttonRow("Command7", "Edit Menu Names", roadAt(0), "buttframe_0", slot<&S::Command7>, 11),
+        buttonRow("rawbutt", "Raw Stock Setup and Info", roadAt(1), "buttframe_0",
+                  slot<&S::rawbutt>, 11),
+        buttonRow("Command5", "Create Stock Report", roadAt(2), "buttframe_0", slot<&S::Command5>,
+                  11),
+        buttonRow("printmenu", "Create active menu", roadAt(3), "buttframe_0", slot<&S::printmenu>,
+                  11),
+        buttonRow("Command3", "Debartments", roadAt(4), "buttframe_0", slot<&S::Command3>, 11),
+        buttonRow("exbutt", "EXIT", roadAt(5), "buttframe_0", slot<&S::exbutt>, 14),
+        keptRow("globcatind", nullptr, slot<&S::globcatind>),
+    };
+    // The item places; the last is never used.
+    constexpr std::array kItems = {
+        frameRow("productframe", {4680, 120, 4980, 11280}, slot<&S::productframe>),
+        forms::Control{.kind = Kind::Button,
+                       .name = "prodbutt",
+                       .caption = " ",
+                       .font = pt(9),
+                       .parent = "productframe",
+                       .slot = slot<&S::prodbutt>,
+                       .count = kPlaces,
+                       .at = placeAt},
+        forms::Control{.kind = Kind::Button,
+                       .name = "prodbutt_44",
+                       .rect = placeAt(kPlaces),
+                       .caption = " ",
+                       .font = pt(9),
+                       .flags = forms::Disabled,
+                       .back = forms::rgb(0, 0, 0),
+                       .parent = "productframe",
+                       .slot = slotAt<&S::prodbutt, kPlaces>},
+        forms::Control{.kind = Kind::Label,
+                       .name = "itmeinfo",
+                       .rect = {120, 9900, 4740, 420},
+                       .font = bold(10),
+                       .flags = forms::Wrap,
+                       .back = forms::rgb(255, 0, 0),
+                       .fore = parts::kWhite,
+                       .align = Qt::AlignCenter,
+                       .parent = "productframe",
+                       .slot = slot<&S::itmeinfo>},
+        buttonRow("Command1", "Department Modifiers", {120, 10380, 3720, 780}, "productframe",
+                  slot<&S::Command1>, 11),
+        parts::controlRow(Kind::PlainButton, "infobutt", "", {3960, 10380, 900, 780},
+                          "productframe", slot<&S::infobutt>, pt(10)),
+    };
+    // The detail frame: the item's name and figures.
+    constexpr std::array kFigures = {
+        frameRow(kDetail, {9780, 120, 5460, 11340}, slot<&S::detailframe>,
+                 forms::Boxed | forms::Hidden),
+        shownRow("menu", {120, 60, 600, 480}, slot<&S::menu>),
+        parts::controlRow(Kind::Label, "category", "", {780, 60, 4560, 480}, kDetail,
+                          slot<&S::category>, bold(12), forms::Boxed),
+        textRow("Item Name", {120, 600, 1200, 540}, kDetail, bold(10), slot<&S::Label1>),
+        boxRow("itemname", {1320, 600, 4020, 540}, kDetail, slot<&S::itemname>, 12),
+        keptRow("itemidd", kDetail, slot<&S::itemidd>),
+        textRow("Price per Serve", {120, 1200, 1320, 480}, kDetail, bold(9), slot<&S::Label3>),
+        boxRow("salep", {1440, 1200, 1140, 480}, kDetail, slot<&S::salep>, 12),
+        textRow("Cost per serve in $", {2700, 1200, 1440, 480}, kDetail, bold(9),
+                slot<&S::Label14>),
+        boxRow("costp", {4200, 1200, 1140, 480}, kDetail, slot<&S::costp>, 12),
+        textRow("Profit$/Serve", {120, 1740, 1320, 480}, kDetail, bold(9), slot<&S::Label5>),
+        shownRow("prof", {1440, 1740, 1140, 480}, slot<&S::prof>),
+        textRow("Profit in Margin %", {2700, 1740, 1440, 480}, kDetail, bold(9), slot<&S::Label9>),
+        shownRow("perprof", {4200, 1740, 1140, 480}, slot<&S::perprof>),
+        keptRow("ssize", kDetail, slot<&S::ssize>),
+        keptRow("Label6_0", kDetail, slot<&S::Label6>, Kind::Label, "Serving Size"),
+        forms::Control{.kind = Kind::Label,
+                       .name = "Label12",
+                       .rect = {120, 2280, 5220, 360},
+                       .caption = "Tax included",
+                       .font = bold(10),
+                       .flags = forms::Wrap,
+                       .align = Qt::AlignCenter,
+                       .parent = kDetail,
+                       .slot = slot<&S::Label12>},
+    };
+    // Taxes 2 to 4 show once the lists are built.
+    constexpr auto kTaxes = parts::repeated<4>([]<int t>() {
+        constexpr unsigned shown = t > 0 ? unsigned(forms::Hidden) : 0u;
+        return std::array{
+            listRow(parts::numbered<"taxcombo_", t>, {taxLeft(t), taxTop(t), 1800, 540}, kDetail,
+                    slotAt<&S::taxcombo, t>, 11, forms::Editable | shown),
+            boxRow(parts::numbered<"taxperc_", t>, {taxLeft(t) + 1860, taxTop(t), 540, 540},
+                   kDetail, slotAt<&S::taxperc, t>, 11, shown),
+            forms::Control{.kind = Kind::Label,
+                           .name = parts::numbered<"Label16_", t>,
+                           .rect = {taxLeft(t) + 2400, taxTop(t), 180, 540},
+                           .caption = "%",
+                           .font = bold(10),
+                           .flags = forms::Wrap | shown,
+                           .parent = kDetail,
+                           .slot = slotAt<&S::Label16, t>},
+        };
+    });
+    // Each pair of choices under its caption; the weight fields beneath them.
+    constexpr std::array kChoices = {
+        textRow("Available", {120, 3900, 2520, 300}, kDetail, bold(9), slot<&S::Label10>),
+        parts::controlRow(Kind::Check, "avy", "YES", {120, 4200, 1200, 720}, kDetail, slot<&S::avy>,
+                          bold(10)),
+        parts::controlRow(Kind::Check, "avn", "NO", {1380, 4200, 1200, 720}, kDetail, slot<&S::avn>,
+                          bold(10)),
+        textRow("Sold By weight", {2760, 3900, 2580, 300}, kDetail, bold(9), slot<&S::Label17>),
+        parts::controlRow(Kind::Option, "weightyes", "YES", {2760, 4200, 1260, 720}, kDetail,
+                          slot<&S::weightyes>, bold(10)),
+        parts::controlRow(Kind::Option, "weightno", "NO", {4080, 4200, 1260, 720}, kDetail,
+                          slot<&S::weightno>, bold(10)),
+        parts::controlRow(Kind::Frame, "Frame2", "", {120, 4980, 5220, 690}, kDetail,
+                          slot<&S::Frame2>, pt(10), forms::Boxed | forms::Hidden),
+        textRow("Unit of Measure ", {60, 45, 1020, 600}, "Frame2", pt(9), slot<&S::Label18>),
+        listRow("sunitcombo", {1080, 45, 1080, 600}, "Frame2", slot<&S::sunitcombo>, 11, 0),
+        textRow("You charge the above price for the qty of", {2220, 45, 2100, 600}, "Frame2", pt(9),
+                slot<&S::Label13>),
+        boxRow("sellweight", {4380, 45, 780, 600}, "Frame2", slot<&S::sellweight>, 12),
+        keptRow("unit", "Frame2", slot<&S::unit>),
+        labelRow("Ingredients of one serve", {120, 5700, 3180, 270}, kDetail, bold(9)),
+        textRow(" Unit", {4800, 5700, 540, 270}, kDetail, bold(9), slot<&S::Label4>),
+    };
+    // The ingredient rows, each a name, its quantity and its unit.
+    constexpr auto kIngredients = parts::repeated<kRows>([]<int i>() {
+        constexpr int top = ingredientTop(i);
+        return std::array{
+            labelRow(parts::numbered<"Ingredient ", i + 1>, {120, top, 1020, 480}, kDetail, pt(9)),
+            listRow(parts::numbered<"Combo1_", i>, {1200, top, 2100, 480}, kDetail,
+                    slotAt<&S::Combo1, i>, 11),
+            labelRow(parts::numbered<"Qty ", i + 1>, {3360, top, 540, 480}, kDetail, pt(9)),
+            boxRow(parts::numbered<"Text2_", i>, {3960, top, 780, 480}, kDetail,
+                   slotAt<&S::Text2, i>, 11, 0, " "),
+            boxRow(parts::numbered<"Text3_", i>, {4800, top, 540, 480}, kDetail,
+                   slotAt<&S::Text3, i>, 10, forms::ReadOnly),
+        };
+    });
+    // The cover over the ingredient rows, the record buttons and what is never shown.
+    constexpr std::array kButtons = {
+        forms::Control{.kind = Kind::Button,
+                       .name = "Text1",
+                       .rect = {120, 5700, 5220, 4020},
+                       .caption = "Enter all Ingrediants by clicking here",
+                       .font = bold(14),
+                       .flags = forms::Hidden,
+                       .back = parts::kWhite,
+                       .parent = kDetail,
+                       .slot = slot<&S::Text1>},
+        parts::controlRow(Kind::Check, "spricecheck", "Show Price", {120, 9780, 1680, 720}, kDetail,
+                          slot<&S::spricecheck>, bold(10)),
+        buttonRow("recibutt", "Iten Recipe", {1860, 9780, 1680, 720}, kDetail, slot<&S::recibutt>,
+                  10, forms::Hidden),
+        parts::controlRow(Kind::Button, "colbutt", "Personal Button Face", {3600, 9780, 1740, 720},
+                          kDetail, slot<&S::colbutt>, pt(10)),
+        buttonRow("recbutt", "Record/Update Item Info", {120, 10560, 1680, 720}, kDetail,
+                  slot<&S::recbutt>, 10, forms::Hidden),
+        buttonRow("delbutt", "Delete Item", {1860, 10560, 1680, 720}, kDetail, slot<&S::delbutt>),
+        forms::Control{.kind = Kind::Label,
+                       .name = "moddtemp",
+                       .rect = {3600, 10560, 1740, 720},
+                       .caption = "Record Item first and modify after",
+                       .font = pt(9),
+                       .flags = forms::Wrap | forms::Boxed,
+                       .align = Qt::AlignCenter,
+                       .parent = kDetail,
+                       .slot = slot<&S::moddtemp>},
+        buttonRow("modbutt", "Item Modifiers", {3600, 10560, 1740, 720}, kDetail, slot<&S::modbutt>,
+                  10, forms::Hidden),
+        keptRow("rawpro", kDetail, slot<&S::rawpro>, Kind::Check, "Rawproduct too"),
+        keptRow("Label8_0", kDetail, slot<&S::Label8>, Kind::Label, "Rawproduct too"),
+    };
+    static constexpr auto kControls =
+        parts::join(kMenus, kItems, kFigures, kTaxes, kChoices, kIngredients, kButtons);
+    return kControls;
 }
 
-void stocksetupform::createMenuArea(QWidget* w) {
-    stockgrid = named(new QFrame(w), QStringLiteral("stockgrid_1"), {120, 120, 4440, 7380});
-    for (int m = 0; m < 3; ++m) {
-        auto* b = button(stockgrid, QStringLiteral("MENU ") + QLatin1String(kMenuLetters[m]),
-                         QStringLiteral("Command2_%1").arg(m),
-                         {120 + m * kColumnStep, 120, kButtonWide, 780});
-        setButtonColour(b, kMenuColours[m]);
-        Command2[m] = b;
-        connect(b, &QPushButton::clicked, this, [this, m] { Command2_Click(m); });
-    }
-    for (int p = 0; p < kDepartmentButtons; ++p) {
-        auto* b = button(stockgrid, QString(), QStringLiteral("catbutt_%1").arg(p),
-                         {120 + (p % 3) * kColumnStep, 1020 + (p / 3) * 900, kButtonWide, 840}, 12);
-        setButtonColour(b, kWhite);
-        catbutt[p] = b;
-        connect(b, &QPushButton::clicked, this, [this, p] { catbutt_Click(p); });
-    }
+void stocksetupform::createControls(QWidget* w) {
+    forms::build(w, controls(), *this);
+    for (int m = 0; m < 3; ++m)
+        connect(Command2[m], &QPushButton::clicked, this, [this, m] { Command2_Click(m); });
+    for (int p = 0; p < kDepartmentButtons; ++p)
+        connect(catbutt[p], &QPushButton::clicked, this, [this, p] { catbutt_Click(p); });
+    for (int n = 0; n < kPlaces; ++n)
+        connect(prodbutt[n], &QPushButton::clicked, this, [this, n] { prodbutt_Click(n); });
+    infobutt->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    infobutt->setIconSize({forms::pixelsAcross(540), forms::pixelsDown(540)});
+    // The look of an item's button starts at the platform's button face.
+    setButtonColour(colbutt, buttonFace());
 
-    buttframe = named(new QFrame(w), QStringLiteral("buttframe_0"), {120, 7620, 4440, 3720});
-    buttframe->setFrameShape(QFrame::Box);
-    auto strip = [&](const QString& caption, const char* name, int place) {
-        return button(buttframe, caption, QString::fromLatin1(name),
-                      {120 + (place % 2) * 2160, 120 + (place / 2) * 1200, 2040, 1080}, 11);
-    };
-    Command7 = strip(QStringLiteral("Edit Menu Names"), "Command7", 0);
-    rawbutt = strip(QStringLiteral("Raw Stock Setup and Info"), "rawbutt", 1);
-    Command5 = strip(QStringLiteral("Create Stock Report"), "Command5", 2);
-    printmenu = strip(QStringLiteral("Create active menu"), "printmenu", 3);
-    Command3 = strip(QStringLiteral("Debartments"), "Command3", 4);
-    exbutt = strip(QStringLiteral("EXIT"), "exbutt", 5);
-    forms::setDesignFont(exbutt, QStringLiteral("Arial"), 14, true);
-    globcatind = new QLineEdit(w);
-    globcatind->setObjectName(QStringLiteral("globcatind"));
-    globcatind->setVisible(false);
+    // Lists written as the boxes, their entries larger.
+    for (QComboBox* box : taxcombo) {
+        box->setInsertPolicy(QComboBox::NoInsert);
+        forms::setDesignFont(box->lineEdit(), forms::pt(10));
+        forms::setDesignFont(box->view(), forms::pt(12));
+        box->setEditText(QStringLiteral("Select from List"));
+        box->lineEdit()->setCursorPosition(0);
+    }
+    forms::setDesignFont(sunitcombo->view(), forms::pt(12));
+    sunitcombo->setPlaceholderText(QStringLiteral("Units"));
+    for (int i = 0; i < kRows; ++i) {
+        QComboBox* box = Combo1[i];
+        box->setInsertPolicy(QComboBox::NoInsert);
+        forms::setDesignFont(box->lineEdit(), forms::pt(11));
+        forms::setDesignFont(box->view(), forms::pt(12));
+        box->lineEdit()->setPlaceholderText(QStringLiteral("Select ") + QString::number(i + 1));
+    }
+    auto* pair = new QButtonGroup(detailframe);
+    pair->addButton(weightyes);
+    pair->addButton(weightno);
+    weightno->setChecked(true);
 
     connect(Command7, &QPushButton::clicked, this, &stocksetupform::Command7_Click);
     connect(rawbutt, &QPushButton::clicked, this, &stocksetupform::rawbutt_Click);
@@ -152,208 +347,14 @@ void stocksetupform::createMenuArea(QWidget* w) {
     connect(printmenu, &QPushButton::clicked, this, &stocksetupform::printmenu_Click);
     connect(Command3, &QPushButton::clicked, this, &stocksetupform::Command3_Click);
     connect(exbutt, &QPushButton::clicked, this, &stocksetupform::exbutt_Click);
-}
-
-void stocksetupform::createItemArea(QWidget* w) {
-    productframe = named(new QFrame(w), QStringLiteral("productframe"), {4680, 120, 4980, 11280});
-    productframe->setFrameShape(QFrame::Box);
-    // Five places a row, nine rows, the unused 45th last.
-    for (int n = 0; n <= kPlaces; ++n) {
-        auto* b = named(new forms::WrapButton(QStringLiteral(" "), productframe),
-                        QStringLiteral("prodbutt_%1").arg(n),
-                        {120 + (n % 5) * 960, 120 + (n / 5) * 1080, 900, 1020}, 9);
-        prodbutt[n] = b;
-        if (n == kPlaces) {
-            setButtonColour(b, Qt::black);
-            b->setEnabled(false);
-            continue;
-        }
-        connect(b, &QPushButton::clicked, this, [this, n] { prodbutt_Click(n); });
-    }
-    itmeinfo = parts::label(productframe, QString(), {120, 9900, 4740, 420}, 10, true);
-    itmeinfo->setObjectName(QStringLiteral("itmeinfo"));
-    itmeinfo->setAlignment(Qt::AlignCenter);
-    QPalette hint = itmeinfo->palette();
-    hint.setColor(QPalette::Window, kRed);
-    hint.setColor(QPalette::WindowText, kWhite);
-    itmeinfo->setPalette(hint);
-    itmeinfo->setAutoFillBackground(true);
-    Command1 = button(productframe, QStringLiteral("Department Modifiers"),
-                      QStringLiteral("Command1"), {120, 10380, 3720, 780}, 11);
-    infobutt =
-        named(new QPushButton(productframe), QStringLiteral("infobutt"), {3960, 10380, 900, 780});
-    infobutt->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    infobutt->setIconSize({forms::pixelsAcross(540), forms::pixelsDown(540)});
     connect(Command1, &QPushButton::clicked, this, &stocksetupform::Command1_Click);
     connect(infobutt, &QPushButton::clicked, this, &stocksetupform::infobutt_Click);
-}
-
-void stocksetupform::createDetailFrame(QWidget* w) {
-    detailframe = named(new QFrame(w), QStringLiteral("detailframe"), {9780, 120, 5460, 11340});
-    detailframe->setFrameShape(QFrame::Box);
-    QWidget* f = detailframe;
-    menu = named(new QLabel(f), QStringLiteral("menu"), {120, 60, 600, 480}, 12, true);
-    menu->setAlignment(Qt::AlignCenter);
-    menu->setFrameShape(QFrame::Box);
-    category = named(new QLabel(f), QStringLiteral("category"), {780, 60, 4560, 480}, 12, true);
-    category->setFrameShape(QFrame::Box);
-    Label1 = parts::label(f, QStringLiteral("Item Name"), {120, 600, 1200, 540}, 10, true);
-    itemname = named(new QLineEdit(f), QStringLiteral("itemname"), {1320, 600, 4020, 540}, 12);
-    itemidd = new QLineEdit(f);
-    itemidd->setObjectName(QStringLiteral("itemidd"));
-    itemidd->setVisible(false);
-    createFigures(f);
-    createTaxes(f);
-    createChoices(f);
-    createIngredients(f);
-    createFrameButtons(f);
-    detailframe->setVisible(false);
-}
-
-void stocksetupform::createFigures(QWidget* f) {
-    auto figure = [&](const QString& caption, forms::Twips rect) {
-        return parts::label(f, caption, rect, 9, true);
-    };
-    auto box = [&](const char* name, forms::Twips rect) {
-        return named(new QLineEdit(f), QString::fromLatin1(name), rect, 12);
-    };
-    auto shown = [&](const char* name, forms::Twips rect) {
-        auto* l = named(new QLabel(f), QString::fromLatin1(name), rect, 12, true);
-        l->setAlignment(Qt::AlignCenter);
-        l->setFrameShape(QFrame::Box);
-        return l;
-    };
-    Label3 = figure(QStringLiteral("Price per Serve"), {120, 1200, 1320, 480});
-    salep = box("salep", {1440, 1200, 1140, 480});
-    Label14 = figure(QStringLiteral("Cost per serve in $"), {2700, 1200, 1440, 480});
-    costp = box("costp", {4200, 1200, 1140, 480});
-    Label5 = figure(QStringLiteral("Profit$/Serve"), {120, 1740, 1320, 480});
-    prof = shown("prof", {1440, 1740, 1140, 480});
-    Label9 = figure(QStringLiteral("Profit in Margin %"), {2700, 1740, 1440, 480});
-    perprof = shown("perprof", {4200, 1740, 1140, 480});
-    ssize = new QLineEdit(f);
-    ssize->setObjectName(QStringLiteral("ssize"));
-    ssize->setVisible(false);
-    Label6 = new QLabel(QStringLiteral("Serving Size"), f);
-    Label6->setObjectName(QStringLiteral("Label6_0"));
-    Label6->setVisible(false);
-}
-
-void stocksetupform::createTaxes(QWidget* f) {
-    Label12 = parts::label(f, QStringLiteral("Tax included"), {120, 2280, 5220, 360}, 10, true);
-    Label12->setObjectName(QStringLiteral("Label12"));
-    Label12->setAlignment(Qt::AlignCenter);
-    for (int t = 0; t < 4; ++t) {
-        const int left = 120 + (t % 2) * 2640;
-        const int top = 2700 + (t / 2) * 600;
-        taxcombo[t] =
-            comboBox(f, QStringLiteral("taxcombo_%1").arg(t), {left, top, 1800, 540}, true);
-        forms::setDesignFont(taxcombo[t]->lineEdit(), QStringLiteral("Arial"), 10);
-        taxcombo[t]->setEditText(QStringLiteral("Select from List"));
-        taxcombo[t]->lineEdit()->setCursorPosition(0);
-        taxperc[t] = named(new QLineEdit(f), QStringLiteral("taxperc_%1").arg(t),
-                           {left + 1860, top, 540, 540}, 11);
-        Label16[t] = parts::label(f, QStringLiteral("%"), {left + 2400, top, 180, 540}, 10, true);
-        Label16[t]->setObjectName(QStringLiteral("Label16_%1").arg(t));
-        // Taxes 2 to 4 show once the lists are built.
-        if (t > 0)
-            for (QWidget* c :
-                 {static_cast<QWidget*>(taxcombo[t]), static_cast<QWidget*>(taxperc[t]),
-                  static_cast<QWidget*>(Label16[t])})
-                c->setVisible(false);
-    }
-}
-
-void stocksetupform::createChoices(QWidget* f) {
-    // Each pair under its caption.
-    Label10 = parts::label(f, QStringLiteral("Available"), {120, 3900, 2520, 300}, 9, true);
-    avy = named(new QCheckBox(QStringLiteral("YES"), f), QStringLiteral("avy"),
-                {120, 4200, 1200, 720}, 10, true);
-    avn = named(new QCheckBox(QStringLiteral("NO"), f), QStringLiteral("avn"),
-                {1380, 4200, 1200, 720}, 10, true);
-    Label17 = parts::label(f, QStringLiteral("Sold By weight"), {2760, 3900, 2580, 300}, 9, true);
-    weightyes = named(new QRadioButton(QStringLiteral("YES"), f), QStringLiteral("weightyes"),
-                      {2760, 4200, 1260, 720}, 10, true);
-    weightno = named(new QRadioButton(QStringLiteral("NO"), f), QStringLiteral("weightno"),
-                     {4080, 4200, 1260, 720}, 10, true);
-    auto* pair = new QButtonGroup(f);
-    pair->addButton(weightyes);
-    pair->addButton(weightno);
-    weightno->setChecked(true);
-
-    Frame2 = named(new QFrame(f), QStringLiteral("Frame2"), {120, 4980, 5220, 690});
-    Frame2->setFrameShape(QFrame::Box);
-    Label18 = parts::label(Frame2, QStringLiteral("Unit of Measure "), {60, 45, 1020, 600}, 9);
-    sunitcombo = comboBox(Frame2, QStringLiteral("sunitcombo"), {1080, 45, 1080, 600}, false);
-    sunitcombo->setPlaceholderText(QStringLiteral("Units"));
-    Label13 = parts::label(Frame2, QStringLiteral("You charge the above price for the qty of"),
-                           {2220, 45, 2100, 600}, 9);
-    sellweight =
-        named(new QLineEdit(Frame2), QStringLiteral("sellweight"), {4380, 45, 780, 600}, 12);
-    unit = new QLineEdit(Frame2);
-    unit->setObjectName(QStringLiteral("unit"));
-    unit->setVisible(false);
-    Frame2->setVisible(false);
-}
-
-void stocksetupform::createIngredients(QWidget* f) {
-    parts::label(f, QStringLiteral("Ingredients of one serve"), {120, 5700, 3180, 270}, 9, true);
-    Label4 = parts::label(f, QStringLiteral(" Unit"), {4800, 5700, 540, 270}, 9, true);
-    for (int i = 0; i < kRows; ++i) {
-        const int top = 5970 + i * 540;
-        const QString n = QString::number(i + 1);
-        parts::label(f, QStringLiteral("Ingredient ") + n, {120, top, 1020, 480}, 9);
-        Combo1[i] = comboBox(f, QStringLiteral("Combo1_%1").arg(i), {1200, top, 2100, 480}, true);
-        Combo1[i]->lineEdit()->setPlaceholderText(QStringLiteral("Select ") + n);
-        parts::label(f, QStringLiteral("Qty ") + n, {3360, top, 540, 480}, 9);
-        Text2[i] = named(new QLineEdit(QStringLiteral(" "), f), QStringLiteral("Text2_%1").arg(i),
-                         {3960, top, 780, 480}, 11);
-        Text3[i] =
-            named(new QLineEdit(f), QStringLiteral("Text3_%1").arg(i), {4800, top, 540, 480}, 10);
-        Text3[i]->setReadOnly(true);
-    }
-    Text1 = button(f, QStringLiteral("Enter all Ingrediants by clicking here"),
-                   QStringLiteral("Text1"), {120, 5700, 5220, 4020}, 14);
-    setButtonColour(Text1, kWhite);
-    Text1->setVisible(false);
-}
-
-void stocksetupform::createFrameButtons(QWidget* f) {
-    spricecheck = named(new QCheckBox(QStringLiteral("Show Price"), f),
-                        QStringLiteral("spricecheck"), {120, 9780, 1680, 720}, 10, true);
-    recibutt = button(f, QStringLiteral("Iten Recipe"), QStringLiteral("recibutt"),
-                      {1860, 9780, 1680, 720});
-    colbutt = button(f, QStringLiteral("Personal Button Face"), QStringLiteral("colbutt"),
-                     {3600, 9780, 1740, 720});
-    forms::setDesignFont(colbutt, QStringLiteral("Arial"), 10);
-    setButtonColour(colbutt, buttonFace());
-    recbutt = button(f, QStringLiteral("Record/Update Item Info"), QStringLiteral("recbutt"),
-                     {120, 10560, 1680, 720});
-    delbutt = button(f, QStringLiteral("Delete Item"), QStringLiteral("delbutt"),
-                     {1860, 10560, 1680, 720});
-    moddtemp = parts::label(f, QStringLiteral("Record Item first and modify after"),
-                            {3600, 10560, 1740, 720}, 9);
-    moddtemp->setObjectName(QStringLiteral("moddtemp"));
-    moddtemp->setAlignment(Qt::AlignCenter);
-    moddtemp->setFrameShape(QFrame::Box);
-    modbutt = button(f, QStringLiteral("Item Modifiers"), QStringLiteral("modbutt"),
-                     {3600, 10560, 1740, 720});
-    modbutt->raise();
-    rawpro = new QCheckBox(QStringLiteral("Rawproduct too"), f);
-    rawpro->setObjectName(QStringLiteral("rawpro"));
-    rawpro->setVisible(false);
-    Label8 = new QLabel(QStringLiteral("Rawproduct too"), f);
-    Label8->setObjectName(QStringLiteral("Label8_0"));
-    Label8->setVisible(false);
-    for (QWidget* hidden : {static_cast<QWidget*>(recbutt), static_cast<QWidget*>(modbutt),
-                            static_cast<QWidget*>(recibutt)})
-        hidden->setVisible(false);
-
     connect(recbutt, &QPushButton::clicked, this, &stocksetupform::recbutt_Click);
     connect(delbutt, &QPushButton::clicked, this, &stocksetupform::delbutt_Click);
     connect(modbutt, &QPushButton::clicked, this, &stocksetupform::modbutt_Click);
     connect(recibutt, &QPushButton::clicked, this, &stocksetupform::recibutt_Click);
     connect(colbutt, &QPushButton::clicked, this, &stocksetupform::colbutt_Click);
+    connectFields();
 }
 
 void stocksetupform::failed(const QString& description) {
@@ -371,9 +372,9 @@ void stocksetupform::formLoad() {
     // The colour dialog starts at black until a colour is chosen in it.
     chosenColour_ = QColor(0, 0, 0);
     taxload();
-    for (QPushButton* b : catbutt) forms::setDesignFont(b, QStringLiteral("Arial"), 12, true);
+    for (QPushButton* b : catbutt) forms::setDesignFont(b, forms::bold(12));
     menu->setText(QStringLiteral("A"));
-    setFrameColour(stockgrid, kMenuColours[0]);
+    parts::showMenuColour(stockgrid, 0);
     catload();
 }
 
@@ -427,7 +428,7 @@ void stocksetupform::chooseMenu(int index) {
     productframe->setVisible(false);
     clearall();
     menu->setText(QString::fromLatin1(kMenuLetters[index]));
-    setFrameColour(stockgrid, kMenuColours[index]);
+    parts::showMenuColour(stockgrid, index);
     catload();
 }
 

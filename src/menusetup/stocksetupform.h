@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 #include "menusetup/rules/departments.h"
 #include "menusetup/rules/stockitems.h"
@@ -34,6 +35,9 @@ class stocksetupform : public forms::Form {
     static constexpr int kRows = kIngredientSlots;
 
     stocksetupform();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     // The menu and department area; its colour is the chosen menu's.
     QPointer<QFrame> stockgrid;
@@ -159,14 +163,6 @@ class stocksetupform : public forms::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void createMenuArea(QWidget* window);
-    void createItemArea(QWidget* window);
-    void createDetailFrame(QWidget* window);
-    void createFigures(QWidget* frame);
-    void createTaxes(QWidget* frame);
-    void createChoices(QWidget* frame);
-    void createIngredients(QWidget* frame);
-    void createFrameButtons(QWidget* frame);
     void connectFields();
     void chooseMenu(int index);
     // Shows the modifiers screen for `item` of the department, or "ALL" of it.

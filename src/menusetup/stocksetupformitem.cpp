@@ -9,6 +9,7 @@
 #include "common/format/format.h"
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
+#include "common/forms/fonts.h"
 #include "menusetup/departmentlook.h"
 #include "menusetup/rules/modifierrecords.h"
 #include "menusetup/rules/taxcodes.h"
@@ -148,8 +149,7 @@ void stocksetupform::showItem(const StoredItem& item) {
 
     setButtonColour(colbutt,
                     item.colour.isEmpty() ? buttonFace() : numberColour(item.colour.toLongLong()));
-    QFont look(QStringLiteral("Arial"));
-    look.setPointSizeF(10);
+    const QFont look = forms::programFont(forms::pt(10));
     forms::setDesignFont(colbutt, item.font.fname.isEmpty() ? look : withItemFont(look, item.font));
 
     sellweight->setText(item.sellweight == 0 ? QStringLiteral("0") : format::cstr(item.sellweight));

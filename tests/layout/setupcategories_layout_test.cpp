@@ -53,5 +53,13 @@ TEST_F(SetupcategoriesLayoutTest, ButtonsEditorAndBottomRowFitTheDisplay) {
     EXPECT_EQ(layoutProblems(), QStringList());
 }
 
+TEST_F(SetupcategoriesLayoutTest, EveryControlStandsAsItsTableSays) {
+    menusetup::setupcategories& s = forms::instance<menusetup::setupcategories>();
+    s.show();
+    EXPECT_EQ(
+        tableProblems(s.window(), menusetup::setupcategories::controls()).join(" | ").toStdString(),
+        "");
+}
+
 }  // namespace
 }  // namespace tillora::test

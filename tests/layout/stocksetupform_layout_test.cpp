@@ -76,5 +76,13 @@ TEST_F(StocksetupformLayoutTest, DepartmentsItemPlacesAndTheDetailFrameFitTheDis
     EXPECT_EQ(cutOffLabels(s.window()).join(" | ").toStdString(), "");
 }
 
+TEST_F(StocksetupformLayoutTest, EveryControlStandsAsItsTableSays) {
+    menusetup::stocksetupform& s = forms::instance<menusetup::stocksetupform>();
+    s.show();
+    EXPECT_EQ(
+        tableProblems(s.window(), menusetup::stocksetupform::controls()).join(" | ").toStdString(),
+        "");
+}
+
 }  // namespace
 }  // namespace tillora::test
