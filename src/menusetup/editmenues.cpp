@@ -1,18 +1,17 @@
 #include "menusetup/editmenues.h"
 
-#include <QLabel>
-
 #include "common/app/openers.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "menusetup/backtosetup.h"
 #include "menusetup/rules/menunames.h"
+#include "menusetup/tablerows.h"
 
 namespace tillora::menusetup {
 
 namespace {
+
+using forms::Kind;
 
 // Three columns, one a menu; the service boxes in three rows under the menu buttons.
 constexpr int kColumnLeft = 960;
@@ -21,10 +20,26 @@ constexpr int kColumnWidth = 4080;
 constexpr int kBoxTop = 6600;
 constexpr int kBoxStep = 960;
 
-const std::array<QColor, 3> kMenuColours = {QColor(0, 255, 0), QColor(255, 255, 0),
-                                            QColor(0, 255, 255)};
-const std::array<QString, 3> kServiceCaptions = {
-    QStringLiteral("Dine in"), QStringLiteral("Take out/Away"), QStringLiteral("Home Delivery")};
+constexpr const char* kMenuCaptions[3] = {"MENU A", "MENU B", "MENU C"};
+constexpr forms::Colour kMenuColours[3] = {forms::rgb(0, 255, 0), forms::rgb(255, 255, 0),
+                                           forms::rgb(0, 255, 255)};
+constexpr const char* kServiceCaptions[3] = {"Dine in", "Take out/Away", "Home Delivery"};
+
+constexpr forms::Twips menuAt(int m) {
+    return {kColumnLeft + m * kColumnStep, 3600, kColumnWidth, 1440};
+}
+// Box k: service k / 3 across the row of menu k % 3.
+constexpr forms::Twips serviceAt(int k) {
+    return {kColumnLeft + (k % 3) * kColumnStep + 960, kBoxTop + (k / 3) * kBoxStep,
+            kColumnWidth - 960, 720};
+}
+
+// A note across the screen, centred on its lines.
+constexpr forms::Control noteRow(const char* text, forms::Twips rect, forms::Font font) {
+    forms::Control row = parts::labelRow(text, rect, nullptr, font);
+    row.align = Qt::AlignCenter;
+    return row;
+}
 
 // The menu of the first checked box of a service, or the service's own default menu.
 QString serviceMenu(const editmenues& s, int service, int defaultMenu) {
@@ -33,68 +48,62 @@ QString serviceMenu(const editmenues& s, int service, int defaultMenu) {
     return s.Command1[defaultMenu]->text();
 }
 
-QLabel* note(QWidget* w, const QString& text, forms::Twips rect, double points) {
-    auto* label = forms::placed(new QLabel(text, w), rect);
-    forms::setDesignFont(label, QStringLiteral("Arial"), points);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 }  // namespace
 
 editmenues::editmenues() : forms::Form(QStringLiteral("editmenues")) {}
 
+forms::Table editmenues::controls() {
+    using forms::bold;
+    using forms::pt;
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        noteRow(" Menu Names and Autoswitch Setup", {240, 240, 14880, 720}, bold(20)),
+        noteRow("Below you have the option of three coloured Menu buttons, each housing 21 "
+                "Departments.The names can be changed by typing in the text below and clicking "
+                "on any of the three buttons ",
+                {960, 1080, 13440, 960}, pt(12)),
+        {.kind = Kind::Box,
+         .name = "menuname",
+         .rect = {4680, 2160, 6000, 720},
+         .font = pt(14),
+         .align = Qt::AlignCenter,
+         .slot = slot<&editmenues::menuname>},
+        noteRow("Example: Wedding Menu, Take out, Home Delivery, Dine in, Sunday Menu etc",
+                {960, 2940, 13440, 480}, pt(11)),
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .font = bold(12),
+         .flags = forms::Face | forms::AutoFill,
+         .slot = slot<&editmenues::Command1>,
+         .count = 3,
+         .at = menuAt,
+         .captionOf = [](int m) { return kMenuCaptions[m]; },
+         .backOf = [](int m) { return kMenuColours[m]; }},
+        noteRow("An additional option for each menu , is to be auto selected by tillora when "
+                "providing the below listed services.  For example: if take out is selected for "
+                "the blue menu, then the blue menu will be switched to by tillora (in the main "
+                "pos area) when take out service is provided to customers",
+                {960, 5280, 13440, 1200}, pt(11)),
+        {.kind = Kind::Check,
+         .name = "Dinecheck",
+         .font = pt(12),
+         .slot = slot<&editmenues::Dinecheck>,
+         .count = 9,
+         .at = serviceAt,
+         .captionOf = [](int k) { return kServiceCaptions[k / 3]; }},
+        parts::buttonRow("exbutt", "Save and Exit", {5640, 9720, 4080, 1080}, nullptr,
+                         slot<&editmenues::exbutt>, 14),
+    };
+    return kControls;
+}
+
 void editmenues::createControls(QWidget* w) {
-    auto* title =
-        note(w, QStringLiteral(" Menu Names and Autoswitch Setup"), {240, 240, 14880, 720}, 20);
-    forms::setDesignFont(title, QStringLiteral("Arial"), 20, true);
-    note(w,
-         QStringLiteral("Below you have the option of three coloured Menu buttons, each housing "
-                        "21 Departments.The names can be changed by typing in the text below and "
-                        "clicking on any of the three buttons "),
-         {960, 1080, 13440, 960}, 12);
-    menuname = forms::placed(new QLineEdit(w), {4680, 2160, 6000, 720});
-    menuname->setObjectName(QStringLiteral("menuname"));
-    menuname->setAlignment(Qt::AlignCenter);
-    forms::setDesignFont(menuname, QStringLiteral("Arial"), 14);
-    note(w,
-         QStringLiteral("Example: Wedding Menu, Take out, Home Delivery, Dine in, Sunday Menu etc"),
-         {960, 2940, 13440, 480}, 11);
-    for (int m = 0; m < 3; ++m) {
-        auto* b =
-            new forms::WrapButton(QStringLiteral("MENU ") + QLatin1String(kMenuLetters[m]), w);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(m));
-        forms::place(b, {kColumnLeft + m * kColumnStep, 3600, kColumnWidth, 1440});
-        forms::setDesignFont(b, QStringLiteral("Arial"), 12, true);
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, kMenuColours[m]);
-        b->setPalette(p);
-        b->setAutoFillBackground(true);
-        Command1[m] = b;
-        connect(b, &QPushButton::clicked, this, [this, m] { Command1_Click(m); });
-    }
-    note(w,
-         QStringLiteral("An additional option for each menu , is to be auto selected by tillora "
-                        "when providing the below listed services.  For example: if take out is "
-                        "selected for the blue menu, then the blue menu will be switched to by "
-                        "tillora (in the main pos area) when take out service is provided to "
-                        "customers"),
-         {960, 5280, 13440, 1200}, 11);
-    for (int k = 0; k < 9; ++k) {
-        auto* box = new QCheckBox(kServiceCaptions[k / 3], w);
-        box->setObjectName(QStringLiteral("Dinecheck_%1").arg(k));
-        forms::place(box, {kColumnLeft + (k % 3) * kColumnStep + 960, kBoxTop + (k / 3) * kBoxStep,
-                           kColumnWidth - 960, 720});
-        forms::setDesignFont(box, QStringLiteral("Arial"), 12);
-        Dinecheck[k] = box;
+    forms::build(w, controls(), *this);
+    for (int m = 0; m < 3; ++m)
+        connect(Command1[m], &QPushButton::clicked, this, [this, m] { Command1_Click(m); });
+    for (int k = 0; k < 9; ++k)
         // A box set by the activation counts as a click, as the system's boxes always did.
-        connect(box, &QCheckBox::toggled, this, [this, k] { Dinecheck_Click(k); });
-    }
-    exbutt = forms::placed(new forms::WrapButton(QStringLiteral("Save and Exit"), w),
-                           {5640, 9720, 4080, 1080});
-    exbutt->setObjectName(QStringLiteral("exbutt"));
-    forms::setDesignFont(exbutt, QStringLiteral("Arial"), 14, true);
+        connect(Dinecheck[k], &QCheckBox::toggled, this, [this, k] { Dinecheck_Click(k); });
     connect(exbutt, &QPushButton::clicked, this, &editmenues::exbutt_Click);
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::menusetup {
@@ -18,6 +19,9 @@ class editmenues : public forms::Form {
     Q_OBJECT
   public:
     editmenues();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QLineEdit> menuname;                   // the new name being typed
     std::array<QPointer<QPushButton>, 3> Command1;  // menus A, B and C

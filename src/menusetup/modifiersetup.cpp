@@ -9,11 +9,9 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "menusetup/rules/taxcodes.h"
-#include "menusetup/screenparts.h"
 #include "menusetup/stocksetupform.h"
+#include "menusetup/tablerows.h"
 
 namespace tillora::menusetup {
 
@@ -40,119 +38,143 @@ void setBase(QWidget* box, const QColor& colour) {
     box->setPalette(p);
 }
 
-template <class W>
-W* named(W* control, const QString& name, forms::Twips rect, double points = 9, bool bold = false) {
-    control->setObjectName(name);
-    forms::place(control, rect);
-    forms::setDesignFont(control, QStringLiteral("Arial"), points, bold);
-    return control;
+using forms::Kind;
+using parts::labelRow;
+using parts::numbered;
+
+constexpr forms::Control controlRow(Kind kind, const char* name, const char* text,
+                                    forms::Twips rect, const char* parent, forms::Fill fill,
+                                    forms::Font font = forms::pt(9), unsigned flags = 0) {
+    return parts::controlRow(kind, name, text, rect, parent, fill, font, flags);
 }
 
-QString slotName(const char* name, int index) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+constexpr forms::Twips cardAt(int i) {
+    return {kCardLeft + (i % kAcross) * kCardStep, kCardTop + (i / kAcross) * kCardRowStep,
+            kCardWide, kCardHigh};
+}
+
+// The buttons along the bottom of the screen.
+constexpr forms::Control bottomRow(const char* name, const char* text, int left, forms::Fill fill) {
+    return parts::buttonRow(name, text, {left, 10200, 3720, 1200}, nullptr, fill, 12);
 }
 
 }  // namespace
 
 modifiersetup::modifiersetup() : forms::Form(QStringLiteral("modifiersetup")) {}
 
-void modifiersetup::createControls(QWidget* w) {
-    parts::label(w, QStringLiteral("ITEM MODIFIER NAMES SETUP FOR"), {60, 60, 4440, 540}, 12, true);
-    deplabel = named(new QLabel(w), QStringLiteral("deplabel"), {4560, 60, 3600, 540}, 12, true);
-    menulabel = named(new QLabel(w), QStringLiteral("menulabel"), {8220, 60, 600, 540}, 12, true);
-    itemlabel = named(new QLabel(w), QStringLiteral("itemlabel"), {8880, 60, 6420, 540}, 12, true);
-    parts::label(w,
-                 QStringLiteral("Click on the preffered Modifier Button and Type the name of the "
-                                "modifier"),
-                 {60, 660, 8400, 480}, 10);
-    parts::label(w, QStringLiteral("Mod.Name"), {8580, 660, 2160, 480}, 10, true);
-    parts::label(w, QStringLiteral("Price"), {10800, 660, 1800, 480}, 10, true);
-    parts::label(w, QStringLiteral("Qty in Units"), {12660, 660, 2640, 480}, 10, true);
-
-    for (int i = 0; i < kSlots; ++i) createSlot(w, i);
-
-    const auto bottom = [&](const QString& caption, const char* name, int left) {
-        auto* b = named(new forms::WrapButton(caption, w), QString::fromLatin1(name),
-                        {left, 10200, 3720, 1200}, 12, true);
-        return b;
+forms::Table modifiersetup::controls() {
+    using forms::bold;
+    using forms::pt;
+    using forms::slot;
+    using forms::slotAt;
+    static constexpr forms::Control kTop[] = {
+        labelRow("ITEM MODIFIER NAMES SETUP FOR", {60, 60, 4440, 540}, nullptr, bold(12)),
+        controlRow(Kind::Label, "deplabel", "", {4560, 60, 3600, 540}, nullptr,
+                   slot<&modifiersetup::deplabel>, bold(12)),
+        controlRow(Kind::Label, "menulabel", "", {8220, 60, 600, 540}, nullptr,
+                   slot<&modifiersetup::menulabel>, bold(12)),
+        controlRow(Kind::Label, "itemlabel", "", {8880, 60, 6420, 540}, nullptr,
+                   slot<&modifiersetup::itemlabel>, bold(12)),
+        labelRow("Click on the preffered Modifier Button and Type the name of the modifier",
+                 {60, 660, 8400, 480}, nullptr),
+        labelRow("Mod.Name", {8580, 660, 2160, 480}, nullptr, bold(10)),
+        labelRow("Price", {10800, 660, 1800, 480}, nullptr, bold(10)),
+        labelRow("Qty in Units", {12660, 660, 2640, 480}, nullptr, bold(10)),
     };
-    Command3 = bottom(QStringLiteral("SAVE AND EXIT"), "Command3", 60);
-    Command4 = bottom(QStringLiteral("Clear Current Button"), "Command4", 3900);
-    Command5 = bottom(QStringLiteral("More Information"), "Command5", 7740);
-    force = bottom(QStringLiteral("Forced"), "force", 11580);
+    // A card a slot, made slot by slot: the focus goes through a card before the next.
+    static constexpr auto kCards = parts::repeated<kSlots>([]<int I>() {
+        constexpr const char* card = numbered<"slot_", I>;
+        return std::array<forms::Control, 8>{{
+            {.kind = Kind::Frame, .name = card, .rect = cardAt(I)},
+            controlRow(Kind::Button, numbered<"Command1_", I>, "", {0, 0, 1320, 720}, card,
+                       slotAt<&modifiersetup::Command1, I>, bold(9)),
+            controlRow(Kind::Button, numbered<"taxbutt_", I>, "Enter Tax Details",
+                       {1380, 0, 720, 720}, card, slotAt<&modifiersetup::taxbutt, I>, pt(7)),
+            controlRow(Kind::Box, numbered<"modcost_", I>, "", {0, 780, 720, 420}, card,
+                       slotAt<&modifiersetup::modcost, I>),
+            controlRow(Kind::Box, numbered<"qty_", I>, "", {780, 780, 600, 420}, card,
+                       slotAt<&modifiersetup::qty, I>),
+            controlRow(Kind::Box, numbered<"unit_", I>, "", {1440, 780, 660, 420}, card,
+                       slotAt<&modifiersetup::unit, I>, pt(9), forms::ReadOnly),
+            controlRow(Kind::Combo, numbered<"stockcombo_", I>, "", {0, 1260, 2100, 420}, card,
+                       slotAt<&modifiersetup::stockcombo, I>, pt(9), forms::Editable),
+            // The units are told by the column heading above the slots.
+            {.kind = Kind::Label,
+             .name = numbered<"Label5_", I>,
+             .caption = "Qty in Units",
+             .flags = forms::Hidden | forms::Unplaced,
+             .parent = card,
+             .slot = slotAt<&modifiersetup::Label5, I>},
+        }};
+    });
+    static constexpr forms::Control kBottom[] = {
+        bottomRow("Command3", "SAVE AND EXIT", 60, slot<&modifiersetup::Command3>),
+        bottomRow("Command4", "Clear Current Button", 3900, slot<&modifiersetup::Command4>),
+        bottomRow("Command5", "More Information", 7740, slot<&modifiersetup::Command5>),
+        bottomRow("force", "Forced", 11580, slot<&modifiersetup::force>),
 
-    createTaxFrame(w);
+        // The tax step, over the slots while it is open.
+        {.kind = Kind::Frame,
+         .name = "tframe",
+         .rect = {3240, 1800, 8880, 7200},
+         .font = pt(9),
+         .flags = forms::Boxed | forms::AutoFill | forms::Hidden,
+         .slot = slot<&modifiersetup::tframe>},
+        labelRow("Enter Modifier Tax Details", {240, 120, 8400, 540}, "tframe", bold(14)),
+        controlRow(Kind::Label, "Label11", "", {240, 720, 8400, 540}, "tframe",
+                   slot<&modifiersetup::Label11>, bold(12)),
+    };
+    // Taxes 1 to 4, named as the system's lists 4 to 7.
+    static constexpr auto kTaxes = parts::repeated<4>([]<int I>() {
+        constexpr int top = 1380 + I * 840;
+        return std::array<forms::Control, 4>{{
+            labelRow(numbered<"Select Tax ", I + 1>, {240, top, 1800, 720}, "tframe", bold(11)),
+            controlRow(Kind::Combo, numbered<"rcombo_", I + 4>, "", {2160, top, 3600, 720},
+                       "tframe", slotAt<&modifiersetup::rcombo, I>, pt(12), forms::Editable),
+            controlRow(Kind::Label, numbered<"taxperc_", I + 4>, "0", {5880, top, 1200, 720},
+                       "tframe", slotAt<&modifiersetup::taxperc, I>, pt(12)),
+            labelRow("%", {7140, top, 360, 720}, "tframe", pt(12)),
+        }};
+    });
+    static constexpr forms::Control kTaxEnd[] = {
+        controlRow(Kind::Label, "Label16", "", {240, 4680, 4000, 480}, "tframe",
+                   slot<&modifiersetup::Label16>, bold(11)),
+        controlRow(Kind::Check, "Check3", "Apply same Tax to all Modifiers on this Screen only",
+                   {240, 5220, 4200, 720}, "tframe", slot<&modifiersetup::Check3>),
+        controlRow(Kind::Check, "Check4", "Apply same Tax to all Modifiers",
+                   {4560, 5220, 4080, 720}, "tframe", slot<&modifiersetup::Check4>),
+        controlRow(Kind::Button, "Command7", "Save Info and Exit", {240, 6060, 4080, 960}, "tframe",
+                   slot<&modifiersetup::Command7>, bold(12)),
+        controlRow(Kind::Button, "Command6", "Cancel", {4560, 6060, 4080, 960}, "tframe",
+                   slot<&modifiersetup::Command6>, bold(12)),
+    };
+    static constexpr auto kControls = parts::join(
+        std::to_array(kTop), kCards, std::to_array(kBottom), kTaxes, std::to_array(kTaxEnd));
+    return kControls;
+}
 
+void modifiersetup::createControls(QWidget* w) {
+    forms::build(w, controls(), *this);
+    for (int i = 0; i < kSlots; ++i) {
+        modcost[i]->setPlaceholderText(QStringLiteral("Price"));
+        qty[i]->setPlaceholderText(QStringLiteral("Qty"));
+        stockcombo[i]->setInsertPolicy(QComboBox::NoInsert);
+        forms::setDesignFont(stockcombo[i]->lineEdit(), forms::pt(9));
+        Command1[i]->installEventFilter(this);
+        qty[i]->installEventFilter(this);
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        connect(taxbutt[i], &QPushButton::clicked, this, [this, i] { taxbutt_Click(i); });
+        connect(stockcombo[i], &QComboBox::activated, this, [this, i] { stockcombo_Click(i); });
+    }
+    for (int n = 0; n < 4; ++n) {
+        rcombo[n]->setInsertPolicy(QComboBox::NoInsert);
+        forms::setDesignFont(rcombo[n]->lineEdit(), forms::pt(12));
+        connect(rcombo[n], &QComboBox::activated, this, [this, n] { rcombo_Click(n); });
+    }
     connect(Command3, &QPushButton::clicked, this, &modifiersetup::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &modifiersetup::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &modifiersetup::Command5_Click);
     connect(force, &QPushButton::clicked, this, &modifiersetup::force_Click);
-}
-
-void modifiersetup::createSlot(QWidget* w, int i) {
-    auto* card = new QFrame(w);
-    card->setObjectName(slotName("slot", i));
-    forms::place(card, {kCardLeft + (i % kAcross) * kCardStep,
-                        kCardTop + (i / kAcross) * kCardRowStep, kCardWide, kCardHigh});
-    Command1[i] =
-        named(new forms::WrapButton(card), slotName("Command1", i), {0, 0, 1320, 720}, 9, true);
-    taxbutt[i] = named(new forms::WrapButton(QStringLiteral("Enter Tax Details"), card),
-                       slotName("taxbutt", i), {1380, 0, 720, 720}, 7);
-    modcost[i] = named(new QLineEdit(card), slotName("modcost", i), {0, 780, 720, 420});
-    modcost[i]->setPlaceholderText(QStringLiteral("Price"));
-    qty[i] = named(new QLineEdit(card), slotName("qty", i), {780, 780, 600, 420});
-    qty[i]->setPlaceholderText(QStringLiteral("Qty"));
-    unit[i] = named(new QLineEdit(card), slotName("unit", i), {1440, 780, 660, 420});
-    unit[i]->setReadOnly(true);
-    stockcombo[i] = named(new QComboBox(card), slotName("stockcombo", i), {0, 1260, 2100, 420});
-    stockcombo[i]->setEditable(true);
-    stockcombo[i]->setInsertPolicy(QComboBox::NoInsert);
-    forms::setDesignFont(stockcombo[i]->lineEdit(), QStringLiteral("Arial"), 9);
-    // The units are told by the column heading above the slots.
-    Label5[i] = new QLabel(QStringLiteral("Qty in Units"), card);
-    Label5[i]->setObjectName(slotName("Label5", i));
-    Label5[i]->setVisible(false);
-    Command1[i]->installEventFilter(this);
-    qty[i]->installEventFilter(this);
-    connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    connect(taxbutt[i], &QPushButton::clicked, this, [this, i] { taxbutt_Click(i); });
-    connect(stockcombo[i], &QComboBox::activated, this, [this, i] { stockcombo_Click(i); });
-}
-
-void modifiersetup::createTaxFrame(QWidget* w) {
-    tframe = named(new QFrame(w), QStringLiteral("tframe"), {3240, 1800, 8880, 7200});
-    tframe->setFrameShape(QFrame::Box);
-    tframe->setAutoFillBackground(true);
-    parts::label(tframe, QStringLiteral("Enter Modifier Tax Details"), {240, 120, 8400, 540}, 14,
-                 true);
-    Label11 = named(new QLabel(tframe), QStringLiteral("Label11"), {240, 720, 8400, 540}, 12, true);
-    for (int n = 0; n < 4; ++n) {
-        const int top = 1380 + n * 840;
-        parts::label(tframe, QStringLiteral("Select Tax %1").arg(n + 1), {240, top, 1800, 720}, 11,
-                     true);
-        rcombo[n] = named(new QComboBox(tframe), QStringLiteral("rcombo_%1").arg(n + 4),
-                          {2160, top, 3600, 720}, 12);
-        rcombo[n]->setEditable(true);
-        rcombo[n]->setInsertPolicy(QComboBox::NoInsert);
-        forms::setDesignFont(rcombo[n]->lineEdit(), QStringLiteral("Arial"), 12);
-        taxperc[n] = named(new QLabel(QStringLiteral("0"), tframe),
-                           QStringLiteral("taxperc_%1").arg(n + 4), {5880, top, 1200, 720}, 12);
-        parts::label(tframe, QStringLiteral("%"), {7140, top, 360, 720}, 12);
-        connect(rcombo[n], &QComboBox::activated, this, [this, n] { rcombo_Click(n); });
-    }
-    Label16 =
-        named(new QLabel(tframe), QStringLiteral("Label16"), {240, 4680, 4000, 480}, 11, true);
-    Check3 =
-        named(new QCheckBox(QStringLiteral("Apply same Tax to all Modifiers on this Screen only"),
-                            tframe),
-              QStringLiteral("Check3"), {240, 5220, 4200, 720}, 9);
-    Check4 = named(new QCheckBox(QStringLiteral("Apply same Tax to all Modifiers"), tframe),
-                   QStringLiteral("Check4"), {4560, 5220, 4080, 720}, 9);
-    Command7 = named(new forms::WrapButton(QStringLiteral("Save Info and Exit"), tframe),
-                     QStringLiteral("Command7"), {240, 6060, 4080, 960}, 12, true);
-    Command6 = named(new forms::WrapButton(QStringLiteral("Cancel"), tframe),
-                     QStringLiteral("Command6"), {4560, 6060, 4080, 960}, 12, true);
-    tframe->setVisible(false);
     connect(Command7, &QPushButton::clicked, this, &modifiersetup::Command7_Click);
     connect(Command6, &QPushButton::clicked, this, &modifiersetup::Command6_Click);
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 #include "menusetup/rules/modifierrecords.h"
 
@@ -25,6 +26,9 @@ class modifiersetup : public forms::Form {
     static constexpr int kSlots = kModifierSlots;
 
     modifiersetup();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QLabel> menulabel;  // the menu letter
     QPointer<QLabel> deplabel;   // the department

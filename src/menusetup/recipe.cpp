@@ -3,60 +3,72 @@
 #include "common/app/openers.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "menusetup/rules/recipes.h"
 #include "menusetup/stocksetupform.h"
+#include "menusetup/tablerows.h"
 
 namespace tillora::menusetup {
 
 namespace {
-const QColor kBlue(0, 0, 160);
-const QColor kRed(200, 0, 0);
 
-void paint(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+using forms::Kind;
+
+constexpr forms::Colour kWhite = forms::rgb(255, 255, 255);
+
+// A button of the window: its white face on the window's blue.
+constexpr forms::Control buttonRow(const char* name, const char* text, forms::Twips rect,
+                                   forms::Fill fill) {
+    forms::Control row =
+        parts::buttonRow(name, text, rect, nullptr, fill, 12, forms::Face | forms::AutoFill);
+    row.back = kWhite;
+    return row;
 }
 
-template <class W>
-W* named(W* control, const char* name, forms::Twips rect, double points, bool bold = false) {
-    control->setObjectName(QString::fromLatin1(name));
-    forms::place(control, rect);
-    forms::setDesignFont(control, QStringLiteral("Arial"), points, bold);
-    return control;
-}
 }  // namespace
 
 recipe::recipe() : forms::Form(QStringLiteral("recipe")) {}
 
+forms::Table recipe::controls() {
+    using forms::bold;
+    using forms::pt;
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        parts::controlRow(Kind::Notes, "rtext", "", {240, 240, 6720, 3360}, nullptr,
+                          slot<&recipe::rtext>, pt(12)),
+        parts::controlRow(Kind::Check, "option1", "Print when ordered", {240, 3720, 3360, 720},
+                          nullptr, slot<&recipe::option1>, bold(11)),
+        {.kind = Kind::Label,
+         .name = "itemname",
+         .rect = {3720, 3720, 3240, 720},
+         .font = bold(12),
+         .flags = forms::Wrap,
+         .fore = kWhite,
+         .align = Qt::AlignCenter,
+         .slot = slot<&recipe::itemname>},
+        buttonRow("exbutt", "EXIT", {240, 4680, 2160, 840}, slot<&recipe::exbutt>),
+        {.kind = Kind::Label,
+         .name = "id",
+         .rect = {2640, 4800, 1920, 600},
+         .font = pt(11),
+         .flags = forms::Boxed,
+         .back = kWhite,
+         .align = Qt::AlignCenter,
+         .slot = slot<&recipe::id>},
+        buttonRow("recbutt", "Save Recipie", {4800, 4680, 2160, 840}, slot<&recipe::recbutt>),
+        {.kind = Kind::Hidden, .name = "tt", .slot = slot<&recipe::tt>},
+    };
+    return kControls;
+}
+
 void recipe::createControls(QWidget* w) {
-    paint(w, QPalette::Window, kBlue);
-    rtext = named(new QPlainTextEdit(w), "rtext", {240, 240, 6720, 3360}, 12);
-    option1 = named(new QCheckBox(QStringLiteral("Print when ordered"), w), "option1",
-                    {240, 3720, 3360, 720}, 11, true);
+    w->setAutoFillBackground(true);
+    QPalette blue = w->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 160));
+    w->setPalette(blue);
+    forms::build(w, controls(), *this);
     // Under the one style sheet a tick box takes its colours from a sheet of its own.
-    option1->setStyleSheet(
-        QStringLiteral("QCheckBox { background-color: %1; color: white; }").arg(kRed.name()));
-    itemname = named(new QLabel(w), "itemname", {3720, 3720, 3240, 720}, 12, true);
-    itemname->setAlignment(Qt::AlignCenter);
-    itemname->setWordWrap(true);
-    paint(itemname, QPalette::WindowText, Qt::white);
-    itemname->setAutoFillBackground(false);
-    exbutt = named(new forms::WrapButton(QStringLiteral("EXIT"), w), "exbutt",
-                   {240, 4680, 2160, 840}, 12, true);
-    id = named(new QLabel(w), "id", {2640, 4800, 1920, 600}, 11);
-    id->setAlignment(Qt::AlignCenter);
-    id->setFrameShape(QFrame::Box);
-    paint(id, QPalette::Window, Qt::white);
-    recbutt = named(new forms::WrapButton(QStringLiteral("Save Recipie"), w), "recbutt",
-                    {4800, 4680, 2160, 840}, 12, true);
-    for (QPushButton* b : {exbutt.data(), recbutt.data()}) paint(b, QPalette::Button, Qt::white);
-    tt = new QLineEdit(w);
-    tt->setObjectName(QStringLiteral("tt"));
-    tt->setVisible(false);
+    option1->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; color: white; }")
+                               .arg(QColor(200, 0, 0).name()));
 
     connect(rtext, &QPlainTextEdit::textChanged, this, &recipe::rtext_Change);
     connect(exbutt, &QPushButton::clicked, this, &recipe::exbutt_Click);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::menusetup {
@@ -17,6 +18,9 @@ class recipe : public forms::Form {
     Q_OBJECT
   public:
     recipe();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QPlainTextEdit> rtext;  // the recipe, at most 250 characters
     QPointer<QCheckBox> option1;     // "Print when ordered"

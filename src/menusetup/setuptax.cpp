@@ -9,44 +9,57 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
 #include "menusetup/screenparts.h"
+#include "menusetup/tablerows.h"
 
 namespace tillora::menusetup {
 
 namespace {
 
+using forms::Kind;
 using parts::confirmed;
-using parts::label;
+using parts::labelRow;
 
-template <class W>
-W* named(W* control, const char* name, forms::Twips rect, double points = 11, bool bold = false) {
-    control->setObjectName(QString::fromLatin1(name));
-    forms::place(control, rect);
-    forms::setDesignFont(control, QStringLiteral("Arial"), points, bold);
-    return control;
+// The codes on the left, their details under them; the tax mode on the right.
+constexpr forms::Control frameRow(const char* name, const char* title, forms::Twips rect,
+                                  forms::Fill fill) {
+    return parts::controlRow(Kind::Section, name, title, rect, nullptr, fill, forms::bold(11));
 }
 
-QGroupBox* frame(QWidget* parent, const QString& title, const char* name, forms::Twips rect) {
-    return named(new QGroupBox(title, parent), name, rect, 11, true);
+constexpr forms::Control buttonRow(const char* name, const char* text, forms::Twips rect,
+                                   const char* parent, forms::Fill fill) {
+    return parts::buttonRow(name, text, rect, parent, fill, 11);
 }
 
-QPushButton* button(QWidget* parent, const QString& caption, const char* name, forms::Twips rect) {
-    return named(new forms::WrapButton(caption, parent), name, rect, 11, true);
+constexpr forms::Control boxRow(const char* name, forms::Twips rect, const char* parent,
+                                forms::Fill fill) {
+    return parts::controlRow(Kind::Box, name, "", rect, parent, fill, forms::pt(12));
 }
 
-// One line of a calculation's formula, its terms side by side.
-void formula(QWidget* parent, const QString& title, const QStringList& terms, int top) {
-    label(parent, title, {120, top, 6960, 360}, 10, true);
+constexpr forms::Control headingRow(const char* text, forms::Twips rect, const char* parent,
+                                    double points = 10) {
+    return labelRow(text, rect, parent, forms::bold(points));
+}
+
+// One line of a calculation's formula under its title, its terms side by side.
+template <std::size_t N>
+constexpr std::array<forms::Control, N + 1> formulaRows(const char* title,
+                                                        const char* const (&terms)[N], int top) {
+    std::array<forms::Control, N + 1> rows{};
+    rows[0] = headingRow(title, {120, top, 6960, 360}, "canframe");
     int left = 120;
-    for (const QString& term : terms) {
-        const int wide = term.size() > 1 ? 1020 : 300;
-        auto* l = label(parent, term, {left, top + 360, wide, 360});
-        l->setAlignment(Qt::AlignCenter);
+    for (std::size_t i = 0; i < N; ++i) {
+        const int wide = terms[i][0] != '\0' && terms[i][1] != '\0' ? 1020 : 300;
+        rows[i + 1] = labelRow(terms[i], {left, top + 360, wide, 360}, "canframe");
+        rows[i + 1].align = Qt::AlignCenter;
         left += wide;
     }
+    return rows;
 }
+
+constexpr const char* kParallel[] = {"Subtotal", "+", "Tax 1", "+", "Tax 2", "=", "Total"};
+constexpr const char* kCascading[] = {"Subtotal", "+",     "Tax 1", "=",    "Subtotal",
+                                      "+",        "Tax 2", "=",     "Total"};
 
 QString amountText(const db::Recordset& setup, const char* field) {
     const QString name = QString::fromLatin1(field);
@@ -65,52 +78,93 @@ QString openBillMessage(const QString& table) {
 
 setuptax::setuptax() : forms::Form(QStringLiteral("setuptax")) {}
 
-void setuptax::createControls(QWidget* w) {
-    label(w, QStringLiteral("TAX CODES"), {240, 120, 7440, 600}, 16, true);
+forms::Table setuptax::controls() {
+    using forms::slot;
+    static constexpr forms::Control kCodes[] = {
+        headingRow("TAX CODES", {240, 120, 7440, 600}, nullptr, 16),
+        frameRow("Frame2", "SET UP TAX CODES", {240, 840, 7440, 6120}, slot<&setuptax::Frame2>),
+        parts::controlRow(Kind::Grid, "taxgrid", "", {120, 360, 7200, 4440}, "Frame2",
+                          slot<&setuptax::taxgrid>, forms::pt(12)),
+        buttonRow("addbutt", "ADD new Taxcode", {120, 4920, 3480, 840}, "Frame2",
+                  slot<&setuptax::addbutt>),
+        labelRow("If your Taxcode is listed with but you would like to change the rate, the "
+                 "click on the taxcode and change the details below",
+                 {240, 7080, 7440, 600}, nullptr),
+        labelRow("If your Tax code is not listed, the create your own, by selecting ADD NEW "
+                 "TAXCODE.",
+                 {240, 7680, 7440, 360}, nullptr),
+        labelRow("The Tax Codes can be assigned to individual items when setting up the Items "
+                 "you sell",
+                 {240, 8040, 7440, 360}, nullptr),
 
-    Frame2 = frame(w, QStringLiteral("SET UP TAX CODES"), "Frame2", {240, 840, 7440, 6120});
-    taxgrid = named(new forms::Grid(Frame2), "taxgrid", {120, 360, 7200, 4440}, 12);
+        // The details of the code being added, replaced or deleted.
+        {.kind = Kind::Frame,
+         .name = "detailframe",
+         .rect = {240, 8520, 7440, 2880},
+         .font = forms::pt(11),
+         .flags = forms::Boxed | forms::Hidden,
+         .slot = slot<&setuptax::detailframe>},
+        headingRow("Enter the Taxname", {120, 120, 2400, 600}, "detailframe", 11),
+        boxRow("taxn", {2640, 120, 3000, 600}, "detailframe", slot<&setuptax::taxn>),
+        parts::controlRow(Kind::Label, "id", "", {5760, 120, 1560, 600}, "detailframe",
+                          slot<&setuptax::id>, forms::pt(10)),
+        headingRow("Enter the Percentage", {120, 840, 2400, 600}, "detailframe", 11),
+        boxRow("percent", {2640, 840, 1680, 600}, "detailframe", slot<&setuptax::percent>),
+        buttonRow("savebutt", "Record Taxcode", {120, 1680, 1740, 840}, "detailframe",
+                  slot<&setuptax::savebutt>),
+        buttonRow("editbutt", "Replace Taxcode", {1980, 1680, 1740, 840}, "detailframe",
+                  slot<&setuptax::editbutt>),
+        buttonRow("delbutt", "Delete Taxcode", {3840, 1680, 1740, 840}, "detailframe",
+                  slot<&setuptax::delbutt>),
+        buttonRow("Command2", "Cancel", {5700, 1680, 1620, 840}, "detailframe",
+                  slot<&setuptax::Command2>),
+
+        // The tax mode.
+        frameRow("Frame1", "General Tax Setup", {7920, 840, 7200, 2160}, slot<&setuptax::Frame1>),
+        headingRow("All Items", {120, 360, 1800, 420}, "Frame1"),
+        parts::controlRow(Kind::Check, "Check1", "Sell Products with Tax included",
+                          {120, 780, 6960, 720}, "Frame1", slot<&setuptax::Check1>,
+                          forms::bold(12)),
+        labelRow("Left Unticked, Tillora will calculate the tax and add it to the selling price "
+                 "of the product/item",
+                 {120, 1500, 6960, 600}, "Frame1", forms::pt(9)),
+        frameRow("canframe", "Canadian Tax Setup", {7920, 3120, 7200, 3240},
+                 slot<&setuptax::canframe>),
+        parts::controlRow(Kind::Check, "cascheck", "Use Cascading Tax Calculations",
+                          {120, 360, 6960, 720}, "canframe", slot<&setuptax::cascheck>,
+                          forms::pt(11)),
+        parts::controlRow(Kind::Check, "parcheck", "Use Parallel Tax Calcuation",
+                          {120, 1080, 6960, 720}, "canframe", slot<&setuptax::parcheck>,
+                          forms::pt(11)),
+    };
+    static constexpr forms::Control kFree[] = {
+        frameRow("Frame3", "", {7920, 6480, 7200, 3000}, slot<&setuptax::Frame3>),
+        headingRow("Tax free Amount for Meals", {120, 240, 4800, 600}, "Frame3"),
+        boxRow("mtaxfree", {5040, 240, 2040, 600}, "Frame3", slot<&setuptax::mtaxfree>),
+        headingRow(" Tax free Amount for Non Alcoholic Beverages if served with a Meal",
+                   {120, 960, 4800, 840}, "Frame3"),
+        boxRow("nataxfree", {5040, 1080, 2040, 600}, "Frame3", slot<&setuptax::nataxfree>),
+        headingRow("General Tax Free Amount", {120, 2040, 4800, 600}, "Frame3"),
+        boxRow("gentaxfree", {5040, 2040, 2040, 600}, "Frame3", slot<&setuptax::gentaxfree>),
+        buttonRow("Command1", "Exit and save Settings", {10320, 9960, 4800, 1200}, nullptr,
+                  slot<&setuptax::Command1>),
+    };
+    static constexpr auto kControls = parts::join(
+        std::to_array(kCodes), formulaRows("Parrallel Tax Calculations", kParallel, 1800),
+        formulaRows("CascadingTax Calculations", kCascading, 2520), std::to_array(kFree));
+    return kControls;
+}
+
+void setuptax::createControls(QWidget* w) {
+    forms::build(w, controls(), *this);
     taxgrid->setFormatString(QStringLiteral("id    |taxname|>taxpercent  "));
     // The name takes the room the id and the percentage leave.
     QHeaderView* header = taxgrid->horizontalHeader();
-    forms::setDesignFont(header, QStringLiteral("Arial"), 11, true);
+    forms::setDesignFont(header, forms::bold(11));
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
     header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    addbutt = button(Frame2, QStringLiteral("ADD new Taxcode"), "addbutt", {120, 4920, 3480, 840});
-    label(w,
-          QStringLiteral("If your Taxcode is listed with but you would like to change the rate, "
-                         "the click on the taxcode and change the details below"),
-          {240, 7080, 7440, 600});
-    label(w,
-          QStringLiteral("If your Tax code is not listed, the create your own, by selecting ADD "
-                         "NEW TAXCODE."),
-          {240, 7680, 7440, 360});
-    label(w,
-          QStringLiteral("The Tax Codes can be assigned to individual items when setting up the "
-                         "Items you sell"),
-          {240, 8040, 7440, 360});
-
-    detailframe = named(new QFrame(w), "detailframe", {240, 8520, 7440, 2880});
-    detailframe->setFrameShape(QFrame::Box);
-    label(detailframe, QStringLiteral("Enter the Taxname"), {120, 120, 2400, 600}, 11, true);
-    taxn = named(new QLineEdit(detailframe), "taxn", {2640, 120, 3000, 600}, 12);
-    id = named(new QLabel(detailframe), "id", {5760, 120, 1560, 600}, 10);
-    label(detailframe, QStringLiteral("Enter the Percentage"), {120, 840, 2400, 600}, 11, true);
-    percent = named(new QLineEdit(detailframe), "percent", {2640, 840, 1680, 600}, 12);
     percent->installEventFilter(this);
-    savebutt =
-        button(detailframe, QStringLiteral("Record Taxcode"), "savebutt", {120, 1680, 1740, 840});
-    editbutt =
-        button(detailframe, QStringLiteral("Replace Taxcode"), "editbutt", {1980, 1680, 1740, 840});
-    delbutt =
-        button(detailframe, QStringLiteral("Delete Taxcode"), "delbutt", {3840, 1680, 1740, 840});
-    Command2 = button(detailframe, QStringLiteral("Cancel"), "Command2", {5700, 1680, 1620, 840});
-    detailframe->setVisible(false);
-
-    createModeFrames(w);
-    Command1 =
-        button(w, QStringLiteral("Exit and save Settings"), "Command1", {10320, 9960, 4800, 1200});
 
     connect(taxgrid, &QTableWidget::cellClicked, this,
             [this](int row, int) { taxgrid_Click(row + 1); });
@@ -120,38 +174,6 @@ void setuptax::createControls(QWidget* w) {
     connect(delbutt, &QPushButton::clicked, this, &setuptax::delbutt_Click);
     connect(Command2, &QPushButton::clicked, this, &setuptax::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &setuptax::Command1_Click);
-}
-
-void setuptax::createModeFrames(QWidget* w) {
-    Frame1 = frame(w, QStringLiteral("General Tax Setup"), "Frame1", {7920, 840, 7200, 2160});
-    label(Frame1, QStringLiteral("All Items"), {120, 360, 1800, 420}, 10, true);
-    Check1 = named(new QCheckBox(QStringLiteral("Sell Products with Tax included"), Frame1),
-                   "Check1", {120, 780, 6960, 720}, 12, true);
-    label(Frame1,
-          QStringLiteral("Left Unticked, Tillora will calculate the tax and add it to the selling "
-                         "price of the product/item"),
-          {120, 1500, 6960, 600}, 9);
-
-    canframe = frame(w, QStringLiteral("Canadian Tax Setup"), "canframe", {7920, 3120, 7200, 3240});
-    cascheck = named(new QCheckBox(QStringLiteral("Use Cascading Tax Calculations"), canframe),
-                     "cascheck", {120, 360, 6960, 720});
-    parcheck = named(new QCheckBox(QStringLiteral("Use Parallel Tax Calcuation"), canframe),
-                     "parcheck", {120, 1080, 6960, 720});
-    formula(canframe, QStringLiteral("Parrallel Tax Calculations"),
-            {"Subtotal", "+", "Tax 1", "+", "Tax 2", "=", "Total"}, 1800);
-    formula(canframe, QStringLiteral("CascadingTax Calculations"),
-            {"Subtotal", "+", "Tax 1", "=", "Subtotal", "+", "Tax 2", "=", "Total"}, 2520);
-
-    Frame3 = frame(w, QString(), "Frame3", {7920, 6480, 7200, 3000});
-    label(Frame3, QStringLiteral("Tax free Amount for Meals"), {120, 240, 4800, 600}, 10, true);
-    mtaxfree = named(new QLineEdit(Frame3), "mtaxfree", {5040, 240, 2040, 600}, 12);
-    label(Frame3,
-          QStringLiteral(" Tax free Amount for Non Alcoholic Beverages if served with a Meal"),
-          {120, 960, 4800, 840}, 10, true);
-    nataxfree = named(new QLineEdit(Frame3), "nataxfree", {5040, 1080, 2040, 600}, 12);
-    label(Frame3, QStringLiteral("General Tax Free Amount"), {120, 2040, 4800, 600}, 10, true);
-    gentaxfree = named(new QLineEdit(Frame3), "gentaxfree", {5040, 2040, 2040, 600}, 12);
-
     connect(Check1, &QCheckBox::clicked, this, &setuptax::Check1_Click);
     connect(cascheck, &QCheckBox::clicked, this, &setuptax::cascheck_Click);
     connect(parcheck, &QCheckBox::clicked, this, &setuptax::parcheck_Click);

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "common/db/database.h"
+#include "common/forms/build.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "menusetup/rules/taxcodes.h"
@@ -23,6 +24,9 @@ class setuptax : public forms::Form {
     Q_OBJECT
   public:
     setuptax();
+
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     QPointer<QGroupBox> Frame2;  // "SET UP TAX CODES"
     QPointer<forms::Grid> taxgrid;

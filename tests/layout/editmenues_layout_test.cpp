@@ -9,7 +9,14 @@
 namespace tillora::test {
 namespace {
 
+using menusetup::editmenues;
+
 class EditmenuesLayoutTest : public WorkstationTest {};
+
+TEST_F(EditmenuesLayoutTest, EveryControlStandsAsItsTableSays) {
+    editmenues& s = forms::loaded<editmenues>();
+    EXPECT_EQ(tableProblems(s.window(), editmenues::controls()).join(" | ").toStdString(), "");
+}
 
 TEST_F(EditmenuesLayoutTest, NamesAndServiceBoxesFitTheDisplay) {
     menusetup::editmenues& s = forms::instance<menusetup::editmenues>();

@@ -10,7 +10,14 @@
 namespace tillora::test {
 namespace {
 
+using menusetup::modifiersetup;
+
 class ModifiersetupLayoutTest : public WorkstationTest {};
+
+TEST_F(ModifiersetupLayoutTest, EveryControlStandsAsItsTableSays) {
+    modifiersetup& s = forms::loaded<modifiersetup>();
+    EXPECT_EQ(tableProblems(s.window(), modifiersetup::controls()).join(" | ").toStdString(), "");
+}
 
 TEST_F(ModifiersetupLayoutTest, SlotsAndTaxStepFitTheDisplay) {
     shared().execute(

@@ -10,7 +10,14 @@
 namespace tillora::test {
 namespace {
 
+using menusetup::recipe;
+
 class RecipeLayoutTest : public WorkstationTest {};
+
+TEST_F(RecipeLayoutTest, EveryControlStandsAsItsTableSays) {
+    recipe& s = forms::loaded<recipe>();
+    EXPECT_EQ(tableProblems(s.window(), recipe::controls()).join(" | ").toStdString(), "");
+}
 
 TEST_F(RecipeLayoutTest, RecipeWindowIsCentredAndFingerSized) {
     shared().execute(

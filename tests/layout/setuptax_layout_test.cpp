@@ -9,7 +9,14 @@
 namespace tillora::test {
 namespace {
 
+using menusetup::setuptax;
+
 class SetuptaxLayoutTest : public WorkstationTest {};
+
+TEST_F(SetuptaxLayoutTest, EveryControlStandsAsItsTableSays) {
+    setuptax& s = forms::loaded<setuptax>();
+    EXPECT_EQ(tableProblems(s.window(), setuptax::controls()).join(" | ").toStdString(), "");
+}
 
 TEST_F(SetuptaxLayoutTest, CodesDetailsAndModeFitTheDisplay) {
     shared().execute(
