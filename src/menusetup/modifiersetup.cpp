@@ -22,10 +22,10 @@ namespace {
 constexpr int kAcross = 7;
 constexpr int kCardLeft = 60;
 constexpr int kCardStep = 2160;
-constexpr int kCardTop = 1200;
-constexpr int kCardRowStep = 1800;
+constexpr int kCardTop = 1160;
+constexpr int kCardRowStep = 1900;
 constexpr int kCardWide = 2100;
-constexpr int kCardHigh = 1680;
+constexpr int kCardHigh = 1880;
 
 const QColor kCyan(0, 255, 255);
 const QColor kWhite(255, 255, 255);
@@ -55,7 +55,7 @@ constexpr forms::Twips cardAt(int i) {
 
 // The buttons along the bottom of the screen.
 constexpr forms::Control bottomRow(const char* name, const char* text, int left, forms::Fill fill) {
-    return parts::buttonRow(name, text, {left, 10200, 3720, 1200}, nullptr, fill, 12);
+    return parts::buttonRow(name, text, {left, 10700, 3720, 780}, nullptr, fill, 12);
 }
 
 }  // namespace
@@ -86,17 +86,19 @@ forms::Table modifiersetup::controls() {
         constexpr const char* card = numbered<"slot_", I>;
         return std::array<forms::Control, 8>{{
             {.kind = Kind::Frame, .name = card, .rect = cardAt(I)},
-            controlRow(Kind::Button, numbered<"Command1_", I>, "", {0, 0, 1320, 720}, card,
+            // The button and its tax button, the price and quantity boxes under them tall
+            // enough for a finger, the unit only shown.
+            controlRow(Kind::Button, numbered<"Command1_", I>, "", {0, 0, 1260, 720}, card,
                        slotAt<&modifiersetup::Command1, I>, bold(9)),
             controlRow(Kind::Button, numbered<"taxbutt_", I>, "Enter Tax Details",
-                       {1380, 0, 720, 720}, card, slotAt<&modifiersetup::taxbutt, I>, pt(7)),
-            controlRow(Kind::Box, numbered<"modcost_", I>, "", {0, 780, 720, 420}, card,
-                       slotAt<&modifiersetup::modcost, I>),
-            controlRow(Kind::Box, numbered<"qty_", I>, "", {780, 780, 600, 420}, card,
-                       slotAt<&modifiersetup::qty, I>),
-            controlRow(Kind::Box, numbered<"unit_", I>, "", {1440, 780, 660, 420}, card,
+                       {1300, 0, 800, 720}, card, slotAt<&modifiersetup::taxbutt, I>, pt(8)),
+            controlRow(Kind::Box, numbered<"modcost_", I>, "", {0, 760, 780, 660}, card,
+                       slotAt<&modifiersetup::modcost, I>, pt(10)),
+            controlRow(Kind::Box, numbered<"qty_", I>, "", {820, 760, 660, 660}, card,
+                       slotAt<&modifiersetup::qty, I>, pt(10)),
+            controlRow(Kind::Box, numbered<"unit_", I>, "", {1520, 760, 580, 660}, card,
                        slotAt<&modifiersetup::unit, I>, pt(9), forms::ReadOnly),
-            controlRow(Kind::Combo, numbered<"stockcombo_", I>, "", {0, 1260, 2100, 420}, card,
+            controlRow(Kind::Combo, numbered<"stockcombo_", I>, "", {0, 1460, 2100, 420}, card,
                        slotAt<&modifiersetup::stockcombo, I>, pt(9), forms::Editable),
             // The units are told by the column heading above the slots.
             {.kind = Kind::Label,

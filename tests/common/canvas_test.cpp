@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableWidget>
 #include <memory>
 
 namespace tillora {
@@ -60,6 +67,35 @@ TEST_F(CanvasFontTest, AFontChangedInStyleOnlyKeepsItsDesignSize) {
         EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 20) << c.what;
         EXPECT_DOUBLE_EQ(forms::designFont(button).pointSizeF(), 10) << c.what;
     }
+}
+
+// What Qt makes inside a control, under the program's style sheet, writes at the control's size.
+TEST_F(CanvasFontTest, ADropDownsTypingLineAndAListsHeadingsWriteAtTheirControlsSize) {
+    auto* box = new QComboBox(window.get());
+    box->setEditable(true);
+    box->addItem(QStringLiteral("kitchen"));
+    forms::place(box, {150, 0, 750, 150});
+    forms::setDesignFont(box, QStringLiteral("Arial"), 10);
+    auto* list = new QTableWidget(2, 2, window.get());
+    forms::place(list, {150, 900, 750, 450});
+    forms::setDesignFont(list, QStringLiteral("Arial"), 9);
+    window->show();
+    forms::relayout(window.get());
+    EXPECT_DOUBLE_EQ(box->lineEdit()->font().pointSizeF(), 20);
+    EXPECT_DOUBLE_EQ(list->horizontalHeader()->font().pointSizeF(), 18);
+    EXPECT_DOUBLE_EQ(list->verticalHeader()->font().pointSizeF(), 18);
+}
+
+// A tick box's tick is a target a finger finds.
+TEST(StyleTest, TickBoxesHaveTicksAFingerFinds) {
+    QCheckBox tick(QStringLiteral("Bar"));
+    QRadioButton option(QStringLiteral("Kitchen"));
+    tick.ensurePolished();
+    option.ensurePolished();
+    const int finger = forms::pixelsDown(600);
+    EXPECT_GE(tick.style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, &tick), finger);
+    EXPECT_GE(option.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, &option),
+              finger);
 }
 
 TEST_F(CanvasFontTest, APixelSizedFontIsScaledToo) {

@@ -37,6 +37,14 @@ TEST_F(ModifiersetupLayoutTest, SlotsAndTaxStepFitTheDisplay) {
     keepScreenshot("modifiersetup");
     EXPECT_EQ(layoutProblems(), QStringList());
     EXPECT_EQ(s.window()->geometry(), forms::displayGeometry());
+    // The price and quantity typed into each slot are boxes as tall as the set-up screens' other
+    // boxes a finger types into.
+    for (int i = 0; i < 35; ++i)
+        for (QLineEdit* box : {s.modcost[i].data(), s.qty[i].data()}) {
+            EXPECT_GE(box->height() + 1, forms::pixelsDown(660)) << box->objectName().toStdString();
+            EXPECT_GE(box->width() + 1, forms::pixelsAcross(660))
+                << box->objectName().toStdString();
+        }
 
     s.taxbutt[3]->click();
     ASSERT_TRUE(s.tframe->isVisibleTo(s.window()));

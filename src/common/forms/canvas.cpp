@@ -1,8 +1,13 @@
 #include "common/forms/canvas.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTableView>
+#include <QTreeView>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -83,6 +88,15 @@ void applyFont(QWidget* control, double scale) {
     applyingFont() = true;
     control->setFont(font);
     control->setProperty(kAppliedProperty, QVariant::fromValue(control->font()));
+    // What Qt makes inside the control writes at its size too: a drop-down's typing line and a
+    // list's headings, unless the screen gave them a design font of their own.
+    QList<QWidget*> inner;
+    if (auto* box = qobject_cast<QComboBox*>(control)) inner << box->lineEdit();
+    if (auto* table = qobject_cast<QTableView*>(control))
+        inner << table->horizontalHeader() << table->verticalHeader();
+    if (auto* tree = qobject_cast<QTreeView*>(control)) inner << tree->header();
+    for (QWidget* w : inner)
+        if (w && !w->property(kFontProperty).isValid()) w->setFont(font);
     applyingFont() = was;
 }
 

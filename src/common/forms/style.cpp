@@ -13,8 +13,8 @@ namespace tillora::forms {
 
 namespace {
 constexpr int kScrollBarTwips = 480;  // 32 pixels at 1024 x 768
-constexpr int kTickTwips = 420;
-constexpr int kRowTwips = 720;  // a finger: 48 pixels at 1024 x 768
+constexpr int kTickTwips = 600;       // a tick a finger finds: 40 pixels at 1024 x 768
+constexpr int kRowTwips = 720;        // a finger: 48 pixels at 1024 x 768
 
 // Each drop-down list opens with rows a finger can pick, as every list has them, in the writing
 // of its box: the list's own delegate takes the style's row height, the menu's does not.
