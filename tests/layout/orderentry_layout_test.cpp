@@ -169,6 +169,11 @@ TEST_F(OrderEntryLayoutTest, EmptyScreenFillsTheDisplayWithTheDepartmentsWhereTh
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+TEST_F(OrderEntryLayoutTest, EveryControlStandsAsItsTableSays) {
+    enterceipt& s = start();
+    EXPECT_EQ(tableProblems(s.window(), enterceipt::controls()).join(" | ").toStdString(), "");
+}
+
 TEST_F(OrderEntryLayoutTest, ABillOfThirtyLinesScrollsInItsPlaceAndMovesNoButton) {
     addLines(1, 1);
     enterceipt& s = start();
