@@ -3,22 +3,22 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <algorithm>
-#include <tuple>
+#include <vector>
 
 #include "common/format/number.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
+#include "common/forms/build.h"
+#include "orderentry/orderrows.h"
 #include "startup/splash.h"
 
 namespace tillora::orderentry {
 
 namespace {
-template <class W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
+using forms::bold;
+using forms::Kind;
+using forms::pt;
+using forms::slot;
+using forms::slotAt;
 using forms::Twips;
 
 // The screen in twips of 15360 x 11520: on the left the table buttons, where the item pad
@@ -36,15 +36,18 @@ constexpr Twips inBill(Twips r) {
 // right, the frame's own commands.
 constexpr Twips kTakeFrame{3480, 0, 7215, 11520};
 
-// The tables, six across in eight rows, no wider than the item pad that opens over them; the quick
-// sale and take out side by side beneath.
-Twips tablePlace(int i) {
+// The tables, six across in eight rows, no wider than the item pad that opens over them; the
+// quick sale and take out side by side beneath.
+constexpr Twips tablePlace(int i) {
     if (i >= 48) return {60 + 2430 * (i - 48), 6900, 2370, 960};
     return {60 + 810 * (i % 6), 120 + 840 * (i / 6), 750, 780};
 }
+constexpr const char* tableCaption(int i) {
+    return i == 48 ? "Quick (Cash) Sale" : i == 49 ? "Take Out (Away)" : "";
+}
 
 // The tools under the bill, five across in four rows.
-Twips toolPlace(int column, int row) {
+constexpr Twips toolPlace(int column, int row) {
     return {kMiddleLeft + 1116 * column, 8160 + 840 * row, 1056, 780};
 }
 
@@ -53,18 +56,21 @@ constexpr int kDepartmentLeft[] = {10800, 12240, 13680};
 constexpr int kDepartmentTop[] = {1200, 2160, 3120, 5880, 6840, 7920, 9000};
 constexpr Twips kMenuPlaces[] = {
     {10680, 4200, 1575, 615}, {12240, 4200, 1455, 615}, {13680, 4200, 1575, 615}};
-Twips departmentPlace(int n) {
+constexpr Twips departmentPlace(int n) {
     const int row = n / 3;
     return {kDepartmentLeft[n % 3], kDepartmentTop[row], 1455, row < 4 ? 975 : 1095};
 }
 
 // The open take-away bills, three across in seventeen rows, inside the take-away frame.
-Twips takeawayPlace(int n) {
+constexpr Twips takeawayPlace(int n) {
     return {240 + 2040 * (n % 3), 600 + 600 * (n / 3), 1815, 615};
 }
 
+// The keys' captions.
+constexpr const char* kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
 // The guest keys as a keypad: 1 to 9, then 0 and CLEAR, then OK and Cancel.
-Twips guestKeyPlace(int key) {
+constexpr Twips guestKeyPlace(int key) {
     const auto at = [](int column, int row, int columns) {
         return Twips{120 + 1080 * column, 120 + 900 * row, 1020 + 1080 * (columns - 1), 840};
     };
@@ -81,84 +87,420 @@ Twips guestKeyPlace(int key) {
     }
 }
 
-// The controls' shared look: Arial at design size.
-void font(QWidget* c, double points, bool bold = false) {
-    forms::setDesignFont(c, QStringLiteral("Arial"), points, bold);
+// The pincode pad's keys: "1" to "9" in rows of three, then "0" and "CLEAR". Key 1 of the
+// array is "Print Tickets/Order", beneath the departments.
+struct PinKey {
+    const char* name;
+    const char* caption;
+};
+constexpr PinKey kPinKeys[12] = {
+    {"Command2_0", "1"},  {},
+    {"Command2_2", "2"},  {"Command2_3", "3"},
+    {"Command2_4", "4"},  {"Command2_5", "5"},
+    {"Command2_6", "6"},  {"Command2_7", "7"},
+    {"Command2_8", "8"},  {"Command2_9", "9"},
+    {"Command2_10", "0"}, {"Command2_11", "CLEAR"},
+};
+template <int Key>
+constexpr forms::Control pinKey() {
+    constexpr int at = Key == 0 ? 0 : Key - 1;  // its place on the pad, in the order of reading
+    return {.kind = Kind::Button,
+            .name = kPinKeys[Key].name,
+            .rect = {240 + 1560 * (at % 3), 1980 + 1080 * (at / 3), 1440, 960},
+            .caption = kPinKeys[Key].caption,
+            .font = bold(Key == 11 ? 11 : 16),
+            .parent = "passframe",
+            .slot = slotAt<&enterceipt::Command2, Key>};
 }
 
-forms::WrapButton* button(QWidget* parent, const QString& name, const QString& caption,
-                          Twips place) {
-    auto* b = named(new forms::WrapButton(caption, parent), name);
-    forms::place(b, place);
-    font(b, 10, true);
-    return b;
-}
+using rows::button;
+using rows::control;
 
-QLabel* label(QWidget* parent, const QString& name, Twips place,
-              const QString& caption = QString()) {
-    return forms::placed(named(new QLabel(caption, parent), name), place);
+// The rows the screen repeats, by what they make.
+constexpr forms::Control hidden(const char* name, forms::Fill fill, const char* parent = nullptr,
+                                const char* text = "") {
+    return {.kind = Kind::Hidden, .name = name, .caption = text, .parent = parent, .slot = fill};
 }
-
-forms::Label* caption(QWidget* parent, const QString& name, Twips place) {
-    return forms::placed(named(new forms::Label(parent), name), place);
+// The background of a menu over the whole screen.
+constexpr forms::Control background(const char* name, forms::Colour colour, forms::Fill fill,
+                                    unsigned flags = 0) {
+    return rows::backed(
+        control(Kind::Label, name, kWholeScreen, {}, fill, nullptr, "", forms::Exact | flags),
+        colour);
 }
-
-QLineEdit* box(QWidget* parent, const QString& name, Twips place) {
-    return forms::placed(named(new QLineEdit(parent), name), place);
+// A panel opens over the screen, hidden until it is needed: on top of what it covers, which
+// stays as it was beneath.
+constexpr forms::Control panel(const char* name, const char* title, Twips rect, forms::Fill fill,
+                               const char* parent = nullptr) {
+    return control(Kind::Section, name, rect, bold(11), fill, parent, title,
+                   forms::AutoFill | forms::Hidden);
 }
-
-QLineEdit* hidden(QWidget* parent, const QString& name) {
-    auto* e = named(new QLineEdit(parent), name);
-    e->setVisible(false);
-    return e;
+// A drawing over the bill's totals: touches go through it.
+constexpr forms::Control shape(const char* name, Twips onScreen, forms::Fill fill) {
+    return {.kind = Kind::Frame,
+            .name = name,
+            .rect = inBill(onScreen),
+            .flags = forms::Boxed | forms::PassThrough,
+            .parent = "Frame2",
+            .slot = fill};
 }
-
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& title, Twips place) {
-    auto* f = forms::placed(named(new QGroupBox(title, parent), name), place);
-    forms::setDesignFont(f, QStringLiteral("Arial"), 11, true);
-    return f;
+// The totals: a caption and its figure, three pairs to a row.
+constexpr int totalsTop(int row) {
+    return 6420 + 300 * row;
 }
-
-// A panel opens over the screen: on top of what it covers, which stays as it was beneath.
-void panel(QWidget* f) {
-    f->setAutoFillBackground(true);
-    f->setVisible(false);
-    f->raise();
+constexpr forms::Control totalCaption(const char* name, const char* text, int column, int row,
+                                      forms::Fill fill, forms::Font font = pt(9)) {
+    return control(Kind::Label, name,
+                   inBill({kMiddleLeft + 1840 * column, totalsTop(row), 1100, 300}), font, fill,
+                   "Frame2", text);
 }
-
-QFrame* shape(QWidget* parent, const QString& name, Twips place) {
-    auto* f = forms::placed(named(new QFrame(parent), name), place);
-    f->setFrameShape(QFrame::Box);
-    f->setAttribute(Qt::WA_TransparentForMouseEvents);  // a drawing: touches go through
-    return f;
+constexpr forms::Control totalFigure(Kind kind, const char* name, int column, int row,
+                                     forms::Fill fill) {
+    return control(kind, name,
+                   inBill({kMiddleLeft + 1840 * column + 1100, totalsTop(row), 700, 300}), bold(9),
+                   fill, "Frame2");
+}
+// A control of the bill, given by its rectangle on the screen.
+constexpr forms::Control onBill(Kind kind, const char* name, Twips onScreen, forms::Font font,
+                                forms::Fill fill, const char* caption = "") {
+    return control(kind, name, inBill(onScreen), font, fill, "Frame2", caption);
 }
 
 }  // namespace
 
 enterceipt::enterceipt() : forms::Form(QStringLiteral("enterceipt")) {}
 
+// The screen's controls, in the order they are made: what is made later lies over what is made
+// before it, and the focus moves in the same order. The split frames' rows (splitframes.cpp) and
+// the take-away and delivery rows (tables/takeawaycontrols.cpp) stand among them.
+forms::Table enterceipt::controls() {
+    using E = enterceipt;
+    constexpr forms::Colour kWhite = forms::rgb(255, 255, 255);
+    // The backgrounds of menus A, B and C, behind everything: C's at the back, A's in front.
+    static constexpr forms::Control kBill[] = {
+        background("blueback", forms::rgb(0, 90, 200), slot<&E::blueback>, forms::Hidden),
+        background("yellowback", forms::rgb(230, 210, 0), slot<&E::yellowback>, forms::Hidden),
+        background("greenback", forms::rgb(0, 160, 0), slot<&E::greenback>),
+
+        // The middle: the bill, its totals and the split bill over it, the tools beneath. Over
+        // the bill the table, service and guests, its number and the customer.
+        {.kind = Kind::Frame, .name = "Frame2", .rect = kBillFrame, .slot = slot<&E::Frame2>},
+        button("closebutt", "X", {5100, 120, 780, 720}, slot<&E::closebutt>, 16, nullptr,
+               forms::Hidden),
+        onBill(Kind::Caption, "table", {5940, 120, 2640, 720}, bold(28), slot<&E::table>),
+        onBill(Kind::Caption, "service", {8640, 120, 1440, 720}, bold(12), slot<&E::service>),
+        onBill(Kind::Label, "Image3", {10200, 120, 420, 720}, {}, slot<&E::Image3>),
+        onBill(Kind::Caption, "people", {5100, 900, 1080, 480}, bold(12), slot<&E::people>),
+        onBill(Kind::Caption, "starttime", {6240, 900, 1560, 480}, pt(10), slot<&E::starttime>),
+        onBill(Kind::Box, "billno", {7860, 900, 1260, 480}, pt(10), slot<&E::billno>),
+        onBill(Kind::Box, "custno", {9180, 900, 960, 480}, pt(10), slot<&E::custno>),
+        onBill(Kind::Label, "Image6", {10200, 900, 420, 480}, {}, slot<&E::Image6>),
+        onBill(Kind::Label, "Image8", {10200, 900, 420, 480}, {}, slot<&E::Image8>),
+        // The boxes the bill keeps out of sight.
+        hidden("datetext", slot<&E::datetext>),
+        hidden("printedtext", slot<&E::printedtext>),
+        hidden("paidtext", slot<&E::paidtext>),
+        hidden("percent", slot<&E::percent>),
+        hidden("userperc", slot<&E::userperc>),
+        hidden("rowdiv", slot<&E::rowdiv>),
+        hidden("perpeop", slot<&E::perpeop>),
+        // The typed table name or note, in a row of its own above the bill.
+        control(Kind::Section, "comframe", inBill({kMiddleLeft, 1440, kMiddleWidth, 780}), bold(11),
+                slot<&E::comframe>, "Frame2", "Keyboard", forms::Hidden),
+        control(Kind::Box, "commtext", {120, 300, kMiddleWidth - 240, 420}, pt(11),
+                slot<&E::commtext>, "comframe"),
+        // The bill keeps its rectangle: its lines scroll inside it.
+        onBill(Kind::Grid, "bill_0", {kMiddleLeft, 2280, kMiddleWidth, 4080}, {},
+               slotAt<&E::bill, 0>),
+
+        // The totals: four rows of captions and figures, the bill total beneath them.
+        shape("Shape22", {5070, 6405, 5580, 1230}, slot<&E::Shape22>),
+        shape("Shape20", {5085, 7005, 1830, 330}, slot<&E::Shape20>),
+        shape("Shape11", {5085, 7305, 3670, 330}, slot<&E::Shape11>),
+        shape("Shape4", {7305, 7635, 1950, 465}, slot<&E::Shape4>),
+        shape("Line8", {kMiddleLeft, 6375, kMiddleWidth, 30}, slot<&E::Line8>),
+        totalCaption("Label2", "Sub ", 0, 0, slot<&E::Label2>),
+        totalFigure(Kind::Box, "subtotal1", 0, 0, slot<&E::subtotal1>),
+        totalCaption("Label5", "Tax 1", 1, 0, slot<&E::Label5>),
+        totalFigure(Kind::Box, "subtax1", 1, 0, slot<&E::subtax1>),
+        totalCaption("Label13", "Sub", 2, 0, slot<&E::Label13>),
+        totalFigure(Kind::Box, "subtotal", 2, 0, slot<&E::subtotal>),
+        totalCaption("Label14", "Tax 2", 0, 1, slot<&E::Label14>),
+        totalFigure(Kind::Box, "subtax", 0, 1, slot<&E::subtax>),
+        totalCaption("Label26", "Tax 4", 1, 1, slot<&E::Label26>),
+        totalFigure(Kind::Box, "tax4", 1, 1, slot<&E::tax4>),
+        totalCaption("Label7", "%  Discount", 2, 1, slot<&E::Label7>),
+        totalFigure(Kind::Label, "disc", 2, 1, slot<&E::disc>),
+        totalCaption("Label16", "", 0, 2, slot<&E::Label16>),
+        totalFigure(Kind::Caption, "drinktotal", 0, 2, slot<&E::drinktotal>),
+        totalCaption("Labeltotal_0", "", 1, 2, slotAt<&E::Labeltotal, 0>),
+        totalFigure(Kind::Label, "drcount", 1, 2, slot<&E::drcount>),
+        totalCaption("Label8", "SPLIT", 2, 2, slot<&E::Label8>, bold(9)),
+        totalFigure(Kind::Label, "loyalr", 2, 2, slot<&E::loyalr>),
+        // "rounded to nereast <coin> smallest coin piece" reads as one line.
+        onBill(Kind::Label, "Label3", {kMiddleLeft, totalsTop(3), 1740, 300}, pt(9),
+               slot<&E::Label3>, "rounded to nereast"),
+        onBill(Kind::Label, "rounded", {6840, totalsTop(3), 600, 300}, bold(9), slot<&E::rounded>),
+        onBill(Kind::Label, "Label10", {7440, totalsTop(3), 1800, 300}, pt(9), slot<&E::Label10>,
+               "smallest coin piece"),
+        onBill(Kind::Label, "custbal", {9300, totalsTop(3), 1320, 300}, bold(9), slot<&E::custbal>),
+        onBill(Kind::Label, "Labeltotal_1", {kMiddleLeft, 7650, 2160, 450}, bold(10),
+               slotAt<&E::Labeltotal, 1>, "TOTAL (Inc Taxes)"),
+        onBill(Kind::Label, "Label27", {7320, 7650, 420, 450}, bold(14), slot<&E::Label27>),
+        onBill(Kind::Caption, "billtotal", {7740, 7650, 1500, 450}, bold(17), slot<&E::billtotal>),
+        onBill(Kind::Label, "Label19", {9360, 7650, 1260, 450}, pt(8), slot<&E::Label19>,
+               "Click to Convert"),
+
+        // The tools under the bill: the line at hand, then the bill's waiter and guests, its
+        // price, and the drawer and shift.
+        button("modbutt", "Modify", toolPlace(0, 0), slot<&E::modbutt>),
+        button("hidebutt", "QTY", toolPlace(1, 0), slot<&E::hidebutt>),
+        button("delbillitem", "Delete Item", toolPlace(2, 0), slot<&E::delbillitem>),
+        button("ncbutt", "No Charge", toolPlace(3, 0), slot<&E::ncbutt>),
+        button("divbutt", " Customer or Course seperator", toolPlace(4, 0), slot<&E::divbutt>),
+        button("swait", "Server/waiter", toolPlace(0, 1), slot<&E::swait>),
+        button("qtyguest", "Guest Qty", toolPlace(1, 1), slot<&E::qtyguest>),
+        button("messbutt_0", "Message to Kitchen/Bar", toolPlace(2, 1), slotAt<&E::messbutt, 0>),
+        button("Command16", "Order Hist", toolPlace(3, 1), slot<&E::Command16>),
+        button("Command5", " Misc Sale", toolPlace(4, 1), slot<&E::Command5>),
+        button("holdbutt", "Apply Discount", toolPlace(0, 2), slot<&E::holdbutt>),
+        button("splitbutt", "Split Bill", toolPlace(1, 2), slot<&E::splitbutt>),
+        button("vouchbutt", "Sell Gift Card/Vouch.", toolPlace(2, 2), slot<&E::vouchbutt>),
+        // Shown by the totals for a bill that can be voided.
+        button("voidbutt", "VOID", toolPlace(3, 2), slot<&E::voidbutt>, 10, nullptr, forms::Hidden),
+        button("keybutt", "Keyboard", toolPlace(4, 2), slot<&E::keybutt>),
+        button("drawcomm", "Cashdrawer Access", toolPlace(0, 3), slot<&E::drawcomm>),
+        button("Command6", " Trading Balance", toolPlace(1, 3), slot<&E::Command6>),
+        button("finshiftcomm", "Z or X Read finish Shift", toolPlace(2, 3), slot<&E::finshiftcomm>),
+        button("infobutt", "?", toolPlace(3, 3), slot<&E::infobutt>, 16),
+
+        // The split bill open, over the lower part of the bill it is split from and the tools
+        // beneath: the bill's lines stay in view above it, to be touched onto the split bill.
+        panel("tbframe", "Bill splitting", {kMiddleLeft, 5340, kMiddleWidth, 6120},
+              slot<&E::tbframe>),
+    };
+    static constexpr forms::Control kScreen[] = {
+        // The left: the table buttons, six across, the quick sale and take out beneath.
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .font = bold(10),
+         .slot = slot<&E::Command1>,
+         .count = 50,
+         .at = tablePlace,
+         .captionOf = tableCaption},
+        button("tabbutty",
+               "SHOW TABLEPLAN (Switch tableplan view off in Basic Setup and Preferences)",
+               {60, 7980, 4800, 1080}, slot<&E::tabbutty>, 10, nullptr, forms::Hidden),
+        control(Kind::Check, "autodep", {60, 9180, 4800, 720}, bold(10), slot<&E::autodep>, nullptr,
+                "AUTO OPEN LAST DEPARTMENT"),
+
+        // The right: the clock and this workstation, the menus and departments, the pricing
+        // and state labels between them, and the commands that end a sale beneath.
+        {.kind = Kind::Label,
+         .name = "lbltime",
+         .rect = {10680, 120, 1500, 960},
+         .font = bold(12),
+         .align = Qt::AlignCenter,
+         .slot = slot<&E::lbltime>},
+        {.kind = Kind::Label,
+         .name = "lbldate",
+         .rect = {12240, 120, 1380, 960},
+         .font = bold(12),
+         .align = Qt::AlignCenter,
+         .slot = slot<&E::lbldate>},
+        {.kind = Kind::Label,
+         .name = "pcid",
+         .rect = {13680, 120, 1575, 960},
+         .font = bold(12),
+         .align = Qt::AlignCenter,
+         .slot = slot<&E::pcid>},
+        control(Kind::Button, "Command11", kMenuPlaces[0], pt(12), slot<&E::Command11>, nullptr,
+                "MENU A", forms::Exact),
+        control(Kind::Button, "Command12", kMenuPlaces[1], pt(12), slot<&E::Command12>, nullptr,
+                "MENU B", forms::Exact),
+        control(Kind::Button, "Command13", kMenuPlaces[2], pt(12), slot<&E::Command13>, nullptr,
+                "MENU C", forms::Exact),
+        {.kind = Kind::Button,
+         .name = "catbutt",
+         .font = bold(12),
+         .flags = forms::Exact,
+         .slot = slot<&E::catbutt>,
+         .count = 21,
+         .at = departmentPlace},
+        hidden("globmenu", slot<&E::globmenu>, nullptr, "A"),
+        control(Kind::Box, "pricealter", {10680, 4920, 1800, 420}, bold(9), slot<&E::pricealter>,
+                nullptr, "", forms::ReadOnly),
+        control(Kind::Box, "catalter", {12540, 4920, 2715, 420}, bold(9), slot<&E::catalter>,
+                nullptr, "", forms::ReadOnly),
+        control(Kind::Label, "stocklabel", {10680, 5400, 2220, 420}, bold(9), slot<&E::stocklabel>),
+        control(Kind::Label, "stafflabel", {12960, 5400, 2295, 420}, bold(9), slot<&E::stafflabel>),
+        button("Command2_1", "Print Tickets/Order", {10800, 10200, 1380, 1200},
+               slotAt<&E::Command2, 1>),
+        button("openbutt", "PAY ", {12240, 10200, 1380, 1200}, slot<&E::openbutt>, 14),
+        button("exbutt", "EXIT", {13680, 10200, 1455, 1200}, slot<&E::exbutt>, 14),
+
+        // The screen's boxes out of sight.
+        hidden("servint", slot<&E::servint>),
+        hidden("ftext", slot<&E::ftext>),
+        hidden("serverallowed", slot<&E::serverallowed>),
+        hidden("staffpin", slot<&E::staffpin>),
+        hidden("interval", slot<&E::interval>),
+        hidden("Text1", slot<&E::Text1>),
+        hidden("globcat", slot<&E::globcat>, nullptr, "0"),
+        hidden("frmstaffname", slot<&E::frmstaffname>),
+
+        // Panels over the screen, each over the part it serves. The waiter list, under the
+        // waiter's name, over the bill.
+        control(Kind::List, "stafflist", {7560, 1440, 3060, 4920}, bold(16), slot<&E::stafflist>,
+                nullptr, "", forms::AutoFill | forms::Hidden),
+        // The guest keys, under the guest count, over the bill.
+        {.kind = Kind::Frame,
+         .name = "guestframe",
+         .rect = {kMiddleLeft, 1440, 3420, 4680},
+         .flags = forms::Boxed | forms::AutoFill | forms::Hidden,
+         .slot = slot<&E::guestframe>},
+        {.kind = Kind::Button,
+         .name = "numkeys",
+         .font = bold(16),
+         .flags = forms::Hidden,
+         .parent = "guestframe",
+         .slot = slot<&E::numkeys>,
+         .count = 10,
+         .at = guestKeyPlace,
+         .captionOf = [](int i) { return kDigits[i]; }},
+        button("numkeys_10", "OK", guestKeyPlace(10), slotAt<&E::numkeys, 10>, 11, "guestframe",
+               forms::Hidden),
+        button("numkeys_11", "CLEAR", guestKeyPlace(11), slotAt<&E::numkeys, 11>, 11, "guestframe",
+               forms::Hidden),
+        button("numkeys_12", "Cancel", guestKeyPlace(12), slotAt<&E::numkeys, 12>, 11, "guestframe",
+               forms::Hidden),
+        // The pincode pad, over the bill and its tools; a pincode is never shown on screen.
+        panel("passframe", "", {5340, 1440, 5040, 7500}, slot<&E::passframe>),
+        control(Kind::Label, "passlabel", {240, 360, 4560, 420}, bold(11), slot<&E::passlabel>,
+                "passframe", "Enter your Pincode below"),
+        control(Kind::Label, "Label6", {240, 780, 4560, 420}, pt(9), slot<&E::Label6>, "passframe",
+                "Use your Keyboard or the On Screen Keypad"),
+        control(Kind::Box, "passtext", {240, 1260, 4560, 600}, bold(16), slot<&E::passtext>,
+                "passframe", "", forms::Password),
+        pinKey<0>(),
+        pinKey<2>(),
+        pinKey<3>(),
+        pinKey<4>(),
+        pinKey<5>(),
+        pinKey<6>(),
+        pinKey<7>(),
+        pinKey<8>(),
+        pinKey<9>(),
+        pinKey<10>(),
+        pinKey<11>(),
+        button("okbutt", "OK", {240, 6300, 3000, 960}, slot<&E::okbutt>, 14, "passframe"),
+        button("cancomm", "Cancel", {3360, 6300, 1440, 960}, slot<&E::cancomm>, 10, "passframe"),
+        {.kind = Kind::Label,
+         .name = "destext",
+         .flags = forms::Unplaced | forms::Hidden,
+         .slot = slot<&E::destext>},
+        // The delete panel, over the tools: the bill stays in view to choose the line.
+        panel("delframe", "DELETING AN ITEM OF THE BILL", {kMiddleLeft, 8160, kMiddleWidth, 3300},
+              slot<&E::delframe>),
+        control(Kind::Label, "itemtodelete", {240, 300, 5040, 420}, bold(12),
+                slot<&E::itemtodelete>, "delframe"),
+        button("deleteone", "Delete One of QTY", {240, 780, 1680, 1080}, slot<&E::deleteone>, 12,
+               "delframe"),
+        button("delone", "2", {1980, 780, 1020, 1080}, slot<&E::delone>, 12, "delframe"),
+        button("deltwo", "3", {3060, 780, 1020, 1080}, slot<&E::deltwo>, 12, "delframe"),
+        button("delthree", "4", {4140, 780, 1140, 1080}, slot<&E::delthree>, 12, "delframe"),
+        button("deleteall", "Delete all QTY", {240, 1980, 2460, 1080}, slot<&E::deleteall>, 12,
+               "delframe"),
+        button("cendelbutt", "CLOSE", {2820, 1980, 2460, 1080}, slot<&E::cendelbutt>, 12,
+               "delframe"),
+        // The check of every table before the shift ends, over the bill.
+        panel("checkframe", "Checking all Tables", {5460, 3600, 4800, 1440}, slot<&E::checkframe>),
+        control(Kind::Progress, "Progress", {240, 480, 4320, 600}, {}, slot<&E::Progress>,
+                "checkframe"),
+        // The open take-away and delivery bills, over the bill; the frame's own commands stand
+        // in the strip right of the bill buttons.
+        {.kind = Kind::Section,
+         .name = "takeframe",
+         .rect = kTakeFrame,
+         .font = bold(11),
+         .flags = forms::AutoFill | forms::Hidden,
+         .back = forms::rgb(255, 128, 0),
+         .slot = slot<&E::takeframe>},
+        {.kind = Kind::Label,
+         .name = "Label18",
+         .rect = {240, 120, 4335, 375},
+         .caption = "Open  Take Away Bills/Checks",
+         .font = bold(12),
+         .flags = forms::Exact,
+         .fore = kWhite,
+         .parent = "takeframe",
+         .slot = slot<&E::Label18>},
+        // The bill buttons paint their face white; around it the frame's orange.
+        {.kind = Kind::Button,
+         .name = "takebutt",
+         .font = bold(9),
+         .flags = forms::Exact | forms::Hidden | forms::Face,
+         .back = kWhite,
+         .parent = "takeframe",
+         .slot = slot<&E::takebutt>,
+         .count = 51,
+         .at = takeawayPlace},
+        button("Command14", "On screen Keyboard", {6255, 600, 840, 1815}, slot<&E::Command14>, 10,
+               "takeframe"),
+        // The delivery customer panel lies inside the take-away frame, over its bill buttons.
+        panel("hdframe", "Home Delivery Customer Information", {240, 600, 5895, 10215},
+              slot<&E::hdframe>, "takeframe"),
+        button("Command7", "On Screen Keyboard", {3840, 9015, 1815, 960}, slot<&E::Command7>, 10,
+               "hdframe"),
+        // The split bills of the bill, over the table buttons.
+        panel("sbframe", "SPLIT BILLS ", {60, 60, 4800, 11400}, slot<&E::sbframe>),
+    };
+    static constexpr forms::Control kTickets[] = {
+        // "Table away", one of the tools beneath the bill; "Print Bill/Check" under the table
+        // buttons, beside Home Delivery.
+        {.kind = Kind::PlainButton,
+         .name = "relbutt",
+         .rect = {9564, 10680, 1056, 780},
+         .caption = "Table away",
+         .slot = slot<&E::relbutt>},
+        {.kind = Kind::PlainButton,
+         .name = "Command4",
+         .rect = {2490, 7980, 2370, 960},
+         .caption = "Print Bill/Check",
+         .font = bold(12),
+         .slot = slot<&E::Command4>},
+    };
+    // Under the table buttons they work with, side by side as the quick sale and take out.
+    static constexpr forms::Control kBillCommands[] = {
+        button("cleartablecomm", "SWAP Table", {60, 10020, 2370, 1080}, slot<&E::cleartablecomm>,
+               12),
+        button("resbill", "Clear Check/Table", {2490, 10020, 2370, 1080}, slot<&E::resbill>, 12),
+    };
+    static const std::vector<forms::Control> rows = [] {
+        std::vector<forms::Control> all;
+        for (forms::Table part :
+             {forms::Table(kBill), splitOpenRows(), forms::Table(kScreen), splitListRows(),
+              forms::Table(kTickets), takeawayRows(), forms::Table(kBillCommands)})
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }();
+    return rows;
+}
+
 void enterceipt::createControls(QWidget* w) {
-    createBackgrounds(w);
-    // The middle: the bill, its totals and the split bill over it, the tools beneath.
-    createBill(w);
-    createTotals();
-    createTools(w);
-    createSplitPanel(w);
-    createTableButtons(w);
-    createMenusAndDepartments(w);
-    createHiddenBoxes(w);
-    // Panels over the screen, each over the part it serves.
-    createStaffList(w);
-    createGuestKeys(w);
-    createPincodePad(w);
-    createDeletePanel(w);
-    createCheckPanel(w);
-    createTakeawayPanel(w);
-    createSplitBillsPanel(w);
+    forms::build(w, controls(), *this);
+    // The bill's headings in their own size; a waiter sees what was ordered, what went to the
+    // kitchen, the price, the quantity and the line total: the other columns hold the line's
+    // details unseen.
+    forms::setDesignFont(bill[0]->horizontalHeader(), bold(9));
+    bill[0]->setShownColumns(5);
+    prepareSplitFrames();
+    catindex_ = 0;
+    for (const auto& key : numkeys) key->installEventFilter(this);  // the panel follows its keys
     connectControls();
-    createTicketControls(w);
-    createTakeawayControls(w);
-    createBillCommands(w);
+    connectTicketControls();
+    prepareTakeaway();
+    connectBillCommands();
     // "Table away" is one of the tools beneath the bill, which the split bill open covers; the
     // bill's commands under the table buttons lie under the take-away frame and, above it, the
     // split bills' list.
@@ -172,383 +514,9 @@ void enterceipt::createControls(QWidget* w) {
     servicemins_ = 0;
 }
 
-void enterceipt::createBackgrounds(QWidget* w) {
-    // The backgrounds of menus A, B and C, behind everything.
-    greenback = label(w, QStringLiteral("greenback"), kWholeScreen);
-    yellowback = label(w, QStringLiteral("yellowback"), kWholeScreen);
-    blueback = label(w, QStringLiteral("blueback"), kWholeScreen);
-    greenback->setStyleSheet(QStringLiteral("background-color: rgb(0, 160, 0);"));
-    yellowback->setStyleSheet(QStringLiteral("background-color: rgb(230, 210, 0);"));
-    blueback->setStyleSheet(QStringLiteral("background-color: rgb(0, 90, 200);"));
-    for (QLabel* l : {greenback.data(), yellowback.data(), blueback.data()}) {
-        forms::placeExact(l, kWholeScreen);
-        l->lower();
-    }
-    yellowback->setVisible(false);
-    blueback->setVisible(false);
-}
-
-void enterceipt::createBill(QWidget* w) {
-    Frame2 = forms::placed(named(new QFrame(w), QStringLiteral("Frame2")), kBillFrame);
-    QWidget* f2 = Frame2;
-    closebutt = button(w, QStringLiteral("closebutt"), QStringLiteral("X"), {5100, 120, 780, 720});
-    font(closebutt, 16, true);
-    closebutt->setVisible(false);
-    table = caption(f2, QStringLiteral("table"), inBill({5940, 120, 2640, 720}));
-    font(table, 28, true);
-    service = caption(f2, QStringLiteral("service"), inBill({8640, 120, 1440, 720}));
-    font(service, 12, true);
-    Image3 = label(f2, QStringLiteral("Image3"), inBill({10200, 120, 420, 720}));
-    people = caption(f2, QStringLiteral("people"), inBill({5100, 900, 1080, 480}));
-    font(people, 12, true);
-    starttime = caption(f2, QStringLiteral("starttime"), inBill({6240, 900, 1560, 480}));
-    billno = box(f2, QStringLiteral("billno"), inBill({7860, 900, 1260, 480}));
-    custno = box(f2, QStringLiteral("custno"), inBill({9180, 900, 960, 480}));
-    Image6 = label(f2, QStringLiteral("Image6"), inBill({10200, 900, 420, 480}));
-    Image8 = label(f2, QStringLiteral("Image8"), inBill({10200, 900, 420, 480}));
-    for (QWidget* c : {static_cast<QWidget*>(starttime.data()),
-                       static_cast<QWidget*>(billno.data()), static_cast<QWidget*>(custno.data())})
-        font(c, 10);
-    // The boxes the bill keeps out of sight.
-    const std::pair<QPointer<QLineEdit>*, const char*> billBoxes[] = {
-        {&datetext, "datetext"}, {&printedtext, "printedtext"}, {&paidtext, "paidtext"},
-        {&percent, "percent"},   {&userperc, "userperc"},       {&rowdiv, "rowdiv"},
-        {&perpeop, "perpeop"}};
-    for (const auto& [slot, name] : billBoxes) *slot = hidden(w, QString::fromLatin1(name));
-    // The typed table name or note, in a row of its own above the bill.
-    comframe = frame(f2, QStringLiteral("comframe"), QStringLiteral("Keyboard"),
-                     inBill({kMiddleLeft, 1440, kMiddleWidth, 780}));
-    commtext = box(comframe, QStringLiteral("commtext"), {120, 300, kMiddleWidth - 240, 420});
-    font(commtext, 11);
-    comframe->setVisible(false);
-    // The bill keeps its rectangle: its lines scroll inside it.
-    bill[0] = forms::placed(named(new forms::Grid(f2), QStringLiteral("bill_0")),
-                            inBill({kMiddleLeft, 2280, kMiddleWidth, 4080}));
-    forms::setDesignFont(bill[0]->horizontalHeader(), QStringLiteral("Arial"), 9, true);
-    // A waiter sees what was ordered, what went to the kitchen, the price, the quantity and the
-    // line total; the other columns hold the line's details unseen.
-    bill[0]->setShownColumns(5);
-}
-
-void enterceipt::createTotals() {
-    QWidget* f2 = Frame2;
-    // The totals: four rows of captions and figures, the bill total beneath them.
-    Shape22 = shape(f2, QStringLiteral("Shape22"), inBill({5070, 6405, 5580, 1230}));
-    Shape20 = shape(f2, QStringLiteral("Shape20"), inBill({5085, 7005, 1830, 330}));
-    Shape11 = shape(f2, QStringLiteral("Shape11"), inBill({5085, 7305, 3670, 330}));
-    Shape4 = shape(f2, QStringLiteral("Shape4"), inBill({7305, 7635, 1950, 465}));
-    Line8 = shape(f2, QStringLiteral("Line8"), inBill({kMiddleLeft, 6375, kMiddleWidth, 30}));
-    const auto totalsRow = [](int row) { return 6420 + 300 * row; };
-    // A caption and its figure, three pairs to a row.
-    const auto pair = [&]<class Figure>(QPointer<QLabel>& name, const char* objectName,
-                                        const QString& text, QPointer<Figure>& value,
-                                        const char* valueName, int column, int row) {
-        const int left = kMiddleLeft + 1840 * column;
-        name = label(f2, QString::fromLatin1(objectName), inBill({left, totalsRow(row), 1100, 300}),
-                     text);
-        font(name, 9);
-        value = forms::placed(named(new Figure(f2), QString::fromLatin1(valueName)),
-                              inBill({left + 1100, totalsRow(row), 700, 300}));
-        font(value, 9, true);
-    };
-    pair(Label2, "Label2", QStringLiteral("Sub "), subtotal1, "subtotal1", 0, 0);
-    pair(Label5, "Label5", QStringLiteral("Tax 1"), subtax1, "subtax1", 1, 0);
-    pair(Label13, "Label13", QStringLiteral("Sub"), subtotal, "subtotal", 2, 0);
-    pair(Label14, "Label14", QStringLiteral("Tax 2"), subtax, "subtax", 0, 1);
-    pair(Label26, "Label26", QStringLiteral("Tax 4"), tax4, "tax4", 1, 1);
-    pair(Label7, "Label7", QStringLiteral("%  Discount"), disc, "disc", 2, 1);
-    pair(Label16, "Label16", QString(), drinktotal, "drinktotal", 0, 2);
-    pair(Labeltotal[0], "Labeltotal_0", QString(), drcount, "drcount", 1, 2);
-    pair(Label8, "Label8", QStringLiteral("SPLIT"), loyalr, "loyalr", 2, 2);
-    font(Label8, 9, true);
-    // "rounded to nereast <coin> smallest coin piece" reads as one line.
-    Label3 = label(f2, QStringLiteral("Label3"), inBill({kMiddleLeft, totalsRow(3), 1740, 300}),
-                   QStringLiteral("rounded to nereast"));
-    rounded = label(f2, QStringLiteral("rounded"), inBill({6840, totalsRow(3), 600, 300}));
-    Label10 = label(f2, QStringLiteral("Label10"), inBill({7440, totalsRow(3), 1800, 300}),
-                    QStringLiteral("smallest coin piece"));
-    font(Label3, 9);
-    font(rounded, 9, true);
-    font(Label10, 9);
-    custbal = label(f2, QStringLiteral("custbal"), inBill({9300, totalsRow(3), 1320, 300}));
-    font(custbal, 9, true);
-    Labeltotal[1] =
-        label(f2, QStringLiteral("Labeltotal_1"), inBill({kMiddleLeft, 7650, 2160, 450}),
-              QStringLiteral("TOTAL (Inc Taxes)"));
-    font(Labeltotal[1], 10, true);
-    Label27 = label(f2, QStringLiteral("Label27"), inBill({7320, 7650, 420, 450}));
-    font(Label27, 14, true);
-    billtotal = caption(f2, QStringLiteral("billtotal"), inBill({7740, 7650, 1500, 450}));
-    font(billtotal, 17, true);
-    Label19 = label(f2, QStringLiteral("Label19"), inBill({9360, 7650, 1260, 450}),
-                    QStringLiteral("Click to Convert"));
-    font(Label19, 8);
-}
-
-void enterceipt::createTools(QWidget* w) {
-    // The tools under the bill.
-    struct Tool {
-        QPointer<QPushButton>* slot;
-        const char* name;
-        const char* caption;
-    };
-    // The line at hand, then the bill's waiter and guests, its price, and the drawer and shift.
-    const Tool tools[4][5] = {{{&modbutt, "modbutt", "Modify"},
-                               {&hidebutt, "hidebutt", "QTY"},
-                               {&delbillitem, "delbillitem", "Delete Item"},
-                               {&ncbutt, "ncbutt", "No Charge"},
-                               {&divbutt, "divbutt", " Customer or Course seperator"}},
-                              {{&swait, "swait", "Server/waiter"},
-                               {&qtyguest, "qtyguest", "Guest Qty"},
-                               {&messbutt[0], "messbutt_0", "Message to Kitchen/Bar"},
-                               {&Command16, "Command16", "Order Hist"},
-                               {&Command5, "Command5", " Misc Sale"}},
-                              {{&holdbutt, "holdbutt", "Apply Discount"},
-                               {&splitbutt, "splitbutt", "Split Bill"},
-                               {&vouchbutt, "vouchbutt", "Sell Gift Card/Vouch."},
-                               {&voidbutt, "voidbutt", "VOID"},
-                               {&keybutt, "keybutt", "Keyboard"}},
-                              {{&drawcomm, "drawcomm", "Cashdrawer Access"},
-                               {&Command6, "Command6", " Trading Balance"},
-                               {&finshiftcomm, "finshiftcomm", "Z or X Read finish Shift"},
-                               {&infobutt, "infobutt", "?"},
-                               {}}};
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 5; ++column) {
-            const Tool& t = tools[row][column];
-            if (t.slot)
-                *t.slot = button(w, QString::fromLatin1(t.name), QString::fromLatin1(t.caption),
-                                 toolPlace(column, row));
-        }
-    voidbutt->setVisible(false);  // shown by the totals for a bill that can be voided
-    font(infobutt, 16, true);
-}
-
-void enterceipt::createSplitPanel(QWidget* w) {
-    // The split bill open, over the lower part of the bill it is split from and the tools
-    // beneath: the bill's lines stay in view above it, to be touched onto the split bill.
-    tbframe = frame(w, QStringLiteral("tbframe"), QStringLiteral("Bill splitting"),
-                    {kMiddleLeft, 5340, kMiddleWidth, 6120});
-    panel(tbframe);
-    filltbframe();
-}
-
-void enterceipt::createTableButtons(QWidget* w) {
-    // The left: the table buttons, six across, the quick sale and take out beneath.
-    for (int i = 0; i < 50; ++i) {
-        Command1[i] = button(w, QStringLiteral("Command1_%1").arg(i), QString(), tablePlace(i));
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
-    Command1[48]->setText(QStringLiteral("Quick (Cash) Sale"));
-    Command1[49]->setText(QStringLiteral("Take Out (Away)"));
-    tabbutty = button(w, QStringLiteral("tabbutty"),
-                      QStringLiteral("SHOW TABLEPLAN (Switch tableplan view off in Basic Setup and "
-                                     "Preferences)"),
-                      {60, 7980, 4800, 1080});
-    tabbutty->setVisible(false);
-    autodep = named(new QCheckBox(QStringLiteral("AUTO OPEN LAST DEPARTMENT"), w),
-                    QStringLiteral("autodep"));
-    forms::place(autodep, {60, 9180, 4800, 720});
-    font(autodep, 10, true);
-}
-
-void enterceipt::createMenusAndDepartments(QWidget* w) {
-    // The right: the clock and this workstation, the menus and departments, the pricing
-    // and state labels between them, and the commands that end a sale beneath.
-    lbltime = label(w, QStringLiteral("lbltime"), {10680, 120, 1500, 960});
-    lbldate = label(w, QStringLiteral("lbldate"), {12240, 120, 1380, 960});
-    pcid = label(w, QStringLiteral("pcid"), {13680, 120, 1575, 960});
-    for (QLabel* l : {lbltime.data(), lbldate.data(), pcid.data()}) {
-        font(l, 12, true);
-        l->setAlignment(Qt::AlignCenter);
-    }
-    const auto menu = [&](QPointer<QPushButton>& slot, const char* name, const char* text,
-                          int index) {
-        slot =
-            named(new forms::WrapButton(QString::fromLatin1(text), w), QString::fromLatin1(name));
-        forms::placeExact(slot, kMenuPlaces[index]);
-        font(slot, 12);
-    };
-    menu(Command11, "Command11", "MENU A", 0);
-    menu(Command12, "Command12", "MENU B", 1);
-    menu(Command13, "Command13", "MENU C", 2);
-    for (int i = 0; i < 21; ++i) {
-        catbutt[i] = named(new forms::WrapButton(w), QStringLiteral("catbutt_%1").arg(i));
-        forms::placeExact(catbutt[i], departmentPlace(i));
-        font(catbutt[i], 12, true);
-    }
-    globmenu = hidden(w, QStringLiteral("globmenu"));
-    globmenu->setText(QStringLiteral("A"));
-    pricealter = box(w, QStringLiteral("pricealter"), {10680, 4920, 1800, 420});
-    catalter = box(w, QStringLiteral("catalter"), {12540, 4920, 2715, 420});
-    pricealter->setReadOnly(true);
-    catalter->setReadOnly(true);
-    stocklabel = label(w, QStringLiteral("stocklabel"), {10680, 5400, 2220, 420});
-    stafflabel = label(w, QStringLiteral("stafflabel"), {12960, 5400, 2295, 420});
-    for (QWidget* c :
-         {static_cast<QWidget*>(pricealter.data()), static_cast<QWidget*>(catalter.data()),
-          static_cast<QWidget*>(stocklabel.data()), static_cast<QWidget*>(stafflabel.data())})
-        font(c, 9, true);
-    Command2[1] = button(w, QStringLiteral("Command2_1"), QStringLiteral("Print Tickets/Order"),
-                         {10800, 10200, 1380, 1200});
-    openbutt =
-        button(w, QStringLiteral("openbutt"), QStringLiteral("PAY "), {12240, 10200, 1380, 1200});
-    exbutt =
-        button(w, QStringLiteral("exbutt"), QStringLiteral("EXIT"), {13680, 10200, 1455, 1200});
-    font(openbutt, 14, true);
-    font(exbutt, 14, true);
-}
-
-void enterceipt::createHiddenBoxes(QWidget* w) {
-    // The screen's boxes out of sight.
-    const std::pair<QPointer<QLineEdit>*, const char*> screenBoxes[] = {
-        {&servint, "servint"},
-        {&ftext, "ftext"},
-        {&serverallowed, "serverallowed"},
-        {&staffpin, "staffpin"},
-        {&interval, "interval"},
-        {&Text1, "Text1"},
-        {&globcat, "globcat"},
-        {&frmstaffname, "frmstaffname"}};
-    for (const auto& [slot, name] : screenBoxes) *slot = hidden(w, QString::fromLatin1(name));
-    globcat->setText(QStringLiteral("0"));
-    catindex_ = 0;
-}
-
-void enterceipt::createStaffList(QWidget* w) {
-    // The waiter list, under the waiter's name, over the bill.
-    stafflist = forms::placed(named(new QListWidget(w), QStringLiteral("stafflist")),
-                              {7560, 1440, 3060, 4920});
-    font(stafflist, 16, true);
-    panel(stafflist);
-}
-
-void enterceipt::createGuestKeys(QWidget* w) {
-    // The guest keys, under the guest count, over the bill.
-    guestframe = forms::placed(named(new QFrame(w), QStringLiteral("guestframe")),
-                               {kMiddleLeft, 1440, 3420, 4680});
-    guestframe->setFrameShape(QFrame::Box);
-    panel(guestframe);
-    for (int i = 0; i < 13; ++i) {
-        const QString key = i < 10    ? QString::number(i)
-                            : i == 10 ? QStringLiteral("OK")
-                            : i == 11 ? QStringLiteral("CLEAR")
-                                      : QStringLiteral("Cancel");
-        numkeys[i] = button(guestframe, QStringLiteral("numkeys_%1").arg(i), key, guestKeyPlace(i));
-        font(numkeys[i], i < 10 ? 16 : 11, true);
-        numkeys[i]->setVisible(false);
-        numkeys[i]->installEventFilter(this);  // the panel is shown while its keys are
-    }
-}
-
-void enterceipt::createPincodePad(QWidget* w) {
-    // The pincode pad, over the bill and its tools.
-    passframe = frame(w, QStringLiteral("passframe"), QString(), {5340, 1440, 5040, 7500});
-    panel(passframe);
-    passlabel = label(passframe, QStringLiteral("passlabel"), {240, 360, 4560, 420},
-                      QStringLiteral("Enter your Pincode below"));
-    Label6 = label(passframe, QStringLiteral("Label6"), {240, 780, 4560, 420},
-                   QStringLiteral("Use your Keyboard or the On Screen Keypad"));
-    font(passlabel, 11, true);
-    font(Label6, 9);
-    passtext = box(passframe, QStringLiteral("passtext"), {240, 1260, 4560, 600});
-    font(passtext, 16, true);
-    passtext->setEchoMode(QLineEdit::Password);  // a pincode is never shown on screen
-    for (int i = 0; i < 12; ++i) {
-        if (i == 1) continue;
-        const QString key = i == 0    ? QStringLiteral("1")
-                            : i == 10 ? QStringLiteral("0")
-                            : i == 11 ? QStringLiteral("CLEAR")
-                                      : QString::number(i);
-        const int at = i == 0 ? 0 : i - 1;  // "1" to "9", then "0" and "CLEAR"
-        Command2[i] = button(passframe, QStringLiteral("Command2_%1").arg(i), key,
-                             {240 + 1560 * (at % 3), 1980 + 1080 * (at / 3), 1440, 960});
-        font(Command2[i], i == 11 ? 11 : 16, true);
-    }
-    okbutt =
-        button(passframe, QStringLiteral("okbutt"), QStringLiteral("OK"), {240, 6300, 3000, 960});
-    cancomm = button(passframe, QStringLiteral("cancomm"), QStringLiteral("Cancel"),
-                     {3360, 6300, 1440, 960});
-    font(okbutt, 14, true);
-    destext = named(new QLabel(w), QStringLiteral("destext"));
-    destext->setVisible(false);
-}
-
-void enterceipt::createDeletePanel(QWidget* w) {
-    // The delete panel, over the tools: the bill stays in view to choose the line.
-    delframe = frame(w, QStringLiteral("delframe"), QStringLiteral("DELETING AN ITEM OF THE BILL"),
-                     {kMiddleLeft, 8160, kMiddleWidth, 3300});
-    panel(delframe);
-    itemtodelete = label(delframe, QStringLiteral("itemtodelete"), {240, 300, 5040, 420});
-    font(itemtodelete, 12, true);
-    const std::pair<QPointer<QPushButton>*, std::tuple<const char*, const char*, Twips>>
-        removers[] = {{&deleteone, {"deleteone", "Delete One of QTY", {240, 780, 1680, 1080}}},
-                      {&delone, {"delone", "2", {1980, 780, 1020, 1080}}},
-                      {&deltwo, {"deltwo", "3", {3060, 780, 1020, 1080}}},
-                      {&delthree, {"delthree", "4", {4140, 780, 1140, 1080}}},
-                      {&deleteall, {"deleteall", "Delete all QTY", {240, 1980, 2460, 1080}}},
-                      {&cendelbutt, {"cendelbutt", "CLOSE", {2820, 1980, 2460, 1080}}}};
-    for (const auto& [control, design] : removers) {
-        const auto& [name, text, place] = design;
-        *control = button(delframe, QString::fromLatin1(name), QString::fromLatin1(text), place);
-        font(*control, 12, true);
-    }
-}
-
-void enterceipt::createCheckPanel(QWidget* w) {
-    // The check of every table before the shift ends, over the bill.
-    checkframe = frame(w, QStringLiteral("checkframe"), QStringLiteral("Checking all Tables"),
-                       {5460, 3600, 4800, 1440});
-    panel(checkframe);
-    Progress = forms::placed(named(new QProgressBar(checkframe), QStringLiteral("Progress")),
-                             {240, 480, 4320, 600});
-}
-
-void enterceipt::createTakeawayPanel(QWidget* w) {
-    // The open take-away and delivery bills, over the bill; the frame's own commands stand in
-    // the strip right of the bill buttons.
-    takeframe = frame(w, QStringLiteral("takeframe"), QString(), kTakeFrame);
-    {
-        QPalette orange = takeframe->palette();
-        orange.setColor(QPalette::Window, QColor(255, 128, 0));
-        takeframe->setPalette(orange);
-    }
-    panel(takeframe);
-    Label18 = named(new QLabel(takeframe), QStringLiteral("Label18"));
-    forms::placeExact(Label18, {240, 120, 4335, 375});
-    font(Label18, 12, true);
-    {
-        QPalette white = Label18->palette();
-        white.setColor(QPalette::WindowText, Qt::white);
-        Label18->setPalette(white);
-    }
-    for (int i = 0; i < 51; ++i) {
-        takebutt[i] = named(new forms::WrapButton(takeframe), QStringLiteral("takebutt_%1").arg(i));
-        forms::placeExact(takebutt[i], takeawayPlace(i));
-        font(takebutt[i], 9, true);
-        QPalette white = takebutt[i]->palette();
-        white.setColor(QPalette::Button, Qt::white);
-        takebutt[i]->setPalette(white);
-        takebutt[i]->setVisible(false);
-    }
-    Command14 = button(takeframe, QStringLiteral("Command14"), QStringLiteral("On screen Keyboard"),
-                       {6255, 600, 840, 1815});
-    // The delivery customer panel lies inside the take-away frame, over its bill buttons.
-    hdframe = frame(takeframe, QStringLiteral("hdframe"), QString(), {240, 600, 5895, 10215});
-    panel(hdframe);
-    Command7 = button(hdframe, QStringLiteral("Command7"), QStringLiteral("On Screen Keyboard"),
-                      {3840, 9015, 1815, 960});
-}
-
-void enterceipt::createSplitBillsPanel(QWidget* w) {
-    // The split bills of the bill, over the table buttons.
-    sbframe =
-        frame(w, QStringLiteral("sbframe"), QStringLiteral("SPLIT BILLS "), {60, 60, 4800, 11400});
-    panel(sbframe);
-    fillsbframe();
-}
-
 void enterceipt::connectControls() {
+    for (int i = 0; i < 50; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     connect(table, &forms::Label::changed, this, &enterceipt::table_Change);
     table->installEventFilter(this);  // a touch on the table label puts the table away
     connect(billtotal, &forms::Label::changed, this, &enterceipt::billtotal_Change);
@@ -619,14 +587,7 @@ void enterceipt::connectControls() {
 }
 
 // >>> moving, paying, clearing and voiding the bill
-void enterceipt::createBillCommands(QWidget* w) {
-    // Under the table buttons they work with, side by side as the quick sale and take out.
-    cleartablecomm = button(w, QStringLiteral("cleartablecomm"), QStringLiteral("SWAP Table"),
-                            {60, 10020, 2370, 1080});
-    font(cleartablecomm, 12, true);
-    resbill = button(w, QStringLiteral("resbill"), QStringLiteral("Clear Check/Table"),
-                     {2490, 10020, 2370, 1080});
-    font(resbill, 12, true);
+void enterceipt::connectBillCommands() {
     connect(cleartablecomm, &QPushButton::clicked, this, &enterceipt::cleartablecomm_Click);
     connect(openbutt, &QPushButton::clicked, this, &enterceipt::openbutt_Click);
     connect(resbill, &QPushButton::clicked, this, &enterceipt::resbill_Click);

@@ -20,6 +20,7 @@
 #include "bill/openbill.h"
 #include "bill/splitbill.h"
 #include "bill/splitsession.h"
+#include "common/forms/build.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/money/money.h"
@@ -40,7 +41,7 @@ struct TablesSeen;
 
 // The order entry screen, the main working area: the bill of the table on screen, the table
 // buttons, the departments and the tools. Its procedures are split by concern:
-//   enterceipt.cpp       the controls
+//   enterceipt.cpp       the table of controls
 //   enterceiptload.cpp   the load step
 //   enterceiptshow.cpp   every show
 //   enterceiptreset.cpp  clrall, tempclr
@@ -51,6 +52,8 @@ class enterceipt : public forms::Form {
     Q_OBJECT
   public:
     enterceipt();
+    // The screen's controls, in the order they are made.
+    static forms::Table controls();
 
     // --- Table buttons and take-away buttons.
     std::array<QPointer<QPushButton>, 50> Command1;  // 0-47 tables, 48 quick sale, 49 take out
@@ -454,7 +457,7 @@ class enterceipt : public forms::Form {
     // <<< line removal, quantity keypad, no-charge, discounts, line selection, pincode actions
 
     // >>> order tickets and bills
-    //   orderentry/ticketcontrols.cpp       the controls; orderentry/printing/ the order sent
+    //   orderentry/ticketcontrols.cpp       the commands; orderentry/printing/ the order sent
     //                                       and the bill colours; printing/ the tickets
     //   orderentry/printing/printbill.cpp   "Print Bill/Check"
     //   orderentry/printing/printsplit.cpp  the invoice of a split bill
@@ -558,8 +561,11 @@ class enterceipt : public forms::Form {
     void splitpartpaid();
 
   private:
-    void filltbframe();
-    void fillsbframe();
+    // The rows of the two split frames' controls, and what the rows cannot say: the split
+    // grid's columns and every control's handler.
+    static forms::Table splitOpenRows();
+    static forms::Table splitListRows();
+    void prepareSplitFrames();
     // The split bill open has a name: the one it was given, or one asked for now, or the time.
     void namesplit();
     bill::SplitSettings splitsettings() const;
@@ -578,7 +584,7 @@ class enterceipt : public forms::Form {
 
     // >>> take-away and delivery orders, the delivery customer panel, the customer on the bill,
     // functions placed on tables
-    //   orderentry/tables/takeawaycontrols.cpp  the controls of the take-away frame and of the
+    //   orderentry/tables/takeawaycontrols.cpp  the rows of the take-away frame and of the
     //                                           panel
     //   orderentry/tables/takeaway.cpp          the open orders' buttons and new take-away orders
     //   orderentry/tables/deliverypanel.cpp     the delivery customer panel and new delivery orders
@@ -642,7 +648,10 @@ class enterceipt : public forms::Form {
                        int planTables);
 
   private:
-    void createTakeawayControls(QWidget* window);
+    // The rows of the take-away and delivery controls, and what the rows cannot say: the
+    // driver list's prompt, the customer list's typing, the notes' length, the handlers.
+    static forms::Table takeawayRows();
+    void prepareTakeaway();
     // The heading names the delivery orders.
     bool deliveryshown() const;
     // The bill area of a new take-away or delivery bill.
@@ -711,33 +720,11 @@ class enterceipt : public forms::Form {
     Money subdue_;            // its subtotal after the discount, as subtotal1 shows it
     QDate billdate_;          // the bill's date as datetext shows it; invalid when it shows no date
 
-    // The steps of createControls (enterceipt.cpp), in the order the controls are made: what is
-    // made later lies over what is made before it, and the focus moves in the same order.
-    void createBackgrounds(QWidget* w);  // menus A, B and C, behind everything
-    // The bill's frame: the table, service and guests over the bill, its number, the boxes it
-    // keeps out of sight, the note typed above it and the grid.
-    void createBill(QWidget* w);
-    void createTotals();  // the bill's captions and figures, and its total beneath them
-    void createSplitPanel(QWidget* w);  // the split bill open, over the bill it is split from
-    void createTools(QWidget* w);       // under the bill, five across in four rows
-    // The table buttons, the quick sale and take out beneath, the table plan's button.
-    void createTableButtons(QWidget* w);
-    // The clock and this workstation, the menus and departments, the pricing and state labels,
-    // the commands that end a sale.
-    void createMenusAndDepartments(QWidget* w);
-    void createHiddenBoxes(QWidget* w);  // the screen's boxes out of sight
-    // The panels, each over the part it serves.
-    void createStaffList(QWidget* w);
-    void createGuestKeys(QWidget* w);
-    void createPincodePad(QWidget* w);
-    void createDeletePanel(QWidget* w);
-    void createCheckPanel(QWidget* w);     // every table checked before the shift ends
-    void createTakeawayPanel(QWidget* w);  // the open take-away and delivery bills
-    void createSplitBillsPanel(QWidget* w);
+    // The steps of createControls (enterceipt.cpp) once the table is built.
     void connectControls();        // every control to its handler, once all are made
+    void connectTicketControls();  // Table away and Print Bill/Check
+    void connectBillCommands();    // SWAP Table and Clear Check/Table, PAY and VOID
     void createTimer(QWidget* w);  // the 200 ms pass
-    void createTicketControls(QWidget* window);
-    void createBillCommands(QWidget* w);  // SWAP Table and Clear Check/Table, PAY and VOID
     QString readcomputername();
     // The table buttons named from the table list (in `points` type when given), and shown
     // as the table plan setting has them.

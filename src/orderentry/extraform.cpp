@@ -12,11 +12,11 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
+#include "common/forms/build.h"
 #include "common/money/money.h"
 #include "common/shell/shell.h"
 #include "orderentry/enterceipt.h"
+#include "orderentry/orderrows.h"
 #include "orderentry/productform.h"
 #include "printing/messform.h"
 
@@ -62,83 +62,87 @@ std::optional<QPoint> extraform::designPosition() const {
     return QPoint(forms::kScreenTwipsWide - kPadWidth, 0);
 }
 
+namespace {
+
+// A row of `count` buttons across the pad.
+constexpr forms::Twips across(int index, int count, int top, int height) {
+    const int width = (extraform::kPadWidth - 240 - 60 * (count - 1)) / count;
+    return {120 + (width + 60) * index, top, width, height};
+}
+// The modifier buttons, seven across in five rows, each with its price beneath it.
+constexpr forms::Twips modifierPlace(int i) {
+    return across(i % 7, 7, 480 + 1320 * (i / 7), 960);
+}
+constexpr forms::Twips pricePlace(int i) {
+    const forms::Twips cell = modifierPlace(i);
+    return {cell.left, cell.bottom(), cell.width, 300};
+}
+
+using rows::button;
+
+}  // namespace
+
+// The pad's controls, in the order they are made.
+forms::Table extraform::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::slot;
+    using X = extraform;
+    static constexpr forms::Control kControls[] = {
+        rows::control(Kind::Label, "Label2", {120, 60, kPadWidth - 240, 360}, bold(10),
+                      slot<&X::Label2>, nullptr, "Right Mouse Button to EDIT"),
+        {.kind = Kind::Button,
+         .name = "Command5",
+         .font = bold(10),
+         .slot = slot<&X::Command5>,
+         .count = kButtons,
+         .at = modifierPlace},
+        {.kind = Kind::Box,
+         .name = "mprice",
+         .font = forms::pt(9),
+         .flags = forms::Hidden,
+         .align = Qt::AlignCenter,
+         .slot = slot<&X::mprice>,
+         .count = kButtons,
+         .at = pricePlace},
+        button("Command6", "Item Modifiers", across(0, 2, 7140, 780), slot<&X::Command6>),
+        button("Command3", "Department Modifiers", across(1, 2, 7140, 780), slot<&X::Command3>),
+        rows::control(Kind::Label, "Label1", {120, 8040, kPadWidth - 240, 360}, bold(10),
+                      slot<&X::Label1>, nullptr, "Type your Message to the Kitchen below"),
+        {.kind = Kind::Box,
+         .name = "messtext",
+         .rect = {120, 8400, kPadWidth - 240, 480},
+         .font = forms::pt(12),
+         .slot = slot<&X::messtext>},
+        button("nobutt", "NO......", across(0, 5, 8940, 780), slot<&X::nobutt>),
+        button("littlebutt", "a little.....", across(1, 5, 8940, 780), slot<&X::littlebutt>),
+        button("lotbutt", "A LOT......", across(2, 5, 8940, 780), slot<&X::lotbutt>),
+        button("yesbutt", "EXTRA", across(3, 5, 8940, 780), slot<&X::yesbutt>),
+        button("resbutt", "RESET", across(4, 5, 8940, 780), slot<&X::resbutt>),
+        button("Command2", "On Screen Keyboard", across(0, 4, 9840, 960), slot<&X::Command2>),
+        button("Command4", "Message to Kitchen or Bar", across(1, 4, 9840, 960),
+               slot<&X::Command4>),
+        button("gobutt", "OK", across(2, 4, 9840, 960), slot<&X::gobutt>, 14),
+        button("Command1", "CANCEL", across(3, 4, 9840, 960), slot<&X::Command1>),
+        {.kind = Kind::Hidden, .name = "modprice", .slot = slot<&X::modprice>},
+        {.kind = Kind::Hidden, .name = "productext", .slot = slot<&X::productext>},
+        {.kind = Kind::Hidden, .name = "temptext", .slot = slot<&X::temptext>},
+        {.kind = Kind::Hidden, .name = "dtloc", .slot = slot<&X::dtloc>},
+        {.kind = Kind::Hidden, .name = "tbid", .slot = slot<&X::tbid>},
+        {.kind = Kind::Hidden, .name = "loctable", .slot = slot<&X::loctable>},
+    };
+    return kControls;
+}
+
 void extraform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("EXTRA"));
-    const auto named = [](auto* widget, const QString& name) {
-        widget->setObjectName(name);
-        return widget;
-    };
-    const auto button = [&](const QString& name, const QString& caption, forms::Twips place) {
-        auto* b = forms::placed(named(new forms::WrapButton(caption, w), name), place);
-        forms::setDesignFont(b, QStringLiteral("Arial"), 10, true);
-        return b;
-    };
-    const auto hiddenBox = [&](const QString& name) {
-        auto* e = named(new QLineEdit(w), name);
-        e->setVisible(false);
-        return e;
-    };
-    // A row of `count` buttons across the pad.
-    const auto across = [](int index, int count, int top, int height) {
-        const int width = (kPadWidth - 240 - 60 * (count - 1)) / count;
-        return forms::Twips{120 + (width + 60) * index, top, width, height};
-    };
-
-    Label2 = forms::placed(named(new QLabel(QStringLiteral("Right Mouse Button to EDIT"), w),
-                                 QStringLiteral("Label2")),
-                           {120, 60, kPadWidth - 240, 360});
-    forms::setDesignFont(Label2, QStringLiteral("Arial"), 10, true);
-
-    // The modifier buttons, seven across in five rows, each with its price beneath it.
+    forms::build(w, controls(), *this);
     for (int i = 0; i < kButtons; ++i) {
-        const forms::Twips cell = across(i % 7, 7, 480 + 1320 * (i / 7), 960);
-        Command5[i] = button(QStringLiteral("Command5_%1").arg(i), QString(), cell);
-        Command5[i]->installEventFilter(this);
-        mprice[i] = forms::placed(named(new QLineEdit(w), QStringLiteral("mprice_%1").arg(i)),
-                                  {cell.left, cell.bottom(), cell.width, 300});
-        forms::setDesignFont(mprice[i], QStringLiteral("Arial"), 9);
-        mprice[i]->setAlignment(Qt::AlignCenter);
-        mprice[i]->setVisible(false);
+        // Each price takes the focus after its button, beneath which it stands.
+        QWidget::setTabOrder(Command5[i], mprice[i]);
+        Command5[i]->installEventFilter(this);  // the right button edits the modifier
         connect(Command5[i], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
     }
-
-    Command6 = button(QStringLiteral("Command6"), QStringLiteral("Item Modifiers"),
-                      across(0, 2, 7140, 780));
-    Command3 = button(QStringLiteral("Command3"), QStringLiteral("Department Modifiers"),
-                      across(1, 2, 7140, 780));
-
-    Label1 =
-        forms::placed(named(new QLabel(QStringLiteral("Type your Message to the Kitchen below"), w),
-                            QStringLiteral("Label1")),
-                      {120, 8040, kPadWidth - 240, 360});
-    forms::setDesignFont(Label1, QStringLiteral("Arial"), 10, true);
-    messtext = forms::placed(named(new QLineEdit(w), QStringLiteral("messtext")),
-                             {120, 8400, kPadWidth - 240, 480});
-    forms::setDesignFont(messtext, QStringLiteral("Arial"), 12);
-    nobutt = button(QStringLiteral("nobutt"), QStringLiteral("NO......"), across(0, 5, 8940, 780));
-    littlebutt = button(QStringLiteral("littlebutt"), QStringLiteral("a little....."),
-                        across(1, 5, 8940, 780));
-    lotbutt =
-        button(QStringLiteral("lotbutt"), QStringLiteral("A LOT......"), across(2, 5, 8940, 780));
-    yesbutt = button(QStringLiteral("yesbutt"), QStringLiteral("EXTRA"), across(3, 5, 8940, 780));
-    resbutt = button(QStringLiteral("resbutt"), QStringLiteral("RESET"), across(4, 5, 8940, 780));
-
-    Command2 = button(QStringLiteral("Command2"), QStringLiteral("On Screen Keyboard"),
-                      across(0, 4, 9840, 960));
-    Command4 = button(QStringLiteral("Command4"), QStringLiteral("Message to Kitchen or Bar"),
-                      across(1, 4, 9840, 960));
-    gobutt = button(QStringLiteral("gobutt"), QStringLiteral("OK"), across(2, 4, 9840, 960));
-    Command1 =
-        button(QStringLiteral("Command1"), QStringLiteral("CANCEL"), across(3, 4, 9840, 960));
-    forms::setDesignFont(gobutt, QStringLiteral("Arial"), 14, true);
-
-    modprice = hiddenBox(QStringLiteral("modprice"));
-    productext = hiddenBox(QStringLiteral("productext"));
-    temptext = hiddenBox(QStringLiteral("temptext"));
-    dtloc = hiddenBox(QStringLiteral("dtloc"));
-    tbid = hiddenBox(QStringLiteral("tbid"));
-    loctable = hiddenBox(QStringLiteral("loctable"));
-
     connect(Command6, &QPushButton::clicked, this, &extraform::Command6_Click);
     connect(Command3, &QPushButton::clicked, this, &extraform::Command3_Click);
     connect(nobutt, &QPushButton::clicked, this, &extraform::nobutt_Click);

@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 #include "common/money/money.h"
 
@@ -24,6 +25,8 @@ class extraform : public forms::Form {
     static constexpr int kPadWidth = 7740;  // twips
 
     extraform();
+    // The pad's controls, in the order they are made.
+    static forms::Table controls();
 
     // --- The modifier buttons and their prices, by position.
     std::array<QPointer<QPushButton>, kButtons> Command5;

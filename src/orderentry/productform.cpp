@@ -10,9 +10,9 @@
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
+#include "common/forms/build.h"
 #include "orderentry/enterceipt.h"
+#include "orderentry/orderrows.h"
 
 namespace tillora::orderentry {
 
@@ -53,16 +53,13 @@ constexpr int kCellHeight = 735;
 constexpr int kPadWidth = kColumnStep * 2 + kCellWidth;
 constexpr Twips kHalfHalf{0, 10800, kPadWidth, 855};
 
-Twips cellPlace(int n) {
+constexpr Twips cellPlace(int n) {
     return {kColumnStep * (n % 3), kRowStep * (n / 3), kCellWidth, kCellHeight};
 }
-Twips pricePlace(int n) {
+constexpr Twips pricePlace(int n) {
     const Twips cell = cellPlace(n);
     return {cell.left + (n % 3 == 2 ? 1080 : 1200), cell.top + 480, 495, 210};
 }
-
-const QColor kYellow(255, 255, 0);
-const QColor kHalfGreen(0, 192, 0);
 
 }  // namespace
 
@@ -78,64 +75,89 @@ std::optional<QPoint> productform::designPosition() const {
     return QPoint(0, 0);
 }
 
+// The pad's controls, in the order they are made: each price box over its cell.
+forms::Table productform::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::pt;
+    using forms::slot;
+    using P = productform;
+    constexpr forms::Colour kWhite = forms::rgb(255, 255, 255);
+    static constexpr forms::Control kControls[] = {
+        // The heading, behind the top row of cells: it is always empty.
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .rect = {0, 0, kPadWidth, kCellHeight},
+         .slot = slot<&P::Label1>},
+        {.kind = Kind::Button,
+         .name = "prodbutt",
+         .font = pt(10),
+         .flags = forms::Exact,
+         .slot = slot<&P::prodbutt>,
+         .count = kCells,
+         .at = cellPlace},
+        {.kind = Kind::Box,
+         .name = "Text1",
+         .caption = "9999.99",
+         .font = pt(7),
+         .flags = forms::Exact | forms::ReadOnly,
+         .slot = slot<&P::Text1>,
+         .count = kCells,
+         .at = pricePlace},
+        {.kind = Kind::Button,
+         .name = "prodbutt_44",
+         .rect = cellPlace(kModify),
+         .caption = "Modify",
+         .font = bold(10),
+         .flags = forms::Exact,
+         .back = forms::rgb(255, 255, 0),
+         .slot = forms::slotAt<&P::prodbutt, kModify>},
+        {.kind = Kind::Button,
+         .name = "pizzahalf",
+         .rect = kHalfHalf,
+         .caption = "HALF HALF PIZZA",
+         .font = bold(12),
+         .flags = forms::Exact,
+         .back = forms::rgb(0, 192, 0),
+         .slot = slot<&P::pizzahalf>},
+        {.kind = Kind::Hidden, .name = "buttcount", .slot = slot<&P::buttcount>},
+        // The recipe panel, over the cells.
+        {.kind = Kind::Section,
+         .name = "detailframe",
+         .rect = {120, 720, 4815, 8400},
+         .font = bold(11),
+         .flags = forms::AutoFill | forms::Hidden,
+         .slot = slot<&P::detailframe>},
+        {.kind = Kind::Notes,
+         .name = "recbox",
+         .rect = {120, 360, 4575, 6600},
+         .font = pt(10),
+         .flags = forms::ReadOnly,
+         .parent = "detailframe",
+         .slot = slot<&P::recbox>},
+        rows::backed(rows::button("Command1", "Print Recipe", {120, 7140, 2220, 960},
+                                  slot<&P::Command1>, 11, "detailframe"),
+                     kWhite),
+        rows::backed(rows::button("Command2", "Hide Recipe", {2475, 7140, 2220, 960},
+                                  slot<&P::Command2>, 11, "detailframe"),
+                     kWhite),
+    };
+    return kControls;
+}
+
 void productform::createControls(QWidget* w) {
-    // The heading, behind the top row of cells: it is always empty.
-    Label1 = forms::placed(new QLabel(w), {0, 0, kPadWidth, kCellHeight});
-    Label1->setObjectName(QStringLiteral("Label1"));
-    for (int n = 0; n <= kModify; ++n) {
-        auto* b = new forms::WrapButton(w);
-        b->setObjectName(QStringLiteral("prodbutt_%1").arg(n));
-        forms::placeExact(b, cellPlace(n));
-        forms::setDesignFont(b, QStringLiteral("Arial"), 10);
-        prodbutt[n] = b;
-        connect(b, &QPushButton::clicked, this, [this, n] { prodbutt_Click(n); });
-        if (n == kModify) break;
-        auto* price = new QLineEdit(QStringLiteral("9999.99"), w);
-        price->setObjectName(QStringLiteral("Text1_%1").arg(n));
-        forms::placeExact(price, pricePlace(n));
-        forms::setDesignFont(price, QStringLiteral("Arial"), 7);
-        price->setReadOnly(true);
-        price->setFrame(false);
-        price->setTextMargins(0, 0, 0, 0);
-        price->raise();
-        Text1[n] = price;
+    forms::build(w, controls(), *this);
+    for (int n = 0; n < kCells; ++n) {
+        // A price box shows its figure to the edges of its box, without a frame. It lies over
+        // its cell and under the next, and takes the focus after its cell.
+        Text1[n]->setFrame(false);
+        Text1[n]->setTextMargins(0, 0, 0, 0);
+        Text1[n]->stackUnder(prodbutt[n + 1]);
+        QWidget::setTabOrder(prodbutt[n], Text1[n]);
     }
-    prodbutt[kModify]->setText(QStringLiteral("Modify"));
-    forms::setDesignFont(prodbutt[kModify], QStringLiteral("Arial"), 10, true);
-    pad::setBackColor(prodbutt[kModify], kYellow);
-
-    pizzahalf = new forms::WrapButton(QStringLiteral("HALF HALF PIZZA"), w);
-    pizzahalf->setObjectName(QStringLiteral("pizzahalf"));
-    forms::placeExact(pizzahalf, kHalfHalf);
-    forms::setDesignFont(pizzahalf, QStringLiteral("Arial"), 12, true);
-    pad::setBackColor(pizzahalf, kHalfGreen);
+    for (int n = 0; n <= kModify; ++n)
+        connect(prodbutt[n], &QPushButton::clicked, this, [this, n] { prodbutt_Click(n); });
     connect(pizzahalf, &QPushButton::clicked, this, &productform::pizzahalf_Click);
-
-    buttcount = new QLineEdit(w);
-    buttcount->setObjectName(QStringLiteral("buttcount"));
-    buttcount->setVisible(false);
-
-    // The recipe panel, over the cells.
-    detailframe = forms::placed(new QGroupBox(w), {120, 720, 4815, 8400});
-    detailframe->setObjectName(QStringLiteral("detailframe"));
-    forms::setDesignFont(detailframe, QStringLiteral("Arial"), 11, true);
-    detailframe->setAutoFillBackground(true);
-    recbox = forms::placed(new QPlainTextEdit(detailframe), {120, 360, 4575, 6600});
-    recbox->setObjectName(QStringLiteral("recbox"));
-    forms::setDesignFont(recbox, QStringLiteral("Arial"), 10);
-    recbox->setReadOnly(true);
-    Command1 = forms::placed(new forms::WrapButton(QStringLiteral("Print Recipe"), detailframe),
-                             {120, 7140, 2220, 960});
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = forms::placed(new forms::WrapButton(QStringLiteral("Hide Recipe"), detailframe),
-                             {2475, 7140, 2220, 960});
-    Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* b : {Command1.data(), Command2.data()}) {
-        forms::setDesignFont(b, QStringLiteral("Arial"), 11, true);
-        pad::setBackColor(b, Qt::white);
-    }
-    detailframe->setVisible(false);
-    detailframe->raise();
     connect(Command1, &QPushButton::clicked, this, &productform::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &productform::Command2_Click);
 }

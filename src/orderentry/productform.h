@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::orderentry {
@@ -23,6 +24,8 @@ class productform : public forms::Form {
     static constexpr int kModify = 44;  // the Modify cell
 
     productform();
+    // The pad's controls, in the order they are made.
+    static forms::Table controls();
 
     std::array<QPointer<QPushButton>, kCells + 1> prodbutt;  // 44 is "Modify"
     std::array<QPointer<QLineEdit>, kCells> Text1;           // price box of each item cell

@@ -169,6 +169,11 @@ TEST_F(OrderEntryLayoutTest, EmptyScreenFillsTheDisplayWithTheDepartmentsWhereTh
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+TEST_F(OrderEntryLayoutTest, EveryControlStandsAsItsTableSays) {
+    enterceipt& s = start();
+    EXPECT_EQ(tableProblems(s.window(), enterceipt::controls()).join(" | ").toStdString(), "");
+}
+
 TEST_F(OrderEntryLayoutTest, ABillOfThirtyLinesScrollsInItsPlaceAndMovesNoButton) {
     addLines(1, 1);
     enterceipt& s = start();
@@ -333,6 +338,31 @@ TEST_F(OrderEntryLayoutTest, ItemPadOfAFullDepartmentOpensAtTheLeftEdgeWithItsCe
     expectPlace(pad.prodbutt[44], itemCell(44));
     expectPlace(pad.pizzahalf, {0, 10800, 5055, 855});
     EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(OrderEntryLayoutTest, EveryControlOfTheItemPadStandsAsItsTableSaysEachPriceOverItsCell) {
+    enterceipt& s = start();
+    s.catbutt[1]->click();
+    productform& pad = forms::instance<productform>();
+    ASSERT_TRUE(pad.isVisible());
+    QWidget* w = pad.window();
+    EXPECT_EQ(tableProblems(w, productform::controls()).join(" | ").toStdString(), "");
+    // A price box lies over its own cell, and beneath the cell right of it, which overlaps it.
+    for (int n = 0; n < productform::kCells; ++n) {
+        const QRect price = onWindow(pad.Text1[n]);
+        EXPECT_EQ(w->childAt(price.center()), pad.Text1[n]) << n;
+        if (n % 3 != 2 && price.right() >= onWindow(pad.prodbutt[n + 1]).left())
+            EXPECT_EQ(w->childAt(QPoint(price.right(), price.center().y())), pad.prodbutt[n + 1])
+                << n;
+    }
+}
+
+TEST_F(OrderEntryLayoutTest, EveryControlOfTheModifiersPadStandsAsItsTableSays) {
+    withLines(1);
+    extraform& mods = forms::loaded<extraform>();
+    mods.show();
+    EXPECT_EQ(tableProblems(mods.window(), extraform::controls()).join(" | ").toStdString(), "");
+    mods.Command1->click();  // CANCEL
 }
 
 TEST_F(OrderEntryLayoutTest, ModifiersPadOpensBesideTheBillInsideTheDisplay) {

@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QFocusEvent>
 
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
+#include "common/forms/build.h"
 #include "orderentry/enterceipt.h"
+#include "orderentry/orderrows.h"
 
 namespace tillora::orderentry {
 
@@ -49,114 +49,105 @@ class PanelEvents : public QObject {
     QObject* tacustid_;
 };
 
-template <class W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-void setColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
-    QPalette p = control->palette();
-    p.setColor(role, colour);
-    control->setPalette(p);
-}
-
 // A box of several lines that takes no more than the field holds.
-QPlainTextEdit* noteBox(QWidget* parent, const char* name, Twips place) {
-    auto* box = forms::placed(named(new QPlainTextEdit(parent), name), place);
-    forms::setDesignFont(box, QStringLiteral("Arial"), 11);
+void limitLength(QPlainTextEdit* box) {
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [box] {
         const QString text = box->toPlainText();
         if (text.size() <= kMostNoteLength) return;
         box->setPlainText(text.left(kMostNoteLength));
         box->moveCursor(QTextCursor::End);
     });
-    return box;
+}
+
+using forms::bold;
+using forms::Kind;
+using forms::pt;
+using forms::slot;
+
+using rows::button;
+
+// What the member types in the delivery customer panel.
+constexpr forms::Control field(Kind kind, const char* name, Twips rect, forms::Fill fill,
+                               unsigned flags = 0) {
+    return rows::control(kind, name, rect, pt(11), fill, "hdframe", "", flags);
+}
+// A caption of the panel, wrapping onto more lines where it needs them.
+constexpr forms::Control caption(const char* text, Twips rect) {
+    return rows::control(Kind::Label, "", rect, bold(9), nullptr, "hdframe", text, forms::Wrap);
+}
+constexpr forms::Control option(const char* name, const char* text, Twips rect, forms::Fill fill) {
+    return rows::control(Kind::Option, name, rect, bold(10), fill, "hdframe", text);
 }
 
 }  // namespace
 
-void enterceipt::createTakeawayControls(QWidget* w) {
-    const auto button = [](QWidget* parent, const char* name, const QString& caption, Twips place,
-                           double points) {
-        auto* b = forms::placed(named(new forms::WrapButton(caption, parent), name), place);
-        forms::setDesignFont(b, QStringLiteral("Arial"), points, true);
-        return b;
-    };
-    const auto caption = [](QWidget* parent, const QString& text, Twips place) {
-        auto* l = forms::placed(new QLabel(text, parent), place);
-        l->setWordWrap(true);
-        forms::setDesignFont(l, QStringLiteral("Arial"), 9, true);
-        return l;
-    };
-    const auto box = [](QWidget* parent, const char* name, Twips place) {
-        auto* b = forms::placed(named(new QLineEdit(parent), name), place);
-        forms::setDesignFont(b, QStringLiteral("Arial"), 11);
-        return b;
-    };
+// The take-away and delivery controls made after the take-away frame and the split bills'
+// list, in the order they are made.
+forms::Table enterceipt::takeawayRows() {
+    using E = enterceipt;
+    static constexpr forms::Control kRows[] = {
+        // Beneath the quick sale and the take-out button.
+        button("Command8", "Home Delivery", {60, 7980, 2370, 960}, slot<&E::Command8>),
 
-    // Beneath the quick sale and the take-out button.
-    Command8 = button(w, "Command8", QStringLiteral("Home Delivery"), {60, 7980, 2370, 960}, 10);
+        // The take-away frame: its commands in the strip beside the order buttons, the drivers'
+        // view and the driver list beneath them.
+        button("Command10", "Create New Order", {6255, 2520, 840, 1815}, slot<&E::Command10>, 8,
+               "takeframe"),
+        button("Command9", "HIDE", {6255, 4440, 840, 1215}, slot<&E::Command9>, 9, "takeframe"),
+        button("addrebutt", "Address is printed on bill (click on order and print bill)",
+               {6255, 5760, 840, 3000}, slot<&E::addrebutt>, 8, "takeframe"),
+        // Its place as it has always been; the face yellow.
+        {.kind = Kind::Button,
+         .name = "driverbutt",
+         .rect = {1800, 10920, 1815, 615},
+         .caption = "View Orders/Google Map",
+         .font = bold(9),
+         .flags = forms::Exact | forms::Hidden | forms::Face,
+         .back = forms::rgb(255, 255, 0),
+         .parent = "takeframe",
+         .slot = slot<&E::driverbutt>},
+        {.kind = Kind::Combo,
+         .name = "drivelist",
+         .rect = {3720, 10920, 2415, 600},
+         .font = pt(10),
+         .flags = forms::Editable,
+         .parent = "takeframe",
+         .slot = slot<&E::drivelist>},
 
-    // The take-away frame: its heading, its commands in the strip beside the order buttons, the
-    // drivers' view and the driver list beneath them.
-    Label18->setText(QStringLiteral("Open  Take Away Bills/Checks"));
-    Command10 = button(takeframe, "Command10", QStringLiteral("Create New Order"),
-                       {6255, 2520, 840, 1815}, 8);
-    Command9 = button(takeframe, "Command9", QStringLiteral("HIDE"), {6255, 4440, 840, 1215}, 9);
-    addrebutt = button(takeframe, "addrebutt",
-                       QStringLiteral("Address is printed on bill (click on order and print bill)"),
-                       {6255, 5760, 840, 3000}, 8);
-    driverbutt = named(new forms::WrapButton(QStringLiteral("View Orders/Google Map"), takeframe),
-                       "driverbutt");
-    // Its place as it has always been.
-    forms::placeExact(driverbutt, {1800, 10920, 1815, 615});
-    forms::setDesignFont(driverbutt, QStringLiteral("Arial"), 9, true);
-    setColour(driverbutt, QPalette::Button, QColor(255, 255, 0));
-    driverbutt->setVisible(false);
-    drivelist =
-        forms::placed(named(new QComboBox(takeframe), "drivelist"), {3720, 10920, 2415, 600});
-    drivelist->setEditable(true);
+        // The delivery customer panel.
+        caption("Enter Caller ID (customer Phone Number) or select Customer from List",
+                {120, 300, 5655, 480}),
+        field(Kind::Box, "tacustid", {120, 810, 2700, 600}, slot<&E::tacustid>),
+        field(Kind::Combo, "custcombo", {2940, 810, 2835, 600}, slot<&E::custcombo>,
+              forms::Editable),
+        caption("Customer Name", {120, 1500, 5655, 300}),
+        field(Kind::Box, "taname", {120, 1800, 5655, 600}, slot<&E::taname>),
+        caption("Customer Street and House Number", {120, 2490, 5655, 300}),
+        field(Kind::Notes, "tastreet", {120, 2790, 5655, 960}, slot<&E::tastreet>),
+        caption("Customer Suburb", {120, 3840, 2700, 300}),
+        field(Kind::Box, "tasuburb", {120, 4140, 2700, 600}, slot<&E::tasuburb>),
+        caption("Customer Phone", {2940, 3840, 2835, 300}),
+        field(Kind::Box, "taphone", {2940, 4140, 2835, 600}, slot<&E::taphone>),
+        caption("Location comment for driver", {120, 4830, 5655, 300}),
+        field(Kind::Notes, "tacomment", {120, 5130, 5655, 960}, slot<&E::tacomment>),
+        caption("Payment Type", {120, 6180, 5655, 300}),
+        option("tacash", "Cash-Driver collects", {120, 6480, 5655, 720}, slot<&E::tacash>),
+        option("tacard", "Other - Payment over Phone", {120, 7200, 5655, 720}, slot<&E::tacard>),
+        button("savebutt", "Save Customer info", {120, 8040, 1800, 960}, slot<&E::savebutt>, 10,
+               "hdframe"),
+        button("orderbutt", "Create Order", {2040, 8040, 1800, 960}, slot<&E::orderbutt>, 10,
+               "hdframe"),
+        button("hidbutt", "Cancel", {3960, 8040, 1815, 960}, slot<&E::hidbutt>, 10, "hdframe"),
+        caption("Select Drivers from View Orderes/Google Map", {120, 9015, 3600, 960}),
+    };
+    return kRows;
+}
+
+void enterceipt::prepareTakeaway() {
     drivelist->setEditText(QStringLiteral("Select a Driver"));
-    forms::setDesignFont(drivelist, QStringLiteral("Arial"), 10);
-
-    // The delivery customer panel.
-    hdframe->setTitle(QStringLiteral("Home Delivery Customer Information"));
-    caption(hdframe,
-            QStringLiteral("Enter Caller ID (customer Phone Number) or select Customer "
-                           "from List"),
-            {120, 300, 5655, 480});
-    tacustid = box(hdframe, "tacustid", {120, 810, 2700, 600});
-    custcombo = forms::placed(named(new QComboBox(hdframe), "custcombo"), {2940, 810, 2835, 600});
-    custcombo->setEditable(true);
     custcombo->setInsertPolicy(QComboBox::NoInsert);  // typing changes its text alone
-    forms::setDesignFont(custcombo, QStringLiteral("Arial"), 11);
-    caption(hdframe, QStringLiteral("Customer Name"), {120, 1500, 5655, 300});
-    taname = box(hdframe, "taname", {120, 1800, 5655, 600});
-    caption(hdframe, QStringLiteral("Customer Street and House Number"), {120, 2490, 5655, 300});
-    tastreet = noteBox(hdframe, "tastreet", {120, 2790, 5655, 960});
-    caption(hdframe, QStringLiteral("Customer Suburb"), {120, 3840, 2700, 300});
-    tasuburb = box(hdframe, "tasuburb", {120, 4140, 2700, 600});
-    caption(hdframe, QStringLiteral("Customer Phone"), {2940, 3840, 2835, 300});
-    taphone = box(hdframe, "taphone", {2940, 4140, 2835, 600});
-    caption(hdframe, QStringLiteral("Location comment for driver"), {120, 4830, 5655, 300});
-    tacomment = noteBox(hdframe, "tacomment", {120, 5130, 5655, 960});
-    caption(hdframe, QStringLiteral("Payment Type"), {120, 6180, 5655, 300});
-    const auto option = [&](const char* name, const QString& text, Twips place) {
-        auto* o = forms::placed(named(new QRadioButton(text, hdframe), name), place);
-        forms::setDesignFont(o, QStringLiteral("Arial"), 10, true);
-        return o;
-    };
-    tacash = option("tacash", QStringLiteral("Cash-Driver collects"), {120, 6480, 5655, 720});
-    tacard = option("tacard", QStringLiteral("Other - Payment over Phone"), {120, 7200, 5655, 720});
-    savebutt = button(hdframe, "savebutt", QStringLiteral("Save Customer info"),
-                      {120, 8040, 1800, 960}, 10);
-    orderbutt =
-        button(hdframe, "orderbutt", QStringLiteral("Create Order"), {2040, 8040, 1800, 960}, 10);
-    hidbutt = button(hdframe, "hidbutt", QStringLiteral("Cancel"), {3960, 8040, 1815, 960}, 10);
-    caption(hdframe, QStringLiteral("Select Drivers from View Orderes/Google Map"),
-            {120, 9015, 3600, 960});
-
+    limitLength(tastreet);
+    limitLength(tacomment);
     connect(Command8, &QPushButton::clicked, this, &enterceipt::Command8_Click);
     connect(Command10, &QPushButton::clicked, this, &enterceipt::Command10_Click);
     connect(Command9, &QPushButton::clicked, this, &enterceipt::Command9_Click);
