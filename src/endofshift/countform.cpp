@@ -9,6 +9,7 @@
 
 #include "common/dialogs/dialogs.h"
 #include "common/forms/build.h"
+#include "common/forms/controls.h"
 
 namespace tillora::endofshift {
 
@@ -335,9 +336,8 @@ void countform::applymask(const QString& domistring) {
 bool countform::eventFilter(QObject* watched, QEvent* event) {
     // The box touched or tabbed into is the one the keypad types into.
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
-        const std::array<QLineEdit*, kCountRows> boxes = countboxes();
-        const auto at = std::find(boxes.begin(), boxes.end(), watched);
-        if (at != boxes.end()) athand_ = int(at - boxes.begin());
+        for (int i = 0; i < kCountRows; ++i)
+            if (forms::isControl(watched, this->*kBoxes[i])) athand_ = i;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/forms/controls.h"
 #include "menusetup/rules/taxcodes.h"
 #include "menusetup/stocksetupform.h"
 #include "menusetup/tablerows.h"
@@ -186,7 +187,7 @@ bool modifiersetup::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
         return false;
     for (int i = 0; i < kSlots; ++i) {
-        if (type == QEvent::KeyPress && watched == Command1[i]) {
+        if (type == QEvent::KeyPress && forms::isControl(watched, Command1[i])) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Backspace) {
                 Command1_KeyPress(i, QChar(8));
@@ -202,12 +203,12 @@ bool modifiersetup::eventFilter(QObject* watched, QEvent* event) {
         // A box opening over the screen moves the focus nowhere.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-        if (watched == Command1[i]) {
+        if (forms::isControl(watched, Command1[i])) {
             if (type == QEvent::FocusIn)
                 Command1_GotFocus(i);
             else
                 Command1_LostFocus(i);
-        } else if (watched == qty[i] && type == QEvent::FocusOut) {
+        } else if (forms::isControl(watched, qty[i]) && type == QEvent::FocusOut) {
             qty_LostFocus(i);
         }
     }

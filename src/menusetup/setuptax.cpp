@@ -9,6 +9,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/forms/controls.h"
 #include "menusetup/screenparts.h"
 #include "menusetup/tablerows.h"
 
@@ -184,9 +185,9 @@ void setuptax::createControls(QWidget* w) {
 }
 
 bool setuptax::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && watched == percent) {
+    if (event->type() == QEvent::FocusOut && forms::isControl(watched, percent)) {
         percent_LostFocus();
-    } else if (event->type() == QEvent::FocusIn && watched != percent) {
+    } else if (event->type() == QEvent::FocusIn && !forms::isControl(watched, percent)) {
         // The focus coming back when a box closes is no new entry into the amount.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)

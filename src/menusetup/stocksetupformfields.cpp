@@ -8,6 +8,7 @@
 #include "common/db/database.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/forms/controls.h"
 #include "menusetup/rules/modifierrecords.h"
 #include "menusetup/stocksetupform.h"
 
@@ -57,7 +58,7 @@ void stocksetupform::connectFields() {
 }
 
 bool stocksetupform::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == avy && event->type() == QEvent::FocusIn) avy_GotFocus();
+    if (forms::isControl(watched, avy) && event->type() == QEvent::FocusIn) avy_GotFocus();
     return forms::Form::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/format/number.h"
 #include "common/forms/build.h"
+#include "common/forms/controls.h"
 #include "orderentry/orderrows.h"
 #include "startup/splash.h"
 
@@ -610,13 +611,15 @@ void enterceipt::formUnload() {
 bool enterceipt::eventFilter(QObject* watched, QEvent* event) {
     // The guest keys are shown and hidden together; their panel follows them.
     if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
-        guestframe && watched->parent() == guestframe) {
+        forms::isControl(watched->parent(), guestframe)) {
         const bool open = std::any_of(numkeys.begin(), numkeys.end(),
                                       [](const auto& key) { return key && !key->isHidden(); });
         guestframe->setVisible(open);
     }
-    if (watched == table && event->type() == QEvent::MouseButtonRelease) table_Click();
-    if (watched == billtotal && event->type() == QEvent::MouseButtonRelease) billtotal_Click();
+    if (forms::isControl(watched, table) && event->type() == QEvent::MouseButtonRelease)
+        table_Click();
+    if (forms::isControl(watched, billtotal) && event->type() == QEvent::MouseButtonRelease)
+        billtotal_Click();
     return forms::Form::eventFilter(watched, event);
 }
 

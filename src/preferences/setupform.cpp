@@ -2,6 +2,7 @@
 // set-up screens down the left, the options on four pages to the right, the pricing and the
 // denomination frames and the manager's pincode opening over them.
 #include "preferences/setupform.h"
+#include "common/forms/controls.h"
 
 #include <QEvent>
 
@@ -597,7 +598,8 @@ void setupform::showpage(int index) {
 }
 
 bool setupform::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lunchstart && event->type() == QEvent::FocusOut) lunchstart_LostFocus();
+    if (forms::isControl(watched, lunchstart) && event->type() == QEvent::FocusOut)
+        lunchstart_LostFocus();
     return forms::Form::eventFilter(watched, event);
 }
 

@@ -8,6 +8,7 @@
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/build.h"
+#include "common/forms/controls.h"
 #include "printing/kitchenprinter.h"
 #include "printing/printout.h"
 #include "printing/rules/ticketlayout.h"
@@ -176,7 +177,7 @@ void messform::formLoad() {
 bool messform::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < 4; ++i) {
-            if (watched != Command9[i]) continue;
+            if (!forms::isControl(watched, Command9[i])) continue;
             const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
             if (button != Qt::LeftButton) {
                 Command9_MouseUp(i, button);

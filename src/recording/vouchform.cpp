@@ -6,6 +6,7 @@
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
+#include "common/forms/controls.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/screenrows.h"
 #include "recording/rules/vouchers.h"
@@ -73,7 +74,8 @@ void vouchform::createControls(QWidget* w) {
 }
 
 bool vouchform::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == vouchval && event->type() == QEvent::FocusOut) vouchval_LostFocus();
+    if (forms::isControl(watched, vouchval) && event->type() == QEvent::FocusOut)
+        vouchval_LostFocus();
     return forms::Form::eventFilter(watched, event);
 }
 

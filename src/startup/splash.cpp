@@ -11,6 +11,7 @@
 #include "common/devices/rawport.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "common/forms/controls.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
 #include "payment/rules/processing.h"
@@ -313,7 +314,7 @@ void splash::formUnload() {
 bool splash::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         for (int i = 0; i < 36; ++i)
-            if (watched == Label3[i]) Label3_MouseMove(i);
+            if (forms::isControl(watched, Label3[i])) Label3_MouseMove(i);
     }
     return forms::Form::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 // bill on the order entry screen (a clocked-in waiter, or one who may be without a clock-in);
 // in the "tables" mode it admits a manager to the table plan designer.
 #include "tables/padform.h"
+#include "common/forms/controls.h"
 
 #include <QEvent>
 #include <QPalette>
@@ -162,7 +163,7 @@ void padform::formActivate() {
 
 bool padform::eventFilter(QObject* watched, QEvent* event) {
     // Every key typed goes to the end of the entry.
-    if (watched == hand && event->type() == QEvent::KeyPress) hand->end(false);
+    if (forms::isControl(watched, hand) && event->type() == QEvent::KeyPress) hand->end(false);
     return forms::Form::eventFilter(watched, event);
 }
 

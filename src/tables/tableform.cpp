@@ -1,6 +1,7 @@
 // The table names set-up: the 48 table buttons named by touching and typing, each name tested
 // as its button is left, and the names saved in one unit of work.
 #include "tables/tableform.h"
+#include "common/forms/controls.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -139,7 +140,7 @@ void tableform::formLoad() {
 
 bool tableform::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < NamesSetup::kPositions; ++i) {
-        if (watched != Command1[std::size_t(i)]) continue;
+        if (!forms::isControl(watched, Command1[std::size_t(i)])) continue;
         switch (event->type()) {
             case QEvent::FocusIn:
                 if (byTheUser(event)) Command1_GotFocus(i);

@@ -26,8 +26,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kLimit = 2000ms;
-// What a call may take past its limit on a busy machine.
-constexpr auto kSlack = 5000ms;
+// What a call may take past its limit on a busy machine or in a sanitizer build, still well
+// short of the 20 s a server left to hang would take.
+constexpr auto kSlack = 9000ms;
 
 QString socketUri(int port) {
     return QString("socket://127.0.0.1:%1").arg(port);

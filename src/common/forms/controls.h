@@ -1,10 +1,20 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
 
 namespace tillora::forms {
+
+// Whether the object an event filter hears is `control`. A control hears its last events (its
+// focus going) while it is being destroyed, when it is no longer of its class: it is then none
+// of the screen's controls, and its guard is not read as one.
+template <class T>
+bool isControl(const QObject* watched, const QPointer<T>& control) {
+    return watched && watched->metaObject()->inherits(&T::staticMetaObject) &&
+           watched == control.data();
+}
 
 // A label whose caption set in code runs its change handler, as the system's labels always
 // did (`table`, `people`, `service`, `billtotal`). setText hides QLabel's own on purpose.
