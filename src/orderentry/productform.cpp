@@ -99,7 +99,7 @@ forms::Table productform::controls() {
         {.kind = Kind::Box,
          .name = "Text1",
          .caption = "9999.99",
-         .font = pt(7),
+         .font = pt(7.5),
          .flags = forms::Exact | forms::ReadOnly,
          .slot = slot<&P::Text1>,
          .count = kCells,

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -33,7 +34,16 @@ namespace tillora::test {
 
 namespace {
 
-constexpr int kFingerTwips = 720;  // 48 pixels at 1024 x 768
+constexpr int kFingerTwips = 720;        // 48 pixels at 1024 x 768
+constexpr int kSmallestTextTwips = 150;  // 10 pixels at 1024 x 768: an 8 point caption
+
+// The text a control shows: its caption, its typed text, its rows.
+bool showsText(const QWidget* w) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return !b->text().isEmpty();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return !l->text().isEmpty() && !l->pixmap();
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
 
 QString nameOf(const QWidget* w) {
     QString name = w->objectName();
@@ -96,6 +106,10 @@ void checkWindow(QWidget* window, QStringList& problems) {
             problems << where(window, w) + QStringLiteral(" grows out of its place ") +
                             rectText(own) + QStringLiteral(" in ") + rectText(inside);
         if (auto* b = qobject_cast<QAbstractButton*>(w)) buttons << b;
+        if (showsText(w) && QFontInfo(w->font()).pixelSize() + 0.5 < kSmallestTextTwips * fy)
+            problems << where(window, w) + QStringLiteral(" writes in ") +
+                            QString::number(QFontInfo(w->font()).pixelSize()) +
+                            QStringLiteral(" pixels, too small to read");
         // The rows of a list or a drop-down are picked with a finger too.
         const QAbstractItemView* rows = nullptr;
         if (auto* box = qobject_cast<QComboBox*>(w); box && box->count() > 0) rows = box->view();

@@ -19,7 +19,7 @@ namespace tillora::test {
 // buttons smaller than a finger (48 x 48 pixels at 1024 x 768) or overlapping a neighbour of
 // the same panel, unless both keep the system's exact design rectangles; a visible button that
 // something else covers although no panel is open over it; a list or drop-down whose rows are
-// under a finger.
+// under a finger; a caption, box or list whose writing is too small to read.
 QStringList layoutProblems();
 
 // The faults layoutProblems finds on the windows named, one a line.
