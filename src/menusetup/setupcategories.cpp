@@ -12,6 +12,7 @@
 #include "common/format/number.h"
 #include "common/forms/build.h"
 #include "common/forms/canvas.h"
+#include "common/forms/controls.h"
 #include "menusetup/backtosetup.h"
 #include "menusetup/editmenues.h"
 #include "menusetup/rules/menunames.h"
@@ -142,9 +143,15 @@ forms::Table setupcategories::controls() {
                   slot<&setupcategories::Command13>, 9),
         buttonRow("prinerbutt", "Second Printer", {120, 7200, 5160, 1200}, kFrame,
                   slot<&setupcategories::prinerbutt>, 11),
-        labelRow("The Selected PRINTER is not available on this Computer, please select another "
-                 "printer",
-                 {120, 8520, 5160, 600}, kFrame, pt(9)),
+        forms::Control{.kind = Kind::Label,
+                       .name = "Label6",
+                       .rect = {120, 8520, 5160, 600},
+                       .caption = "The Selected PRINTER is not available on this Computer, "
+                                  "please select another printer",
+                       .font = pt(9),
+                       .flags = forms::Wrap | forms::Hidden,
+                       .parent = kFrame,
+                       .slot = slot<&setupcategories::Label6>},
     };
     // The button's look and the record buttons on the right.
     constexpr std::array kLook = {
@@ -224,8 +231,10 @@ void setupcategories::createControls(QWidget* w) {
     for (const ItemGroup& g : kItemGroups) mcombo->addItem(QString::fromLatin1(g.text));
     mcombo->setCurrentIndex(-1);
     mcombo->setEditText(QString::fromLatin1(kGroupPrompt));
-    for (QComboBox* box : printercombo)
+    for (QComboBox* box : printercombo) {
         box->lineEdit()->setPlaceholderText(QStringLiteral("Select a Printer"));
+        connect(box, &QComboBox::currentTextChanged, this, &setupcategories::showprinternotice);
+    }
     coverSecondPrinter(true);
 
     connect(mcombo, &QComboBox::editTextChanged, this, &setupcategories::mcombo_Change);
@@ -257,7 +266,7 @@ bool setupcategories::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             for (int p = 0; p < kDepartmentButtons; ++p)
-                if (watched == catbutt[p]) catbutt_LostFocus(p);
+                if (forms::isControl(watched, catbutt[p])) catbutt_LostFocus(p);
     }
     return false;
 }
@@ -393,6 +402,18 @@ void setupcategories::coverSecondPrinter(bool covered) {
     Label4[1]->setVisible(!covered);
     Command13->setVisible(!covered);
     printercombo[1]->setVisible(!covered);
+    showprinternotice();
+}
+
+void setupcategories::showprinternotice() {
+    const auto missing = [](const QComboBox* box) {
+        const QString name = box->currentText().trimmed();
+        return !name.isEmpty() && box->findText(name, Qt::MatchExactly) < 0;
+    };
+    // A stored printer this workstation lacks shows no entry until another is chosen.
+    const bool storedmissing = missingprinter_ && printercombo[0]->currentIndex() < 0;
+    Label6->setVisible(storedmissing || missing(printercombo[0]) ||
+                       (!printercombo[1]->isHidden() && missing(printercombo[1])));
 }
 
 void setupcategories::editorButtons(bool record, bool update, bool remove, bool editEntry) {
@@ -461,6 +482,7 @@ void setupcategories::showDepartment(int index) {
 
         const PrinterRow row = printerRow(*localdb, cname->text(), menutext->text());
         bool available = false;
+        missingprinter_ = false;
         if (row.found) {
             fsize->setText(row.fontSize);
             fillPrinterLists();
@@ -468,7 +490,9 @@ void setupcategories::showDepartment(int index) {
             coverSecondPrinter(row.printer2.trimmed().isEmpty());
             for (const devices::PrinterInfo& p : devices::printers().installed())
                 if (p.deviceName == row.printer) available = true;
+            missingprinter_ = !available && !row.printer.trimmed().isEmpty();
         }
+        showprinternotice();
         const ButtonLook& look = butlook[index];
         if (look.picture.isEmpty()) {
             Command8->setIcon(QIcon());

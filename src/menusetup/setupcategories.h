@@ -49,19 +49,21 @@ class setupcategories : public forms::Form {
     std::array<QPointer<QLabel>, 2> Label4;  // beside the first and the second printer
     QPointer<QPushButton> Command13;         // "Switch off Second printer"
     QPointer<QPushButton> prinerbutt;        // "Second Printer": the cover over the second printer
-    QPointer<QPushButton> Command8;          // the preview
-    QPointer<QPushButton> Command9;          // "Select your Background colour"
-    QPointer<QPushButton> Command10;         // "Select your Image"
-    QPointer<QPushButton> Command12;         // "Remove Image"
-    QPointer<QPushButton> Command11;         // "Select your Font"
-    QPointer<QLineEdit> fsize;               // not shown: the printer row's font size
-    QPointer<QPushButton> delbutt;           // "Delete Debartment"
-    QPointer<QPushButton> Command2;          // "HIDE"
-    QPointer<QPushButton> edbutt;            // "Edit this Entry"
-    QPointer<QPushButton> editbutt;          // "Update Department "
-    QPointer<QPushButton> savebutt;          // "Record Department"
-    QPointer<QLineEdit> tempnum;             // not shown: the chosen position
-    QPointer<QLineEdit> tempstr;             // not shown: the chosen button's caption
+    // Under the printer rows while a printer chosen is not installed on this workstation.
+    QPointer<QLabel> Label6;
+    QPointer<QPushButton> Command8;   // the preview
+    QPointer<QPushButton> Command9;   // "Select your Background colour"
+    QPointer<QPushButton> Command10;  // "Select your Image"
+    QPointer<QPushButton> Command12;  // "Remove Image"
+    QPointer<QPushButton> Command11;  // "Select your Font"
+    QPointer<QLineEdit> fsize;        // not shown: the printer row's font size
+    QPointer<QPushButton> delbutt;    // "Delete Debartment"
+    QPointer<QPushButton> Command2;   // "HIDE"
+    QPointer<QPushButton> edbutt;     // "Edit this Entry"
+    QPointer<QPushButton> editbutt;   // "Update Department "
+    QPointer<QPushButton> savebutt;   // "Record Department"
+    QPointer<QLineEdit> tempnum;      // not shown: the chosen position
+    QPointer<QLineEdit> tempstr;      // not shown: the chosen button's caption
 
     // Along the bottom.
     QPointer<QPushButton> Command6;  // "Set all Meals to Meal Default  Printer"
@@ -122,6 +124,10 @@ class setupcategories : public forms::Form {
     void chooseMenu(int index);
     void showMenuNames();
     void fillPrinterLists();
+    // Shows Label6 while the department's printer or its open second printer is a name that
+    // no installed printer has.
+    void showprinternotice();
+    bool missingprinter_ = false;  // the department's stored printer is not installed here
     void showDepartment(int index);
     void showLook(QPushButton* button, const ButtonLook& look, double defaultSize);
     void resetGroupBox();

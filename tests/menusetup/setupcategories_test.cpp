@@ -265,14 +265,26 @@ TEST_F(SetupcategoriesTest, ChosenDepartmentFillsTheEditorWithItsRowAndThisWorks
     EXPECT_EQ(s.oldcatname, "Drinks");
     EXPECT_EQ(s.tempstr->text(), "Drinks");
     for (const auto& b : s.catbutt) EXPECT_TRUE(b->isEnabled());
+    // Both printers are installed here: nothing says otherwise.
+    EXPECT_FALSE(shown(s.Label6));
 
-    // A printer this workstation does not have: both lists refilled, nothing chosen.
+    // A printer this workstation does not have: both lists refilled, nothing chosen, and the
+    // notice says so until an installed printer is chosen.
     local().execute("UPDATE localprinters SET printername = 'gone', printer2 = '  '");
     s.catbutt[2]->click();
     EXPECT_EQ(selected(s.printercombo[0]), "");
     EXPECT_EQ(entries(s.printercombo[0]), kPrinters);
     EXPECT_TRUE(shown(s.prinerbutt));  // blanks are no second printer
     EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_TRUE(shown(s.Label6));
+    s.printercombo[0]->setCurrentIndex(0);
+    EXPECT_FALSE(shown(s.Label6));
+    // A second printer typed that is not installed.
+    s.prinerbutt->click();
+    s.printercombo[1]->setEditText("upstairs");
+    EXPECT_TRUE(shown(s.Label6));
+    s.printercombo[1]->setCurrentIndex(1);
+    EXPECT_FALSE(shown(s.Label6));
 }
 
 TEST_F(SetupcategoriesTest, UpdateRenamesTheDepartmentWithItsItemsAndPrinterRow) {
