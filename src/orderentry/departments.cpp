@@ -6,6 +6,7 @@
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
+#include "common/forms/fonts.h"
 #include "common/paths/paths.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
@@ -81,7 +82,7 @@ void enterceipt::retrievecat() {
         b->setStyleSheet(QString());  // the colour is the palette's from here on
         pad::setBackColor(b, kWhite);
         QFont f = b->font();  // bold and italic stay as the last fill left them
-        f.setFamily(QStringLiteral("Arial"));
+        f.setFamily(forms::face());
         f.setPointSize(14);
         b->setFont(f);
     }

@@ -3,6 +3,7 @@
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "common/forms/fonts.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
 #include "drawer/drawform.h"
@@ -192,9 +193,7 @@ void enterceipt::readmenunames() {
 
 void enterceipt::plaindepartments() {
     for (auto& b : catbutt) {
-        QFont f(QStringLiteral("Arial"), 12);
-        f.setBold(true);
-        b->setFont(f);
+        b->setFont(forms::programFont(forms::bold(12)));
         b->setStyleSheet(QStringLiteral("background-color: white;"));
     }
 }

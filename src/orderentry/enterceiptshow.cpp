@@ -5,6 +5,7 @@
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "common/forms/fonts.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/ordersettings.h"
@@ -175,7 +176,7 @@ void enterceipt::showserviceinterval(const QString& minutes) {
 
 void enterceipt::prepareservice() {
     QFont f = table->font();
-    f.setFamily(QStringLiteral("Arial"));
+    f.setFamily(forms::face());
     f.setBold(true);
     table->setFont(f);
     showserviceinterval(business().serviceinterval);

@@ -13,6 +13,7 @@
 #include "common/format/format.h"
 #include "common/format/number.h"
 #include "common/forms/build.h"
+#include "common/forms/fonts.h"
 #include "common/money/money.h"
 #include "common/shell/shell.h"
 #include "orderentry/enterceipt.h"
@@ -174,7 +175,7 @@ void extraform::formActivate() {
     orderScreen().closebutt->setVisible(true);
     for (int i = 0; i < kButtons; ++i) {
         QFont f = Command5[i]->font();
-        f.setFamily(QStringLiteral("Arial"));
+        f.setFamily(forms::face());
         f.setPointSize(10);
         f.setBold(false);
         Command5[i]->setFont(f);

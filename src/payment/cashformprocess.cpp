@@ -11,6 +11,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
+#include "common/forms/fonts.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "preferences/rules/snapshot.h"
@@ -188,7 +189,7 @@ void cashform::recordandshow(PaymentRecord& payment) {
 void cashform::showprocessed(const PaymentRecord& payment) {
     setstage(Stage::Processed);
     if (payment.change > Money()) {
-        forms::setDesignFont(chtext, QStringLiteral("Arial"), 28, true);
+        forms::setDesignFont(chtext, forms::bold(28));
         chtext->setText(QStringLiteral("Change: ") + localsymbol_ + QLatin1Char(' ') +
                         bill::twoDecimals(payment.change));
     }

@@ -48,6 +48,10 @@ TEST_F(CommonLayoutTest, StandinShowsItsNameAndAFingerSizedExit) {
     standin.show();
     keepScreenshot("standin");
     EXPECT_EQ(layoutProblems(), QStringList());
+    EXPECT_EQ(standin.namelabel->text(), "sample");
+    EXPECT_EQ(
+        tableProblems(standin.window(), forms::StandinForm::controls()).join(" | ").toStdString(),
+        "");
 }
 
 TEST_F(CommonLayoutTest, MessageBoxIsFingerSizedAndCentredOverTheScreen) {

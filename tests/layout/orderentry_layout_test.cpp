@@ -394,6 +394,7 @@ TEST_F(OrderEntryLayoutTest, QuantityKeypadOpensOverTheBillInsideTheDisplay) {
     // Over the bill it adds to.
     EXPECT_TRUE(
         onWindow(s.bill[0]).translated(s.window()->pos()).intersects(keypad.window()->geometry()));
+    EXPECT_EQ(tableProblems(keypad.window(), numpadform::controls()).join(" | ").toStdString(), "");
     keypad.Command2->click();  // CANCEL
     EXPECT_TRUE(boxes().isEmpty());
 }

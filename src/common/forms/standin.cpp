@@ -1,20 +1,32 @@
 #include "common/forms/standin.h"
 
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
+#include "common/forms/build.h"
 
 namespace tillora::forms {
 
 StandinForm::StandinForm(const QString& name) : Form(name) {}
 
+Table StandinForm::controls() {
+    static constexpr Control kControls[] = {
+        {.kind = Kind::Label,
+         .name = "namelabel",
+         .rect = {1920, 3840, 11520, 1440},
+         .font = bold(20),
+         .align = Qt::AlignCenter,
+         .slot = slot<&StandinForm::namelabel>},
+        {.kind = Kind::Button,
+         .name = "exbutt",
+         .rect = {6480, 9000, 2400, 1200},
+         .caption = "EXIT",
+         .font = bold(14),
+         .slot = slot<&StandinForm::exbutt>},
+    };
+    return kControls;
+}
+
 void StandinForm::createControls(QWidget* w) {
-    namelabel = placed(new QLabel(name(), w), {1920, 3840, 11520, 1440});
-    namelabel->setObjectName(QStringLiteral("namelabel"));
-    namelabel->setAlignment(Qt::AlignCenter);
-    setDesignFont(namelabel, QStringLiteral("Arial"), 20, true);
-    exbutt = placed(new WrapButton(QStringLiteral("EXIT"), w), {6480, 9000, 2400, 1200});
-    exbutt->setObjectName(QStringLiteral("exbutt"));
-    setDesignFont(exbutt, QStringLiteral("Arial"), 14, true);
+    build(w, controls(), *this);
+    namelabel->setText(name());  // the name of the screen it stands in for
     connect(exbutt, &QPushButton::clicked, this, [this] { exbutt_Click(); });
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::forms {
@@ -17,6 +18,8 @@ class StandinForm : public Form {
     Q_OBJECT
   public:
     explicit StandinForm(const QString& name);
+    // The stand-in's controls: its name and EXIT.
+    static Table controls();
 
     QPointer<QLabel> namelabel;
     QPointer<QPushButton> exbutt;

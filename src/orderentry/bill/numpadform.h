@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "common/forms/build.h"
 #include "common/forms/form.h"
 
 namespace tillora::orderentry {
@@ -18,6 +19,8 @@ class numpadform : public forms::Form {
     static constexpr int kDigits = 4;
 
     numpadform();
+    // The keypad's controls, in the order they are made.
+    static forms::Table controls();
 
     // --- Hand-over fields, filled by "QTY" before the keypad is shown.
     QPointer<QLineEdit> rowtext;    // hidden: the row's first cell index in the bill grid

@@ -7,12 +7,9 @@
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "common/forms/canvas.h"
-#include "common/forms/wrapbutton.h"
+#include "common/forms/build.h"
 #include "orderentry/bill/numpadform.h"
 #include "orderentry/enterceipt.h"
-
-#include <QLabel>
 
 namespace tillora::orderentry {
 
@@ -25,6 +22,8 @@ enterceipt& orderscreen() {
 void enableorderscreen(bool on) {
     if (orderscreen().isLoaded()) orderscreen().window()->setEnabled(on);
 }
+
+constexpr const char* kDigitCaptions[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 // A voucher sold is one voucher a line, so its quantity never grows.
 bool isvoucher(const QString& line) {
@@ -39,48 +38,96 @@ QSize numpadform::designSize() const {
     return {4800, 7200};  // centred: over the bill
 }
 
+// The keypad's controls, in the order they are made: the line, the units and the quantity, then
+// three keys across (0 to 8, then 9, "Undo" and "Cancel"), CANCEL and OK.
+forms::Table numpadform::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::slot;
+    using forms::slotAt;
+    constexpr auto keyAt = [](int i) -> forms::Twips {
+        return {120 + 1560 * (i % 3), 1980 + 1020 * (i / 3), 1440, 960};
+    };
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Box,
+         .name = "rowtext",
+         .rect = {120, 120, 4560, 540},
+         .font = bold(14),
+         .flags = forms::Hidden,
+         .slot = slot<&numpadform::rowtext>},
+        {.kind = Kind::Box,
+         .name = "itemtext",
+         .rect = {120, 120, 4560, 540},
+         .font = bold(14),
+         .slot = slot<&numpadform::itemtext>},
+        {.kind = Kind::Box,
+         .name = "multitext",
+         .rect = {780, 720, 3900, 540},
+         .font = bold(14),
+         .flags = forms::ReadOnly,
+         .slot = slot<&numpadform::multitext>},
+        {.kind = Kind::Box,
+         .name = "totaltext",
+         .rect = {780, 1320, 3900, 540},
+         .font = bold(14),
+         .flags = forms::ReadOnly,
+         .slot = slot<&numpadform::totaltext>},
+        {.kind = Kind::Box,
+         .name = "ttext",
+         .rect = {120, 120, 4560, 540},
+         .font = bold(14),
+         .flags = forms::Hidden,
+         .slot = slot<&numpadform::ttext>},
+        {.kind = Kind::Label,
+         .rect = {120, 720, 600, 540},
+         .caption = "+",
+         .font = bold(18),
+         .align = Qt::AlignCenter},
+        {.kind = Kind::Label,
+         .rect = {120, 1320, 600, 540},
+         .caption = "=",
+         .font = bold(18),
+         .align = Qt::AlignCenter},
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .font = bold(16),
+         .slot = slot<&numpadform::Command1>,
+         .count = 10,
+         .at = keyAt,
+         .captionOf = [](int i) { return kDigitCaptions[i]; }},
+        {.kind = Kind::Button,
+         .name = "Command1_10",
+         .rect = keyAt(10),
+         .caption = "Undo",
+         .font = bold(11),
+         .slot = slotAt<&numpadform::Command1, 10>},
+        {.kind = Kind::Button,
+         .name = "Command1_11",
+         .rect = keyAt(11),
+         .caption = "Cancel",
+         .font = bold(11),
+         .slot = slotAt<&numpadform::Command1, 11>},
+        {.kind = Kind::Button,
+         .name = "Command2",
+         .rect = {120, 6120, 2220, 960},
+         .caption = "CANCEL",
+         .font = bold(11),
+         .slot = slot<&numpadform::Command2>},
+        {.kind = Kind::Button,
+         .name = "canbutt",
+         .rect = {2460, 6120, 2220, 960},
+         .caption = "OK",
+         .font = bold(14),
+         .slot = slot<&numpadform::canbutt>},
+    };
+    return kControls;
+}
+
 void numpadform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("Numerice Keypad"));
-    const auto box = [w](const char* name, bool visible, forms::Twips place) {
-        auto* e = forms::placed(new QLineEdit(w), place);
-        e->setObjectName(QString::fromLatin1(name));
-        forms::setDesignFont(e, QStringLiteral("Arial"), 14, true);
-        e->setVisible(visible);
-        return e;
-    };
-    const auto sign = [w](const QString& text, forms::Twips place) {
-        auto* l = forms::placed(new QLabel(text, w), place);
-        forms::setDesignFont(l, QStringLiteral("Arial"), 18, true);
-        l->setAlignment(Qt::AlignCenter);
-    };
-    rowtext = box("rowtext", false, {120, 120, 4560, 540});
-    itemtext = box("itemtext", true, {120, 120, 4560, 540});
-    multitext = box("multitext", true, {780, 720, 3900, 540});
-    totaltext = box("totaltext", true, {780, 1320, 3900, 540});
-    ttext = box("ttext", false, {120, 120, 4560, 540});
-    multitext->setReadOnly(true);
-    totaltext->setReadOnly(true);
-    sign(QStringLiteral("+"), {120, 720, 600, 540});
-    sign(QStringLiteral("="), {120, 1320, 600, 540});
-    // Three keys across: 0 to 8, then 9, "Undo" and "Cancel".
-    for (int i = 0; i < 12; ++i) {
-        const QString caption = i < 10    ? QString::number(i)
-                                : i == 10 ? QStringLiteral("Undo")
-                                          : QStringLiteral("Cancel");
-        Command1[i] = forms::placed(new forms::WrapButton(caption, w),
-                                    {120 + 1560 * (i % 3), 1980 + 1020 * (i / 3), 1440, 960});
-        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        forms::setDesignFont(Command1[i], QStringLiteral("Arial"), i < 10 ? 16 : 11, true);
+    forms::build(w, controls(), *this);
+    for (int i = 0; i < 12; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
-    Command2 =
-        forms::placed(new forms::WrapButton(QStringLiteral("CANCEL"), w), {120, 6120, 2220, 960});
-    Command2->setObjectName(QStringLiteral("Command2"));
-    canbutt =
-        forms::placed(new forms::WrapButton(QStringLiteral("OK"), w), {2460, 6120, 2220, 960});
-    canbutt->setObjectName(QStringLiteral("canbutt"));
-    forms::setDesignFont(Command2, QStringLiteral("Arial"), 11, true);
-    forms::setDesignFont(canbutt, QStringLiteral("Arial"), 14, true);
     connect(Command2, &QPushButton::clicked, this, &numpadform::Command2_Click);
     connect(canbutt, &QPushButton::clicked, this, &numpadform::canbutt_Click);
     connect(multitext, &QLineEdit::textChanged, this, &numpadform::multitext_Change);
