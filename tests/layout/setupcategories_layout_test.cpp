@@ -51,6 +51,14 @@ TEST_F(SetupcategoriesLayoutTest, ButtonsEditorAndBottomRowFitTheDisplay) {
     ASSERT_FALSE(s.prinerbutt->isVisibleTo(s.window()));
     keepScreenshot("setupcategories-department");
     EXPECT_EQ(layoutProblems(), QStringList());
+    EXPECT_FALSE(s.Label6->isVisibleTo(s.window()));
+
+    // A second printer this workstation does not have: the notice under the printer rows.
+    s.printercombo[1]->setEditText("upstairs");
+    ASSERT_TRUE(s.Label6->isVisibleTo(s.window()));
+    keepScreenshot("setupcategories-printer-missing");
+    EXPECT_EQ(layoutProblems(), QStringList());
+    EXPECT_EQ(cutOffLabels(s.window()).join(" | ").toStdString(), "");
 }
 
 TEST_F(SetupcategoriesLayoutTest, EveryControlStandsAsItsTableSays) {
