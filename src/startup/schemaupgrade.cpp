@@ -19,13 +19,28 @@ void editFirstSetupRow(db::Database& db, const QList<QPair<QString, QVariant>>& 
 }  // namespace
 
 void checkdbase() {
+    std::optional<db::Database> db;
     try {
-        db::Database db = app::sharedDatabase();
+        db = app::sharedDatabase();
+        if (db->scalar(QStringLiteral("PRAGMA user_version")).toLongLong() >= kUpgradedVersion) {
+            // Upgraded at an earlier start: only the ticket copies are set, as at every start.
+            setcopies(*db);
+            return;
+        }
         // Newest additions first: the first one the database already has ends the run.
-        for (const UpgradeStatement& s : upgradeList()) db.execute(QString::fromUtf8(s.sql));
+        for (const UpgradeStatement& s : upgradeList()) db->execute(QString::fromUtf8(s.sql));
     } catch (const db::DbError&) {
     }
     nextcheck();
+    // Marked once it holds every addition, whatever a step that failed left; a database still
+    // lacking one is tried again at the next start.
+    if (!db) return;
+    try {
+        if (holdsEveryAddition(*db))
+            db->execute(QStringLiteral("PRAGMA user_version = ") +
+                        QString::number(kUpgradedVersion));
+    } catch (const db::DbError&) {
+    }
 }
 
 void nextcheck() {
@@ -36,11 +51,18 @@ void nextcheck() {
     checksetup();
 }
 
+void setcopies(db::Database& db) {
+    try {
+        editFirstSetupRow(db,
+                          {{QStringLiteral("foodcopies"), 1}, {QStringLiteral("drinkcopies"), 1}});
+    } catch (const db::DbError&) {
+    }
+}
+
 void checksetup() {
     try {
         db::Database db = app::sharedDatabase();
-        editFirstSetupRow(db,
-                          {{QStringLiteral("foodcopies"), 1}, {QStringLiteral("drinkcopies"), 1}});
+        setcopies(db);
     } catch (const db::DbError&) {
     }
     checkbooking();

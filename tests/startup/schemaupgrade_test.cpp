@@ -63,6 +63,7 @@ void rebuildWithout(db::Database db, const QString& table, const QString& field)
 
 // Takes back what upgrade statement `n` adds, making the database one that predates it.
 void undo(db::Database db, int n) {
+    db.execute("PRAGMA user_version = 0");
     const QString sql = QString::fromUtf8(startup::upgradeList().at(n - 1).sql);
     static const QRegularExpression create(R"re(^CREATE TABLE (\w+) )re");
     static const QRegularExpression alter(R"re(^ALTER TABLE (\w+) ADD COLUMN "?(\w+)"? )re");
@@ -85,6 +86,12 @@ void undo(db::Database db, int n) {
 
 class SchemaUpgradeTest : public test::WorkstationTest {
   protected:
+    // The workstation's start has marked its database upgraded; each case starts from one the
+    // chain has not marked.
+    void SetUp() override {
+        test::WorkstationTest::SetUp();
+        shared().execute("PRAGMA user_version = 0");
+    }
     // One run of the chain as a start runs it: it ends nothing and shows nothing.
     void run() {
         EXPECT_FALSE(ends(checkdbase));
@@ -148,7 +155,29 @@ TEST_F(SchemaUpgradeTest, RunAddsWhatIsMissingUpToTheFirstAdditionTheDatabaseHas
         const db::Recordset setup = db::Recordset::table(shared(), "setup");
         EXPECT_EQ(setup.number("foodcopies"), 1);
         EXPECT_EQ(setup.number("drinkcopies"), 1);
+        // Marked upgraded only once nothing is missing: the next start tries the rest.
+        EXPECT_EQ(shared().scalar("PRAGMA user_version").toInt(), c.staysMissing.isEmpty() ? 1 : 0);
     }
+}
+
+// A database marked upgraded is tried with none of the chain's statements, so a start adds
+// nothing to the error log; the ticket copies are still set.
+TEST_F(SchemaUpgradeTest, AnUpgradedDatabaseIsNotTriedAgainAndLogsNothing) {
+    db::setErrorLogging(true);
+    run();
+    ASSERT_EQ(shared().scalar("PRAGMA user_version").toInt(), 1);
+    const QMap<QString, QString> fields = fieldsOf(shared());
+    QFile::remove(db::errorLogFile());
+    shared().execute("UPDATE setup SET foodcopies = 4, drinkcopies = 3");
+
+    run();
+
+    EXPECT_FALSE(QFile::exists(db::errorLogFile()));
+    EXPECT_EQ(fieldsOf(shared()), fields);
+    const db::Recordset setup = db::Recordset::table(shared(), "setup");
+    EXPECT_EQ(setup.number("foodcopies"), 1);
+    EXPECT_EQ(setup.number("drinkcopies"), 1);
+    db::setErrorLogging(false);
 }
 
 TEST_F(SchemaUpgradeTest, NewBookingsTableGetsTheDefaultsOnlyInTheRunThatCreatesIt) {
@@ -249,6 +278,7 @@ TEST_F(SchemaUpgradeTest, WhatTheChainPassesOverIsLogged) {
     for (const bool withoutSetupRows : {false, true}) {
         SCOPED_TRACE(withoutSetupRows ? "no setup row" : "complete");
         QFile::remove(db::errorLogFile());
+        shared().execute("PRAGMA user_version = 0");  // a database the chain has not marked
         if (withoutSetupRows) shared().execute("DELETE FROM setup");
         QList<Step> expected = complete;
         if (withoutSetupRows) expected.insert(2, {"", ""});  // the copies find no row

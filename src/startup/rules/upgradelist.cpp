@@ -1,6 +1,9 @@
 #include "startup/rules/upgradelist.h"
 
 #include <QFile>
+#include <QRegularExpression>
+
+#include "common/db/database.h"
 
 namespace tillora::startup {
 
@@ -227,6 +230,33 @@ QString readDataFile(const QString& name) {
 }
 
 }  // namespace
+
+bool holdsEveryAddition(db::Database& db) {
+    static const QRegularExpression create(QStringLiteral(R"re(^CREATE TABLE (\w+) )re"));
+    static const QRegularExpression alter(
+        QStringLiteral(R"re(^ALTER TABLE (\w+) ADD COLUMN "?(\w+)"? )re"));
+    std::vector<const char*> statements{kNextCheckSql, kCreateBookingsSql, kAddCodePageSql};
+    for (const UpgradeStatement& s : upgradeList()) statements.push_back(s.sql);
+    for (const char* sql : statements) {
+        const QString text = QString::fromUtf8(sql);
+        if (const auto m = create.match(text); m.hasMatch()) {
+            if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                         "AND name = ? COLLATE NOCASE"),
+                          {m.captured(1)})
+                    .toLongLong() == 0)
+                return false;
+        } else if (const auto a = alter.match(text); a.hasMatch()) {
+            if (db.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = ? "
+                                         "COLLATE NOCASE"),
+                          {a.captured(1), a.captured(2)})
+                    .toLongLong() == 0)
+                return false;
+        } else {
+            return false;  // a statement of another form: never taken as held
+        }
+    }
+    return true;
+}
 
 QString baseSchemaSql() {
     return readDataFile(QStringLiteral("schema.sql"));

@@ -3,7 +3,18 @@
 #include <QString>
 #include <vector>
 
+namespace tillora::db {
+class Database;
+}
+
 namespace tillora::startup {
+
+// The shared database's PRAGMA user_version once it holds every table and field the upgrade
+// chain adds: a start at this version tries none of the chain's statements.
+inline constexpr int kUpgradedVersion = 1;
+// Whether `db` holds every table and field of the upgrade list, timesheet.tips, bookings and
+// printerlist.codepage.
+bool holdsEveryAddition(db::Database& db);
 
 // One statement of the shared database's upgrade list.
 struct UpgradeStatement {
