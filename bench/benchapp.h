@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTime>
+#include <cstdlib>
 #include <functional>
 
 #include "common/clock/clock.h"
@@ -76,6 +77,20 @@ struct Workstation {
         devices::installSpoolPrinters(product);
     }
 };
+
+// A workstation made once for the whole run and never destroyed (its screens stay loaded for
+// the benchmark's next runs): its folder is removed when the program ends.
+inline void removeAtExit(const QString& folder) {
+    static QStringList folders;
+    static const bool registered = [] {
+        std::atexit([] {
+            for (const QString& f : folders) QDir(f).removeRecursively();
+        });
+        return true;
+    }();
+    (void)registered;
+    folders << folder;
+}
 
 // This workstation pointed at the host's share, and the shared database there, opened with the
 // evening's service settings (a reminder every 30 minutes, lunch from 11).

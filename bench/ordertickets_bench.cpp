@@ -73,6 +73,7 @@ struct Workplace : bench::Workstation {
 Workplace& workplace() {
     static Workplace* w = [] {
         auto* made = new Workplace;
+        bench::removeAtExit(made->dir.path());
         paths::setProductFolder(made->product);
         paths::setNetworkRoot(made->net);
         made->fill();

@@ -9,6 +9,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "support/handover.h"
 
 using namespace tillora;
 
@@ -46,6 +47,7 @@ struct Till : bench::Workstation {
 Till& till() {
     static Till* t = [] {
         auto* made = new Till;
+        bench::removeAtExit(made->dir.path());
         paths::setProductFolder(made->product);
         paths::setNetworkRoot(made->net);
         made->fill();
@@ -68,13 +70,8 @@ void CashPayment(benchmark::State& state) {
         shared.execute("UPDATE tables SET Billpaid = 0");
         order.billtotal->setText("100.00");
         payment::cashform& c = forms::loaded<payment::cashform>();
-        c.bill->setText("12");
-        c.usertext->setText("Sam");
-        c.tabelno->setText("T1");
-        c.balancetext->setText("100.00");
-        c.total->setText("100.00");
-        c.partpay->setText("false");
-        c.show();
+        // T1's bill of 100.00 handed over by Sam, as PAY hands it over.
+        c.open(test::request({"T1", "100.00", "12", "", "Sam"}));
         c.cashbutt->click();
         c.cashreceivedtext->setText("100");
         sqlite3_commit_hook(shared.handle(), commitHook, &sharedCommits);

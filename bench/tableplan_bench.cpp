@@ -45,6 +45,7 @@ struct Floor : bench::Workstation {
 Floor& floorOfTables() {
     static Floor* f = [] {
         auto* made = new Floor;
+        bench::removeAtExit(made->dir.path());
         paths::setProductFolder(made->product);
         paths::setNetworkRoot(made->net);
         made->fill();

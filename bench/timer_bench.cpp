@@ -65,6 +65,7 @@ struct Workplace : bench::Workstation {
 Workplace& workplace() {
     static Workplace* w = [] {
         auto* made = new Workplace;
+        bench::removeAtExit(made->dir.path());
         paths::setProductFolder(made->product);
         paths::setNetworkRoot(made->net);
         made->fill();
