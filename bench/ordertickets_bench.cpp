@@ -1,6 +1,6 @@
-// Sending one order of 40 lines to three printers (the spool printers kitchen, bar and report),
-// from the press of "Print Tickets/Order" to the last line marked sent and the bill read back,
-// with the commits each database takes for it.
+// Sending one order (its lines the argument) to three printers (the spool printers kitchen, bar and
+// report), from the press of "Print Tickets/Order" to the last line marked sent and the bill read
+// back, with the commits each database takes for it.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -25,7 +25,6 @@ using namespace tillora;
 
 namespace {
 
-constexpr int kLines = 40;
 const char* const kDepartments[] = {"Mains", "Drinks", "Desserts"};
 const char* const kPrinters[] = {"kitchen", "bar", "report"};
 
@@ -36,6 +35,8 @@ int commitHook(void* counter) {
 
 struct Workplace : bench::Workstation {
     orderentry::enterceipt* screen = nullptr;
+
+    int lines = 0;
 
     void fill() {
         db::Database local = db::Database::open("c:\\tillora\\kel");
@@ -51,7 +52,7 @@ struct Workplace : bench::Workstation {
         shared.execute(
             "INSERT INTO tables (TableId, Guests, ServerName, billno) "
             "VALUES ('T1', 4, 'Sam', '12')");
-        for (int k = 0; k < kLines; ++k)
+        for (int k = 0; k < lines; ++k)
             shared.execute(
                 "INSERT INTO tablecontent (TableId, recordid, itemname, category, "
                 "origin, itemqty, itemordered, itemsaleprice, linetotal) "
@@ -70,9 +71,11 @@ struct Workplace : bench::Workstation {
     }
 };
 
-Workplace& workplace() {
-    static Workplace* w = [] {
+// Made for the first size asked: its screens stay loaded for the whole run.
+Workplace& workplace(int lines) {
+    static Workplace* w = [lines] {
         auto* made = new Workplace;
+        made->lines = lines;
         bench::removeAtExit(made->dir.path());
         paths::setProductFolder(made->product);
         paths::setNetworkRoot(made->net);
@@ -89,8 +92,12 @@ Workplace& workplace() {
 void SendOrder(benchmark::State& state) {
     bench::ensureApplication();
     bench::Surroundings around(QDateTime(QDate(2026, 12, 15), QTime(19, 15)));
-    Workplace& w = workplace();
+    Workplace& w = workplace(int(state.range(0)));
     around.enter(w.product, w.net);
+    if (w.lines != state.range(0)) {
+        state.SkipWithError("one size of order a run");
+        return;
+    }
     orderentry::enterceipt& s = *w.screen;
     int sharedCommits = 0, localCommits = 0;
     sqlite3* sharedDb = db::Database::open("\\\\HOST\\Tillora\\kel").handle();
@@ -117,10 +124,11 @@ void SendOrder(benchmark::State& state) {
     if (!w.dialogs.shown().isEmpty()) state.SkipWithError("the order showed a box");
     if (db::Database::open("\\\\HOST\\Tillora\\kel")
             .scalar("SELECT count(*) FROM tablecontent WHERE itemordered = 2")
-            .toInt() != kLines)
+            .toInt() != w.lines)
         state.SkipWithError("not every line was marked sent");
 }
 
 }  // namespace
 
-BENCHMARK(SendOrder)->Unit(benchmark::kMillisecond);
+// Argument: the lines of the order.
+BENCHMARK(SendOrder)->Unit(benchmark::kMillisecond)->Arg(40);

@@ -1,7 +1,8 @@
 // The record-set layer against plain SQLite doing the same work on the same file, side by side
 // in one run (each reports both times and the layer's ratio to plain SQLite) on a table of
-// 10,000 rows:
-// - walk: open the rows and walk them all, reading a number of each;
+// rows (the argument):
+// - walk: open the rows and walk them all, reading a number of each, with a record set
+//   ("layer") and with a forward set ("forward");
 // - find: find one row by its name, by a bound condition;
 // - find in the set: open the rows and find one by its name (the set's own find; plain SQLite
 //   walks the rows comparing the name and stops at the match);
@@ -13,6 +14,8 @@
 
 #include <QTemporaryDir>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "common/db/recordset.h"
@@ -23,12 +26,11 @@ using namespace tillora;
 
 namespace {
 
-constexpr int kRows = 10000;
-
 struct Fixture {
     QTemporaryDir dir;
     QString file;
-    Fixture() {
+    int rows;
+    explicit Fixture(int count) : rows(count) {
         paths::setProductFolder(dir.path());
         file = dir.path() + "/kel.db";
         db::Database db = db::Database::create(
@@ -36,7 +38,7 @@ struct Fixture {
             "CREATE TABLE stock (productid INTEGER, productname TEXT COLLATE NOCASE, "
             "saleprice REAL, catname TEXT COLLATE NOCASE, servesonhand REAL)");
         db.execute("BEGIN");
-        for (int i = 0; i < kRows; ++i)
+        for (int i = 0; i < rows; ++i)
             db.execute(
                 "INSERT INTO stock VALUES (?, ?, ?, ?, ?)",
                 {i, QString("Item %1").arg(i), 2.5 + i % 7, QString("Dept %1").arg(i % 20), 10});
@@ -44,9 +46,18 @@ struct Fixture {
     }
 };
 
+// The fixture of the benchmark running; one per size, removed when the program ends.
+Fixture* current = nullptr;
+
 Fixture& fixture() {
-    static Fixture f;
-    return f;
+    return *current;
+}
+
+void useFixture(int rows) {
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    auto& f = fixtures[rows];
+    if (!f) f = std::make_unique<Fixture>(rows);
+    current = f.get();
 }
 
 // A connection of plain SQLite to the fixture's file, as safe as the layer's.
@@ -101,18 +112,19 @@ void copyAll(sqlite3* h, Row&& row) {
     sqlite3_finalize(st);
 }
 
-db::Database layer() {
+db::Database layer(const benchmark::State& state) {
+    useFixture(int(state.range(0)));
     paths::setProductFolder(fixture().dir.path());
     return db::Database::open("c:\\tillora\\kel");
 }
 
 // The name of the row a pass looks for: spread over the table.
 QString nameFor(int pass) {
-    return QString("Item %1").arg((pass * 7919) % kRows);
+    return QString("Item %1").arg((pass * 7919) % fixture().rows);
 }
 
 void Walk(benchmark::State& state) {
-    db::Database db = layer();
+    db::Database db = layer(state);
     Plain h;
     bench::SideBySide sides("plain");
     for (auto _ : state) {
@@ -120,6 +132,13 @@ void Walk(benchmark::State& state) {
             db::Recordset rs = db::Recordset::table(db, "stock");
             double sum = 0;
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) sum += rs.number("saleprice");
+            benchmark::DoNotOptimize(sum);
+        });
+        sides.run("forward", [&] {
+            double sum = 0;
+            for (db::ForwardSet rs(db, "SELECT rowid, * FROM stock ORDER BY rowid"); !rs.eof();
+                 rs.moveNext())
+                sum += rs.number("saleprice");
             benchmark::DoNotOptimize(sum);
         });
         sides.run("plain", [&] {
@@ -145,7 +164,7 @@ void Walk(benchmark::State& state) {
 }
 
 void Find(benchmark::State& state) {
-    db::Database db = layer();
+    db::Database db = layer(state);
     Plain h;
     bench::SideBySide sides("plain");
     int pass = 0;
@@ -172,7 +191,7 @@ void Find(benchmark::State& state) {
 }
 
 void FindInSet(benchmark::State& state) {
-    db::Database db = layer();
+    db::Database db = layer(state);
     Plain h;
     bench::SideBySide sides("plain");
     int pass = 0;
@@ -210,7 +229,7 @@ void FindInSet(benchmark::State& state) {
 }
 
 void Update(benchmark::State& state) {
-    db::Database db = layer();
+    db::Database db = layer(state);
     Plain h;
     bench::SideBySide sides("plain");
     int pass = 0;
@@ -240,7 +259,8 @@ void Update(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Walk)->Unit(benchmark::kMillisecond);
-BENCHMARK(Find)->Unit(benchmark::kMillisecond);
-BENCHMARK(FindInSet)->Unit(benchmark::kMillisecond);
-BENCHMARK(Update)->Unit(benchmark::kMillisecond);
+// Argument: the rows of the table.
+BENCHMARK(Walk)->Unit(benchmark::kMillisecond)->Arg(10000);
+BENCHMARK(Find)->Unit(benchmark::kMillisecond)->Arg(10000);
+BENCHMARK(FindInSet)->Unit(benchmark::kMillisecond)->Arg(10000);
+BENCHMARK(Update)->Unit(benchmark::kMillisecond)->Arg(10000);

@@ -1,6 +1,6 @@
-// One pass of the table plan's 100 ms refresh on a busy evening: a plan of 200 tables, each
-// with its open bill and a name line, and the lock files of 8 workstations. The pass's share
-// of its interval is reported as "interval_pct" (the goal: below 1 %).
+// One pass of the table plan's 100 ms refresh on a busy evening: a plan of tables (the argument),
+// each with its open bill and a name line, and the lock files of 8 workstations. The pass's
+// share of its interval is reported as "interval_pct" (the goal: below 1 %).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -15,7 +15,6 @@ using namespace tillora;
 
 namespace {
 
-constexpr int kTables = 200;
 constexpr int kLinesPerBill = 8;
 constexpr int kWorkstations = 8;
 constexpr double kIntervalMs = 100;
@@ -26,11 +25,12 @@ QString tableId(int i) {
 
 struct Floor : bench::Workstation {
     tables::seltable* plan = nullptr;
+    int tables = 0;
 
     void fill() {
         db::Database shared = bench::eveningShared();
         db::Transaction unit(shared);
-        for (int i = 0; i < kTables; ++i) {
+        for (int i = 0; i < tables; ++i) {
             const QString id = tableId(i);
             shared.execute(
                 "INSERT INTO tablenames (id, TableId, \"left\", top) VALUES (?, ?, ?, ?)",
@@ -42,9 +42,11 @@ struct Floor : bench::Workstation {
     }
 };
 
-Floor& floorOfTables() {
-    static Floor* f = [] {
+// Made for the first size asked: its screens stay loaded for the whole run.
+Floor& floorOfTables(int tables) {
+    static Floor* f = [tables] {
         auto* made = new Floor;
+        made->tables = tables;
         bench::removeAtExit(made->dir.path());
         paths::setProductFolder(made->product);
         paths::setNetworkRoot(made->net);
@@ -62,9 +64,12 @@ Floor& floorOfTables() {
 void TablePlanRefresh(benchmark::State& state) {
     bench::ensureApplication();
     bench::Surroundings around(QDateTime(QDate(2026, 12, 15), QTime(19, 15)));
-    Floor& f = floorOfTables();
+    Floor& f = floorOfTables(int(state.range(0)));
     around.enter(f.product, f.net);
-    if (f.plan->globcount != kTables) state.SkipWithError("the plan is not the one measured");
+    if (f.plan->globcount != state.range(0)) {
+        state.SkipWithError("the plan is not the one measured");
+        return;
+    }
     f.plan->Timer1_Timer();  // the first pass paints every button
     QElapsedTimer clock;
     clock.start();
@@ -76,4 +81,5 @@ void TablePlanRefresh(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(TablePlanRefresh)->Unit(benchmark::kMicrosecond);
+// Argument: the tables of the plan.
+BENCHMARK(TablePlanRefresh)->Unit(benchmark::kMicrosecond)->Arg(200);

@@ -1,6 +1,6 @@
-// One pass of the order entry screen's 200 ms timer on a busy evening: 200 open bills, 48 of
-// them on table buttons and 10 take-away orders, each with its lines and a customer name, 50
-// served tables and the lock files of 8 workstations.
+// One pass of the order entry screen's 200 ms timer on a busy evening: open bills at tables (the
+// argument), 48 of them on table buttons, and 10 take-away orders, each with its lines and a
+// customer name, 50 served tables and the lock files of 8 workstations.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,14 +26,14 @@ using namespace tillora;
 
 namespace {
 
-constexpr int kDineIn = 190;
+int dineIn = 0;  // the tables with an open bill, made once for the first size asked
 constexpr int kTakeAway = 10;
 constexpr int kLinesPerBill = 8;
 constexpr int kServed = 50;
 constexpr int kWorkstations = 8;
 
 QString tableId(int i) {
-    return i < kDineIn ? QString("T%1").arg(i + 1) : QString("Take Out-%1").arg(i - kDineIn + 1);
+    return i < dineIn ? QString("T%1").arg(i + 1) : QString("Take Out-%1").arg(i - dineIn + 1);
 }
 
 // The product folder, the host's share and the screen, built once; the folders of the other
@@ -52,7 +52,7 @@ struct Workplace : bench::Workstation {
     void fill() {
         db::Database shared = bench::eveningShared();
         db::Transaction unit(shared);
-        for (int i = 0; i < kDineIn + kTakeAway; ++i)
+        for (int i = 0; i < dineIn + kTakeAway; ++i)
             bench::addEveningBill(shared, tableId(i), i, kLinesPerBill);
         for (int i = 0; i < kServed; ++i)
             shared.execute("INSERT INTO active (\"table\", lastserviced) VALUES (?, ?)",
@@ -62,8 +62,9 @@ struct Workplace : bench::Workstation {
     }
 };
 
-Workplace& workplace() {
-    static Workplace* w = [] {
+Workplace& workplace(int tables) {
+    static Workplace* w = [tables] {
+        dineIn = tables;
         auto* made = new Workplace;
         bench::removeAtExit(made->dir.path());
         paths::setProductFolder(made->product);
@@ -76,7 +77,7 @@ Workplace& workplace() {
             made->screen->Command1[i]->setVisible(true);
         }
         for (int i = 0; i < kTakeAway; ++i) {
-            made->screen->takebutt[i]->setProperty("tag", tableId(kDineIn + i));
+            made->screen->takebutt[i]->setProperty("tag", tableId(dineIn + i));
             made->screen->takebutt[i]->setVisible(true);
         }
         made->screen->serverallowed->setText("all");
@@ -89,8 +90,12 @@ Workplace& workplace() {
 void TimerPass(benchmark::State& state) {
     bench::ensureApplication();
     bench::Surroundings around(QDateTime(QDate(2026, 12, 15), QTime(19, 15)));
-    Workplace& w = workplace();
+    Workplace& w = workplace(int(state.range(0)));
     around.enter(w.product, w.net);
+    if (dineIn != state.range(0)) {
+        state.SkipWithError("one size of evening a run");
+        return;
+    }
     w.screen->Timer1_Timer();  // the first pass paints every button
     for (auto _ : state) w.screen->Timer1_Timer();
     if (!w.dialogs.shown().isEmpty()) state.SkipWithError("the pass showed a box");
@@ -98,4 +103,5 @@ void TimerPass(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(TimerPass)->Unit(benchmark::kMicrosecond);
+// Argument: the tables with an open bill.
+BENCHMARK(TimerPass)->Unit(benchmark::kMicrosecond)->Arg(190);

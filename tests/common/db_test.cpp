@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "common/db/connection.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "support/fixture.h"
@@ -392,6 +393,95 @@ TEST_F(RecordsetTest, NullEmptyAndZeroStayApartAfterAnEdit) {
         EXPECT_EQ(r.text("w"), "0");
         EXPECT_FALSE(r.flag("w"));
     }
+}
+
+// Statements are kept for their next run; what a run finds must be as if each were new.
+TEST_F(DbTest, AKeptStatementReadsTheTableAsItNowStandsAndHoldsNoLock) {
+    Database db = local();
+    const QString all = "SELECT * FROM stafflist ORDER BY rowid";
+    ASSERT_EQ(Recordset::select(db, all).fieldNames().size(), 3);
+    // The schema changes after the statement was kept: the set names the new column.
+    db.execute("ALTER TABLE stafflist ADD COLUMN wage REAL DEFAULT 12.5");
+    const Recordset rs = Recordset::select(db, all);
+    EXPECT_EQ(rs.fieldNames().size(), 4);
+    EXPECT_EQ(rs.number("wage"), 12.5);
+    // Kept statements are reset: another workstation may take the file whole between runs.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path("kel.db").toUtf8(), &other, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE stafflist SET wage = 9; COMMIT", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(Recordset::select(db, all).number("wage"), 9);
+    // Parameters are let go after a run: a run with fewer binds none of the last run's.
+    const QString named = "SELECT count(*) FROM stafflist WHERE staffname = ?";
+    EXPECT_EQ(db.scalar(named, {"Zoe"}).toInt(), 1);
+    EXPECT_EQ(db.scalar(named).toInt(), 0);
+}
+
+TEST_F(DbTest, AStatementRunInsideItsOwnRowsAndPastTheKeptNumberStillRuns) {
+    Database db = local();
+    const QString sql = "SELECT staffname FROM stafflist WHERE pincode >= ? ORDER BY pincode";
+    QStringList seen;
+    db.connection()->run(sql, {2000}, [&](sqlite3_stmt*) {
+        seen << Recordset::select(db, sql, {3000}).text("staffname");
+    });
+    EXPECT_EQ(seen, QStringList({"Mia", "Mia"}));
+    for (int i = 0; i < 600; ++i)
+        EXPECT_EQ(db.scalar(QString("SELECT %1 + count(*) FROM stafflist").arg(i)).toInt(), i + 3);
+    EXPECT_LE(db.connection()->keptStatements(), 256);
+    EXPECT_EQ(Recordset::select(db, sql, {1000}).recordCount(), 3);
+}
+
+// A forward set reads every value as a record set of the same rows does.
+TEST_F(DbTest, AForwardSetReadsRowsAsARecordSetDoes) {
+    Database db = local();
+    db.execute("CREATE TABLE v (a, b)");
+    db.execute(
+        "INSERT INTO v VALUES (NULL, ''), (0, '0'), (2.5, ' 7 '), (-1, 'True'), "
+        "(3, X''), ('yes', 'x')");
+    const QString sql = "SELECT a, b AS B FROM v ORDER BY rowid";
+    Recordset rs = Recordset::select(db, sql);
+    db::ForwardSet fs(db, sql);
+    EXPECT_EQ(fs.fieldNames(), rs.fieldNames());
+    int rows = 0;
+    for (; !fs.eof(); fs.moveNext(), rs.moveNext(), ++rows) {
+        ASSERT_FALSE(rs.eof());
+        for (const char* field : {"a", "b", "A"}) {
+            SCOPED_TRACE(QString("row %1 %2").arg(rows).arg(field).toStdString());
+            EXPECT_EQ(fs.value(field), rs.value(field));
+            EXPECT_EQ(fs.isNull(field), rs.isNull(field));
+            EXPECT_EQ(fs.text(field), rs.text(field));
+            EXPECT_EQ(fs.text(field).isNull(), rs.text(field).isNull());
+            EXPECT_EQ(fs.number(field), rs.number(field));
+            EXPECT_EQ(fs.flag(field), rs.flag(field));
+        }
+    }
+    EXPECT_EQ(rows, 6);
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(expectError([&] { fs.text("a"); }), 3021);
+    EXPECT_EQ(expectError([&] { fs.moveNext(); }), 3021);
+    db::ForwardSet none(db, "SELECT a FROM v WHERE a = ?", {99});
+    EXPECT_TRUE(none.eof());
+    EXPECT_TRUE(none.hasField("a"));
+    EXPECT_EQ(expectError([&] { none.text("missing"); }), 3265);
+    EXPECT_EQ(expectError([&] { db::ForwardSet(db, "SELECT nothing FROM v"); }),
+              expectError([&] { Recordset::select(db, "SELECT nothing FROM v"); }));
+}
+
+TEST_F(DbTest, AForwardSetWalksWhileTheSameQueryAndWritesRun) {
+    Database db = local();
+    const QString sql = "SELECT staffname, pincode FROM stafflist ORDER BY pincode";
+    QStringList names;
+    for (db::ForwardSet fs(db, sql); !fs.eof(); fs.moveNext()) {
+        names << fs.text("staffname");
+        EXPECT_EQ(Recordset::select(db, sql).recordCount(), 3);
+        db.execute("UPDATE stafflist SET accesscode = '9' WHERE pincode = ?",
+                   {fs.number("pincode")});
+    }
+    EXPECT_EQ(names, QStringList({"Zoe", "adam", "Mia"}));
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM stafflist WHERE accesscode = '9'").toInt(), 3);
 }
 
 }  // namespace

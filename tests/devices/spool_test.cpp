@@ -115,6 +115,29 @@ TEST_F(SpoolTest, ARawWriteLandsAfterThePrintersEndedDocumentsWithExactBytes) {
     EXPECT_TRUE(readSpool("kitchen").isEmpty());
 }
 
+// The next number comes from the file written last while it stands; files another writer put
+// in the folder meanwhile are passed over, and an emptied folder starts again from its files.
+TEST_F(SpoolTest, NumbersFollowTheFolderWhateverElseWritesToIt) {
+    const QString folder = path("printers/bar");
+    spoolRaw(folder, "a");
+    for (const char* name : {"000002.raw", "000003.txt"}) {
+        QFile other(folder + "/" + name);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    }
+    spoolRaw(folder, "b");
+    EXPECT_EQ(fileBytes(folder + "/000004.raw"), "b");
+    for (const QString& name : filesOf("bar")) ASSERT_TRUE(QFile::remove(folder + "/" + name));
+    QFile kept(folder + "/000010.raw");
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    spoolRaw(folder, "c");
+    EXPECT_EQ(filesOf("bar"), (QStringList{"000010.raw", "000011.raw"}));
+    ASSERT_TRUE(QFile::remove(folder + "/000011.raw"));
+    ASSERT_TRUE(QFile::remove(folder + "/000010.raw"));
+    spoolRaw(folder, "d");
+    EXPECT_EQ(filesOf("bar"), QStringList{"000001.raw"});
+}
+
 // A spool printer shows a document that is cut as its printer gives it: each copy, then its cut.
 TEST_F(SpoolTest, EachCopyOfADocumentThatIsCutIsFollowedByItsCut) {
     ASSERT_TRUE(findprinter("kitchen", Match::Exact).found);

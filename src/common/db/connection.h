@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -10,6 +11,13 @@ struct sqlite3_stmt;
 namespace tillora::db {
 
 // One open SQLite file. Internal to the layer: use Database.
+// A statement the connection keeps for its next run.
+struct KeptStatement {
+    sqlite3_stmt* stmt = nullptr;
+    bool leased = false;
+    quint64 used = 0;  // when it was last leased, to let go of the longest unused
+};
+
 class Connection {
   public:
     Connection(sqlite3* handle, QString fileName)
@@ -22,19 +30,48 @@ class Connection {
     const QString& fileName() const { return fileName_; }
     int depth = 0;  // open transactions and savepoints
 
-    // Prepares, binds and steps a statement; `prepared` is called once before the first step
-    // (the result's columns are known then, rows or none), `row` for each result row.
-    // Throws DbError. The statement is finalised before returning.
+    // A statement of the connection for one run: prepared the first time its text is run and
+    // kept, reset, for the next run of the same text. It is reset and its parameters let go
+    // when the lease ends, so nothing stays open after the run (a reset statement holds no
+    // lock and no row). A text already leased (a run inside another run's row) gets a
+    // statement of its own, finalised at the end.
+    class Lease {
+      public:
+        Lease(Connection& c, const QString& sql);
+        ~Lease();
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        sqlite3_stmt* get() const { return stmt_; }
+
+      private:
+        sqlite3_stmt* stmt_ = nullptr;
+        KeptStatement* kept_ = nullptr;  // where the connection keeps it, if it does
+    };
+
+    // Prepares (or takes the kept statement), binds and steps a statement; `row` is called for
+    // each result row, `prepared` once after the first step, before the first row's call (the
+    // result's columns are known then, rows or none, as the statement stands after any change
+    // of the schema). Throws DbError.
     void run(const QString& sql, const QVariantList& params,
              const std::function<void(sqlite3_stmt*)>& row = {},
              const std::function<void(sqlite3_stmt*)>& prepared = {});
     // Runs statement after statement without parameters, as they stand in `sql`.
     void runScript(const QString& sql);
 
+    // Statements kept for their next run.
+    int keptStatements() const { return int(kept_.size()); }
+
   private:
+    void makeRoom();
+
     sqlite3* handle_;
     QString fileName_;
+    std::unordered_map<QString, KeptStatement> kept_;
+    quint64 leases_ = 0;
 };
+
+// Binds a value to a statement's parameter as the layer stores it.
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v);
 
 QVariant columnValue(sqlite3_stmt* stmt, int column);
 

@@ -32,6 +32,8 @@ std::map<FileId, std::shared_ptr<Connection>>& registry() {
     return connections;
 }
 
+}  // namespace
+
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(stmt, index);
@@ -73,6 +75,8 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
         }
     }
 }
+
+namespace {
 
 // Raises the error of a failed open, built while the handle still tells its cause, and closes
 // the handle the engine gives even then.
@@ -134,26 +138,74 @@ void dropStale(const QString& path) {
 }  // namespace
 
 Connection::~Connection() {
+    for (auto& [sql, kept] : kept_) sqlite3_finalize(kept.stmt);
     sqlite3_close_v2(handle_);
 }
 
 namespace {
 // Finalises a statement however its run ends.
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+// Statements kept per connection: the program runs a few hundred texts in all, most of them
+// again and again; a text built with values in it (which the program avoids) would only take
+// a place until it is the longest unused.
+constexpr size_t kKeptStatements = 256;
 }  // namespace
+
+Connection::Lease::Lease(Connection& c, const QString& sql) {
+    auto it = c.kept_.find(sql);
+    if (it != c.kept_.end() && !it->second.leased) {
+        kept_ = &it->second;
+        kept_->leased = true;
+        kept_->used = ++c.leases_;
+        stmt_ = kept_->stmt;
+        return;
+    }
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(c.handle_, text.constData(), int(text.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        raiseFromSqlite(rc, c.handle_, c.fileName_, sql);
+    }
+    if (it != c.kept_.end() || !stmt_) return;  // leased already, or blank: used once
+    c.makeRoom();
+    kept_ = &c.kept_.emplace(sql, KeptStatement{stmt_, true, ++c.leases_}).first->second;
+}
+
+Connection::Lease::~Lease() {
+    if (!kept_) {
+        sqlite3_finalize(stmt_);
+        return;
+    }
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    kept_->leased = false;
+}
+
+void Connection::makeRoom() {
+    if (kept_.size() < kKeptStatements) return;
+    auto oldest = kept_.end();
+    for (auto it = kept_.begin(); it != kept_.end(); ++it)
+        if (!it->second.leased && (oldest == kept_.end() || it->second.used < oldest->second.used))
+            oldest = it;
+    if (oldest == kept_.end()) return;
+    sqlite3_finalize(oldest->second.stmt);
+    kept_.erase(oldest);
+}
 
 void Connection::run(const QString& sql, const QVariantList& params,
                      const std::function<void(sqlite3_stmt*)>& row,
                      const std::function<void(sqlite3_stmt*)>& prepared) {
-    sqlite3_stmt* raw = nullptr;
-    const QByteArray text = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(handle_, text.constData(), int(text.size()), &raw, nullptr);
-    Statement stmt(raw, sqlite3_finalize);
-    if (rc != SQLITE_OK) raiseFromSqlite(rc, handle_, fileName_, sql);
+    const Lease lease(*this, sql);
+    sqlite3_stmt* raw = lease.get();
+    if (!raw) raiseFromSqlite(SQLITE_MISUSE, handle_, fileName_, sql);
     for (int i = 0; i < params.size(); ++i) bindValue(raw, i + 1, params[i]);
-    if (prepared) prepared(raw);
     if (writehooks::armed()) writehooks::beforeWrite(raw, sql, fileName_);
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    int rc = sqlite3_step(raw);
+    if (prepared && (rc == SQLITE_ROW || rc == SQLITE_DONE)) prepared(raw);
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(raw)) {
         if (row) row(raw);
     }
     if (rc != SQLITE_DONE) raiseFromSqlite(rc, handle_, fileName_, sql);

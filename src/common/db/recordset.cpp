@@ -810,4 +810,121 @@ void Recordset::remove() {
     removed_ = true;
 }
 
+struct ForwardSet::Walk {
+    Walk(const Database& database, const QString& text)
+        : db(database), sql(text), lease(*database.connection(), text) {}
+    Database db;  // keeps the connection while the statement walks
+    QString sql;
+    Connection::Lease lease;
+    detail::FieldTable fields;
+};
+
+ForwardSet::ForwardSet(const Database& db, const QString& sql, const QVariantList& params)
+    : walk_(std::make_unique<Walk>(db, sql)), stmt_(walk_->lease.get()) {
+    if (!stmt_) raiseFromSqlite(SQLITE_MISUSE, db.handle(), db.fileName(), sql);
+    for (int i = 0; i < params.size(); ++i) bindValue(stmt_, i + 1, params[i]);
+    step();
+    // The names as the statement stands after its first step (a changed schema is read then).
+    const int n = sqlite3_column_count(stmt_);
+    for (int i = 0; i < n; ++i) walk_->fields.add(sqlite3_column_name(stmt_, i));
+    walk_->fields.seal();
+}
+
+ForwardSet::~ForwardSet() = default;
+
+void ForwardSet::step() {
+    const int rc = sqlite3_step(stmt_);
+    row_ = rc == SQLITE_ROW;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        raiseFromSqlite(rc, walk_->db.handle(), walk_->db.fileName(), walk_->sql);
+}
+
+void ForwardSet::moveNext() {
+    if (!row_) raise(DbError(err::kNoCurrentRecord, QStringLiteral("No current record.")));
+    step();
+}
+
+QStringList ForwardSet::fieldNames() const {
+    return walk_->fields.names();
+}
+
+bool ForwardSet::hasField(QAnyStringView field) const {
+    return walk_->fields.find(field) >= 0;
+}
+
+int ForwardSet::column(QAnyStringView field) const {
+    const int c = walk_->fields.find(field);
+    if (c < 0)
+        raise(DbError(err::kFieldNotFound, QStringLiteral("Item not found in this collection.")),
+              walk_->sql, field.toString());
+    if (!row_)
+        raise(DbError(err::kNoCurrentRecord, QStringLiteral("No current record.")), walk_->sql);
+    return c;
+}
+
+QVariant ForwardSet::value(QAnyStringView field) const {
+    return columnValue(stmt_, column(field));
+}
+
+bool ForwardSet::isNull(QAnyStringView field) const {
+    return sqlite3_column_type(stmt_, column(field)) == SQLITE_NULL;
+}
+
+namespace {
+// A text or blob column's text; an empty text is "" and stays apart from NULL.
+QString columnText(sqlite3_stmt* stmt, int c) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+    return QString::fromUtf8(text ? text : "", sqlite3_column_bytes(stmt, c));
+}
+}  // namespace
+
+QString ForwardSet::text(QAnyStringView field) const {
+    const int c = column(field);
+    switch (sqlite3_column_type(stmt_, c)) {
+        case SQLITE_NULL:
+            return QString();
+        case SQLITE_INTEGER:
+            return QString::number(sqlite3_column_int64(stmt_, c));
+        case SQLITE_FLOAT:
+            return QString::number(sqlite3_column_double(stmt_, c), 'g', 15);
+        case SQLITE_BLOB:
+            if (sqlite3_column_bytes(stmt_, c) == 0) return QString();
+            return columnText(stmt_, c);
+        default:
+            return columnText(stmt_, c);
+    }
+}
+
+double ForwardSet::number(QAnyStringView field) const {
+    const int c = column(field);
+    switch (sqlite3_column_type(stmt_, c)) {
+        case SQLITE_NULL:
+            return 0.0;
+        case SQLITE_INTEGER:
+            return double(sqlite3_column_int64(stmt_, c));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt_, c);
+        default:
+            return numberOfText(columnText(stmt_, c));
+    }
+}
+
+qlonglong ForwardSet::integer(QAnyStringView field) const {
+    return qlonglong(number(field));
+}
+
+bool ForwardSet::flag(QAnyStringView field) const {
+    const int c = column(field);
+    switch (sqlite3_column_type(stmt_, c)) {
+        case SQLITE_NULL:
+            return false;
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(stmt_, c) != 0;
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt_, c) != 0.0;
+        default:
+            return flagOfText(columnText(stmt_, c));
+    }
+}
+
 }  // namespace tillora::db

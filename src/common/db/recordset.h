@@ -151,6 +151,40 @@ class Recordset {
     QHash<int, QVariant> pending_;
 };
 
+// The rows of a SELECT walked once from the first to the last, each read from the statement as
+// it steps, without copying the set: for a walk that reads each row once and, between its rows,
+// opens no box and waits for no timer (the statement stays open until the walk ends or the set
+// is let go). The getters read as a record set's do.
+class ForwardSet {
+  public:
+    // Opens on the first row (eof when there is none). Throws DbError.
+    ForwardSet(const Database& db, const QString& sql, const QVariantList& params = {});
+    ~ForwardSet();
+    ForwardSet(const ForwardSet&) = delete;
+    ForwardSet& operator=(const ForwardSet&) = delete;
+
+    bool eof() const { return !row_; }
+    void moveNext();
+
+    QStringList fieldNames() const;
+    bool hasField(QAnyStringView field) const;
+    QVariant value(QAnyStringView field) const;
+    bool isNull(QAnyStringView field) const;
+    QString text(QAnyStringView field) const;
+    double number(QAnyStringView field) const;
+    qlonglong integer(QAnyStringView field) const;
+    bool flag(QAnyStringView field) const;
+
+  private:
+    struct Walk;
+    int column(QAnyStringView field) const;  // of the current row; fails at eof
+    void step();
+
+    std::unique_ptr<Walk> walk_;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool row_ = false;
+};
+
 // Compares two field values as the database would: text without regard to case,
 // numbers by value, NULL equal only to NULL.
 bool sameValue(const QVariant& a, const QVariant& b);

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
+#include <map>
 
 #include "common/devices/deviceerror.h"
 #include "common/devices/spoolprinters.h"
@@ -37,13 +38,38 @@ QString numbered(const QString& folder, int number, const char* ext) {
         .arg(QString::fromLatin1(ext));
 }
 
+// The file each folder was last given, so that the next number needs no listing of the folder
+// while that file stands (a folder emptied or changed meanwhile is listed again).
+struct LastFile {
+    int number = 0;
+    QString path;
+};
+
+std::map<QString, LastFile>& lastFiles() {
+    static std::map<QString, LastFile> files;
+    return files;
+}
+
 // Claims the next number with a file created new, so that nothing is overwritten.
 bool createNext(const QString& folder, const char* ext, QFile& file, int& number) {
-    number = highestNumber(folder);
+    LastFile& last = lastFiles()[folder];
+    number = last.number > 0 && QFile::exists(last.path) ? last.number : highestNumber(folder);
     for (int tries = 0; tries < 100; ++tries) {
         ++number;
+        // A number is one entry's, whatever kind of file holds it; when another writer has
+        // taken it, the folder tells where the numbers stand now.
+        bool taken = false;
+        for (const char* kind : {"txt", "json", "raw", "pdf"})
+            taken = taken || QFile::exists(numbered(folder, number, kind));
+        if (taken) {
+            number = std::max(number, highestNumber(folder));
+            continue;
+        }
         file.setFileName(numbered(folder, number, ext));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            last = LastFile{number, file.fileName()};
+            return true;
+        }
         if (!file.exists()) return false;
     }
     return false;
