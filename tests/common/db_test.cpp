@@ -418,6 +418,12 @@ TEST_F(DbTest, AKeptStatementReadsTheTableAsItNowStandsAndHoldsNoLock) {
     const QString named = "SELECT count(*) FROM stafflist WHERE staffname = ?";
     EXPECT_EQ(db.scalar(named, {"Zoe"}).toInt(), 1);
     EXPECT_EQ(db.scalar(named).toInt(), 0);
+    // The text a table's set runs, run as a query of its own, names the rowid as a field.
+    EXPECT_FALSE(Recordset::table(db, "stafflist").hasField("rowid"));
+    EXPECT_EQ(Recordset::select(db, "SELECT rowid, * FROM \"stafflist\" ORDER BY rowid")
+                  .fieldNames()
+                  .size(),
+              5);
 }
 
 TEST_F(DbTest, AStatementRunInsideItsOwnRowsAndPastTheKeptNumberStillRuns) {

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -113,6 +116,39 @@ TEST_F(SpoolTest, ARawWriteLandsAfterThePrintersEndedDocumentsWithExactBytes) {
     EXPECT_EQ(entries[2].bytes,
               QByteArray("\r\r\n") + QByteArray(22, ' ') + "\r\n" + "Caf\xE9 ?\r\n");
     EXPECT_TRUE(readSpool("kitchen").isEmpty());
+}
+
+// The side file is JSON a reader of its own parses: quotes, backslashes, control characters and
+// text beyond ASCII come back as printed, and a document without lines is still one.
+TEST_F(SpoolTest, TheSideFileIsJsonWhateverTheTextHolds) {
+    const QString folder = path("printers/bar");
+    const QString odd = QString::fromUtf8("Say \"hi\" \\ back\r\t\x01 Cr\u00e8me \u20ac 5");
+    Document doc;
+    doc.copies = 3;
+    doc.lines.append(PrintedLine{odd, {{2, odd, Font{"Arial \"B\"", 10.5, true, false}}}});
+    doc.lines.append(PrintedLine{});
+    spoolDocument(folder, "b\\ar", doc);
+    spoolDocument(folder, "bar", Document{});
+    QJsonParseError error{};
+    const QJsonObject side =
+        QJsonDocument::fromJson(fileBytes(folder + "/000001.json"), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_EQ(side.value("printer").toString(), "b\\ar");
+    EXPECT_EQ(side.value("copies").toInt(), 3);
+    const QJsonObject run =
+        side.value("lines").toArray()[0].toObject().value("runs").toArray()[0].toObject();
+    EXPECT_EQ(run.value("text").toString(), odd);
+    EXPECT_EQ(run.value("font").toString(), "Arial \"B\"");
+    EXPECT_EQ(run.value("size").toDouble(), 10.5);
+    EXPECT_EQ(run.value("column").toInt(), 2);
+    EXPECT_TRUE(run.value("bold").toBool());
+    EXPECT_FALSE(run.value("italic").toBool());
+    EXPECT_TRUE(side.value("lines").toArray()[1].toObject().value("runs").toArray().isEmpty());
+    EXPECT_FALSE(QJsonDocument::fromJson(fileBytes(folder + "/000002.json")).isNull());
+    const QList<SpoolEntry> entries = readSpool("bar");
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].document.lines[0].runs, doc.lines[0].runs);
+    EXPECT_TRUE(entries[1].document.lines.isEmpty());
 }
 
 // The next number comes from the file written last while it stands; files another writer put

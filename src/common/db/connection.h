@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 struct sqlite3;
@@ -16,6 +17,10 @@ struct KeptStatement {
     sqlite3_stmt* stmt = nullptr;
     bool leased = false;
     quint64 used = 0;  // when it was last leased, to let go of the longest unused
+    // What a reader made of the statement's result columns, while the statement stands as it
+    // was prepared then (a change of the schema prepares it anew).
+    std::shared_ptr<const void> columns;
+    int columnsPrepared = -1;
 };
 
 class Connection {
@@ -42,19 +47,23 @@ class Connection {
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
         sqlite3_stmt* get() const { return stmt_; }
+        // Where a reader keeps what it made of the result's columns for the statement's next
+        // runs: empty at the first run and after the schema changed. Call after the first step.
+        std::shared_ptr<const void>& columns();
 
       private:
         sqlite3_stmt* stmt_ = nullptr;
-        KeptStatement* kept_ = nullptr;  // where the connection keeps it, if it does
+        KeptStatement* kept_ = nullptr;     // where the connection keeps it, if it does
+        std::shared_ptr<const void> once_;  // the columns of a statement not kept
     };
 
     // Prepares (or takes the kept statement), binds and steps a statement; `row` is called for
     // each result row, `prepared` once after the first step, before the first row's call (the
     // result's columns are known then, rows or none, as the statement stands after any change
-    // of the schema). Throws DbError.
+    // of the schema), with the lease's place for what it makes of them. Throws DbError.
+    using Prepared = std::function<void(sqlite3_stmt*, std::shared_ptr<const void>& columns)>;
     void run(const QString& sql, const QVariantList& params,
-             const std::function<void(sqlite3_stmt*)>& row = {},
-             const std::function<void(sqlite3_stmt*)>& prepared = {});
+             const std::function<void(sqlite3_stmt*)>& row = {}, const Prepared& prepared = {});
     // Runs statement after statement without parameters, as they stand in `sql`.
     void runScript(const QString& sql);
 

@@ -171,7 +171,7 @@ Connection::Lease::Lease(Connection& c, const QString& sql) {
     }
     if (it != c.kept_.end() || !stmt_) return;  // leased already, or blank: used once
     c.makeRoom();
-    kept_ = &c.kept_.emplace(sql, KeptStatement{stmt_, true, ++c.leases_}).first->second;
+    kept_ = &c.kept_.emplace(sql, KeptStatement{stmt_, true, ++c.leases_, {}, -1}).first->second;
 }
 
 Connection::Lease::~Lease() {
@@ -182,6 +182,16 @@ Connection::Lease::~Lease() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
     kept_->leased = false;
+}
+
+std::shared_ptr<const void>& Connection::Lease::columns() {
+    if (!kept_) return once_;
+    const int prepared = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (kept_->columnsPrepared != prepared) {
+        kept_->columns.reset();
+        kept_->columnsPrepared = prepared;
+    }
+    return kept_->columns;
 }
 
 void Connection::makeRoom() {
@@ -196,15 +206,14 @@ void Connection::makeRoom() {
 }
 
 void Connection::run(const QString& sql, const QVariantList& params,
-                     const std::function<void(sqlite3_stmt*)>& row,
-                     const std::function<void(sqlite3_stmt*)>& prepared) {
-    const Lease lease(*this, sql);
+                     const std::function<void(sqlite3_stmt*)>& row, const Prepared& prepared) {
+    Lease lease(*this, sql);
     sqlite3_stmt* raw = lease.get();
     if (!raw) raiseFromSqlite(SQLITE_MISUSE, handle_, fileName_, sql);
     for (int i = 0; i < params.size(); ++i) bindValue(raw, i + 1, params[i]);
     if (writehooks::armed()) writehooks::beforeWrite(raw, sql, fileName_);
     int rc = sqlite3_step(raw);
-    if (prepared && (rc == SQLITE_ROW || rc == SQLITE_DONE)) prepared(raw);
+    if (prepared && (rc == SQLITE_ROW || rc == SQLITE_DONE)) prepared(raw, lease.columns());
     for (; rc == SQLITE_ROW; rc = sqlite3_step(raw)) {
         if (row) row(raw);
     }

@@ -140,6 +140,21 @@ namespace detail {
 // columns share a name, the last one.
 class FieldTable {
   public:
+    // The field names of the statement's columns from `first` on, made once for the runs of
+    // one statement (a settings row has hundreds) and kept in `kept`.
+    static std::shared_ptr<const FieldTable> of(sqlite3_stmt* stmt, int first,
+                                                std::shared_ptr<const void>& kept) {
+        auto made = std::static_pointer_cast<const FieldTable>(kept);
+        if (made && made->first_ == first) return made;
+        auto fields = std::make_shared<FieldTable>();
+        fields->first_ = first;
+        const int n = sqlite3_column_count(stmt);
+        for (int i = first; i < n; ++i) fields->add(sqlite3_column_name(stmt, i));
+        fields->seal();
+        kept = fields;
+        return fields;
+    }
+
     void add(const char* name) {
         const QByteArrayView utf8(name ? name : "");
         Entry e{text_.size(), folded_.size(), int(utf8.size()), 0, false};
@@ -267,6 +282,7 @@ class FieldTable {
         return it == lower_.constEnd() ? -1 : *it;
     }
 
+    int first_ = 0;  // the statement's columns before the fields
     std::vector<Entry> entries_;
     QByteArray text_;    // the names as the statement gives them (UTF-8), one after another
     QByteArray folded_;  // the ASCII names folded to lower case, one after another
@@ -368,7 +384,6 @@ void Recordset::load(const QString& sql, const QVariantList& params, bool withRo
     rowids_.clear();
     sql_ = sql;
     const int first = withRowid ? 1 : 0;
-    auto fields = std::make_shared<detail::FieldTable>();
     db_->connection()->run(
         sql, params,
         [&](sqlite3_stmt* stmt) {
@@ -376,13 +391,10 @@ void Recordset::load(const QString& sql, const QVariantList& params, bool withRo
             if (withRowid) rowids_.push_back(sqlite3_value_int64(sqlite3_column_value(stmt, 0)));
             ++count_;
         },
-        [&](sqlite3_stmt* stmt) {
-            const int n = sqlite3_column_count(stmt);
-            for (int i = first; i < n; ++i) fields->add(sqlite3_column_name(stmt, i));
-            fields->seal();
-            width_ = fields->size();
+        [&](sqlite3_stmt* stmt, std::shared_ptr<const void>& kept) {
+            fields_ = detail::FieldTable::of(stmt, first, kept);
+            width_ = fields_->size();
         });
-    fields_ = std::move(fields);
     pos_ = 0;
 }
 
@@ -816,7 +828,7 @@ struct ForwardSet::Walk {
     Database db;  // keeps the connection while the statement walks
     QString sql;
     Connection::Lease lease;
-    detail::FieldTable fields;
+    std::shared_ptr<const detail::FieldTable> fields;
 };
 
 ForwardSet::ForwardSet(const Database& db, const QString& sql, const QVariantList& params)
@@ -825,9 +837,7 @@ ForwardSet::ForwardSet(const Database& db, const QString& sql, const QVariantLis
     for (int i = 0; i < params.size(); ++i) bindValue(stmt_, i + 1, params[i]);
     step();
     // The names as the statement stands after its first step (a changed schema is read then).
-    const int n = sqlite3_column_count(stmt_);
-    for (int i = 0; i < n; ++i) walk_->fields.add(sqlite3_column_name(stmt_, i));
-    walk_->fields.seal();
+    walk_->fields = detail::FieldTable::of(stmt_, 0, walk_->lease.columns());
 }
 
 ForwardSet::~ForwardSet() = default;
@@ -845,15 +855,15 @@ void ForwardSet::moveNext() {
 }
 
 QStringList ForwardSet::fieldNames() const {
-    return walk_->fields.names();
+    return walk_->fields->names();
 }
 
 bool ForwardSet::hasField(QAnyStringView field) const {
-    return walk_->fields.find(field) >= 0;
+    return walk_->fields->find(field) >= 0;
 }
 
 int ForwardSet::column(QAnyStringView field) const {
-    const int c = walk_->fields.find(field);
+    const int c = walk_->fields->find(field);
     if (c < 0)
         raise(DbError(err::kFieldNotFound, QStringLiteral("Item not found in this collection.")),
               walk_->sql, field.toString());

@@ -81,23 +81,69 @@ bool writeAll(QFile& file, const QByteArray& bytes) {
     return ok && file.error() == QFileDevice::NoError;
 }
 
-QJsonObject toJson(const QString& printer, const Document& doc) {
-    QJsonArray lines;
-    for (const PrintedLine& line : doc.lines) {
-        QJsonArray runs;
-        for (const TextRun& r : line.runs) {
-            runs.append(QJsonObject{{QStringLiteral("column"), r.column},
-                                    {QStringLiteral("text"), r.text},
-                                    {QStringLiteral("font"), r.font.name},
-                                    {QStringLiteral("size"), r.font.size},
-                                    {QStringLiteral("bold"), r.font.bold},
-                                    {QStringLiteral("italic"), r.font.italic}});
+// A JSON string: UTF-8, with the quote, the backslash and the control characters escaped.
+void appendJsonText(QByteArray& out, const QString& text) {
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (u < 0x20)
+                    out += "\\u00" + QByteArray::number(u, 16).rightJustified(2, '0');
+                else
+                    out += c;
         }
-        lines.append(QJsonObject{{QStringLiteral("runs"), runs}});
     }
-    return QJsonObject{{QStringLiteral("printer"), printer},
-                       {QStringLiteral("copies"), doc.copies},
-                       {QStringLiteral("lines"), lines}};
+    out += '"';
+}
+
+// The side file of a document, written as it is read back by fromJson: the printer, the copy
+// count and each line's runs with their fonts, indented four spaces a level. Written here rather
+// than through a JSON document, which took longer than the rest of a receipt's printing.
+QByteArray toJson(const QString& printer, const Document& doc) {
+    QByteArray out;
+    out.reserve(256 + doc.lines.size() * 200);
+    out += "{\n    \"copies\": " + QByteArray::number(doc.copies) + ",\n    \"lines\": [";
+    for (qsizetype l = 0; l < doc.lines.size(); ++l) {
+        out += l ? ",\n        {\n            \"runs\": [" : "\n        {\n            \"runs\": [";
+        const QList<TextRun>& runs = doc.lines[l].runs;
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            const TextRun& r = runs[i];
+            out += i ? ",\n                {\n" : "\n                {\n";
+            out += "                    \"bold\": ";
+            out += r.font.bold ? "true" : "false";
+            out += ",\n                    \"column\": " + QByteArray::number(r.column);
+            out += ",\n                    \"font\": ";
+            appendJsonText(out, r.font.name);
+            out += ",\n                    \"italic\": ";
+            out += r.font.italic ? "true" : "false";
+            out += ",\n                    \"size\": " +
+                   QByteArray::number(r.font.size, 'g', QLocale::FloatingPointShortest);
+            out += ",\n                    \"text\": ";
+            appendJsonText(out, r.text);
+            out += "\n                }";
+        }
+        out += "\n            ]\n        }";
+    }
+    out += "\n    ],\n    \"printer\": ";
+    appendJsonText(out, printer);
+    out += "\n}\n";
+    return out;
 }
 
 Document fromJson(const QJsonObject& obj) {
@@ -136,8 +182,7 @@ void writeDocument(const QString& folder, const QString& printer, const Document
     if (!createNext(folder, "txt", file, number) || !writeAll(file, text))
         throw DeviceError::printerError();
     QFile side(numbered(folder, number, "json"));
-    if (!side.open(QIODevice::WriteOnly) ||
-        !writeAll(side, QJsonDocument(toJson(printer, document)).toJson(QJsonDocument::Indented)))
+    if (!side.open(QIODevice::WriteOnly) || !writeAll(side, toJson(printer, document)))
         throw DeviceError::printerError();
 }
 
