@@ -1,6 +1,8 @@
 #include "startup/getid.h"
 
 #include <QPalette>
+#include <optional>
+#include <utility>
 
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
@@ -77,22 +79,35 @@ void getid::checkShared() {
 }
 
 void getid::formLoad() {
+    startChecks_.reset();
     checkdbase();
     if (refuseSecondCopy()) shell::endProgram(0);
     try {
         checkShared();
+        startChecks_ = true;
     } catch (const db::DbError&) {
-        return;  // quietly: the activation meets the same condition and says so
+        // Quietly: the activation that follows meets the same condition and says so.
+        startChecks_ = false;
+        return;
     }
     Drive1_Change();
 }
 
 void getid::formActivate() {
-    checkdbase();
-    if (refuseSecondCopy()) shell::endProgram(0);
-    try {
-        checkShared();
-    } catch (const db::DbError&) {
+    // The activation that follows the load takes the load's checks; a later one checks anew.
+    bool sharedOpens = false;
+    if (const std::optional<bool> checked = std::exchange(startChecks_, std::nullopt)) {
+        sharedOpens = *checked;
+    } else {
+        checkdbase();
+        if (refuseSecondCopy()) shell::endProgram(0);
+        try {
+            checkShared();
+            sharedOpens = true;
+        } catch (const db::DbError&) {
+        }
+    }
+    if (!sharedOpens) {
         dialogs::msgBox(
             app::glopath() + QStringLiteral(" is recorded in the local database. This path "
                                             "is invalid.Please select new Path"),

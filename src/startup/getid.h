@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <optional>
 
 #include "common/forms/build.h"
 #include "common/forms/form.h"
@@ -11,7 +12,8 @@ namespace tillora::startup {
 
 // The first screen: upgrades the shared database, refuses a second copy, checks both
 // databases and hands over to the start screen, or to the host selection screen when a
-// database cannot be opened. Its load and its activation run the same sequence.
+// database cannot be opened. Its load and its activation run the same sequence; at the start
+// the activation that follows the load hands over on the load's checks.
 class getid : public forms::Form {
     Q_OBJECT
   public:
@@ -33,6 +35,10 @@ class getid : public forms::Form {
   private:
     bool refuseSecondCopy();  // true when this copy must end
     void checkShared();       // throws what opening the shared database throws
+
+    // Whether the shared database opened at the load, until the activation that follows it;
+    // none once that activation has run.
+    std::optional<bool> startChecks_;
 };
 
 }  // namespace tillora::startup

@@ -68,7 +68,7 @@ splash::splash() : forms::Form(QStringLiteral("splash")) {}
 
 // The start screen's controls, in the order they are made: the practice banner, the product
 // banner and the board's heading; the board's 36 places; the clock and the clock buttons under
-// the board; the pincode pad; the menu column.
+// the board; the menu column. The pincode pad comes when it is first opened (padControls).
 forms::Table splash::controls() {
     using forms::bold;
     using forms::Kind;
@@ -138,67 +138,6 @@ forms::Table splash::controls() {
          .font = bold(12),
          .slot = slot<&splash::Command4>},
 
-        // The pincode pad, hidden until a protected choice opens it over the middle of the
-        // board; the outer columns stay in sight beside it, the board never shows through it.
-        {.kind = Kind::Section,
-         .name = "passframe",
-         .rect = {kPadLeft, 720, kPadWidth, 7320},
-         .font = bold(12),
-         .flags = forms::Hidden,
-         .back = forms::rgb(200, 212, 230),
-         .slot = slot<&splash::passframe>},
-        {.kind = Kind::Label,
-         .name = "passlabel",
-         .rect = {180, 330, 4200, 420},
-         .caption = "Enter your Pincode below",
-         .font = bold(12),
-         .parent = "passframe",
-         .slot = slot<&splash::passlabel>},
-        {.kind = Kind::Label,
-         .name = "Label9",
-         .rect = {180, 750, 4200, 360},
-         .caption = "Use your Keyboard or On Screen Keypad",
-         .font = pt(9),
-         .parent = "passframe",
-         .slot = slot<&splash::Label9>},
-        // A pincode is never shown on screen.
-        {.kind = Kind::Box,
-         .name = "passtext",
-         .rect = {180, 1170, 4200, 660},
-         .font = bold(16),
-         .flags = forms::Password,
-         .parent = "passframe",
-         .slot = slot<&splash::passtext>},
-        // Keys 1 to 9 in three rows, then 0, CLEAR and OK; Cancel across the foot of the pad.
-        {.kind = Kind::Button,
-         .name = "Command2",
-         .font = bold(16),
-         .parent = "passframe",
-         .slot = slot<&splash::Command2>,
-         .count = 10,
-         .at = [](int i) { return padKey(i % 3, i / 3); },
-         .captionOf = [](int i) { return kPadDigits[i]; }},
-        {.kind = Kind::Button,
-         .name = "Command2_10",
-         .rect = padKey(1, 3),
-         .caption = "CLEAR",
-         .font = bold(11),
-         .parent = "passframe",
-         .slot = forms::slotAt<&splash::Command2, 10>},
-        {.kind = Kind::Button,
-         .name = "okbutt",
-         .rect = padKey(2, 3),
-         .caption = "OK",
-         .font = bold(12),
-         .parent = "passframe",
-         .slot = slot<&splash::okbutt>},
-        {.kind = Kind::Button,
-         .name = "cancomm",
-         .rect = {180, 6270, 4200, 900},
-         .caption = "Cancel",
-         .font = bold(12),
-         .parent = "passframe",
-         .slot = slot<&splash::cancomm>},
         {.kind = Kind::Label,
          .name = "destext",
          .flags = forms::Unplaced | forms::Hidden,
@@ -269,22 +208,105 @@ forms::Table splash::controls() {
     return kControls;
 }
 
+// The pincode pad, made when a protected choice first opens it over the middle of the board;
+// the outer columns stay in sight beside it, the board never shows through it.
+forms::Table splash::padControls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::pt;
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Section,
+         .name = "passframe",
+         .rect = {kPadLeft, 720, kPadWidth, 7320},
+         .font = bold(12),
+         .flags = forms::Hidden,
+         .back = forms::rgb(200, 212, 230),
+         .slot = slot<&splash::passframe>},
+        {.kind = Kind::Label,
+         .name = "passlabel",
+         .rect = {180, 330, 4200, 420},
+         .caption = "Enter your Pincode below",
+         .font = bold(12),
+         .parent = "passframe",
+         .slot = slot<&splash::passlabel>},
+        {.kind = Kind::Label,
+         .name = "Label9",
+         .rect = {180, 750, 4200, 360},
+         .caption = "Use your Keyboard or On Screen Keypad",
+         .font = pt(9),
+         .parent = "passframe",
+         .slot = slot<&splash::Label9>},
+        // A pincode is never shown on screen.
+        {.kind = Kind::Box,
+         .name = "passtext",
+         .rect = {180, 1170, 4200, 660},
+         .font = bold(16),
+         .flags = forms::Password,
+         .parent = "passframe",
+         .slot = slot<&splash::passtext>},
+        // Keys 1 to 9 in three rows, then 0, CLEAR and OK; Cancel across the foot of the pad.
+        {.kind = Kind::Button,
+         .name = "Command2",
+         .font = bold(16),
+         .parent = "passframe",
+         .slot = slot<&splash::Command2>,
+         .count = 10,
+         .at = [](int i) { return padKey(i % 3, i / 3); },
+         .captionOf = [](int i) { return kPadDigits[i]; }},
+        {.kind = Kind::Button,
+         .name = "Command2_10",
+         .rect = padKey(1, 3),
+         .caption = "CLEAR",
+         .font = bold(11),
+         .parent = "passframe",
+         .slot = forms::slotAt<&splash::Command2, 10>},
+        {.kind = Kind::Button,
+         .name = "okbutt",
+         .rect = padKey(2, 3),
+         .caption = "OK",
+         .font = bold(12),
+         .parent = "passframe",
+         .slot = slot<&splash::okbutt>},
+        {.kind = Kind::Button,
+         .name = "cancomm",
+         .rect = {180, 6270, 4200, 900},
+         .caption = "Cancel",
+         .font = bold(12),
+         .parent = "passframe",
+         .slot = slot<&splash::cancomm>},
+    };
+    return kControls;
+}
+
 void splash::createControls(QWidget* w) {
     forms::build(w, controls(), *this);
     for (QLabel* place : Label3) {
         place->setMouseTracking(true);
         place->installEventFilter(this);
     }
-    for (int i = 0; i < 11; ++i)
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     connectControls();
     createTimer(w);
 }
 
-void splash::connectControls() {
+void splash::buildPad() {
+    if (passframe) return;
+    forms::build(window(), padControls(), *this);
+    // In the focus order where the pad always stood: after the clock buttons, before the menu.
+    QWidget* previous = Command4;
+    for (QWidget* key : passframe->findChildren<QWidget*>()) {
+        if (key->focusPolicy() == Qt::NoFocus) continue;
+        QWidget::setTabOrder(previous, key);
+        previous = key;
+    }
+    for (int i = 0; i < 11; ++i)
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     connect(passtext, &QLineEdit::returnPressed, this, &splash::distribute);
     connect(okbutt, &QPushButton::clicked, this, &splash::okbutt_Click);
     connect(cancomm, &QPushButton::clicked, this, &splash::cancomm_Click);
+}
+
+void splash::connectControls() {
     connect(Command1, &QPushButton::clicked, this, &splash::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &splash::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &splash::Command4_Click);

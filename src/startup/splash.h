@@ -27,6 +27,8 @@ class splash : public forms::Form {
     splash();
     // The screen's controls, in the order they are made.
     static forms::Table controls();
+    // The pincode pad's, made when the pad is first opened.
+    static forms::Table padControls();
 
     // The board and the clock.
     QPointer<QLabel> Label1;  // product banner, shown while somebody is clocked in
@@ -38,7 +40,7 @@ class splash : public forms::Form {
     QPointer<QLabel> vers;
     QPointer<QTimer> Timer1;
 
-    // The pincode pad.
+    // The pincode pad: none until it is first opened.
     QPointer<QGroupBox> passframe;
     QPointer<QLabel> passlabel;
     QPointer<QLabel> Label9;
@@ -100,6 +102,7 @@ class splash : public forms::Form {
     // The steps of createControls after the controls are made.
     void connectControls();        // every control to its handler, once all are made
     void createTimer(QWidget* w);  // the clock's pass, once a second
+    void buildPad();               // the pincode pad, when it is not made yet
 
     QString readcomputername();
     bool askToChangePath(const db::DbError& e);  // true: the load has handed over

@@ -15,6 +15,12 @@ namespace tillora::startup {
 namespace {
 constexpr int kPlaces = 36;
 
+// A place that shows a member: white on grey in a black box.
+QString placeStyle() {
+    return QStringLiteral(
+        "background-color: rgb(128, 128, 128); color: white; border: 1px solid black;");
+}
+
 // Shows a box from the board's refresh unless one is open already: the refresh runs every
 // second, and a box must never stack on a box.
 class OneBox {
@@ -42,9 +48,6 @@ void splash::disclockin() {
     Label1->setVisible(false);
     for (auto& place : Label3) {
         place->setVisible(false);
-        place->setStyleSheet(
-            QStringLiteral("background-color: rgb(128, 128, 128); color: white; "
-                           "border: 1px solid black;"));
         place->setAlignment(Qt::AlignCenter);
         place->setText(QString());
     }
@@ -66,6 +69,8 @@ void splash::disclockin() {
                 return;
             }
             Label1->setVisible(true);
+            // A place takes its style when it first shows a member: one never shown needs none.
+            if (Label3[n]->styleSheet().isEmpty()) Label3[n]->setStyleSheet(placeStyle());
             Label3[n]->setVisible(true);
             Label3[n]->setProperty("tag", rs.text(QStringLiteral("datein")) +
                                               QStringLiteral(".....") +

@@ -37,6 +37,7 @@ void setSupportAddress(const QString& address) {
 }
 
 void splash::passcheck() {
+    buildPad();
     passframe->setVisible(true);
     passframe->raise();  // over the board, which stays where it is
     passlabel->setVisible(true);
@@ -47,12 +48,14 @@ void splash::passcheck() {
 }
 
 void splash::protectedChoice(const QString& keyword) {
+    buildPad();
     destext->setText(keyword);
     passtext->clear();
     passcheck();
 }
 
 void splash::Command2_Click(int index) {
+    buildPad();
     if (index == 10) {
         passtext->clear();
         return;
@@ -61,10 +64,12 @@ void splash::Command2_Click(int index) {
 }
 
 void splash::cancomm_Click() {
+    buildPad();
     passframe->setVisible(false);
 }
 
 void splash::distribute() {
+    buildPad();
     passframe->setVisible(false);
     passtext->setVisible(false);
     const QString pincode = passtext->text().trimmed();

@@ -154,13 +154,17 @@ TEST_F(StartupLayoutTest, PincodePadOpensOverTheBoardAndMovesNothing) {
     s.show();
     s.Timer1_Timer();
     const QMap<QString, QRect> before = places(s.window());
+    // Every control of the start screen stands where it stood before the pad opened.
+    const auto expectUnmoved = [&] {
+        const QMap<QString, QRect> now = places(s.window());
+        for (const QString& name : before.keys())
+            EXPECT_EQ(now.value(name), before.value(name)) << name.toStdString();
+    };
 
     s.Command6->click();
     ASSERT_TRUE(s.passframe->isVisible());
     expectFitsTheDisplay(s, "splash-pincode-pad");
-    QMap<QString, QRect> withPad = places(s.window());
-    for (const QString& name : before.keys())
-        EXPECT_EQ(withPad.value(name), before.value(name)) << name.toStdString();
+    expectUnmoved();
     // On top: a touch on any of its keys reaches that key.
     const QRect pad = onWindow(s.passframe);
     EXPECT_TRUE(s.window()->rect().contains(pad));
@@ -175,7 +179,7 @@ TEST_F(StartupLayoutTest, PincodePadOpensOverTheBoardAndMovesNothing) {
 
     s.cancomm->click();
     EXPECT_TRUE(s.passframe->isHidden());
-    EXPECT_EQ(places(s.window()), before);
+    expectUnmoved();
     EXPECT_EQ(layoutProblems().join(" | ").toStdString(), "");
 }
 
@@ -206,6 +210,10 @@ TEST_F(SplashLayoutTest, EveryControlStandsAsItsTableSays) {
     splash& s = forms::instance<splash>();
     s.show();
     EXPECT_EQ(tableProblems(s.window(), splash::controls()).join(" | ").toStdString(), "");
+    // The pincode pad is made when it first opens.
+    EXPECT_EQ(s.passframe, nullptr);
+    s.Command6->click();
+    EXPECT_EQ(tableProblems(s.window(), splash::padControls()).join(" | ").toStdString(), "");
 }
 
 TEST_F(GetidLayoutTest, EveryControlStandsAsItsTableSays) {

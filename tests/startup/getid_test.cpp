@@ -41,7 +41,7 @@ class GetidTest : public test::WorkstationTest {
     }
 };
 
-TEST_F(GetidTest, NormalStartUpgradesTwiceAndShowsTheStartScreenTwice) {
+TEST_F(GetidTest, NormalStartUpgradesOnceAndShowsTheStartScreenTwice) {
     shared().execute("UPDATE setup SET foodcopies = 4, drinkcopies = 3");
     test::StatementCounter copies(shared(), "foodcopies");
     test::StatementCounter localOpens(local(), "datalocation");
@@ -50,7 +50,8 @@ TEST_F(GetidTest, NormalStartUpgradesTwiceAndShowsTheStartScreenTwice) {
 
     EXPECT_FALSE(ends(start));
 
-    EXPECT_EQ(copies.count(), 2);  // one upgrade chain at the load, one at the activation
+    // The load's upgrade chain; the activation that follows hands over on the load's checks.
+    EXPECT_EQ(copies.count(), 1);
     EXPECT_EQ(shows, 2);
     EXPECT_TRUE(forms::instance<splash>().isActive());
     EXPECT_TRUE(forms::instance<getid>().isLoaded());
@@ -70,17 +71,58 @@ TEST_F(GetidTest, MissingLocalDatabaseEndsOnHostSelectionAndCreatesNoFile) {
     EXPECT_FALSE(ends(start));
 
     const QStringList shown = boxes();
-    // Five path requests in the load run, six in the activation run (one for the message).
-    ASSERT_EQ(shown.size(), 12);
-    for (int i = 0; i < 11; ++i)
+    // Five path requests in the load run, one in the activation run for its message.
+    ASSERT_EQ(shown.size(), 7);
+    for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(shown[i].startsWith("Tillora was unable to connect to the local Database"))
             << i;
-    EXPECT_EQ(shown[11],
+    EXPECT_EQ(shown[6],
               " is recorded in the local database. This path is invalid.Please select new Path");
     EXPECT_TRUE(forms::instance<drivesel>().isActive());
     EXPECT_FALSE(forms::instance<getid>().isLoaded());
     EXPECT_FALSE(forms::instance<splash>().isLoaded());
     EXPECT_EQ(databaseFiles(), before);
+}
+
+TEST_F(GetidTest, LaterActivationRunsEveryCheckAgain) {
+    struct Case {
+        const char* name;
+        bool sharedGoes;  // the shared database is gone by the later activation
+    } cases[] = {{"shared database still there", false}, {"shared database gone", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(ends(start));
+        ASSERT_TRUE(forms::instance<splash>().isActive());
+        shared().execute("UPDATE setup SET foodcopies = 4");
+        int shows = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            &forms::instance<splash>(), &forms::Form::activatedStep, [&] { ++shows; });
+        if (c.sharedGoes) {
+            db::closeAll();
+            ASSERT_TRUE(QFile::copy(sharedFile("kel.db"), sharedFile("kel.kept")));
+            ASSERT_TRUE(QFile::remove(sharedFile("kel.db")));
+        }
+
+        EXPECT_FALSE(ends([] { forms::instance<getid>().show(); }));
+
+        QObject::disconnect(counting);
+        if (c.sharedGoes) {
+            EXPECT_EQ(boxes(),
+                      QStringList({"\\\\HOST\\Tillora\\kel is recorded in the local database. "
+                                   "This path is invalid.Please select new Path"}));
+            EXPECT_TRUE(forms::instance<drivesel>().isActive());
+            EXPECT_FALSE(forms::instance<getid>().isLoaded());
+            EXPECT_EQ(shows, 0);
+            ASSERT_TRUE(QFile::rename(sharedFile("kel.kept"), sharedFile("kel.db")));
+        } else {
+            EXPECT_TRUE(boxes().isEmpty());
+            EXPECT_EQ(db::Recordset::table(shared(), "setup").number("foodcopies"), 1);
+            EXPECT_TRUE(forms::instance<splash>().isActive());
+            EXPECT_FALSE(forms::instance<getid>().isVisible());
+            EXPECT_EQ(shows, 1);
+        }
+        forms::destroyAll();
+    }
 }
 
 TEST_F(GetidTest, UnreachableSharedDatabaseLeadsToHostSelectionWithThePath) {

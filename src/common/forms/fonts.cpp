@@ -1,5 +1,6 @@
 #include "common/forms/fonts.h"
 
+#include <QFontDatabase>
 #include <QWidget>
 
 #include "common/forms/canvas.h"
@@ -16,7 +17,17 @@ QStringList faceFallbacks() {
 }
 
 void installFaces() {
-    QFont::insertSubstitutions(face(), faceFallbacks());
+    // Asked once for the run: a font that names the face is then matched to an installed family
+    // at once, not through the system's font matching for every size the screens write in.
+    static const bool installed = [] {
+        if (QFontDatabase::hasFamily(face())) return true;
+        QStringList standIns;
+        for (const QString& family : faceFallbacks())
+            if (QFontDatabase::hasFamily(family)) standIns << family;
+        QFont::insertSubstitutions(face(), standIns);
+        return true;
+    }();
+    (void)installed;
 }
 
 QFont programFont(const Font& font) {

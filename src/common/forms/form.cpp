@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "common/forms/canvas.h"
+#include "common/forms/fonts.h"
 
 namespace tillora::forms {
 
@@ -104,6 +105,7 @@ bool Form::isActive() const {
 
 void Form::load() {
     if (isLoaded() || loading_) return;
+    installFaces();
     loading_ = true;
     auto* w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
     w->setObjectName(name_);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QPushButton>
+#include <QRect>
+#include <QString>
 
 namespace tillora::forms {
 
@@ -11,8 +14,23 @@ class WrapButton : public QPushButton {
   public:
     using QPushButton::QPushButton;
 
+    // The font the caption is written in: the button's own, or smaller where the caption does
+    // not fit its lines at that size. Measured again only once the caption, the button's size
+    // or its font has changed.
+    QFont captionFont() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QRect captionArea() const;  // inside the button's edges, beside its icon
+
+    // What the caption font was measured for, and the font found.
+    mutable QString measuredCaption_;
+    mutable QRect measuredArea_;
+    mutable QFont measuredFont_;
+    mutable QFont captionFont_;
+    mutable bool measured_ = false;
 };
 
 }  // namespace tillora::forms
