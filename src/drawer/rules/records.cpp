@@ -144,8 +144,7 @@ Money expectedcash(db::Database& local) {
                 Money::fromDouble(takings.number(QStringLiteral("depcashpaid")));
     // Each row on its own, so that the sums are exact amounts however many rows there are.
     Money moved;
-    for (db::Recordset rs = db::Recordset::select(
-             local, QStringLiteral("SELECT cashadded, expenses FROM shiftaddexp"));
+    for (db::ForwardSet rs(local, QStringLiteral("SELECT cashadded, expenses FROM shiftaddexp"));
          !rs.eof(); rs.moveNext())
         moved += Money::fromDouble(rs.number(QStringLiteral("cashadded"))) -
                  Money::fromDouble(rs.number(QStringLiteral("expenses")));

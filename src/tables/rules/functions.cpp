@@ -87,7 +87,7 @@ MealWindow dueWindow(const QString& bookingtime, int lunch, const QTime& now, bo
 
 QVector<DayFunction> functionsOf(const db::Database& shared, const QDate& today) {
     QVector<DayFunction> out;
-    for (db::Recordset rs = db::Recordset::select(
+    for (db::ForwardSet rs(
              shared,
              QStringLiteral("SELECT rowid, \"table\", cname, bookingtime, people FROM functions "
                             "WHERE substr(\"Date\", 1, 10) = ? ORDER BY rowid"),

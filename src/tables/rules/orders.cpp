@@ -94,7 +94,7 @@ QDate storedDate(const QString& text) {
 
 QVector<OpenOrder> openOrders(const db::Database& shared, const QString& kind) {
     QVector<OpenOrder> orders;
-    for (db::Recordset rs = db::Recordset::select(
+    for (db::ForwardSet rs(
              shared,
              QStringLiteral("SELECT itemname, TableId FROM tablecontent "
                             "WHERE substr(TableId, 1, 8) = ? COLLATE NOCASE ORDER BY rowid"),
@@ -124,8 +124,8 @@ std::optional<Member> memberNumbered(const db::Database& shared, qlonglong id) {
 
 QStringList memberNames(const db::Database& shared) {
     QStringList names;
-    for (db::Recordset rs = db::Recordset::select(
-             shared, QStringLiteral("SELECT cname FROM loyalty ORDER BY cname, rowid"));
+    for (db::ForwardSet rs(shared,
+                           QStringLiteral("SELECT cname FROM loyalty ORDER BY cname, rowid"));
          !rs.eof(); rs.moveNext())
         names << rs.text("cname");
     return names;
