@@ -47,7 +47,9 @@ TEST_F(ReportPdfTest, ThePagesAreThoseOfTheLayoutOnA4WithTheHeadingsAndEachRowOn
          "Lasagne al forno with a side of seasonal vegetables, a green salad with a lemon "
          "dressing, garlic bread and a glass of house wine, then bread and butter",
          21.5);
+    shared().execute("BEGIN");
     for (int i = 1; i < 150; ++i) dish(i < 80 ? "Mains" : "Desserts", QString("Dish %1").arg(i), i);
+    shared().execute("COMMIT");
     const struct {
         const char* what;
         QPageLayout::Orientation orientation;
