@@ -1,11 +1,14 @@
 // A report of 100,000 rows (the tickets of a busy year, grouped by order) read and rendered to a
 // PDF file, against running its query alone through the record-set layer, side by side in one
 // run: "query" the rows selected and walked, "read" the rows laid out with their groups, "pdf"
-// read, laid out and painted as PDF pages. Also reports the pages and the PDF's size, and the
-// peak resident memory of the run.
+// read, laid out and written as a PDF file, "qt" the same pages painted through Qt's own PDF
+// writer, as the printers and the preview draw them. Also reports the PDF's size and the peak
+// resident memory of the run.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include "benchapp.h"
@@ -19,8 +22,6 @@ using namespace tillora;
 
 namespace {
 
-constexpr int kRows = 100000;
-
 db::Database created(const QTemporaryDir& dir) {
     bench::ensureApplication();
     paths::setProductFolder(dir.path());
@@ -31,13 +32,14 @@ db::Database created(const QTemporaryDir& dir) {
                                 "people REAL, specialname TEXT, server TEXT, detailline TEXT)");
 }
 
+// `rows` tickets in a folder of their own, removed with the fixture.
 struct Fixture {
     QTemporaryDir dir;
     db::Database db = created(dir);
-    Fixture() {
+    explicit Fixture(int rows) {
         db.execute("INSERT INTO setup VALUES ('CAFE ROMA')");
         db.execute("BEGIN");
-        for (int i = 0; i < kRows; ++i)
+        for (int i = 0; i < rows; ++i)
             db.execute(
                 "INSERT INTO shiftorders (orderid, odate, otime, TableId, billno, targetprinter, "
                 "stafforder, detailline) VALUES (?, ?, '1899-12-30 12:30:00', ?, '1045', ?, "
@@ -50,13 +52,20 @@ struct Fixture {
     }
 };
 
-Fixture& fixture() {
-    static Fixture f;
-    return f;
+QByteArray qtPdf(const reports::Laid& report) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        if (!reports::paint(report, writer)) return QByteArray();
+    }
+    return bytes;
 }
 
-void BM_ReportOf100000Rows(benchmark::State& state) {
-    Fixture& f = fixture();
+void BM_ReportOfRows(benchmark::State& state) {
+    Fixture f(int(state.range(0)));
     const reports::Definition d = reports::reprinticket();
     const reports::Selection bill = reports::Selection::equal("billno", "1045", "Bill 1045");
     bench::SideBySide ways("query");
@@ -76,6 +85,7 @@ void BM_ReportOf100000Rows(benchmark::State& state) {
         ways.run("read",
                  [&] { benchmark::DoNotOptimize(reports::read(d, f.db, bill).rows.size()); });
         ways.run("pdf", [&] { bytes = reports::pdf(reports::read(d, f.db, bill)).size(); });
+        ways.run("qt", [&] { benchmark::DoNotOptimize(qtPdf(reports::read(d, f.db, bill))); });
     }
     ways.report(state);
     state.counters["pdf_bytes"] = double(bytes);
@@ -83,6 +93,6 @@ void BM_ReportOf100000Rows(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_ReportOf100000Rows)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReportOfRows)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "reports/report.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QHash>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QtCharts/QChart>
 #include <QtCharts/QDateTimeAxis>
@@ -336,10 +335,7 @@ void drawRows(QPainter& painter, const Pages& pages, int rowPage) {
                 painter.drawText(QPointF(c.left(), baseline), text);
                 continue;
             }
-            // Only a text that may be too wide for its column is measured.
-            const bool mayOverflow = double(text.size()) * pages.widest > c.width();
-            const QString shown =
-                mayOverflow ? fm.elidedText(text, Qt::ElideRight, c.width()) : text;
+            const QString shown = fitted(pages, text, i, strong);
             const double x = rightAligned(d.columns[i].kind)
                                  ? c.right() - fm.horizontalAdvance(shown)
                                  : c.left();
@@ -365,6 +361,13 @@ Pages paginate(const Laid& report) {
     pages.bold = dotsFont(9, true);
     pages.title = dotsFont(14, true);
     pages.widest = QFontMetricsF(pages.bold).maxWidth();
+    const QFontMetricsF body(pages.body), bold(pages.bold);
+    pages.bodyAdvances.reserve(256);
+    pages.boldAdvances.reserve(256);
+    for (char16_t c = 0; c < 256; ++c) {
+        pages.bodyAdvances << body.horizontalAdvance(QChar(c));
+        pages.boldAdvances << bold.horizontalAdvance(QChar(c));
+    }
     pages.line = QFontMetricsF(pages.body).lineSpacing() * 1.2;
     pages.titleLine = QFontMetricsF(pages.title).lineSpacing() * 1.2;
     pages.top = pages.titleLine * 2 + pages.line * 3;  // the heading and the column headings
@@ -384,6 +387,17 @@ Pages paginate(const Laid& report) {
         x += w;
     }
     return pages;
+}
+
+QString fitted(const Pages& pages, const QString& text, qsizetype column, bool strong) {
+    const double room = pages.columns[column].width();
+    const QList<double>& advances = strong ? pages.boldAdvances : pages.bodyAdvances;
+    // The letters' widths added up: kerning and ligatures only bring a text's letters closer,
+    // so a text this sum fits with a little to spare fits as it is drawn.
+    double upper = 0;
+    for (const QChar c : text) upper += c.unicode() < 256 ? advances[c.unicode()] : pages.widest;
+    if (upper <= room * 0.99) return text;
+    return QFontMetricsF(strong ? pages.bold : pages.body).elidedText(text, Qt::ElideRight, room);
 }
 
 void drawPage(QPainter& painter, const Pages& pages, int page, const QRectF& area) {
@@ -414,20 +428,6 @@ bool paint(const Laid& report, QPagedPaintDevice& device) {
         drawPage(painter, pages, p, area);
     }
     return painter.end();
-}
-
-QByteArray pdf(const Laid& report) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(int(kDotsPerInch));
-        writer.setTitle(report.definition->title);
-        writer.setCreator(QStringLiteral("Tillora"));
-        if (!paint(report, writer)) return QByteArray();
-    }
-    return bytes;
 }
 
 }  // namespace tillora::reports

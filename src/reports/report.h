@@ -107,15 +107,21 @@ struct Pages {
     int rowsPerPage = 1;
     bool chart = false;  // the chart has the first page to itself
     QFont body, bold, title;
-    double line = 0;        // a row's height
-    double titleLine = 0;   // a heading line's height
-    double top = 0;         // where the first row of a page stands
-    double bottom = 0;      // where the rows end, above the page number
-    double widest = 0;      // the widest letter of the bold font, to spot a text that may overflow
+    double line = 0;       // a row's height
+    double titleLine = 0;  // a heading line's height
+    double top = 0;        // where the first row of a page stands
+    double bottom = 0;     // where the rows end, above the page number
+    double widest = 0;     // the widest letter of the bold font, to spot a text that may overflow
+    // Each Latin-1 letter's width in the body and the bold font, to spot it without measuring.
+    QList<double> bodyAdvances, boldAdvances;
     QList<QRectF> columns;  // each column's cell, at the top of the page
 };
 
 Pages paginate(const Laid& report);
+
+// What a cell of column `column` shows: its text, or the text elided at the right when it is
+// wider than the column. Only a text that may be too wide is measured.
+QString fitted(const Pages& pages, const QString& text, qsizetype column, bool strong);
 
 // Draws page `page` (0 = the first) into `area` of the painter's device, scaled evenly to fit.
 void drawPage(QPainter& painter, const Pages& pages, int page, const QRectF& area);
