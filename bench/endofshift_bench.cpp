@@ -1,16 +1,25 @@
-// The end-of-shift report of one shift of a restaurant: 5,000 paid bills, 100,000 lines of items
-// sold, a tip each bill, the shift's cash movements and taxes, on a workstation that is its own
-// host (the shift and the history in one database file), with and without a year of history
-// (1,000,000 lines of item sales of completed shifts, the Z-reads and the daily figures of a
-// year). Each run times, side by side:
+// The end-of-shift report of one shift of a restaurant: paid bills of 20 lines each, the items
+// sold over a menu of 300 items, a tip each bill, the shift's cash movements and taxes, on a
+// workstation that is its own host (the shift and the history in one database file), with and
+// without a year of history (the item sales of the completed shifts, the Z-reads and the daily
+// figures of a year). The records hold what the sales leave: the shift one row an item, its
+// quantity and value the sums of its lines; the history one row an item a completed shift. Each
+// run times, side by side:
 // - figures: the shift's records read and the report's figures formed;
 // - report: the same and every line of both documents laid out through the printers' line model;
 // - print: the whole print of the report, the day's sales recorded (a durable write) and the cut.
 // The shift of half the size is timed too, so that the runs show the time growing with the shift
-// and not with the history.
+// and not with the history. Each case also reports the peak resident memory of one whole print,
+// made in a process of its own so that no other case's peak hides it.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "common/clock/clock.h"
 #include "common/db/database.h"
@@ -40,19 +49,48 @@ class NullPrinter : public devices::PrinterBackend {
     qsizetype lines = 0;
 };
 
-// The item sales of `lines` lines in `table`, spread over 300 items and the five groups.
-void itemsales(db::Database& db, const char* table, int lines, const char* day) {
-    db.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                              "WHERE i < ?) INSERT INTO %1 (id, item, qty, unit, ori, sval, ldate) "
-                              "SELECT i, 'Menu item ' || (i % 300), 1 + i % 3, 'ea', CASE i % 5 "
-                              "WHEN 0 THEN 'MEALS SOLD' WHEN 1 THEN 'DRINKS SOLD' WHEN 2 THEN "
-                              "'BEER SOLD' WHEN 3 THEN 'WINE SOLD' ELSE 'MIXED SOLD' END, "
-                              "2.5 + i % 17, ? FROM n")
-                   .arg(QString::fromLatin1(table)),
-               {lines, QString::fromLatin1(day)});
+constexpr int kHistoryShifts = 730;  // two a day for a year
+
+// The lines 1..`lines` sold, the i-th of item i % 300 (its group i % 5), 1 + i % 3 units at
+// 2.5 + i % 17, as `columns` SQL over them.
+QString linesSold(const QString& columns) {
+    return QStringLiteral(
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+               "i < :lines) SELECT %1 FROM n")
+        .arg(columns);
 }
 
+// An item's row as the sales of its lines leave it: its name, units, group and value.
+const QString kItemRow = QStringLiteral(
+    "'Menu item ' || (i % 300), total(1 + i % 3), 'ea', CASE i % 300 % 5 WHEN 0 THEN 'MEALS SOLD' "
+    "WHEN 1 THEN 'DRINKS SOLD' WHEN 2 THEN 'BEER SOLD' WHEN 3 THEN 'WINE SOLD' ELSE 'MIXED SOLD' "
+    "END, total(2.5 + i % 17)");
+
+// The shift's item sales after `lines` lines sold: a row an item, in the order the items were
+// first sold.
+void shiftsales(db::Database& db, int lines) {
+    db.execute(QStringLiteral("INSERT INTO shiftstocksales (item, qty, unit, ori, sval, ldate) ") +
+                   linesSold(kItemRow + QStringLiteral(", '2026-12-15 00:00:00'")) +
+                   QStringLiteral(" GROUP BY i % 300 ORDER BY min(i)"),
+               {lines});
+}
+
+// The item sales the completions of the year kept after `lines` lines sold in it, spread evenly
+// over its shifts: a row an item a shift, dated the shift's day, shift after shift.
+void historysales(db::Database& db, int lines) {
+    const QString shift = QStringLiteral("(i - 1) * %1 / :lines").arg(kHistoryShifts);
+    db.execute(QStringLiteral("INSERT INTO valuestocksales (item, qty, unit, ori, sval, ldate) ") +
+                   linesSold(kItemRow + QStringLiteral(", date('2025-12-15', '+' || (%1 / 2) || ' "
+                                                       "days') || ' 00:00:00'")
+                                            .arg(shift)) +
+                   QStringLiteral(" GROUP BY %1, i % 300 ORDER BY min(i)").arg(shift),
+               {lines});
+}
+
+// The shop's folder and database for one case; its connection is closed and its folder removed
+// when the case ends, and the product folder of the run is put back.
 struct Shop {
+    QString before = paths::productFolder();
     QTemporaryDir dir;
     db::Database db;
 
@@ -76,13 +114,17 @@ struct Shop {
         for (const char* tax : {"GST", "City Tax", "Liquor Tax"})
             db.execute(QStringLiteral("INSERT INTO shifttax (taxname, taxvalue) VALUES (?, ?)"),
                        {QString::fromLatin1(tax), bills * 0.75});
-        itemsales(db, "shiftstocksales", lines, "2026-12-15 00:00:00");
+        shiftsales(db, lines);
+        // A tip each bill, every third on a card: a payment writes a cash tip and a card tip
+        // in rows of their own.
         db.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
-                                  "n WHERE i < ?) INSERT INTO tips (staff, tvalue, cardtip) "
-                                  "SELECT 'Waiter ' || (i % 12), i % 4, i % 3 FROM n"),
+                                  "n WHERE i < ?) INSERT INTO tips (staff, tvalue, cardtip, "
+                                  "ldate) SELECT 'Waiter ' || (i % 12), CASE WHEN i % 3 THEN 1 + "
+                                  "i % 4 END, CASE WHEN i % 3 = 0 THEN 1 + i % 4 END, "
+                                  "'2026-12-15 00:00:00' FROM n"),
                    {bills});
         if (history > 0) {
-            itemsales(db, "valuestocksales", history, "2026-06-15 00:00:00");
+            historysales(db, history);
             db.execute(QStringLiteral(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 730) "
                 "INSERT INTO profitloss (ldate, totalsales, stationid, shiftstart) SELECT "
@@ -95,6 +137,14 @@ struct Shop {
                 "FROM n"));
         }
         db.execute(QStringLiteral("COMMIT"));
+    }
+
+    Shop(const Shop&) = delete;
+    Shop& operator=(const Shop&) = delete;
+    ~Shop() {
+        // The last copy, `db`, goes before the folder does, and the connection with it.
+        db::closeAll();
+        paths::setProductFolder(before);
     }
 
     static db::Database open(const QTemporaryDir& dir) {
@@ -123,6 +173,56 @@ endofshift::CountScreen screenOf(int lines) {
     return s;
 }
 
+double residentMb() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : 0;
+}
+
+// Runs `work` once in a child process, which starts with this one's memory and fixture, and
+// books the child's peak resident memory and the peak's growth over what it started with. The
+// child first hands back the heap this process freed and starts its peak afresh, so that what an
+// earlier case left behind neither hides the growth nor stands for it.
+void peakOf(benchmark::State& state, const std::function<void()>& work) {
+    int pipefd[2];
+    if (pipe(pipefd) != 0) {
+        state.SkipWithError("no pipe to the print's process");
+        return;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(pipefd[0]);
+        malloc_trim(0);
+        QFile peak(QStringLiteral("/proc/self/clear_refs"));
+        if (peak.open(QIODevice::WriteOnly)) peak.write("5");
+        peak.close();
+        double mb[2] = {residentMb(), 0};
+        try {
+            work();
+        } catch (...) {
+            _exit(1);
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        mb[1] = double(usage.ru_maxrss) / 1024.0;
+        const bool written = write(pipefd[1], mb, sizeof mb) == ssize_t(sizeof mb);
+        _exit(written ? 0 : 1);
+    }
+    close(pipefd[1]);
+    double mb[2] = {0, 0};
+    const bool read = pid > 0 && ::read(pipefd[0], mb, sizeof mb) == ssize_t(sizeof mb);
+    close(pipefd[0]);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0 || !read) {
+        state.SkipWithError("the print in a process of its own failed");
+        return;
+    }
+    state.counters["peak_rss_mb"] = mb[1];
+    state.counters["peak_growth_mb"] = mb[1] - mb[0];
+}
+
 void EndOfShiftReport(benchmark::State& state) {
     const int lines = int(state.range(0));
     Shop shop(lines, int(state.range(1)));
@@ -130,6 +230,9 @@ void EndOfShiftReport(benchmark::State& state) {
     devices::setBackend(printer);
     clock::set(QDateTime(QDate(2026, 12, 15), QTime(23, 40, 0)));
     const endofshift::CountScreen screen = screenOf(lines);
+    // Before the timed runs, whose freed memory the child would otherwise start with.
+    peakOf(state,
+           [&] { endofshift::printendofshift(screen, QString(), shop.db, shop.db, clock::now()); });
     bench::SideBySide sides("figures");
     for (auto _ : state) {
         sides.run("figures", [&] {
@@ -158,10 +261,11 @@ void EndOfShiftReport(benchmark::State& state) {
 
 }  // namespace
 
-// Arguments: lines of items sold in the shift, lines of item sales in the history.
+// Arguments: lines of items sold in the shift, lines of items sold in the year of history.
 BENCHMARK(EndOfShiftReport)
     ->Args({50'000, 0})
     ->Args({100'000, 0})
     ->Args({100'000, 1'000'000})
+    ->Args({1'000'000, 1'000'000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

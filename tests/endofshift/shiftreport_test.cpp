@@ -233,5 +233,118 @@ TEST_F(ShiftReportTest, UnnamedVouchersAreLeftOutAndTheFirstShiftRunsFromTheDraw
               (QStringList{" Gift Card         0.00", "----------------------------------------"}));
 }
 
+// The lines of a group of the items sold, or of a tip section, as printed: from the line after
+// the heading's underline to the closing rule, and the total after it.
+struct Listed {
+    QStringList names;  // each line's first column
+    QString total;      // the last word of the total's line
+};
+Listed listedUnder(const QStringList& doc, const QString& heading) {
+    Listed out;
+    qsizetype at = doc.indexOf(heading);
+    if (at < 0) return out;
+    for (at += 2; at < doc.size() && !doc[at].startsWith(QStringLiteral("-----")); ++at)
+        out.names << doc[at].left(19).trimmed();
+    if (at + 1 < doc.size()) {
+        const QStringList words = doc[at + 1].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!words.isEmpty()) out.total = words.last();
+    }
+    return out;
+}
+
+QString centsText(qint64 cents) {
+    return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
+// A shift of many rows: the items of the five groups interleaved in table order, their group
+// written in any letter case, a group the report does not know among them, amounts in cents
+// that a sum in binary fractions would drift on; and many tips, some of nothing.
+TEST_F(ShiftReportTest, ManyRowsListInTableOrderUnderTheirGroupsWithTotalsToTheCent) {
+    local().execute("INSERT INTO dailytrans (cashpaid) VALUES (10)");
+    const QStringList oris{"MEALS SOLD", "drinks sold", "Beer Sold",
+                           "WINE SOLD",  "mixed SOLD",  "SIDES SOLD"};
+    const QStringList headings{"FOOD SALES", "BEVERAGE(non Alcohol) SALES", "BEER BEVERAGE SALES",
+                               "WINE BEVERAGE SALES", "MIXED ALCOHOL SALES"};
+    constexpr int kRows = 3000;
+    std::array<QStringList, 5> names;
+    std::array<qint64, 5> cents{};
+    QStringList tippers;
+    qint64 tipcents = 0;
+    db::Database all = shared();
+    all.execute("BEGIN");
+    for (int k = 0; k < kRows; ++k) {
+        const int g = (k * 7) % 6;  // the groups in no order
+        const QString name = QStringLiteral("Item %1").arg(kRows - k);
+        const qint64 value = (k * 37) % 1000 + 1;
+        all.execute(
+            "INSERT INTO shiftstocksales (item, qty, unit, ori, sval) VALUES (?, ?, 'ea', ?, ?)",
+            {name, 1 + k % 3, oris[g], double(value) / 100});
+        if (g < 5) {
+            names[size_t(g)] << name;
+            cents[size_t(g)] += value;
+        }
+        const qint64 tip = k % 4 == 0 ? 0 : (k * 13) % 500 + 5;
+        all.execute("INSERT INTO tips (staff, tvalue) VALUES (?, ?)",
+                    {QStringLiteral("W%1").arg(k), double(tip) / 100});
+        if (tip > 0) {
+            tippers << QStringLiteral("W%1").arg(k);
+            tipcents += tip;
+        }
+    }
+    all.execute("COMMIT");
+    CountScreen s;
+    s.cashdockets = "10";
+    print(s);
+
+    const QStringList sales = printed("drawer").front();
+    for (std::size_t g = 0; g < names.size(); ++g) {
+        const Listed listed = listedUnder(sales, headings[qsizetype(g)]);
+        EXPECT_EQ(listed.names, names[g]) << headings[qsizetype(g)].toStdString();
+        EXPECT_EQ(listed.total, centsText(cents[g])) << headings[qsizetype(g)].toStdString();
+    }
+    const Listed cash = listedUnder(printed("drawer").back(), "Cash Tips Collected ");
+    EXPECT_EQ(cash.names, tippers);
+    EXPECT_EQ(cash.total, centsText(tipcents));
+}
+
+// Cells left empty or holding text where a number belongs read as nothing and as 0, a number
+// written as text as that number.
+TEST_F(ShiftReportTest, EmptyAndTextCellsReadAsNothingAndAsTheirNumber) {
+    db::Database all = shared();
+    all.execute(
+        "INSERT INTO shiftstocksales (item, qty, unit, ori, sval) VALUES "
+        "(NULL, NULL, NULL, 'MEALS SOLD', NULL), ('Tea', 'two', 'cup', 'Meals Sold', 'n/a'), "
+        "('Cake', ' 2.5 ', '', 'meals sold', X'31322E3735')");
+    all.execute(
+        "INSERT INTO tips (staff, tvalue, cardtip) VALUES (NULL, NULL, NULL), ('Ann', ' 3.5', "
+        "'none')");
+    db::Database here = local();
+    const endofshift::ShiftRecords r = endofshift::readshiftrecords(here, all);
+    const QList<endofshift::ItemSale>& meals = r.itemsales[0];
+    ASSERT_EQ(meals.size(), 3);
+    const struct {
+        QString item;
+        double qty;
+        QString unit;
+        Money sval;
+    } expected[] = {
+        {"", 0, "", Money()},
+        {"Tea", 0, "cup", Money()},
+        {"Cake", 2.5, "", Money::fromCents(1275)},
+    };
+    for (qsizetype i = 0; i < meals.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(meals[i].item, expected[i].item);
+        EXPECT_EQ(meals[i].qty, expected[i].qty);
+        EXPECT_EQ(meals[i].unit, expected[i].unit);
+        EXPECT_EQ(meals[i].sval, expected[i].sval);
+    }
+    ASSERT_EQ(r.tips.size(), 2);
+    EXPECT_EQ(r.tips[0].staff, "");
+    EXPECT_EQ(r.tips[0].cash, Money());
+    EXPECT_EQ(r.tips[1].cash, Money::fromCents(350));
+    EXPECT_EQ(r.tips[1].card, Money());
+}
+
 }  // namespace
 }  // namespace tillora
