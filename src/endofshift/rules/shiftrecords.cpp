@@ -1,11 +1,8 @@
 #include "endofshift/rules/shiftrecords.h"
 
-#include <sqlite3.h>
-
 #include <QDateTime>
 #include <functional>
 
-#include "common/db/connection.h"
 #include "common/db/recordset.h"
 #include "common/locale/locale.h"
 
@@ -13,57 +10,17 @@ namespace tillora::endofshift {
 
 namespace {
 
-Money amount(const db::Recordset& rs, const char* field) {
-    return Money::fromDouble(rs.number(QString::fromLatin1(field)));
+// An amount of a record set's or a forward set's current row.
+template <class Rows>
+Money amount(const Rows& rs, const char* field) {
+    return Money::fromDouble(rs.number(QLatin1String(field)));
 }
-
-// The row a statement stands on, read as a record set reads its fields: NULL is "" as text
-// and 0 as a number, a text that writes no number is 0.
-class Row {
-  public:
-    explicit Row(sqlite3_stmt* stmt) : stmt_(stmt) {}
-
-    QString text(int column) const {
-        switch (sqlite3_column_type(stmt_, column)) {
-            case SQLITE_NULL:
-                return QString();
-            case SQLITE_INTEGER:
-                return QString::number(sqlite3_column_int64(stmt_, column));
-            case SQLITE_FLOAT:
-                return QString::number(sqlite3_column_double(stmt_, column), 'g', 15);
-            default:
-                break;
-        }
-        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        const int size = sqlite3_column_bytes(stmt_, column);
-        return size == 0 ? QStringLiteral("") : QString::fromUtf8(data, size);
-    }
-    double number(int column) const {
-        switch (sqlite3_column_type(stmt_, column)) {
-            case SQLITE_NULL:
-                return 0.0;
-            case SQLITE_INTEGER:
-                return double(sqlite3_column_int64(stmt_, column));
-            case SQLITE_FLOAT:
-                return sqlite3_column_double(stmt_, column);
-            default:
-                break;
-        }
-        bool ok = false;
-        const double d = text(column).trimmed().toDouble(&ok);
-        return ok ? d : 0.0;
-    }
-    Money amount(int column) const { return Money::fromDouble(number(column)); }
-
-  private:
-    sqlite3_stmt* stmt_;
-};
 
 // Steps through the rows of `sql` one at a time, so that a shift of many rows is never held
 // whole: only what `take` keeps of each row stays.
-void each(db::Database& db, const char* sql, const std::function<void(const Row&)>& take) {
-    db.connection()->run(QString::fromLatin1(sql), {},
-                         [&](sqlite3_stmt* stmt) { take(Row(stmt)); });
+void each(db::Database& db, const char* sql,
+          const std::function<void(const db::ForwardSet&)>& take) {
+    for (db::ForwardSet rs(db, QString::fromLatin1(sql)); !rs.eof(); rs.moveNext()) take(rs);
 }
 
 // A stored moment as the workstation writes it: its short date, a blank and its time.
@@ -104,34 +61,39 @@ void readtakings(db::Database& local, ShiftRecords& r) {
 
 void readmovements(db::Database& local, ShiftRecords& r) {
     each(local, "SELECT staffname, cashadded, expenses, reason FROM shiftaddexp ORDER BY rowid",
-         [&](const Row& row) {
-             r.movements.append({row.text(0), row.amount(1), row.amount(2), row.text(3)});
+         [&](const db::ForwardSet& row) {
+             r.movements.append({row.text("staffname"), amount(row, "cashadded"),
+                                 amount(row, "expenses"), row.text("reason")});
          });
     each(local, "SELECT staffname, deltime, delitem FROM staffdel ORDER BY rowid",
-         [&](const Row& row) {
-             r.deletions.append({row.text(0), shownMoment(row.text(1)), row.text(2)});
+         [&](const db::ForwardSet& row) {
+             r.deletions.append(
+                 {row.text("staffname"), shownMoment(row.text("deltime")), row.text("delitem")});
          });
-    each(local, "SELECT taxname, taxvalue FROM shifttax ORDER BY rowid", [&](const Row& row) {
-        r.taxes.append({row.text(0), row.number(1)});
-    });
+    each(local, "SELECT taxname, taxvalue FROM shifttax ORDER BY rowid",
+         [&](const db::ForwardSet& row) {
+             r.taxes.append({row.text("taxname"), row.number("taxvalue")});
+         });
 }
 
 // One pass over the items sold: each row goes to the group its `ori` names, letter case aside
 // as the database compares text.
 void readitemsales(db::Database& shared, ShiftRecords& r) {
     each(shared, "SELECT item, qty, unit, ori, sval FROM shiftstocksales ORDER BY rowid",
-         [&](const Row& row) {
-             const QString ori = row.text(3);
+         [&](const db::ForwardSet& row) {
+             const QString ori = row.text("ori");
              for (std::size_t g = 0; g < kSalesGroups.size(); ++g) {
                  if (ori.compare(QLatin1String(kSalesGroups[g]), Qt::CaseInsensitive) != 0)
                      continue;
-                 r.itemsales[g].append({row.text(0), row.number(1), row.text(2), row.amount(4)});
+                 r.itemsales[g].append(
+                     {row.text("item"), row.number("qty"), row.text("unit"), amount(row, "sval")});
                  break;
              }
          });
-    each(shared, "SELECT staff, tvalue, cardtip FROM tips ORDER BY rowid", [&](const Row& row) {
-        r.tips.append({row.text(0), row.amount(1), row.amount(2)});
-    });
+    each(shared, "SELECT staff, tvalue, cardtip FROM tips ORDER BY rowid",
+         [&](const db::ForwardSet& row) {
+             r.tips.append({row.text("staff"), amount(row, "tvalue"), amount(row, "cardtip")});
+         });
 }
 
 }  // namespace
