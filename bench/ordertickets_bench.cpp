@@ -71,19 +71,13 @@ struct Workplace : bench::Workstation {
 };
 
 Workplace& workplace() {
-    static Workplace* w = [] {
-        auto* made = new Workplace;
-        bench::removeAtExit(made->dir.path());
-        paths::setProductFolder(made->product);
-        paths::setNetworkRoot(made->net);
-        made->fill();
-        made->screen = &forms::loaded<orderentry::enterceipt>();
-        made->screen->serverallowed->setText("Sam");
-        made->screen->show();
-        made->dialogs.take();
-        return made;
-    }();
-    return *w;
+    return bench::kept<Workplace>([](Workplace& made) {
+        made.fill();
+        made.screen = &forms::loaded<orderentry::enterceipt>();
+        made.screen->serverallowed->setText("Sam");
+        made.screen->show();
+        made.dialogs.take();
+    });
 }
 
 void SendOrder(benchmark::State& state) {

@@ -45,15 +45,7 @@ struct Till : bench::Workstation {
 };
 
 Till& till() {
-    static Till* t = [] {
-        auto* made = new Till;
-        bench::removeAtExit(made->dir.path());
-        paths::setProductFolder(made->product);
-        paths::setNetworkRoot(made->net);
-        made->fill();
-        return made;
-    }();
-    return *t;
+    return bench::kept<Till>([](Till& made) { made.fill(); });
 }
 
 void CashPayment(benchmark::State& state) {

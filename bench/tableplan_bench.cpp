@@ -43,20 +43,14 @@ struct Floor : bench::Workstation {
 };
 
 Floor& floorOfTables() {
-    static Floor* f = [] {
-        auto* made = new Floor;
-        bench::removeAtExit(made->dir.path());
-        paths::setProductFolder(made->product);
-        paths::setNetworkRoot(made->net);
-        made->fill();
+    return bench::kept<Floor>([](Floor& made) {
+        made.fill();
         forms::loaded<orderentry::enterceipt>().serverallowed->setText("all");
-        made->plan = &forms::loaded<tables::seltable>();
-        made->plan->Timer1->stop();  // the passes measured are the only ones
-        made->plan->show();
-        made->dialogs.take();  // what the loads had to say
-        return made;
-    }();
-    return *f;
+        made.plan = &forms::loaded<tables::seltable>();
+        made.plan->Timer1->stop();  // the passes measured are the only ones
+        made.plan->show();
+        made.dialogs.take();  // what the loads had to say
+    });
 }
 
 void TablePlanRefresh(benchmark::State& state) {

@@ -63,27 +63,21 @@ struct Workplace : bench::Workstation {
 };
 
 Workplace& workplace() {
-    static Workplace* w = [] {
-        auto* made = new Workplace;
-        bench::removeAtExit(made->dir.path());
-        paths::setProductFolder(made->product);
-        paths::setNetworkRoot(made->net);
-        made->fill();
-        made->screen = &forms::loaded<orderentry::enterceipt>();
+    return bench::kept<Workplace>([](Workplace& made) {
+        made.fill();
+        made.screen = &forms::loaded<orderentry::enterceipt>();
         for (int i = 0; i < 48; ++i) {
-            made->screen->Command1[i]->setProperty("tag", tableId(i));
-            made->screen->Command1[i]->setText(tableId(i));
-            made->screen->Command1[i]->setVisible(true);
+            made.screen->Command1[i]->setProperty("tag", tableId(i));
+            made.screen->Command1[i]->setText(tableId(i));
+            made.screen->Command1[i]->setVisible(true);
         }
         for (int i = 0; i < kTakeAway; ++i) {
-            made->screen->takebutt[i]->setProperty("tag", tableId(kDineIn + i));
-            made->screen->takebutt[i]->setVisible(true);
+            made.screen->takebutt[i]->setProperty("tag", tableId(kDineIn + i));
+            made.screen->takebutt[i]->setVisible(true);
         }
-        made->screen->serverallowed->setText("all");
-        made->dialogs.take();  // what the load had to say
-        return made;
-    }();
-    return *w;
+        made.screen->serverallowed->setText("all");
+        made.dialogs.take();  // what the load had to say
+    });
 }
 
 void TimerPass(benchmark::State& state) {
