@@ -92,6 +92,22 @@ inline void removeAtExit(const QString& folder) {
     folders << folder;
 }
 
+// A workstation of kind W made once for the whole run, entered and readied by `ready`, and
+// never destroyed (its screens stay loaded for the benchmark's next runs): its folder is removed
+// when the program ends.
+template <class W, class Ready>
+W& kept(Ready ready) {
+    static W* w = [&] {
+        auto* made = new W;
+        removeAtExit(made->dir.path());
+        paths::setProductFolder(made->product);
+        paths::setNetworkRoot(made->net);
+        ready(*made);
+        return made;
+    }();
+    return *w;
+}
+
 // This workstation pointed at the host's share, and the shared database there, opened with the
 // evening's service settings (a reminder every 30 minutes, lunch from 11).
 inline db::Database eveningShared() {

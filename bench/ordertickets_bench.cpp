@@ -73,20 +73,14 @@ struct Workplace : bench::Workstation {
 
 // Made for the first size asked: its screens stay loaded for the whole run.
 Workplace& workplace(int lines) {
-    static Workplace* w = [lines] {
-        auto* made = new Workplace;
-        made->lines = lines;
-        bench::removeAtExit(made->dir.path());
-        paths::setProductFolder(made->product);
-        paths::setNetworkRoot(made->net);
-        made->fill();
-        made->screen = &forms::loaded<orderentry::enterceipt>();
-        made->screen->serverallowed->setText("Sam");
-        made->screen->show();
-        made->dialogs.take();
-        return made;
-    }();
-    return *w;
+    return bench::kept<Workplace>([lines](Workplace& made) {
+        made.lines = lines;
+        made.fill();
+        made.screen = &forms::loaded<orderentry::enterceipt>();
+        made.screen->serverallowed->setText("Sam");
+        made.screen->show();
+        made.dialogs.take();
+    });
 }
 
 void SendOrder(benchmark::State& state) {

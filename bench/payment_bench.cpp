@@ -6,8 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <map>
-
 #include "benchapp.h"
 #include "common/db/transaction.h"
 #include "common/forms/form.h"
@@ -26,7 +24,9 @@ int commitHook(void* counter) {
 }
 
 struct Till : bench::Workstation {
-    void fill(int lines) {
+    int lines = 0;
+
+    void fill() {
         db::Database local = db::Database::open("c:\\tillora\\kel");
         local.execute(
             "UPDATE setup SET datalocation = ?, drawprinter = 'bill', billprinter = 'bill', "
@@ -48,17 +48,12 @@ struct Till : bench::Workstation {
     }
 };
 
+// Made for the first size asked: its screens stay loaded for the whole run.
 Till& till(int lines) {
-    static std::map<int, Till*> tills;
-    Till*& t = tills[lines];
-    if (!t) {
-        t = new Till;
-        bench::removeAtExit(t->dir.path());
-        paths::setProductFolder(t->product);
-        paths::setNetworkRoot(t->net);
-        t->fill(lines);
-    }
-    return *t;
+    return bench::kept<Till>([lines](Till& made) {
+        made.lines = lines;
+        made.fill();
+    });
 }
 
 // Plain SQLite on a database file, as durable as the program's connections.
@@ -94,6 +89,10 @@ void CashPayment(benchmark::State& state) {
     bench::Surroundings around(QDateTime(QDate(2026, 12, 15), QTime(19, 15)));
     Till& t = till(int(state.range(0)));
     around.enter(t.product, t.net);
+    if (t.lines != state.range(0)) {
+        state.SkipWithError("one size of bill a run");
+        return;
+    }
     orderentry::enterceipt& order = forms::loaded<orderentry::enterceipt>();
     int sharedCommits = 0, localCommits = 0;
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");

@@ -44,21 +44,15 @@ struct Floor : bench::Workstation {
 
 // Made for the first size asked: its screens stay loaded for the whole run.
 Floor& floorOfTables(int tables) {
-    static Floor* f = [tables] {
-        auto* made = new Floor;
-        made->tables = tables;
-        bench::removeAtExit(made->dir.path());
-        paths::setProductFolder(made->product);
-        paths::setNetworkRoot(made->net);
-        made->fill();
+    return bench::kept<Floor>([tables](Floor& made) {
+        made.tables = tables;
+        made.fill();
         forms::loaded<orderentry::enterceipt>().serverallowed->setText("all");
-        made->plan = &forms::loaded<tables::seltable>();
-        made->plan->Timer1->stop();  // the passes measured are the only ones
-        made->plan->show();
-        made->dialogs.take();  // what the loads had to say
-        return made;
-    }();
-    return *f;
+        made.plan = &forms::loaded<tables::seltable>();
+        made.plan->Timer1->stop();  // the passes measured are the only ones
+        made.plan->show();
+        made.dialogs.take();  // what the loads had to say
+    });
 }
 
 void TablePlanRefresh(benchmark::State& state) {

@@ -62,29 +62,24 @@ struct Workplace : bench::Workstation {
     }
 };
 
+// Made for the first size asked: its screens stay loaded for the whole run.
 Workplace& workplace(int tables) {
-    static Workplace* w = [tables] {
+    return bench::kept<Workplace>([tables](Workplace& made) {
         dineIn = tables;
-        auto* made = new Workplace;
-        bench::removeAtExit(made->dir.path());
-        paths::setProductFolder(made->product);
-        paths::setNetworkRoot(made->net);
-        made->fill();
-        made->screen = &forms::loaded<orderentry::enterceipt>();
+        made.fill();
+        made.screen = &forms::loaded<orderentry::enterceipt>();
         for (int i = 0; i < 48; ++i) {
-            made->screen->Command1[i]->setProperty("tag", tableId(i));
-            made->screen->Command1[i]->setText(tableId(i));
-            made->screen->Command1[i]->setVisible(true);
+            made.screen->Command1[i]->setProperty("tag", tableId(i));
+            made.screen->Command1[i]->setText(tableId(i));
+            made.screen->Command1[i]->setVisible(true);
         }
         for (int i = 0; i < kTakeAway; ++i) {
-            made->screen->takebutt[i]->setProperty("tag", tableId(dineIn + i));
-            made->screen->takebutt[i]->setVisible(true);
+            made.screen->takebutt[i]->setProperty("tag", tableId(dineIn + i));
+            made.screen->takebutt[i]->setVisible(true);
         }
-        made->screen->serverallowed->setText("all");
-        made->dialogs.take();  // what the load had to say
-        return made;
-    }();
-    return *w;
+        made.screen->serverallowed->setText("all");
+        made.dialogs.take();  // what the load had to say
+    });
 }
 
 void TimerPass(benchmark::State& state) {

@@ -16,6 +16,21 @@ QString taxField(const char* field, int t) {
     return QString::fromLatin1(field) + (t == 0 ? QString() : QString::number(t + 1));
 }
 
+// The fields of the four taxes of a line, named once.
+struct TaxFields {
+    QString name, rate, value;
+};
+const std::array<TaxFields, 4>& taxFields() {
+    static const std::array<TaxFields, 4> fields = [] {
+        std::array<TaxFields, 4> made;
+        for (int t = 0; t < 4; ++t)
+            made[t] = {taxField("itemtaxname", t), taxField("itemtaxperc", t),
+                       taxField("itemtaxvalue", t)};
+        return made;
+    }();
+    return fields;
+}
+
 const QString kBeveragesHeader = QStringLiteral("----------BEVERAGES--------");
 
 // A name or printer the line carries, or nothing when there is none.
@@ -45,9 +60,10 @@ Line lineOf(const db::Recordset& rs) {
     l.origin = rs.text(QStringLiteral("origin"));
     l.category = rs.text(QStringLiteral("category"));
     for (int t = 0; t < 4; ++t) {
-        l.taxes[t].name = rs.text(taxField("itemtaxname", t));
-        l.taxes[t].rate = number(rs, taxField("itemtaxperc", t));
-        l.taxes[t].value = amount(rs, taxField("itemtaxvalue", t));
+        const TaxFields& field = taxFields()[t];
+        l.taxes[t].name = rs.text(field.name);
+        l.taxes[t].rate = number(rs, field.rate);
+        l.taxes[t].value = amount(rs, field.value);
     }
     l.printer = rs.text(QStringLiteral("printername"));
     l.printer2 = rs.text(QStringLiteral("printer2"));

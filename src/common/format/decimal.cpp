@@ -1,8 +1,8 @@
 #include "common/format/decimal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace tillora::format {
@@ -25,7 +25,9 @@ Decimal Decimal::fromDouble(double value) {
     Decimal d;
     if (!std::isfinite(value) || value == 0) return d;
     char text[40];
-    std::snprintf(text, sizeof text, "%.14e", value);  // "-d.dddddddddddddde+XX"
+    // "-d.dddddddddddddde+XX", as printf's "%.14e" writes it.
+    *std::to_chars(text, text + sizeof text - 1, value, std::chars_format::scientific, 14).ptr =
+        '\0';
     const char* p = text;
     if (*p == '-') {
         d.negative = true;

@@ -15,7 +15,7 @@ bool isPlaceholder(QChar c) {
 
 // The whole part, filled from the right: each placeholder takes one digit, the
 // leftmost takes all that are left over.
-QString wholePart(const QString& pattern, std::string digits) {
+QString wholePart(QStringView pattern, std::string digits) {
     const bool grouping = pattern.contains(QLatin1Char(','));
     int places = 0;
     int zeroPlaces = 0;  // places from the leftmost "0" on, always filled
@@ -30,6 +30,7 @@ QString wholePart(const QString& pattern, std::string digits) {
     if (int(digits.size()) < zeroPlaces) digits.insert(0, zeroPlaces - digits.size(), '0');
 
     QString reversed;
+    reversed.reserve(pattern.size() + qsizetype(digits.size()) * 4 / 3 + 1);
     int written = 0;
     auto next = digits.rbegin();
     auto writeDigit = [&] {
@@ -57,7 +58,7 @@ QString wholePart(const QString& pattern, std::string digits) {
 
 // The fraction, filled from the left; trailing zeros are dropped where the
 // pattern has "#" after its last "0".
-QString fractionPart(const QString& pattern, const std::string& digits) {
+QString fractionPart(QStringView pattern, const std::string& digits) {
     int keep = 0;
     int places = 0;
     for (QChar c : pattern) {
@@ -68,6 +69,7 @@ QString fractionPart(const QString& pattern, const std::string& digits) {
     int shown = int(digits.size());
     while (shown > keep && digits[shown - 1] == '0') --shown;
     QString out;
+    out.reserve(pattern.size());
     int place = 0;
     for (QChar c : pattern) {
         if (!isPlaceholder(c))
@@ -90,20 +92,24 @@ QString format(const Decimal& value, const QString& pattern) {
             end = i;
     }
     if (start < 0) return pattern;
-    const QString numberPattern = pattern.mid(start, end - start + 1);
+    const QStringView numberPattern = QStringView(pattern).mid(start, end - start + 1);
     const qsizetype point = numberPattern.indexOf(QLatin1Char('.'));
-    const QString wholePattern = point < 0 ? numberPattern : numberPattern.left(point);
-    const QString fractionPattern = point < 0 ? QString() : numberPattern.mid(point + 1);
+    const QStringView wholePattern = point < 0 ? numberPattern : numberPattern.left(point);
+    const QStringView fractionPattern = point < 0 ? QStringView() : numberPattern.mid(point + 1);
     const int decimals = int(std::count_if(fractionPattern.begin(), fractionPattern.end(),
                                            [](QChar c) { return isPlaceholder(c); }));
 
     const Decimal r = value.rounded(decimals);
-    QString text = r.negative ? QStringLiteral("-") : QString();
-    text += pattern.left(start);
+    QString text;
+    text.reserve(pattern.size() + qsizetype(r.digits.size()) * 2 + 2);
+    if (r.negative) text += QLatin1Char('-');
+    text += QStringView(pattern).left(start);
     text += wholePart(wholePattern, r.integerDigits());
-    if (point >= 0)
-        text += QLatin1Char('.') + fractionPart(fractionPattern, r.fractionDigits(decimals));
-    text += pattern.mid(end + 1);
+    if (point >= 0) {
+        text += QLatin1Char('.');
+        text += fractionPart(fractionPattern, r.fractionDigits(decimals));
+    }
+    text += QStringView(pattern).mid(end + 1);
     return text;
 }
 

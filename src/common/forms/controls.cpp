@@ -36,11 +36,12 @@ void Grid::fitRowsToFont() {
 }
 
 void Grid::setFormatString(const QString& format) {
+    if (format == format_ && showsFormat()) return;
     format_ = format;
     const QStringList parts = format.split(QLatin1Char('|'));
     setColumnCount(int(parts.size()));
     alignment_.resize(parts.size());
-    QStringList titles;
+    Heading heading;
     for (int i = 0; i < parts.size(); ++i) {
         QString title = parts[i];
         Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
@@ -53,13 +54,45 @@ void Grid::setFormatString(const QString& format) {
         }
         // The blanks of a title widen its column in the heading's letters.
         const int width = horizontalHeader()->fontMetrics().horizontalAdvance(title) + 12;
-        titles << title.trimmed();
+        heading.titles << title.trimmed();
+        heading.alignments << align;
         setColumnWidth(i, width);
         auto* item = new QTableWidgetItem(title.trimmed());
         item->setTextAlignment(align);
         setHorizontalHeaderItem(i, item);
     }
     applyShownColumns();
+    for (int i = 0; i < columnCount(); ++i) {
+        heading.items << horizontalHeaderItem(i);
+        heading.widths << columnWidth(i);
+        heading.hidden << isColumnHidden(i);
+    }
+    heading.font = font();
+    heading.headerFont = horizontalHeader()->font();
+    heading.shown = shown_;
+    heading.scrollBar = horizontalScrollBarPolicy();
+    heading_ = std::move(heading);
+}
+
+bool Grid::showsFormat() const {
+    const Heading& h = heading_;
+    const int columns = int(h.items.size());
+    if (columnCount() != columns || shown_ != h.shown ||
+        horizontalScrollBarPolicy() != h.scrollBar || font() != h.font ||
+        horizontalHeader()->font() != h.headerFont)
+        return false;
+    // The first column of a grid that shows only some stretches to what the others leave.
+    const bool stretched = shown_ >= 0 && columns > 0;
+    if (stretched && horizontalHeader()->sectionResizeMode(0) != QHeaderView::Stretch) return false;
+    for (int i = 0; i < columns; ++i) {
+        const QTableWidgetItem* title = horizontalHeaderItem(i);
+        if (title != h.items[i] || title->text() != h.titles[i] ||
+            qvariant_cast<Qt::Alignment>(title->data(Qt::TextAlignmentRole)) != h.alignments[i] ||
+            isColumnHidden(i) != h.hidden[i] ||
+            (!(stretched && i == 0) && columnWidth(i) != h.widths[i]))
+            return false;
+    }
+    return true;
 }
 
 void Grid::setShownColumns(int count) {
@@ -129,6 +162,26 @@ void Grid::addRow(const QStringList& cells) {
     insertRow(row);
     for (int c = 0; c < cells.size() && c < columnCount(); ++c)
         setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+void Grid::setRows(const QList<QStringList>& rows) {
+    // The cells are filled unseen, the model telling of them once, when they all are.
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    setRowCount(0);
+    setRowCount(int(rows.size()));
+    const int columns = columnCount();
+    QAbstractItemModel& cells = *model();
+    const bool quiet = cells.blockSignals(true);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QStringList& texts = rows[r];
+        for (int c = 0; c < texts.size() && c < columns; ++c)
+            setItem(r, c, new QTableWidgetItem(texts[c]));
+    }
+    cells.blockSignals(quiet);
+    if (!rows.isEmpty() && columns > 0)
+        emit cells.dataChanged(cells.index(0, 0), cells.index(int(rows.size()) - 1, columns - 1));
+    setUpdatesEnabled(updates);
 }
 
 void Grid::clearGrid() {

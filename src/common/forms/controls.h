@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
@@ -37,7 +38,8 @@ class Grid : public QTableWidget {
     explicit Grid(QWidget* parent = nullptr);
 
     // "Description |>Item  |<printer": "|" separates columns, "<" and ">" align a column,
-    // blanks after a title widen it. Sets the columns and their header texts.
+    // blanks after a title widen it. Sets the columns and their header texts; a grid that
+    // still shows the format as it last set it, in the same letters, is left as it is.
     void setFormatString(const QString& format);
     const QString& formatString() const { return format_; }
 
@@ -49,6 +51,9 @@ class Grid : public QTableWidget {
     QString textArray(int index) const;  // flat index row x columns + column
     void setTextArray(int index, const QString& text);
     void addRow(const QStringList& cells);
+    // Every row replaced by `rows`, a new cell for each text: the rows before go with their
+    // cells, their looks and the selection.
+    void setRows(const QList<QStringList>& rows);
     void clearGrid();  // every cell emptied, the header texts too
 
     // Shows only the first `count` columns (the others keep their cells, unseen); the first
@@ -66,7 +71,20 @@ class Grid : public QTableWidget {
   private:
     void fitRowsToFont();
     void applyShownColumns();
+    bool showsFormat() const;
     QString format_;
+    // The header and the widths as setFormatString last left them, and the letters it used.
+    struct Heading {
+        QList<const QTableWidgetItem*> items;
+        QStringList titles;
+        QList<Qt::Alignment> alignments;
+        QList<int> widths;
+        QList<bool> hidden;
+        QFont font, headerFont;
+        int shown = -1;
+        Qt::ScrollBarPolicy scrollBar = Qt::ScrollBarAsNeeded;
+    };
+    Heading heading_;
     QList<int> alignment_;
     int shown_ = -1;  // every column
 };

@@ -181,10 +181,12 @@ void enterceipt::clearlines() {
 
 void enterceipt::showlines() {
     forms::Grid& grid = *bill[0];
-    grid.clearGrid();
     grid.setRowsWithHeader(1);
     grid.setFormatString(QString::fromLatin1(kBillFormat));
-    for (const bill::Line& line : currentbill.lines()) grid.addRow(bill::gridCells(line));
+    QList<QStringList> rows;
+    rows.reserve(currentbill.lines().size());
+    for (const bill::Line& line : currentbill.lines()) rows << bill::gridCells(line);
+    grid.setRows(rows);
 }
 
 const bill::Line* enterceipt::billline(int row) const {
