@@ -1,10 +1,15 @@
 // One whole cash payment of a bill (its lines the argument) on separate local and shared
 // databases, from the press of "OK /Process Payment" to the payment shown processed (the drawer
 // log, the kick, the receipt and the recording), with the commits each database takes for it;
-// side by side with "bare": the same number of commits on the same files done by plain SQLite,
-// a row written in each, the least a payment's durable writes can cost.
+// side by side with "bare": the payment's own writes and commits, as it ran them on each file
+// (its statements with their values, in their order), done again by plain SQLite on the same
+// files: the least the payment's durable writes can cost.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "benchapp.h"
 #include "common/db/transaction.h"
@@ -44,7 +49,6 @@ struct Till : bench::Workstation {
                 "'m', 1, 2, 5, 5)",
                 {k + 1, QString("Item %1").arg(k + 1)});
         unit.commit();
-        for (db::Database* d : {&local, &shared}) d->execute("CREATE TABLE bare (n INTEGER)");
     }
 };
 
@@ -56,6 +60,32 @@ Till& till(int lines) {
     });
 }
 
+// The statements that write or end a unit of work, as a payment runs them on the program's
+// connections, with their values.
+struct Writes {
+    struct Run {
+        sqlite3* db;
+        std::string sql;
+    };
+    std::vector<Run> runs;
+
+    static int trace(unsigned, void* self, void* stmt, void*) {
+        auto* s = static_cast<sqlite3_stmt*>(stmt);
+        char* sql = sqlite3_expanded_sql(s);
+        if (sql && (!sqlite3_stmt_readonly(s) || isTransaction(sql)))
+            static_cast<Writes*>(self)->runs.push_back({sqlite3_db_handle(s), sql});
+        sqlite3_free(sql);
+        return 0;
+    }
+    static bool isTransaction(const char* sql) {
+        for (const char* word : {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"})
+            if (sqlite3_strnicmp(sql, word, int(std::strlen(word))) == 0) return true;
+        return false;
+    }
+    void watch(sqlite3* db) { sqlite3_trace_v2(db, SQLITE_TRACE_STMT, trace, this); }
+    static void stop(sqlite3* db) { sqlite3_trace_v2(db, 0, nullptr, nullptr); }
+};
+
 // Plain SQLite on a database file, as durable as the program's connections.
 class Bare {
   public:
@@ -63,25 +93,15 @@ class Bare {
         sqlite3_open_v2(file.toUtf8(), &h_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_exec(h_, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr,
                      nullptr);
-        sqlite3_prepare_v2(h_, "INSERT INTO bare VALUES (1)", -1, &insert_, nullptr);
     }
-    ~Bare() {
-        sqlite3_finalize(insert_);
-        sqlite3_close(h_);
-    }
-    // `n` transactions of a row each.
-    void commits(int n) {
-        for (int i = 0; i < n; ++i) {
-            sqlite3_exec(h_, "BEGIN", nullptr, nullptr, nullptr);
-            sqlite3_step(insert_);
-            sqlite3_reset(insert_);
-            sqlite3_exec(h_, "COMMIT", nullptr, nullptr, nullptr);
-        }
-    }
+    ~Bare() { sqlite3_close(h_); }
+    sqlite3* handle() const { return h_; }
+    // A statement as the program ran it; one the data refuses the second time (a key written
+    // once) costs its try, as a write does.
+    void run(const std::string& sql) { sqlite3_exec(h_, sql.c_str(), nullptr, nullptr, nullptr); }
 
   private:
     sqlite3* h_ = nullptr;
-    sqlite3_stmt* insert_ = nullptr;
 };
 
 void CashPayment(benchmark::State& state) {
@@ -99,6 +119,7 @@ void CashPayment(benchmark::State& state) {
     db::Database local = db::Database::open("c:\\tillora\\kel");
     Bare bareShared(shared.fileName()), bareLocal(local.fileName());
     bench::SideBySide sides("bare");
+    size_t statements = 0;
     for (auto _ : state) {
         state.PauseTiming();
         shared.execute("UPDATE tables SET Billpaid = 0");
@@ -108,19 +129,26 @@ void CashPayment(benchmark::State& state) {
         c.open(test::request({"T1", "100.00", "12", "", "Sam"}));
         c.cashbutt->click();
         c.cashreceivedtext->setText("100");
-        const int sharedBefore = sharedCommits, localBefore = localCommits;
         sqlite3_commit_hook(shared.handle(), commitHook, &sharedCommits);
         sqlite3_commit_hook(local.handle(), commitHook, &localCommits);
+        Writes writes;
+        writes.watch(shared.handle());
+        writes.watch(local.handle());
         state.ResumeTiming();
         sides.run("payment", [&] { c.Command2->click(); });
         state.PauseTiming();
+        Writes::stop(shared.handle());
+        Writes::stop(local.handle());
         sqlite3_commit_hook(shared.handle(), nullptr, nullptr);
         sqlite3_commit_hook(local.handle(), nullptr, nullptr);
         const bool processed = c.printedtext->text() == QLatin1String("y");
         c.unload();
+        // What the screens posted is handled between payments, as the program's event loop does.
+        QCoreApplication::sendPostedEvents();
+        statements = writes.runs.size();
         sides.run("bare", [&] {
-            bareLocal.commits(localCommits - localBefore);
-            bareShared.commits(sharedCommits - sharedBefore);
+            for (const Writes::Run& w : writes.runs)
+                (w.db == shared.handle() ? bareShared : bareLocal).run(w.sql);
         });
         state.ResumeTiming();
         if (!processed) {
@@ -129,6 +157,7 @@ void CashPayment(benchmark::State& state) {
         }
     }
     sides.report(state);
+    state.counters["bare_statements"] = double(statements);
     const double runs = static_cast<double>(state.iterations());
     state.counters["shared_commits"] = sharedCommits / runs;
     state.counters["local_commits"] = localCommits / runs;
