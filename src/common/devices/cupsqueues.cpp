@@ -1,11 +1,19 @@
 #include "common/devices/cupsqueues.h"
 
+#include <arpa/inet.h>
 #include <cups/cups.h>
 #include <dlfcn.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -117,6 +125,50 @@ const Cups& cups() {
         return c.loaded() ? c : Cups{};
     }();
     return loaded;
+}
+
+// Whether something takes connections at the address: refused is no; taken, and no answer
+// either way within a moment, are yes.
+bool takesConnections(const sockaddr* address, socklen_t length) {
+    const int fd = ::socket(address->sa_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
+    bool taken = ::connect(fd, address, length) == 0;
+    if (!taken && errno == EINPROGRESS) {
+        pollfd p{fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        taken = ::poll(&p, 1, 250) != 1 ||
+                (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0);
+    }
+    ::close(fd);
+    return taken;
+}
+
+// Whether a print server may be there to ask, told without the library: the environment or a
+// client configuration names one, the local scheduler's socket is there, or something takes
+// connections at the IPP port of this machine's loopback addresses. Where none of these holds,
+// the library would find no server and so no queue: it is not loaded to learn that.
+bool serverMayAnswer() {
+    for (const char* named : {"CUPS_SERVER", "IPP_PORT"})
+        if (!qEnvironmentVariableIsEmpty(named)) return true;
+    const QString root = qEnvironmentVariableIsEmpty("CUPS_SERVERROOT")
+                             ? QStringLiteral("/etc/cups")
+                             : qEnvironmentVariable("CUPS_SERVERROOT");
+    for (const QString& file :
+         {root + QStringLiteral("/client.conf"),
+          QDir::homePath() + QStringLiteral("/.cups/client.conf"),
+          QStringLiteral("/run/cups/cups.sock"), QStringLiteral("/var/run/cups/cups.sock")})
+        if (QFileInfo::exists(file)) return true;
+    sockaddr_in v4{};
+    v4.sin_family = AF_INET;
+    v4.sin_port = htons(631);
+    v4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in6 v6{};
+    v6.sin6_family = AF_INET6;
+    v6.sin6_port = htons(631);
+    v6.sin6_addr = in6addr_loopback;
+    return takesConnections(reinterpret_cast<const sockaddr*>(&v4), sizeof v4) ||
+           takesConnections(reinterpret_cast<const sockaddr*>(&v6), sizeof v6);
 }
 
 struct IppDelete {
@@ -324,6 +376,7 @@ milliseconds jobTimeLimit() {
 
 CupsQueues readCupsQueues() {
     CupsQueues out;
+    if (!serverMayAnswer()) return out;
     const Cups& lib = cups();
     if (!lib.loaded()) return out;
     Session s(lib, deadlineFromNow());

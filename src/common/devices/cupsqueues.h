@@ -12,7 +12,8 @@ namespace tillora::devices {
 // The CUPS print queues: device name = queue name, driver = make and model, port =
 // device URI. Without a CUPS server, or with one that does not answer in time, there are none.
 // The server is the one the machine names (CUPS_SERVER, the client configuration, else the
-// local scheduler), looked up afresh at each call.
+// local scheduler), looked up afresh at each call. Where the machine names none and no local
+// scheduler is there, the queues are known to be none without loading the CUPS library.
 struct CupsQueues {
     QList<PrinterInfo> queues;
     QString defaultQueue;
