@@ -1,16 +1,13 @@
 #include "reports/report.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QGraphicsScene>
 #include <QHash>
+#include <QLibrary>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QtCharts/QChart>
-#include <QtCharts/QDateTimeAxis>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -20,6 +17,7 @@
 #include "common/db/recordset.h"
 #include "common/format/format.h"
 #include "common/locale/locale.h"
+#include "reports/chartmodule/chartmodule.h"
 
 namespace tillora::reports {
 
@@ -229,54 +227,30 @@ QFont dotsFont(double points, bool bold) {
     return font;
 }
 
-// The chart's own letters in its scene's units, for the same reason.
-QFont sceneFont(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+// The chart drawing of the module built beside the program, loaded the first time a chart is
+// drawn; null when the module cannot be loaded (the chart's place then stays empty).
+using DrawChart = void (*)(QPainter*, const ChartInput*, const QRectF*);
+
+DrawChart chartDrawer() {
+    static const DrawChart draw = [] {
+        for (const QString& file :
+             {QCoreApplication::applicationDirPath() + QStringLiteral("/tillora_chart"),
+              QStringLiteral(TILLORA_CHART_MODULE)}) {
+            QLibrary module(file);
+            if (auto entry = reinterpret_cast<DrawChart>(module.resolve("tillora_draw_chart")))
+                return entry;
+        }
+        qWarning("The report chart module could not be loaded.");
+        return DrawChart(nullptr);
+    }();
+    return draw;
 }
 
 void drawChart(QPainter& painter, const Laid& report, const QRectF& area) {
-    auto* series = new QLineSeries;
-    double highest = 0;
-    for (const auto& [day, sum] : report.series) {
-        series->append(double(QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch()), sum);
-        highest = std::max(highest, sum);
-    }
-    QPen pen(Qt::black);
-    pen.setWidthF(2);
-    series->setPen(pen);
-    series->setPointsVisible(true);
-    QChart chart;
-    chart.addSeries(series);
-    chart.legend()->hide();
-    chart.setTitle(report.definition->chart->title);
-    chart.setTitleFont(sceneFont(20, true));
-    chart.setAnimationOptions(QChart::NoAnimation);
-    // The axes span the days and the amounts drawn, set here: nothing lays the chart out later.
-    auto* x = new QDateTimeAxis;
-    x->setFormat(locale::shortDateFormat());
-    x->setLabelsFont(sceneFont(13));
-    const QDate first = report.series.front().first;
-    const QDate last = report.series.back().first;
-    x->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(0, 0)));
-    x->setTickCount(int(std::clamp<qint64>(first.daysTo(last) + 1, 2, 10)));
-    chart.addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
-    auto* y = new QValueAxis;
-    y->setRange(0, highest > 0 ? highest * 1.1 : 1);
-    y->setLabelFormat(QStringLiteral("%.2f"));
-    y->setLabelsFont(sceneFont(13));
-    chart.addAxis(y, Qt::AlignLeft);
-    series->attachAxis(y);
-    QGraphicsScene scene;
-    scene.addItem(&chart);
-    const QSizeF size(900, 900 * area.height() / area.width());
-    chart.resize(size);
-    scene.setSceneRect(QRectF(QPointF(0, 0), size));
-    scene.render(&painter, area, scene.sceneRect());
-    scene.removeItem(&chart);
+    if (report.series.isEmpty()) return;
+    const ChartInput input{&report.series, report.definition->chart->title,
+                           locale::shortDateFormat()};
+    if (const DrawChart draw = chartDrawer()) draw(&painter, &input, &area);
 }
 
 void drawHeading(QPainter& painter, const Pages& pages, int number) {
