@@ -8,10 +8,8 @@ const QList<Definition>& catalogue() {
     // A new report: its definition function in the subsystem's group of catalogue.h, and a
     // line here.
     static const QList<Definition> all{
-        reprinticket(),
-        delivery(),
-        vouchersales(),
-        voucherlog(),
+        reprinticket(), delivery(),         vouchersales(),
+        voucherlog(),   staffinformation(), staffdeletion(),
     };
     return all;
 }
@@ -95,6 +93,41 @@ Definition voucherlog() {
         {QStringLiteral("Staff"), QStringLiteral("voucherstaff"), Kind::Text, 14},
         {QStringLiteral("Amount"), QStringLiteral("voucherval"), Kind::Money, 10, true},
         {QStringLiteral("Comment"), QStringLiteral("comment"), Kind::Text, 20},
+    };
+    return d;
+}
+
+Definition staffinformation() {
+    Definition d;
+    d.file = QStringLiteral("staffinformation.rpt");
+    d.title = QStringLiteral("Staff Information");
+    // The pincodes are the members' keys to the program: they stay off the paper.
+    d.query = QStringLiteral(
+        "SELECT rowid AS line, staffname, accesscode, ratesalary, totalhoursworked, salary, "
+        "datecommenced FROM stafflist");
+    d.order = QStringLiteral("line");
+    d.columns = {
+        {QStringLiteral("Staff Name"), QStringLiteral("staffname"), Kind::Text, 20},
+        {QStringLiteral("Accesscode"), QStringLiteral("accesscode"), Kind::Text, 10},
+        {QStringLiteral("Payrate"), QStringLiteral("ratesalary"), Kind::Money, 10},
+        {QStringLiteral("Total Hours worked"), QStringLiteral("totalhoursworked"), Kind::Number,
+         14},
+        {QStringLiteral("Salary Y/N"), QStringLiteral("salary"), Kind::Text, 10},
+        {QStringLiteral("Date commenced"), QStringLiteral("datecommenced"), Kind::Date, 14},
+    };
+    return d;
+}
+
+Definition staffdeletion() {
+    Definition d;
+    d.file = QStringLiteral("staffdeletion.rpt");
+    d.title = QStringLiteral("Staff Deletion Record");
+    d.query = QStringLiteral("SELECT rowid AS line, staffname, deltime, delitem FROM staffdel");
+    d.order = QStringLiteral("deltime, line");
+    d.columns = {
+        {QStringLiteral("Staff Name"), QStringLiteral("staffname"), Kind::Text, 20},
+        {QStringLiteral("Deleted"), QStringLiteral("deltime"), Kind::DateTime, 18},
+        {QStringLiteral("Item deleted"), QStringLiteral("delitem"), Kind::Text, 30},
     };
     return d;
 }

@@ -18,4 +18,8 @@ Definition delivery();      // "delivery.rpt": the home-delivery log
 Definition vouchersales();  // "vouchersales.rpt": the open vouchers, by id
 Definition voucherlog();    // "voucherlog.rpt": the events of vouchers, selected by id
 
+// Staff.
+Definition staffinformation();  // "staffinformation.rpt": the staff list, in stored order
+Definition staffdeletion();     // "staffdeletion.rpt": the deletions recorded, oldest first
+
 }  // namespace tillora::reports

@@ -8,13 +8,13 @@
 
 #include "common/forms/build.h"
 #include "common/forms/standin.h"
+#include "staff/staffform.h"
 
 namespace tillora::staff {
 
 using clockin = forms::Standin<"clockin">;                      // clocking in
 using staffsalesform = forms::Standin<"staffsalesform">;        // staff sales journal
 using clockform = forms::Standin<"clockform">;                  // current time sheet
-using staffform = forms::Standin<"staffform">;                  // staff records
 using staffhourshist = forms::Standin<"staffhourshist">;        // hours and wages history
 using staffshifthistory = forms::Standin<"staffshifthistory">;  // waiters' shift history
 

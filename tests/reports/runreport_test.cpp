@@ -18,6 +18,7 @@
 #include "reports/catalogue.h"
 #include "reports/reportpreview.h"
 #include "reports/runreport.h"
+#include "staff/staffform.h"
 #include "support/pdftext.h"
 #include "support/workstation.h"
 
@@ -395,6 +396,9 @@ TEST_F(ReportTest, EveryReportButtonOpensItsPreviewWhosePrintReachesTheReportPri
         "comment) VALUES ('0012', '2026-12-14 00:00:00', '1899-12-30 18:00:00', 'Kim', 25, "
         "'Issued')");
     shared().execute(
+        "INSERT INTO staffdel (staffname, deltime, delitem) VALUES ('Old Hand', "
+        "'2026-12-01 09:15:00', 'Staffmember deleted')");
+    shared().execute(
         "INSERT INTO deliveries (cname, Address, suburb, phone, payment, otime) VALUES "
         "('Jo Brown', '12 High St', 'Richmond', '555 0199', 'Paid by card', "
         "'1899-12-30 18:40:00')");
@@ -447,6 +451,22 @@ TEST_F(ReportTest, EveryReportButtonOpensItsPreviewWhosePrintReachesTheReportPri
          "Home Delivery Log",
          "12 High St",
          nothing},
+        {"the staff list",
+         opened<staff::staffform>,
+         "previewlist",
+         {},
+         "Are you sure you want to print the Staff INFO Report",
+         "Staff Information",
+         "Manager",
+         unable},
+        {"the staff deletion record",
+         opened<staff::staffform>,
+         "previewdel",
+         {},
+         "Are you sure you want to create a Staff Deletion Report",
+         "Staff Deletion Record",
+         "Old Hand",
+         unable},
     };
     auto& preview = forms::instance<reports::reportpreview>();
     for (const Case& c : cases) {

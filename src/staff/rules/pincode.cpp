@@ -9,11 +9,17 @@ bool isPincode(const QString& trimmed) {
     return digits.match(trimmed).hasMatch();
 }
 
-std::optional<db::Recordset> memberByPincode(const db::Database& shared, const QString& typed) {
+std::optional<qlonglong> pincodeOf(const QString& typed) {
     const QString pincode = typed.trimmed();
     if (!isPincode(pincode) || pincode.size() > kLongestPincode) return std::nullopt;
-    db::Recordset member = db::Recordset::where(
-        shared, QStringLiteral("stafflist"), QStringLiteral("pincode = ?"), {pincode.toLongLong()});
+    return pincode.toLongLong();
+}
+
+std::optional<db::Recordset> memberByPincode(const db::Database& shared, const QString& typed) {
+    const std::optional<qlonglong> pincode = pincodeOf(typed);
+    if (!pincode) return std::nullopt;
+    db::Recordset member = db::Recordset::where(shared, QStringLiteral("stafflist"),
+                                                QStringLiteral("pincode = ?"), {*pincode});
     if (member.isEmpty()) return std::nullopt;
     return member;
 }

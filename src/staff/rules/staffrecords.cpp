@@ -1,0 +1,161 @@
+#include "staff/rules/staffrecords.h"
+
+#include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "common/db/transaction.h"
+#include "common/format/number.h"
+#include "common/locale/locale.h"
+#include "staff/rules/pincode.h"
+
+namespace tillora::staff {
+
+namespace {
+
+const QString kStafflist = QStringLiteral("stafflist");
+
+std::optional<double> numberOf(const db::Recordset& row, const char* field) {
+    if (row.isNull(QLatin1String(field))) return std::nullopt;
+    return row.number(QLatin1String(field));
+}
+
+QString shown(const std::optional<double>& value) {
+    return value ? format::cstr(*value) : QString();
+}
+
+QString salaryText(const StaffDetails& details) {
+    return details.salary.value_or(false) ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+// The name of the first member other than `name` (compared letter for letter) who holds the
+// pincode; none when nobody else does.
+std::optional<QString> otherHolder(const db::Database& shared, qlonglong pincode,
+                                   const QString* name) {
+    const db::Recordset rs =
+        db::Recordset::where(shared, kStafflist, QStringLiteral("pincode = ?"), {pincode});
+    for (db::Recordset r = rs; !r.eof(); r.moveNext()) {
+        const QString holder = r.text(QStringLiteral("staffname"));
+        if (!name || holder != *name) return holder;
+    }
+    return std::nullopt;
+}
+
+// The first member of the name, letter case aside; null when there is none.
+QVariant firstNamed(db::Database& shared, const QString& name) {
+    return shared.scalar(
+        QStringLiteral("SELECT rowid FROM stafflist WHERE staffname = ? ORDER BY rowid LIMIT 1"),
+        {name});
+}
+
+}  // namespace
+
+QStringList StaffMember::cells() const {
+    return {staffname,
+            pincode ? QString::number(*pincode) : QString(),
+            accesscode,
+            shown(ratesalary),
+            shown(totalhoursworked),
+            salary,
+            datecommenced.isValid() ? locale::shortDate(datecommenced) : QString()};
+}
+
+QList<StaffMember> staffList(const db::Database& shared) {
+    QList<StaffMember> list;
+    const db::Recordset rs = db::Recordset::table(shared, kStafflist);
+    for (db::Recordset r = rs; !r.eof(); r.moveNext()) {
+        StaffMember m;
+        m.staffname = r.text(QStringLiteral("staffname"));
+        if (!r.isNull(QStringLiteral("pincode"))) m.pincode = r.integer(QStringLiteral("pincode"));
+        m.accesscode = r.text(QStringLiteral("accesscode"));
+        m.ratesalary = numberOf(r, "ratesalary");
+        m.totalhoursworked = numberOf(r, "totalhoursworked");
+        m.salary = r.text(QStringLiteral("salary"));
+        m.datecommenced =
+            QDate::fromString(r.text(QStringLiteral("datecommenced")).left(10), Qt::ISODate);
+        list.append(m);
+    }
+    return list;
+}
+
+double payrateOf(const QString& text) {
+    return format::val(text);
+}
+
+int accesscodeOf(const QString& text) {
+    return int(format::val(text));
+}
+
+DetailsRefusal checkDetails(const StaffDetails& d) {
+    if (d.staffname.isEmpty()) return DetailsRefusal::Name;
+    const std::optional<qlonglong> pincode = pincodeOf(d.pincode);
+    if (!pincode || *pincode < 1) return DetailsRefusal::Pincode;
+    const int code = accesscodeOf(d.accesscode);
+    if (code < 1 || code > 4) return DetailsRefusal::Accesscode;
+    if (payrateOf(d.payrate) < 1) return DetailsRefusal::Payrate;
+    if (!d.salary) return DetailsRefusal::Salary;
+    return DetailsRefusal::None;
+}
+
+bool managerRemains(const db::Database& shared, int boxcode, int lastcode) {
+    // Exactly the text "4": a code stored as "4 " or "04" is no manager's.
+    db::Database db = shared;
+    const qlonglong managers =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM stafflist WHERE accesscode = '4' "
+                                 "COLLATE BINARY"))
+            .toLongLong();
+    const int member = boxcode == 4 || lastcode == 4 ? 1 : 0;
+    return managers != member;
+}
+
+StaffChange recordMember(db::Database shared, const StaffDetails& d, const QDate& today) {
+    db::Transaction unit(shared);
+    const db::Recordset named =
+        db::Recordset::where(shared, kStafflist, QStringLiteral("staffname = ?"), {d.staffname});
+    if (!named.isEmpty()) return {StaffChange::Outcome::NameTaken, {}};
+    const qlonglong pincode = *pincodeOf(d.pincode);
+    if (const std::optional<QString> holder = otherHolder(shared, pincode, nullptr))
+        return {StaffChange::Outcome::PincodeTaken, *holder};
+    shared.execute(QStringLiteral("INSERT INTO stafflist (staffname, pincode, accesscode, "
+                                  "ratesalary, totalhoursworked, salary, datecommenced) "
+                                  "VALUES (?, ?, ?, ?, 0, ?, ?)"),
+                   {d.staffname, pincode, d.accesscode, payrateOf(d.payrate), salaryText(d),
+                    db::storedDateTime(today)});
+    unit.commit();
+    return {};
+}
+
+StaffChange replaceMember(db::Database shared, const StaffDetails& d, int lastcode) {
+    db::Transaction unit(shared);
+    const qlonglong pincode = *pincodeOf(d.pincode);
+    if (const std::optional<QString> holder = otherHolder(shared, pincode, &d.staffname))
+        return {StaffChange::Outcome::PincodeTaken, *holder};
+    const int code = accesscodeOf(d.accesscode);
+    if (code != 4 && !managerRemains(shared, code, lastcode))
+        return {StaffChange::Outcome::Manager, {}};
+    const QVariant rowid = firstNamed(shared, d.staffname);
+    if (rowid.isNull()) return {StaffChange::Outcome::Gone, {}};
+    shared.execute(
+        QStringLiteral("UPDATE stafflist SET staffname = ?, pincode = ?, "
+                       "accesscode = ?, ratesalary = ?, salary = ? WHERE rowid = ?"),
+        {d.staffname, pincode, d.accesscode, payrateOf(d.payrate), salaryText(d), rowid});
+    unit.commit();
+    return {};
+}
+
+StaffChange deleteMember(db::Database shared, const QString& name, int boxcode, int lastcode,
+                         const QDateTime& moment) {
+    db::Transaction unit(shared);
+    if (!managerRemains(shared, boxcode, lastcode)) return {StaffChange::Outcome::Manager, {}};
+    const QVariant rowid = firstNamed(shared, name.trimmed());
+    if (rowid.isNull()) return {};
+    const QString stored =
+        shared.scalar(QStringLiteral("SELECT staffname FROM stafflist WHERE rowid = ?"), {rowid})
+            .toString();
+    shared.execute(QStringLiteral("DELETE FROM stafflist WHERE rowid = ?"), {rowid});
+    shared.execute(
+        QStringLiteral("INSERT INTO staffdel (staffname, deltime, delitem) VALUES (?, ?, ?)"),
+        {stored, db::storedDateTime(moment), QString::fromLatin1(kDeletedMember)});
+    unit.commit();
+    return {};
+}
+
+}  // namespace tillora::staff
