@@ -11,7 +11,6 @@
 
 namespace tillora::staff {
 
-using clockin = forms::Standin<"clockin">;                      // clocking in
 using staffsalesform = forms::Standin<"staffsalesform">;        // staff sales journal
 using clockform = forms::Standin<"clockform">;                  // current time sheet
 using staffform = forms::Standin<"staffform">;                  // staff records
