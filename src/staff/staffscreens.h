@@ -12,7 +12,6 @@
 
 namespace tillora::staff {
 
-using clockin = forms::Standin<"clockin">;                      // clocking in
 using staffsalesform = forms::Standin<"staffsalesform">;        // staff sales journal
 using clockform = forms::Standin<"clockform">;                  // current time sheet
 using staffhourshist = forms::Standin<"staffhourshist">;        // hours and wages history

@@ -7,6 +7,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/locale/locale.h"
 #include "common/shell/shell.h"
+#include "staff/clockin.h"
 #include "staff/staffscreens.h"
 #include "startup/splash.h"
 

@@ -6,7 +6,6 @@
 
 #include <QEvent>
 #include <QPalette>
-#include <QProxyStyle>
 
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
@@ -51,17 +50,6 @@ constexpr const char* kDigitKeys[10] = {"0", "1", "2", "3", "4", "5", "6", "7", 
 QString planMessage(const QString& text) {
     return format::lines({QStringLiteral("Message"), QString(27, u'='), text});
 }
-
-// The entry's style: a pincode shows as one "#" a digit.
-class HashMask : public QProxyStyle {
-  public:
-    explicit HashMask(QObject* owner) : QProxyStyle() { setParent(owner); }
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override {
-        if (hint == SH_LineEdit_PasswordCharacter) return '#';
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
 
 enterceipt& orderscreen() {
     return forms::loaded<enterceipt>();
@@ -151,7 +139,8 @@ void padform::createControls(QWidget* w) {
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     connect(canbutt, &QPushButton::clicked, this, &padform::canbutt_Click);
 
-    hand->setStyle(new HashMask(hand));
+    // A pincode shows as one "#" a digit.
+    forms::maskWith(hand, u'#');
     hand->setMaxLength(kDigits);
     hand->installEventFilter(this);
     connect(hand, &QLineEdit::returnPressed, this, &padform::hand_KeyPress);

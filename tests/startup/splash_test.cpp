@@ -12,6 +12,7 @@
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
 #include "recording/vouchsales.h"
+#include "staff/clockin.h"
 #include "staff/staffscreens.h"
 #include "startup/drivesel.h"
 #include "startup/reportform.h"

@@ -2,8 +2,30 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QProxyStyle>
 
 namespace tillora::forms {
+
+namespace {
+// The style of a masked box: the mask is the password character.
+class MaskStyle : public QProxyStyle {
+  public:
+    MaskStyle(QObject* owner, QChar mask) : mask_(mask) { setParent(owner); }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return mask_.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+  private:
+    QChar mask_;
+};
+}  // namespace
+
+void maskWith(QLineEdit* box, QChar mask) {
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyle(new MaskStyle(box, mask));
+}
 
 void Label::setText(const QString& text) {
     if (text == QLabel::text()) return;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
@@ -16,6 +17,9 @@ bool isControl(const QObject* watched, const QPointer<T>& control) {
     return watched && watched->metaObject()->inherits(&T::staticMetaObject) &&
            watched == control.data();
 }
+
+// A box that never shows what is typed: `mask` stands for each character of it.
+void maskWith(QLineEdit* box, QChar mask);
 
 // A label whose caption set in code runs its change handler, as the system's labels always
 // did (`table`, `people`, `service`, `billtotal`). setText hides QLabel's own on purpose.

@@ -1,0 +1,403 @@
+// The clock-in pad: the keypad, the manager panel, the period written and the receipt cut.
+#include "staff/clockin.h"
+
+#include <QIntValidator>
+
+#include "common/app/openers.h"
+#include "common/clock/clock.h"
+#include "common/db/dberror.h"
+#include "common/devices/deviceerror.h"
+#include "common/dialogs/dialogs.h"
+#include "common/format/number.h"
+#include "common/forms/controls.h"
+#include "common/locale/locale.h"
+#include "preferences/rules/snapshot.h"
+#include "staff/rules/pincode.h"
+#include "startup/splash.h"
+
+namespace tillora::staff {
+
+namespace {
+
+// The pad, centred over the start screen.
+constexpr QSize kSize{6000, 9240};
+
+// The keypad: three keys across, four rows (1 2 3 / 4 5 6 / 7 8 9 / 0 Clear Cancel), the
+// pincode under them and the wide OK under that.
+constexpr int kKeyWidth = 1140;
+constexpr int kKeyHeight = 900;
+constexpr int kGap = 90;
+constexpr int kPadWidth = 3 * kKeyWidth + 4 * kGap;
+constexpr int kKeysWidth = 3 * kKeyWidth + 2 * kGap;
+constexpr int kPincodeTop = kGap + 4 * (kKeyHeight + kGap);
+constexpr int kOkTop = kPincodeTop + 600 + kGap;
+constexpr forms::Twips keyPlace(int position) {
+    return {kGap + (kKeyWidth + kGap) * (position % 3), kGap + (kKeyHeight + kGap) * (position / 3),
+            kKeyWidth, kKeyHeight};
+}
+constexpr const char* kKeys[10] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+
+// Along the foot: the time of the manager's clock-in, the buttons beside each box.
+constexpr int kTimeTop = 6720;
+constexpr int kStep = 720;
+constexpr forms::Twips upAt(int left) {
+    return {left, kTimeTop, kStep, kStep};
+}
+constexpr forms::Twips downAt(int left) {
+    return {left, kTimeTop + kStep + 60, kStep, kStep};
+}
+// A box of the time, and a button that steps it; shown with the manager panel.
+constexpr forms::Control timeBox(const char* name, int left, forms::Fill slot) {
+    return {.kind = forms::Kind::Box,
+            .name = name,
+            .rect = {left, kTimeTop + 300, 960, 900},
+            .font = forms::bold(18),
+            .flags = forms::Hidden,
+            .align = Qt::AlignCenter,
+            .slot = slot};
+}
+constexpr forms::Control timeStep(const char* name, forms::Twips rect, const char* caption,
+                                  forms::Fill slot) {
+    return {.kind = forms::Kind::Button,
+            .name = name,
+            .rect = rect,
+            .caption = caption,
+            .font = forms::bold(16),
+            .flags = forms::Hidden,
+            .slot = slot};
+}
+
+const QString kEmpty = QStringLiteral("Please enter a valid Pincode, thank you");
+const QString kInvalid = QStringLiteral("You have entered an invalid Pincode, please try again");
+
+}  // namespace
+
+clockin::clockin() : forms::Form(QStringLiteral("clockin")) {}
+
+QSize clockin::designSize() const {
+    return kSize;
+}
+
+forms::Table clockin::controls() {
+    using forms::bold;
+    using forms::Kind;
+    using forms::rgb;
+    using forms::slot;
+    constexpr forms::Colour kWhite = rgb(255, 255, 255);
+    static constexpr forms::Control kControls[] = {
+        {.kind = Kind::Label,
+         .name = "Label5",
+         .rect = {240, 120, 5520, 600},
+         .caption = "CLOCK IN",
+         .font = bold(18),
+         .align = Qt::AlignCenter,
+         .slot = slot<&clockin::Label5>},
+        {.kind = Kind::Frame,
+         .name = "Frame1",
+         .rect = {(kSize.width() - kPadWidth) / 2, 840, kPadWidth, kOkTop + 780 + kGap},
+         .slot = slot<&clockin::Frame1>},
+        {.kind = Kind::Button,
+         .name = "pibutt",
+         .font = bold(16),
+         .parent = "Frame1",
+         .slot = slot<&clockin::pibutt>,
+         .count = 10,
+         .at = keyPlace,
+         .captionOf = [](int i) { return kKeys[i]; }},
+        {.kind = Kind::Button,
+         .name = "pibutt_10",
+         .rect = keyPlace(10),
+         .caption = "Clear",
+         .font = bold(12),
+         .parent = "Frame1",
+         .slot = forms::slotAt<&clockin::pibutt, 10>},
+        {.kind = Kind::Button,
+         .name = "pibutt_11",
+         .rect = keyPlace(11),
+         .caption = "Cancel",
+         .font = bold(12),
+         .parent = "Frame1",
+         .slot = forms::slotAt<&clockin::pibutt, 11>},
+        {.kind = Kind::Box,
+         .name = "pincode",
+         .rect = {kGap, kPincodeTop, kKeysWidth, 600},
+         .font = bold(16),
+         .align = Qt::AlignCenter,
+         .parent = "Frame1",
+         .slot = slot<&clockin::pincode>},
+        {.kind = Kind::Button,
+         .name = "okbutt",
+         .rect = {kGap, kOkTop, kKeysWidth, 780},
+         .caption = "OK",
+         .font = bold(14),
+         .flags = forms::Face | forms::AutoFill,
+         .back = rgb(0, 255, 0),
+         .parent = "Frame1",
+         .slot = slot<&clockin::okbutt>},
+        // The manager panel: the heading across the top, the members filling the middle.
+        {.kind = Kind::Notes,
+         .name = "head",
+         .rect = {240, 120, 5520, 960},
+         .caption = "Ensure the clock - in time is correct and select the\nrequired Staff member",
+         .font = bold(10),
+         .flags = forms::ReadOnly | forms::Hidden,
+         .back = rgb(255, 0, 0),
+         .fore = kWhite,
+         .slot = slot<&clockin::head>},
+        {.kind = Kind::List,
+         .name = "stafflist",
+         .rect = {240, 1200, 5520, 5280},
+         .font = bold(14),
+         .flags = forms::Hidden,
+         .slot = slot<&clockin::stafflist>},
+        {.kind = Kind::Label,
+         .name = "timel",
+         .rect = {240, kTimeTop, 1500, 1500},
+         .caption = "Clock in Time",
+         .font = bold(12),
+         .flags = forms::Wrap,
+         .align = Qt::AlignHCenter | Qt::AlignBottom,
+         .slot = slot<&clockin::timel>},
+        timeBox("hourtext", 1860, slot<&clockin::hourtext>),
+        timeStep("uphour", upAt(2880), "+", slot<&clockin::uphour>),
+        timeStep("downhour", downAt(2880), "-", slot<&clockin::downhour>),
+        {.kind = Kind::Label,
+         .name = "Label6",
+         .rect = {3660, kTimeTop + 300, 240, 900},
+         .caption = ":",
+         .font = bold(18),
+         .flags = forms::Hidden,
+         .align = Qt::AlignCenter,
+         .slot = slot<&clockin::Label6>},
+        timeBox("minutetext", 3960, slot<&clockin::minutetext>),
+        timeStep("upminute", upAt(4980), "+", slot<&clockin::upminute>),
+        timeStep("downminute", downAt(4980), "-", slot<&clockin::downminute>),
+        {.kind = Kind::Button,
+         .name = "Command1",
+         .rect = {4200, 8340, 1560, 780},
+         .caption = "Cancel",
+         .font = bold(12),
+         .slot = slot<&clockin::Command1>},
+    };
+    return kControls;
+}
+
+void clockin::createControls(QWidget* w) {
+    forms::build(w, controls(), *this);
+    for (int i = 0; i < 12; ++i)
+        connect(pibutt[i], &QPushButton::clicked, this, [this, i] { pibutt_Click(i); });
+    connect(okbutt, &QPushButton::clicked, this, &clockin::okbutt_Click);
+    connect(pincode, &QLineEdit::returnPressed, this, &clockin::pincode_KeyPress);
+    connect(stafflist, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { stafflist_Click(stafflist->row(item)); });
+    connect(uphour, &QPushButton::clicked, this, &clockin::uphour_Click);
+    connect(downhour, &QPushButton::clicked, this, &clockin::downhour_Click);
+    connect(upminute, &QPushButton::clicked, this, &clockin::upminute_Click);
+    connect(downminute, &QPushButton::clicked, this, &clockin::downminute_Click);
+    connect(Command1, &QPushButton::clicked, this, &clockin::Command1_Click);
+
+    // The heading's two lines stand whole, with nothing to scroll.
+    head->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    head->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A pincode is never shown, and is held no longer than any pincode can be.
+    forms::maskWith(pincode, u'*');
+    pincode->setMaxLength(kLongestPincode);
+    // The time boxes hold a time of day, whatever is typed into them.
+    hourtext->setValidator(new QIntValidator(0, 23, hourtext));
+    minutetext->setValidator(new QIntValidator(0, 59, minutetext));
+}
+
+void clockin::formActivate() {
+    ntext.clear();
+    pincode->clear();
+    loctimein.clear();
+    locdatein.clear();
+    showkeypad();
+    const QTime now = clock::time();
+    hourtext->setText(QString::number(now.hour()));
+    minutetext->setText(QString::number(now.minute()));
+    stafflist->clear();
+    members.clear();
+    showpanel(false);
+}
+
+void clockin::formDeactivate() {
+    timel->setVisible(false);
+    for (QWidget* c : {static_cast<QWidget*>(hourtext), static_cast<QWidget*>(minutetext),
+                       static_cast<QWidget*>(Label6), static_cast<QWidget*>(head)})
+        c->setVisible(false);
+    stafflist->clear();
+    members.clear();
+    stafflist->setVisible(false);
+    temp = false;
+}
+
+void clockin::formUnload() {
+    ntext.clear();
+    tid = 0;
+    namein.clear();
+    temp = false;
+    loctimein.clear();
+    locdatein.clear();
+    members.clear();
+}
+
+void clockin::showkeypad() {
+    Frame1->setVisible(true);
+    pincode->setFocus();
+}
+
+// The manager panel's controls; the time's label is shown with them and left as it is when
+// they go.
+void clockin::showpanel(bool shown) {
+    for (QWidget* c : {static_cast<QWidget*>(head), static_cast<QWidget*>(stafflist),
+                       static_cast<QWidget*>(hourtext), static_cast<QWidget*>(minutetext),
+                       static_cast<QWidget*>(Label6), static_cast<QWidget*>(uphour),
+                       static_cast<QWidget*>(downhour), static_cast<QWidget*>(upminute),
+                       static_cast<QWidget*>(downminute)})
+        c->setVisible(shown);
+    if (shown) timel->setVisible(true);
+}
+
+void clockin::pibutt_Click(int index) {
+    if (index >= 0 && index <= 9) {
+        pincode->setText(pincode->text() + QString::fromLatin1(kKeys[index]));
+        pincode->setFocus();
+    } else if (index == 10) {
+        pincode->clear();
+        pincode->setFocus();
+    } else if (index == 11) {
+        Command1_Click();
+    }
+}
+
+void clockin::pincode_KeyPress() {
+    check();
+}
+
+void clockin::okbutt_Click() {
+    Frame1->setVisible(false);
+    if (pincode->text().isEmpty()) {
+        dialogs::msgBox(kEmpty, dialogs::Icon::Information);
+        showkeypad();
+        return;
+    }
+    check();
+}
+
+void clockin::fillstafflist() {
+    stafflist->clear();
+    members = staffMembers(app::sharedDatabase());
+    for (const Member& m : members) stafflist->addItem(m.name);
+}
+
+void clockin::check() {
+    std::optional<Member> found;
+    try {
+        fillstafflist();
+        found = memberFor(app::sharedDatabase(), pincode->text());
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+        showkeypad();
+        return;
+    }
+    if (found) {
+        ntext = found->name;
+        tid = found->pincode;
+        if (found->manager) {
+            temp = true;
+            namein = found->name;
+            showpanel(true);
+        }
+    }
+    if (temp) return;
+    if (!found) {
+        dialogs::msgBox(kInvalid, dialogs::Icon::Information);
+        stafflist->clear();
+        members.clear();
+        showkeypad();
+        pincode->clear();
+        pincode->setFocus();
+        return;
+    }
+    loctimein = clockTime(clock::time());
+    locdatein = locale::shortDate(clock::today());
+    clockmein({tid, ntext, loctimein, locdatein}, NameMatch::Exact);
+}
+
+void clockin::stafflist_Click(int row) {
+    if (!temp || row < 0 || row >= members.size()) return;
+    Frame1->setVisible(false);
+    namein = stafflist->item(row)->text();
+    const qlonglong chosen = members[row].pincode;
+    const QString corrected = correctedTime(hourtext->text(), minutetext->text());
+    if (dialogs::msgBox(QStringLiteral("Are you sure you want to Clock in.....") + namein +
+                            QStringLiteral(" at:") + corrected,
+                        dialogs::Icon::Question, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
+        return;
+    clockmein({chosen, namein, corrected, locale::shortDate(clock::today())}, NameMatch::Caseless);
+}
+
+void clockin::clockmein(const ClockIn& period, NameMatch match) {
+    ClockInResult result;
+    try {
+        db::Database shared = app::sharedDatabase();
+        result = clockIn(shared, period, match);
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+        return;
+    }
+    if (!result.written) {
+        dialogs::msgBox(alreadyClockedIn(period.staffname, result.open),
+                        dialogs::Icon::Information);
+        stafflist->clear();
+        members.clear();
+        pincode->clear();
+        closetostart();
+        return;
+    }
+    receipt(period);
+    closetostart();
+}
+
+void clockin::receipt(const ClockIn& period) {
+    const startup::splash& start = forms::instance<startup::splash>();
+    try {
+        preferences::settings().reloadStation(app::localDatabase());
+        printClockInReceipt(preferences::settings().station().billprinter, period,
+                            {start.partcut, start.fullcut, start.cutport});
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    } catch (const devices::DeviceError& e) {
+        // The period is written: the member is clocked in without a receipt.
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+void clockin::closetostart() {
+    unload();
+    forms::instance<startup::splash>().show();
+}
+
+void clockin::adjust(QLineEdit* box, int (*step)(int, int), int by) {
+    box->setText(QString::number(step(int(format::val(box->text())), by)));
+}
+
+void clockin::uphour_Click() {
+    adjust(hourtext, stepHour, 1);
+}
+void clockin::downhour_Click() {
+    adjust(hourtext, stepHour, -1);
+}
+void clockin::upminute_Click() {
+    adjust(minutetext, stepMinute, 1);
+}
+void clockin::downminute_Click() {
+    adjust(minutetext, stepMinute, -1);
+}
+
+void clockin::Command1_Click() {
+    unload();
+}
+
+}  // namespace tillora::staff
