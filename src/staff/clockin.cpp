@@ -85,6 +85,13 @@ forms::Table clockin::controls() {
     using forms::slot;
     constexpr forms::Colour kWhite = rgb(255, 255, 255);
     static constexpr forms::Control kControls[] = {
+        // The line around the pad, beneath all the rest: the pad stands in the start screen's
+        // grey over its buttons, and ends here.
+        {.kind = Kind::Frame,
+         .rect = {0, 0, kSize.width(), kSize.height()},
+         .flags = forms::Exact | forms::Boxed,
+         .fore = rgb(0, 0, 0),
+         .slot = slot<&clockin::outline>},
         {.kind = Kind::Label,
          .name = "Label5",
          .rect = {240, 120, 5520, 600},
@@ -184,6 +191,7 @@ forms::Table clockin::controls() {
 
 void clockin::createControls(QWidget* w) {
     forms::build(w, controls(), *this);
+    outline->setLineWidth(2);  // two pixels wide: a row does not give a line its width
     for (int i = 0; i < 12; ++i)
         connect(pibutt[i], &QPushButton::clicked, this, [this, i] { pibutt_Click(i); });
     connect(okbutt, &QPushButton::clicked, this, &clockin::okbutt_Click);

@@ -25,7 +25,8 @@ class clockin : public forms::Form {
     // The pad's controls, in the order they are made.
     static forms::Table controls();
 
-    QPointer<QLabel> Label5;  // "CLOCK IN"
+    QPointer<QFrame> outline;  // the line around the pad, beneath the rest
+    QPointer<QLabel> Label5;   // "CLOCK IN"
     // The keypad: the pincode, its keys and OK.
     QPointer<QFrame> Frame1;
     // 0-8 the digits 1 to 9, 9 the 0, 10 "Clear", 11 "Cancel".

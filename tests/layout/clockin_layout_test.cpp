@@ -1,6 +1,6 @@
 // The clock-in pad on the display, at the display size the run is given: centred over the start
-// screen, its keypad three keys across with the pincode and OK under them, the time of the
-// manager's clock-in along the foot and Cancel at the bottom right; the manager panel's heading
+// screen and outlined, its keypad three keys across with the pincode and OK under them, the time of
+// the manager's clock-in along the foot and Cancel at the bottom right; the manager panel's heading
 // across the top and its members filling the middle.
 #include <gtest/gtest.h>
 
@@ -34,6 +34,15 @@ class ClockinLayoutTest : public WorkstationTest {
         return forms::instance<clockin>();
     }
     static QPoint at(clockin& c, const QWidget* w) { return w->mapTo(c.window(), QPoint(0, 0)); }
+    // The pad ends in a line of its own over the start screen's buttons, beneath its controls.
+    static void expectOutlined(clockin& c) {
+        EXPECT_TRUE(c.outline->isVisible());
+        EXPECT_EQ(c.outline->frameShape(), QFrame::Box);
+        EXPECT_GE(c.outline->lineWidth(), 2);
+        EXPECT_EQ(c.outline->geometry(), c.window()->rect());
+        EXPECT_EQ(c.window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(0),
+                  c.outline);
+    }
 };
 
 TEST_F(ClockinLayoutTest, EveryControlStandsAsItsTableSays) {
@@ -51,6 +60,7 @@ TEST_F(ClockinLayoutTest, TheKeypadIsCentredOverTheStartScreenWithFingerSizedKey
     EXPECT_EQ(cutOffCaptions(c.window()).join(" | ").toStdString(), "");
     EXPECT_EQ(c.window()->geometry(), forms::windowRect(c.designSize(), std::nullopt));
     EXPECT_EQ(c.window()->geometry().center(), forms::displayGeometry().center());
+    expectOutlined(c);
     // 1 2 3 / 4 5 6 / 7 8 9 / 0 Clear Cancel, the pincode under them, OK under that.
     for (int key = 0; key < 11; ++key) {
         const QPoint here = at(c, c.pibutt[key]);
@@ -79,6 +89,7 @@ TEST_F(ClockinLayoutTest, TheManagerPanelShowsItsHeadingMembersAndTime) {
     EXPECT_EQ(problemsOf({"clockin"}), "");
     EXPECT_EQ(cutOffLabels(c.window()).join(" | ").toStdString(), "");
     EXPECT_EQ(cutOffCaptions(c.window()).join(" | ").toStdString(), "");
+    expectOutlined(c);
     EXPECT_LT(at(c, c.head).y(), at(c, c.stafflist).y());
     EXPECT_LT(at(c, c.stafflist).y() + c.stafflist->height(), at(c, c.hourtext).y());
     // The hour box, its "+" above its "-" beside it, ":", the minute box and its two.

@@ -3,6 +3,7 @@
 #include "common/db/database.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
+#include "common/db/writehooks.h"
 #include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "staff/rules/pincode.h"
@@ -37,6 +38,13 @@ std::optional<QString> otherHolder(const db::Database& shared, qlonglong pincode
         if (!name || holder != *name) return holder;
     }
     return std::nullopt;
+}
+
+// Commits a change of the staff list, past the points where the tests stop it.
+void commitChange(db::Transaction& unit) {
+    db::writehooks::point(QStringLiteral("before-commit"));
+    unit.commit();
+    db::writehooks::point(QStringLiteral("after-shared-commit"));
 }
 
 // The first member of the name, letter case aside; null when there is none.
@@ -119,7 +127,7 @@ StaffChange recordMember(db::Database shared, const StaffDetails& d, const QDate
                                   "VALUES (?, ?, ?, ?, 0, ?, ?)"),
                    {d.staffname, pincode, d.accesscode, payrateOf(d.payrate), salaryText(d),
                     db::storedDateTime(today)});
-    unit.commit();
+    commitChange(unit);
     return {};
 }
 
@@ -137,7 +145,7 @@ StaffChange replaceMember(db::Database shared, const StaffDetails& d, int lastco
         QStringLiteral("UPDATE stafflist SET staffname = ?, pincode = ?, "
                        "accesscode = ?, ratesalary = ?, salary = ? WHERE rowid = ?"),
         {d.staffname, pincode, d.accesscode, payrateOf(d.payrate), salaryText(d), rowid});
-    unit.commit();
+    commitChange(unit);
     return {};
 }
 
@@ -151,10 +159,11 @@ StaffChange deleteMember(db::Database shared, const QString& name, int boxcode, 
         shared.scalar(QStringLiteral("SELECT staffname FROM stafflist WHERE rowid = ?"), {rowid})
             .toString();
     shared.execute(QStringLiteral("DELETE FROM stafflist WHERE rowid = ?"), {rowid});
+    db::writehooks::point(QStringLiteral("member-deleted"));
     shared.execute(
         QStringLiteral("INSERT INTO staffdel (staffname, deltime, delitem) VALUES (?, ?, ?)"),
         {stored, db::storedDateTime(moment), QString::fromLatin1(kDeletedMember)});
-    unit.commit();
+    commitChange(unit);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
+#include "common/db/writehooks.h"
 #include "common/devices/printers.h"
 #include "common/devices/receiptprint.h"
 #include "common/format/number.h"
@@ -63,7 +64,9 @@ ClockInResult clockIn(db::Database& shared, const ClockIn& period, NameMatch mat
     shared.execute(QStringLiteral("INSERT INTO timesheet (staffid, staffname, timein, datein, "
                                   "tips) VALUES (?, ?, ?, ?, 0)"),
                    {period.staffid, period.staffname, period.timein, period.datein});
+    db::writehooks::point(QStringLiteral("before-commit"));
     unit.commit();
+    db::writehooks::point(QStringLiteral("after-shared-commit"));
     return ClockInResult{true, {}};
 }
 
