@@ -54,10 +54,33 @@ bool isBirthday(const QString& birthday, const QDate& day) {
     return born && born->day() == day.day() && born->month() == day.month();
 }
 
+namespace {
+// The day of a stored "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss": read by hand, as a list reads it
+// for every row.
+QDate storedDay(const QString& stored) {
+    if (stored.size() != 10 && stored.size() != 19) return {};
+    if (stored[4] != QLatin1Char('-') || stored[7] != QLatin1Char('-')) return {};
+    if (stored.size() == 19 && stored[10] != QLatin1Char(' ')) return {};
+    bool yearOk = false, monthOk = false, dayOk = false;
+    const QDate day(QStringView(stored).mid(0, 4).toInt(&yearOk),
+                    QStringView(stored).mid(5, 2).toInt(&monthOk),
+                    QStringView(stored).mid(8, 2).toInt(&dayOk));
+    if (!yearOk || !monthOk || !dayOk) return {};
+    if (stored.size() == 19) {
+        bool hourOk = false, minuteOk = false, secondOk = false;
+        const QTime time(QStringView(stored).mid(11, 2).toInt(&hourOk),
+                         QStringView(stored).mid(14, 2).toInt(&minuteOk),
+                         QStringView(stored).mid(17, 2).toInt(&secondOk));
+        if (!hourOk || !minuteOk || !secondOk || !time.isValid() ||
+            stored[13] != QLatin1Char(':') || stored[16] != QLatin1Char(':'))
+            return {};
+    }
+    return day;
+}
+}  // namespace
+
 QString shownDate(const QString& stored) {
-    const QDateTime moment = QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (moment.isValid()) return locale::shortDate(moment.date());
-    const QDate day = QDate::fromString(stored, QStringLiteral("yyyy-MM-dd"));
+    const QDate day = storedDay(stored);
     return day.isValid() ? locale::shortDate(day) : stored;
 }
 
