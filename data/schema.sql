@@ -976,3 +976,6 @@ CREATE UNIQUE INDEX active_table ON active ("table" COLLATE NOCASE);
 CREATE INDEX profitloss_shift ON profitloss (stationid, shiftstart);
 -- One open gift voucher an id, whichever workstation sells it.
 CREATE UNIQUE INDEX unredvoucher_voucherid ON unredvoucher (voucherid);
+-- The member list searched by the beginning of a name; the bookings of a day in time order.
+CREATE INDEX loyalty_cname ON loyalty (cname);
+CREATE INDEX bookings_bdate ON bookings (bdate, btime);

@@ -62,7 +62,5 @@ class funcform : public forms::StandinForm {
     void showbooking();
     FunctionBooking booking_;
 };
-using custform = forms::Standin<"custform">;                // the customer list
-using customerbooking = forms::Standin<"customerbooking">;  // table bookings
 
 }  // namespace tillora::customers

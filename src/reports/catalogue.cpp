@@ -8,8 +8,19 @@ const QList<Definition>& catalogue() {
     // A new report: its definition function in the subsystem's group of catalogue.h, and a
     // line here.
     static const QList<Definition> all{
-        reprinticket(), delivery(),         vouchersales(),
-        voucherlog(),   staffinformation(), staffdeletion(),
+        reprinticket(),
+        delivery(),
+        vouchersales(),
+        voucherlog(),
+        staffinformation(),
+        staffdeletion(),
+        // Loyalty members and table bookings.
+        customerbalance(),
+        custbalance(),
+        customercontact(),
+        bookingname(),
+        bookingdate(),
+        bookingtable(),
     };
     return all;
 }

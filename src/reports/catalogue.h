@@ -22,4 +22,13 @@ Definition voucherlog();    // "voucherlog.rpt": the events of vouchers, selecte
 Definition staffinformation();  // "staffinformation.rpt": the staff list, in stored order
 Definition staffdeletion();     // "staffdeletion.rpt": the deletions recorded, oldest first
 
+// Loyalty members and table bookings (customerreports.cpp).
+Definition customerbalance();  // "customerbalance.rpt": a member's account journal, selected by
+                               // the member's number and the days
+Definition custbalance();      // "custbalance.rpt": every member's charges, payments and balance
+Definition customercontact();  // "customercontact.rpt": every member's addresses and phones
+Definition bookingname();      // "bookingname.rpt": the bookings by name
+Definition bookingdate();      // "bookingdate.rpt": the bookings, selected by their day
+Definition bookingtable();     // "bookingtable.rpt": the bookings by table
+
 }  // namespace tillora::reports

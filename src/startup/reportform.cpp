@@ -6,7 +6,7 @@
 
 #include "common/forms/canvas.h"
 #include "common/forms/wrapbutton.h"
-#include "customers/customerscreens.h"
+#include "customers/custform.h"
 #include "reports/journalscreens.h"
 #include "staff/staffscreens.h"
 #include "startup/splash.h"

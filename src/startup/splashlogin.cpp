@@ -5,6 +5,8 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/shell/shell.h"
+#include "customers/custform.h"
+#include "customers/customerbooking.h"
 #include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"

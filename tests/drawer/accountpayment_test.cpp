@@ -14,7 +14,7 @@ class AccountPaymentTest : public test::DrawerTest {
         test::DrawerTest::SetUp();
         shared().execute(
             "INSERT INTO loyalty (id, cname, phone, balance) VALUES (1, 'Jo Blogs', '0412345678', "
-            "-40), (2, 'Ann Lee', '0499', 0)");
+            "40), (2, 'Ann Lee', '0499', 0)");
         shared().execute(
             "INSERT INTO custtrans (customerid, moneyspend, moneypaid) VALUES (1, 50, NULL), "
             "(1, NULL, 10)");
@@ -113,8 +113,8 @@ TEST_F(AccountPaymentTest, APaymentIsRecordedEverywhereWithItsReceiptAndTheDrawe
     EXPECT_EQ(row("SELECT customerid || '|' || moneypaid || '|' || transdate || '|' || Description "
                   "FROM custtrans WHERE moneypaid = 15.5"),
               "1.0|15.5|2026-12-15 00:00:00|Payment processed by Sam");
-    // The balance in the account tender's sense: what is owed stands below zero.
-    EXPECT_EQ(shared().scalar("SELECT balance FROM loyalty WHERE id = 1").toDouble(), -24.5);
+    // The balance as every screen keeps it: what is still owed, a debt being positive.
+    EXPECT_EQ(shared().scalar("SELECT balance FROM loyalty WHERE id = 1").toDouble(), 24.5);
     EXPECT_EQ(shared().scalar("SELECT billno FROM setup").toInt(), 1);
     EXPECT_EQ(log(), QStringList{"Sam|Account Payment #1|10|-|TILL1"});
     EXPECT_EQ(cash().toDouble(), 10);
@@ -250,7 +250,7 @@ TEST_F(AccountPaymentTest, ACustomerInCreditPaysTheCreditHigher) {
     EXPECT_EQ(d.newbalance->text(), "-30.00");
     d.okbutt->click();
     boxes();
-    EXPECT_EQ(shared().scalar("SELECT balance FROM loyalty WHERE id = 2").toDouble(), 30);
+    EXPECT_EQ(shared().scalar("SELECT balance FROM loyalty WHERE id = 2").toDouble(), -30);
 }
 
 // Amounts entered before another customer is looked up are paid off that customer's account:
@@ -271,7 +271,7 @@ TEST_F(AccountPaymentTest, AmountsInTheFrameCountAgainstTheCustomerLookedUpLast)
     EXPECT_EQ(row("SELECT customerid || '|' || moneypaid FROM custtrans WHERE moneypaid = 10 AND "
                   "customerid = 2"),
               "2.0|10.0");
-    EXPECT_EQ(shared().scalar("SELECT balance FROM loyalty WHERE id = 1").toDouble(), -40);
+    EXPECT_EQ(shared().scalar("SELECT balance FROM loyalty WHERE id = 1").toDouble(), 40);
     const QList<devices::Document> docs = rec->documents("bill");
     ASSERT_EQ(docs.size(), 1);
     EXPECT_TRUE(docs[0].texts().contains(at(25, "Customer Name....", "Ann Lee")));

@@ -217,7 +217,7 @@ TEST_F(CashformTest, AGiftVoucherIsLookedUpAndTakenForItsValue) {
 
 TEST_F(CashformTest, TheAccountTakesWhatIsOwedWithinTheCustomersLimit) {
     shared().execute(
-        "INSERT INTO loyalty (id, cname, balance, \"limit\") VALUES (5, 'Lee', -80, 100)");
+        "INSERT INTO loyalty (id, cname, balance, \"limit\") VALUES (5, 'Lee', 80, 100)");
     struct Case {
         const char* owed;
         bool accepted;

@@ -233,7 +233,7 @@ TEST_F(RecordPaymentTest, TheAccountIsChargedAndItsTransactionKeptOnceABill) {
                   .scalar("SELECT balance || ' ' || lastspend || ' ' || people || ' ' || "
                           "lasttable FROM loyalty")
                   .toString(),
-              "60.0 40.0 5 T1");
+              "140.0 40.0 5 T1");  // Ann owed 100: the charge adds to what is owed
     EXPECT_EQ(shared()
                   .scalar("SELECT customerid || ' ' || moneyspend || ' ' || Description || ' ' "
                           "|| billno FROM custtrans")

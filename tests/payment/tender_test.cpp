@@ -99,14 +99,15 @@ TEST(TenderRules, DiscountsAtPaymentNeverTakeTheBalanceBelowZero) {
     EXPECT_EQ(payment::discountedbyamount(m(8000), m(1050)), m(6950));
 }
 
-TEST(TenderRules, TheAccountLimitAllowsTheChargeDownToMinusTheLimit) {
+TEST(TenderRules, TheAccountLimitAllowsTheChargeUpToTheLimit) {
     struct Case {
         std::optional<qint64> balance, limit;
         qint64 charge;
         bool within;
     } cases[] = {
         {0, 10000, 6000, true},         {0, 10000, 15000, false},
-        {-8000, 10000, 2000, true},     {-8000, 10000, 2001, false},
+        {8000, 10000, 2000, true},      {8000, 10000, 2001, false},
+        {-3000, 10000, 13000, true},    {-3000, 10000, 13001, false},
         {0, std::nullopt, 99999, true}, {std::nullopt, 100, 99999, true},
     };
     for (const Case& c : cases) {

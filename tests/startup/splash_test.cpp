@@ -8,6 +8,8 @@
 #include "common/forms/form.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
+#include "customers/custform.h"
+#include "customers/customerbooking.h"
 #include "customers/customerscreens.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"

@@ -47,7 +47,7 @@ class TakeAwayTest : public test::OrderEntryTest {
             "INSERT INTO loyalty (id, cname, Address, suburb, phone, phone2, comment, birthdate, "
             "percentdiscount, balance, \"limit\") VALUES "
             "(7, 'Smith', '1 Main St', 'Northside', '555 1234', '0412', 'Ring twice', NULL, 0, "
-            "-50, 100), "
+            "50, 100), "
             "(9, 'Brown', '2 High St', NULL, '777', NULL, NULL, '2026-12-15 00:00:00', 10, 0, "
             "100), "
             "(11, 'Green', NULL, NULL, '888', NULL, NULL, '1990-12-15 00:00:00', 0, 0, 100)");
@@ -519,15 +519,17 @@ TEST_F(CustomerOnBillTest, AMemberGoesOnNoBillOnceTheScreenHoldsNoTableId) {
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM tables").toInt(), 0);
 }
 
+// Member 7 owes 50 on a limit of 100: what the member would owe with the bill is shown, red
+// beyond the limit.
 TEST_F(CustomerOnBillTest, TheBalanceShowsAgainstTheLimit) {
     struct Case {
         double total;
         const char* shown;
         QColor back;
-    } cases[] = {{50.00, "-100.00", QColor(0, 255, 0)},
-                 {50.01, "-100.01", QColor(255, 0, 0)},
-                 {1000, "-1050.00", QColor(255, 0, 0)},
-                 {0, "-50.00", QColor(0, 255, 0)}};
+    } cases[] = {{50.00, "100.00", QColor(0, 255, 0)},
+                 {50.01, "100.01", QColor(255, 0, 0)},
+                 {1000, "1050.00", QColor(255, 0, 0)},
+                 {0, "50.00", QColor(0, 255, 0)}};
     enterceipt& s = screen();
     for (const Case& c : cases) {
         shared().execute("DELETE FROM tablecontent");
@@ -546,7 +548,7 @@ TEST_F(CustomerOnBillTest, TheBalanceShowsAgainstTheLimit) {
     // A number of no member leaves the balance as it was.
     s.showcustomer("70");
     s.checkcustbal();
-    EXPECT_EQ(s.custbal->text(), "-50.00");
+    EXPECT_EQ(s.custbal->text(), "50.00");
 }
 
 class FunctionCheckTest : public TakeAwayTest {

@@ -187,10 +187,10 @@ AccountResult processaccount(DrawerDatabases& dbs, const Operator& op, const Dra
     if (p.voucherid &&
         !redeemvoucher(shared, *p.voucherid, p.voucher, op.staffname, p.request.customerid))
         return {AccountOutcome::VoucherGone, 0};
-    // The balance in the sense the account tender keeps it: money owed is below zero.
+    // The balance as every screen keeps it: what the customer owes, a debt being positive.
     shared.execute(
         QStringLiteral("UPDATE loyalty SET balance = ? WHERE id = ?"),
-        {(-owed(shared, p.request.customerid)).roundedToCents().toDouble(), p.request.customerid});
+        {owed(shared, p.request.customerid).roundedToCents().toDouble(), p.request.customerid});
     booktakings(shared, p);
     if (positive(p.cash))
         addshiftmovement(unit.local(), {op.staffname, reason, p.cash, std::nullopt});

@@ -127,10 +127,10 @@ void enterceipt::checkcustbal(Money itemprice) {
         return;  // the balance shown stays; the failure is in the error log
     }
     if (!member) return;
-    // The balance is shown and held against the limit to the cent.
-    const Money after = bill::toCents(member->balance - (billdue_ + itemprice));
+    // What the member would owe with this bill, shown and held against the limit to the cent.
+    const Money after = bill::toCents(member->balance + (billdue_ + itemprice));
     custbal->setText(after.format(QStringLiteral("###0.00")));
-    if (after < -member->limit)
+    if (after > member->limit)
         setColours(custbal, QColor(255, 0, 0), QColor(255, 255, 255));
     else
         setColours(custbal, QColor(0, 255, 0), QColor(0, 0, 0));

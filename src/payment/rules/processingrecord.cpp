@@ -206,7 +206,7 @@ void recordaccount(db::Database& shared, const PaymentRecord& p) {
     const Money tab = p.tenders.tab;
     const QString description = QStringLiteral("Table ") + p.tableid;
     if (tabcust > 0) {
-        shared.execute(QStringLiteral("UPDATE loyalty SET balance = ifnull(balance, 0) - ?, "
+        shared.execute(QStringLiteral("UPDATE loyalty SET balance = ifnull(balance, 0) + ?, "
                                       "balancespent = ifnull(balancespent, 0) + ?, lastspend = ?, "
                                       "people = ifnull(people, 0) + ?, lasttable = ?, lastvisit = "
                                       "? WHERE id = ?"),

@@ -86,7 +86,7 @@ Money discountedbyamount(Money balance, Money amount) {
 
 bool withinlimit(std::optional<Money> balance, std::optional<Money> limit, Money charge) {
     if (!balance || !limit) return true;
-    return *balance - charge >= -*limit;
+    return *balance + charge <= *limit;
 }
 
 namespace pole {

@@ -62,9 +62,9 @@ std::optional<Money> discountedbypercent(Money balance, double percent);
 // The balance after a discount of `amount`, never below zero.
 Money discountedbyamount(Money balance, Money amount);
 
-// Whether charging `charge` to an account keeps it within its limit: the balance after the
-// charge may go down to minus the limit and no further. An account without a balance or a
-// limit is never refused.
+// Whether charging `charge` to an account keeps it within its limit: the balance (what the
+// customer owes, a debt being positive) after the charge may go up to the limit and no further.
+// An account without a balance or a limit is never refused.
 bool withinlimit(std::optional<Money> balance, std::optional<Money> limit, Money charge);
 
 // What the customer pole display receives, line by line with CR LF.

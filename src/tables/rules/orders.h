@@ -61,7 +61,7 @@ struct Member {
     std::optional<QString> address, suburb, phone, comment;
     QString birthdate;  // as stored; empty when the member has none
     double percentdiscount = 0;
-    Money balance;  // a charge to the account lowers it
+    Money balance;  // what the member owes on the account: a charge raises it
     Money limit;    // the credit limit, a positive amount
 };
 

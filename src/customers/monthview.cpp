@@ -1,0 +1,25 @@
+#include "customers/monthview.h"
+
+#include <QToolButton>
+
+#include "common/forms/fonts.h"
+
+namespace tillora::customers {
+
+QCalendarWidget* monthview(QWidget* parent, const char* name, forms::Twips rect) {
+    auto* calendar = forms::placed(new QCalendarWidget(parent), rect);
+    calendar->setObjectName(QString::fromLatin1(name));
+    forms::setDesignFont(calendar, forms::pt(12));
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setVisible(false);
+    const int finger = forms::pixelsDown(720);
+    for (const char* step : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+        if (auto* b = calendar->findChild<QToolButton*>(QString::fromLatin1(step))) {
+            b->setMinimumSize(finger, finger);
+            b->setIconSize(QSize(finger * 2 / 3, finger * 2 / 3));
+        }
+    }
+    return calendar;
+}
+
+}  // namespace tillora::customers
