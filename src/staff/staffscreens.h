@@ -13,7 +13,6 @@
 namespace tillora::staff {
 
 using staffsalesform = forms::Standin<"staffsalesform">;        // staff sales journal
-using clockform = forms::Standin<"clockform">;                  // current time sheet
 using staffhourshist = forms::Standin<"staffhourshist">;        // hours and wages history
 using staffshifthistory = forms::Standin<"staffshifthistory">;  // waiters' shift history
 
@@ -25,6 +24,7 @@ class clockout : public forms::StandinForm {
     // The controls it carries for its callers, made after the stand-in's own.
     static forms::Table controls();
     QPointer<QListWidget> stafflist;
+    QPointer<QLabel> locdateout;  // the clock-out date
 
   protected:
     void createControls(QWidget* window) override;
