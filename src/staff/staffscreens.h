@@ -13,22 +13,8 @@
 namespace tillora::staff {
 
 using staffsalesform = forms::Standin<"staffsalesform">;        // staff sales journal
-using clockform = forms::Standin<"clockform">;                  // current time sheet
 using staffhourshist = forms::Standin<"staffhourshist">;        // hours and wages history
 using staffshifthistory = forms::Standin<"staffshifthistory">;  // waiters' shift history
-
-// Clocking out: the start screen fills its list of members with an open time-sheet row.
-class clockout : public forms::StandinForm {
-    Q_OBJECT
-  public:
-    clockout();
-    // The controls it carries for its callers, made after the stand-in's own.
-    static forms::Table controls();
-    QPointer<QListWidget> stafflist;
-
-  protected:
-    void createControls(QWidget* window) override;
-};
 
 // The waiter's shift sales report; its callers say whose report it is and whether it offers
 // the staff picker.

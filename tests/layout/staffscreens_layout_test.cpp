@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/forms/form.h"
+#include "staff/clockout.h"
 #include "staff/staffscreens.h"
 #include "support/layoutcheck.h"
 #include "support/workstation.h"
