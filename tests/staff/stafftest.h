@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/db/recordset.h"
+#include "common/db/writehooks.h"
 #include "support/workstation.h"
 
 namespace tillora::test {
@@ -11,6 +12,10 @@ class StaffTest : public WorkstationTest {
     void SetUp() override {
         WorkstationTest::SetUp();
         shared().execute("DELETE FROM stafflist");
+    }
+    void TearDown() override {
+        db::writehooks::reset();  // a test that stopped a unit leaves no hook behind
+        WorkstationTest::TearDown();
     }
     void member(const QString& name, qlonglong pincode, const QString& code, double pay = 12.5,
                 const QString& salary = "No") {
