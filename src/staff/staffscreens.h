@@ -9,13 +9,13 @@
 #include "common/forms/build.h"
 #include "common/forms/standin.h"
 #include "staff/staffform.h"
+#include "staff/staffhourshist.h"
+#include "staff/staffsalesform.h"
+#include "staff/staffshifthistory.h"
 
 namespace tillora::staff {
 
-using staffsalesform = forms::Standin<"staffsalesform">;        // staff sales journal
-using clockform = forms::Standin<"clockform">;                  // current time sheet
-using staffhourshist = forms::Standin<"staffhourshist">;        // hours and wages history
-using staffshifthistory = forms::Standin<"staffshifthistory">;  // waiters' shift history
+using clockform = forms::Standin<"clockform">;  // current time sheet
 
 // Clocking out: the start screen fills its list of members with an open time-sheet row.
 class clockout : public forms::StandinForm {

@@ -2,6 +2,8 @@
 
 #include "common/db/recordset.h"
 #include "common/db/writehooks.h"
+#include "common/devices/spoolfiles.h"
+#include "support/pdftext.h"
 #include "support/workstation.h"
 
 namespace tillora::test {
@@ -24,6 +26,14 @@ class StaffTest : public WorkstationTest {
             "totalhoursworked, salary, datecommenced) VALUES (?, ?, ?, ?, 40, ?, "
             "'2025-03-01 00:00:00')",
             {name, pincode, code, pay, salary});
+    }
+    // The text of the last report printed on the report printer; `count` printed so far.
+    QString printed(int count) {
+        const QList<devices::SpoolEntry> spool = devices::readSpool("report");
+        EXPECT_EQ(spool.size(), count);
+        if (spool.isEmpty()) return {};
+        EXPECT_EQ(spool.last().kind, devices::SpoolEntry::Kind::Pdf);
+        return test::pdfText(spool.last().bytes);
     }
     // Every member's fields, in table order, one text a member.
     QStringList stored() {

@@ -135,8 +135,8 @@ TEST_F(WagesTest, TheWagesRuleByTheHourOrFixed) {
         double rate, hours;
         qint64 units;
     } cases[] = {
-        {"No", 20, 3.5, 700000},   {"No", 12.5, 0.58, 72500}, {"No", 15.75, 1.0 / 3, 52500},
-        {"Yes", 300, 8, 3000000},  {"Yes", 300, 0.1, 3000000}, {"no", 20, 2, 200000},
+        {"No", 20, 3.5, 700000},  {"No", 12.5, 0.58, 72500},  {"No", 15.75, 1.0 / 3, 52500},
+        {"Yes", 300, 8, 3000000}, {"Yes", 300, 0.1, 3000000}, {"no", 20, 2, 200000},
         {"", 20, 2, 200000},
     };
     for (const Case& c : cases)
@@ -182,9 +182,9 @@ TEST_F(WagesTest, AKilledResetBooksWholeOrNothingAndARetryBooksOnce) {
                               "reset-profitloss-written", "before-commit", "after-shared-commit"}) {
         SCOPED_TRACE(point);
         fresh();
-        EXPECT_TRUE(test::runChild("WagesStopChild.ResetsAndDiesAtThePoint",
-                                   {{"TILLORA_WAGES_SHARED", sharedFile("kel.db")},
-                                    {"TILLORA_WAGES_POINT", point}}));
+        EXPECT_TRUE(test::runChild(
+            "WagesStopChild.ResetsAndDiesAtThePoint",
+            {{"TILLORA_WAGES_SHARED", sharedFile("kel.db")}, {"TILLORA_WAGES_POINT", point}}));
         const bool committed = QLatin1String(point) == QLatin1String("after-shared-commit");
         EXPECT_EQ(state(), committed ? once : before);
         EXPECT_EQ(reset(shared()), committed ? "empty" : "booked 1055.00 for 6");
@@ -210,9 +210,10 @@ TEST_F(WagesTest, AClockInAtAnotherWorkstationDuringTheResetStays) {
 
     fresh();
     const QString booked = journal();
-    EXPECT_EQ(test::atOnce(sharedFile("kel.db"), clockKimIn, reset),
-              (QStringList{"clocked in",
-                           "Staffmember KIM has not clocked out yet, cannot complete transaction"}));
+    EXPECT_EQ(
+        test::atOnce(sharedFile("kel.db"), clockKimIn, reset),
+        (QStringList{"clocked in",
+                     "Staffmember KIM has not clocked out yet, cannot complete transaction"}));
     EXPECT_EQ(journal(), booked);
     EXPECT_EQ(rows("SELECT count(*) FROM timesheet"), "7");
 }

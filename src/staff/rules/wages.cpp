@@ -88,16 +88,17 @@ void bookMember(db::Database& shared, const QDate& today, const MemberPay& m) {
         {today, m.staffname});
     if (row.isNull()) {
         // A new row takes its first period's hours as they stand, the later ones rounded.
-        shared.execute(QStringLiteral("INSERT INTO wagesjournal (ldate, staffname, staffhours, "
-                                      "staffpaid) VALUES (?, ?, ?, ?)"),
-                       {today, m.staffname, hoursSum(m.firsthours, m.laterRounded),
-                        m.pay.toDouble()});
+        shared.execute(
+            QStringLiteral("INSERT INTO wagesjournal (ldate, staffname, staffhours, "
+                           "staffpaid) VALUES (?, ?, ?, ?)"),
+            {today, m.staffname, hoursSum(m.firsthours, m.laterRounded), m.pay.toDouble()});
         return;
     }
-    shared.execute(QStringLiteral("UPDATE wagesjournal SET ldate = ?, staffhours = "
-                                  "round(ifnull(staffhours, 0) + ?, 9), staffpaid = %1 WHERE rowid = ?")
-                       .arg(moneyPlus("staffpaid")),
-                   {today, double(m.rounded) / 100, m.pay.units(), row.toLongLong()});
+    shared.execute(
+        QStringLiteral("UPDATE wagesjournal SET ldate = ?, staffhours = "
+                       "round(ifnull(staffhours, 0) + ?, 9), staffpaid = %1 WHERE rowid = ?")
+            .arg(moneyPlus("staffpaid")),
+        {today, double(m.rounded) / 100, m.pay.units(), row.toLongLong()});
 }
 
 }  // namespace
@@ -164,11 +165,12 @@ SheetReset resetsheet(db::Database shared, const QDate& today) {
     }
 
     for (const MemberPay& m : paid)
-        shared.execute(QStringLiteral("UPDATE stafflist SET totalhoursworked = "
-                                      "round(ifnull(totalhoursworked, 0) + ?, 9) WHERE rowid = (SELECT "
-                                      "rowid FROM stafflist WHERE staffname = ? ORDER BY rowid "
-                                      "LIMIT 1)"),
-                       {double(m.rounded) / 100, m.staffname});
+        shared.execute(
+            QStringLiteral("UPDATE stafflist SET totalhoursworked = "
+                           "round(ifnull(totalhoursworked, 0) + ?, 9) WHERE rowid = (SELECT "
+                           "rowid FROM stafflist WHERE staffname = ? ORDER BY rowid "
+                           "LIMIT 1)"),
+            {double(m.rounded) / 100, m.staffname});
     point("reset-hours-added");
 
     // The day's total row comes before the members' rows of its day.
@@ -177,9 +179,8 @@ SheetReset resetsheet(db::Database shared, const QDate& today) {
                        "ORDER BY rowid LIMIT 1"),
         {today});
     if (day.isNull())
-        shared.execute(
-            QStringLiteral("INSERT INTO wagesjournal (ldate, amountpaid) VALUES (?, ?)"),
-            {today, pass.total.toDouble()});
+        shared.execute(QStringLiteral("INSERT INTO wagesjournal (ldate, amountpaid) VALUES (?, ?)"),
+                       {today, pass.total.toDouble()});
     else
         addTo(shared, "wagesjournal", "amountpaid", day.toLongLong(), pass.total);
     for (const MemberPay& m : paid) bookMember(shared, today, m);
