@@ -11,6 +11,10 @@ forms::Table clockout::controls() {
          .name = "stafflist",
          .flags = forms::Unplaced | forms::Hidden,
          .slot = forms::slot<&clockout::stafflist>},
+        {.kind = forms::Kind::Label,
+         .name = "locdateout",
+         .flags = forms::Unplaced | forms::Hidden,
+         .slot = forms::slot<&clockout::locdateout>},
     };
     return kControls;
 }

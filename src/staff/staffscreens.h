@@ -15,8 +15,6 @@
 
 namespace tillora::staff {
 
-using clockform = forms::Standin<"clockform">;  // current time sheet
-
 // Clocking out: the start screen fills its list of members with an open time-sheet row.
 class clockout : public forms::StandinForm {
     Q_OBJECT
@@ -25,6 +23,7 @@ class clockout : public forms::StandinForm {
     // The controls it carries for its callers, made after the stand-in's own.
     static forms::Table controls();
     QPointer<QListWidget> stafflist;
+    QPointer<QLabel> locdateout;  // the clock-out date
 
   protected:
     void createControls(QWidget* window) override;

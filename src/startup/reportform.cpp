@@ -8,6 +8,7 @@
 #include "common/forms/wrapbutton.h"
 #include "customers/custform.h"
 #include "reports/journalscreens.h"
+#include "staff/clockform.h"
 #include "staff/staffscreens.h"
 #include "startup/splash.h"
 #include "stock/stockscreens.h"
