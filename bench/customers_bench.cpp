@@ -14,6 +14,7 @@
 #include "common/db/transaction.h"
 #include "customers/rules/bookings.h"
 #include "customers/rules/members.h"
+#include "plainrows.h"
 #include "sidebyside.h"
 
 using namespace tillora;
@@ -77,21 +78,7 @@ class Plain {
     ~Plain() { sqlite3_close(h_); }
 
     QList<QStringList> rows(const char* sql, const QByteArray& bound) const {
-        QList<QStringList> rows;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h_, sql, -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, bound.constData(), -1, SQLITE_TRANSIENT);
-        const int n = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList row;
-            row.reserve(n);
-            for (int i = 0; i < n; ++i)
-                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                         sqlite3_column_bytes(st, i));
-            rows << row;
-        }
-        sqlite3_finalize(st);
-        return rows;
+        return bench::plainRows(h_, sql, {bound});
     }
 
   private:

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QCalendarWidget>
-
-#include "common/forms/canvas.h"
+#include "common/dialogs/monthview.h"
 
 namespace tillora::customers {
 
-// A month calendar of the customer screens at `rect` (twips of its parent), named and hidden,
-// its month steps a finger's size. The tables of controls have no kind for a calendar: the
-// screens make theirs after their tables, so that a calendar lies over what it opens on.
-QCalendarWidget* monthview(QWidget* parent, const char* name, forms::Twips rect);
+// The customer screens pick their days with the dialogs' calendar.
+using dialogs::monthview;
 
 }  // namespace tillora::customers

@@ -14,6 +14,17 @@ const QList<Definition>& catalogue() {
         voucherlog(),
         staffinformation(),
         staffdeletion(),
+        // The staff's pay and sales.
+        wagereport(),
+        wagereporttips(),
+        cashwages(),
+        staffhourhistory(),
+        staffshifthistory(),
+        staffsalesthismonth(),
+        staffsaleslastmonth(),
+        staffsalesthisyear(),
+        staffsaleslastyear(),
+        allstaffsales(),
         // Loyalty members and table bookings.
         customerbalance(),
         custbalance(),

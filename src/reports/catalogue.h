@@ -22,6 +22,19 @@ Definition voucherlog();    // "voucherlog.rpt": the events of vouchers, selecte
 Definition staffinformation();  // "staffinformation.rpt": the staff list, in stored order
 Definition staffdeletion();     // "staffdeletion.rpt": the deletions recorded, oldest first
 
+// The staff's pay and sales (staffreports.cpp).
+Definition wagereport();           // "wagereport.rpt": the time sheet's periods with their pay
+Definition wagereporttips();       // "wagereporttips.rpt": the same with the periods' tips
+Definition cashwages();            // "cashwages.rpt": the wages paid in cash, not yet processed
+Definition staffhourhistory();     // "staffhourhistory.rpt": the wages journal, selected by days
+Definition staffshifthistory();    // "staffshifthistory.rpt": the waiters' closed shifts,
+                                   // selected by the member and the days
+Definition staffsalesthismonth();  // "staffsalesthismonth.rpt" and the other periods: every
+Definition staffsaleslastmonth();  // member's sales of the period, the highest first
+Definition staffsalesthisyear();
+Definition staffsaleslastyear();
+Definition allstaffsales();  // "allstaffsales.rpt": every member's sales of the four periods
+
 // Loyalty members and table bookings (customerreports.cpp).
 Definition customerbalance();  // "customerbalance.rpt": a member's account journal, selected by
                                // the member's number and the days

@@ -85,6 +85,10 @@ void clockform::createControls(QWidget* w) {
     connect(delbutt, &QPushButton::clicked, this, &clockform::delbutt_Click);
     connect(odentrycomm, &QPushButton::clicked, this, &clockform::odentrycomm_Click);
     connect(excoomm, &QPushButton::clicked, this, &clockform::excoomm_Click);
+    connect(staffbutt, &QPushButton::clicked, this, &clockform::staffbutt_Click);
+    connect(Command3, &QPushButton::clicked, this, &clockform::Command3_Click);
+    connect(Command1, &QPushButton::clicked, this, &clockform::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &clockform::Command2_Click);
 }
 
 void clockform::formActivate() {

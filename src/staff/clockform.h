@@ -49,6 +49,15 @@ class clockform : public forms::Form {
     void odentrycomm_Click();
     void excoomm_Click();
 
+    // The pay (clockformpay.cpp): the two pay reports, the cash wages summary and the reset.
+    void staffbutt_Click();
+    void calculate_pay();
+    void Command3_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void resetsheet();
+    void cashwages();
+
   protected:
     void createControls(QWidget* window) override;
     void formActivate() override;
@@ -56,6 +65,7 @@ class clockform : public forms::Form {
   private:
     void deletestaff();
     int selectedrow() const;  // the row rtext names; 0 for none or the heading
+    void payreport(const QString& file);
 
     QList<SheetEntry> entries_;
 };

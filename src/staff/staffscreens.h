@@ -9,12 +9,12 @@
 #include "common/forms/build.h"
 #include "common/forms/standin.h"
 #include "staff/staffform.h"
+#include "staff/staffhourshist.h"
+#include "staff/staffsalesform.h"
+#include "staff/staffshifthistory.h"
 
 namespace tillora::staff {
 
-using staffsalesform = forms::Standin<"staffsalesform">;        // staff sales journal
-using staffhourshist = forms::Standin<"staffhourshist">;        // hours and wages history
-using staffshifthistory = forms::Standin<"staffshifthistory">;  // waiters' shift history
 
 // The waiter's shift sales report; its callers say whose report it is and whether it offers
 // the staff picker.

@@ -1,10 +1,10 @@
-#include "customers/monthview.h"
+#include "common/dialogs/monthview.h"
 
 #include <QToolButton>
 
 #include "common/forms/fonts.h"
 
-namespace tillora::customers {
+namespace tillora::dialogs {
 
 QCalendarWidget* monthview(QWidget* parent, const char* name, forms::Twips rect) {
     auto* calendar = forms::placed(new QCalendarWidget(parent), rect);
@@ -22,4 +22,4 @@ QCalendarWidget* monthview(QWidget* parent, const char* name, forms::Twips rect)
     return calendar;
 }
 
-}  // namespace tillora::customers
+}  // namespace tillora::dialogs
