@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QTest>
 
 #include "common/devices/printers.h"
 #include "drawer/drawform.h"

@@ -1,6 +1,7 @@
 #include "endofshift/countform.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include "common/devices/printers.h"
 #include "counttest.h"

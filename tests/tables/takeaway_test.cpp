@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <cerrno>
 
 #include "common/clock/clock.h"
