@@ -21,6 +21,13 @@ const QList<Definition>& catalogue() {
         bookingname(),
         bookingdate(),
         bookingtable(),
+        // Raw stock and suppliers.
+        rawinventory(),
+        outofstock(),
+        rawlog(),
+        vendorstock(),
+        vendors(),
+        vendorbalance(),
     };
     return all;
 }
