@@ -32,6 +32,13 @@ const QList<Definition>& catalogue() {
         bookingname(),
         bookingdate(),
         bookingtable(),
+        // Raw stock and suppliers.
+        rawinventory(),
+        outofstock(),
+        rawlog(),
+        vendorstock(),
+        vendors(),
+        vendorbalance(),
     };
     return all;
 }

@@ -44,4 +44,12 @@ Definition bookingname();      // "bookingname.rpt": the bookings by name
 Definition bookingdate();      // "bookingdate.rpt": the bookings, selected by their day
 Definition bookingtable();     // "bookingtable.rpt": the bookings by table
 
+// Raw stock and suppliers (stockreports.cpp).
+Definition rawinventory();   // "rawinventory.rpt": every raw product with its value
+Definition outofstock();     // "outofstock.rpt": the raw products, selected by their quantity
+Definition rawlog();         // "rawlog.rpt": the movements of raw products, selected by name
+Definition vendorstock();    // "vendorstock.rpt": each supplier with the products it supplies
+Definition vendors();        // "vendors.rpt": every supplier's contact and address
+Definition vendorbalance();  // "vendorbalance.rpt": every supplier's money spent
+
 }  // namespace tillora::reports

@@ -1,14 +1,15 @@
 #pragma once
 
-// The stock screens still to be written: each stands in under its name until it is built.
+// The stock screens: the raw stock and the supplier cards, and those still to be written, each
+// standing in under its name until it is built.
 
 #include "common/forms/standin.h"
+#include "stock/inventoryform.h"
+#include "stock/vendcardform.h"
 
 namespace tillora::stock {
 
-using vendcardform = forms::Standin<"vendcardform">;      // supplier cards
 using expensejournal = forms::Standin<"expensejournal">;  // expense journal
-using inventoryform = forms::Standin<"inventoryform">;    // raw stock
 using expenseentry = forms::Standin<"expenseentry">;      // expense entry
 
 }  // namespace tillora::stock
