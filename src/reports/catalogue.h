@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "reports/report.h"
+#include "reports/rules/salesjournals.h"
 
 // Every report the system prints, by the report file name its callers run. Each subsystem
 // keeps its reports' definitions in a function of its own, listed in catalogue.cpp.
@@ -30,5 +31,14 @@ Definition customercontact();  // "customercontact.rpt": every member's addresse
 Definition bookingname();      // "bookingname.rpt": the bookings by name
 Definition bookingdate();      // "bookingdate.rpt": the bookings, selected by their day
 Definition bookingtable();     // "bookingtable.rpt": the bookings by table
+
+// The sales journals (salesreports.cpp).
+Definition salessummery();     // "salessummery.rpt": the paid bills, selected by their day
+Definition billreprint();      // "billreprint.rpt": the paid bill, selected by its number
+Definition stockdailysales();  // "stockdailysales.rpt": the items sold in completed shifts, by day
+Definition ingrediantqty();    // "ingrediantqty.rpt": the raw stock used and delivered, by day
+// "stocksales1.rpt" to "stocksales5b.rpt": a yearly item-sales table's meals or drinks, by the
+// day of the last sale, by month or for the year.
+Definition stocksales(int table, QtyReport kind);
 
 }  // namespace tillora::reports

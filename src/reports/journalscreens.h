@@ -4,11 +4,11 @@
 // name until its screen is built.
 
 #include "common/forms/standin.h"
+#include "reports/stockperform.h"
 
 namespace tillora::reports {
 
 using zreadtrace = forms::Standin<"zreadtrace">;          // Z-read history
-using stockperform = forms::Standin<"stockperform">;      // item sales of the five-year cycle
 using savedbills = forms::Standin<"savedbills">;          // paid bills
 using profitform = forms::Standin<"profitform">;          // profit and loss
 using taxjournalform = forms::Standin<"taxjournalform">;  // tax journal
