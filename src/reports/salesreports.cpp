@@ -139,8 +139,8 @@ Definition stocksales(int table, QtyReport kind) {
                 {"May", "may"}, {"Jun", "jun"}, {"Jul", "jul"}, {"Aug", "aug"},
                 {"Sep", "sep"}, {"Oct", "oct"}, {"Nov", "nov"}, {"Dec", "dec"}};
             for (const auto& month : kMonths)
-                d.columns.append({QLatin1String(month[0]), QLatin1String(month[1]), Kind::Number,
-                                  5, true});
+                d.columns.append(
+                    {QLatin1String(month[0]), QLatin1String(month[1]), Kind::Number, 5, true});
             d.columns.append(
                 {QStringLiteral("Sold"), QStringLiteral("soldtotal"), Kind::Number, 6, true});
             break;

@@ -40,8 +40,8 @@ constexpr forms::Control reportButton(const char* name, const char* text, int to
 
 // The markers of the five tables around the year label, and the numbers beside them.
 constexpr forms::Twips kMarkers[5] = {
-    {9240, 80, 240, 240},    {10571, 439, 240, 240}, {10063, 1021, 240, 240},
-    {8417, 1021, 240, 240},  {7909, 439, 240, 240},
+    {9240, 80, 240, 240},   {10571, 439, 240, 240}, {10063, 1021, 240, 240},
+    {8417, 1021, 240, 240}, {7909, 439, 240, 240},
 };
 constexpr forms::Control marker(const char* name, int k, forms::Fill fill) {
     return {.kind = Kind::Frame,
@@ -228,8 +228,7 @@ void stockperform::createControls(QWidget* w) {
     connect(Command3, &QPushButton::clicked, this, &stockperform::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &stockperform::Command1_Click);
     connect(Itemtofind, &QLineEdit::textChanged, this, &stockperform::Itemtofind_Change);
-    connect(drinktobefound, &QLineEdit::textChanged, this,
-            &stockperform::drinktobefound_Change);
+    connect(drinktobefound, &QLineEdit::textChanged, this, &stockperform::drinktobefound_Change);
     for (int i = 0; i < 2; ++i) {
         connect(Command7[i], &QPushButton::clicked, this, [this, i] { Command7_Click(i); });
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });

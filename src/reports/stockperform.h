@@ -26,8 +26,8 @@ class stockperform : public forms::Form {
     std::array<QPointer<forms::Grid>, 2> stockgrid;
     // The notices under the grids: warning[1] under the meals, warning[0] under the drinks.
     std::array<QPointer<QFrame>, 2> warning;
-    QPointer<QLineEdit> Itemtofind;      // the meals search
-    QPointer<QLineEdit> drinktobefound;  // the drinks search
+    QPointer<QLineEdit> Itemtofind;                 // the meals search
+    QPointer<QLineEdit> drinktobefound;             // the drinks search
     std::array<QPointer<QPushButton>, 2> Command2;  // "QTY Report Date Sales"
     std::array<QPointer<QPushButton>, 2> Command4;  // "QTY Report Month Sales" / "...Month Sale"
     std::array<QPointer<QPushButton>, 2> Command6;  // "QTY Report Year Sales"

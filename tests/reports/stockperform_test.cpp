@@ -142,11 +142,9 @@ TEST_F(StockperformTest, PlusStepsRoundTheCycleWithTheYearOfEachTable) {
         const char* year;
         QStringList meals;
     } steps[] = {
-        {"1", "2022", {"Bread"}},  // its own year
-        {"2", "2025", {"Pie"}},
-        {"3", "2026", {}},  // empty: the year before plus one
-        {"4", "2027", {}},
-        {"5", "2026", {}},  // the table in use: the year of the check
+        {"1", "2022", {"Bread"}},                     // its own year
+        {"2", "2025", {"Pie"}},   {"3", "2026", {}},  // empty: the year before plus one
+        {"4", "2027", {}},        {"5", "2026", {}},  // the table in use: the year of the check
     };
     for (const Step& step : steps) {
         s.Command3->click();

@@ -82,9 +82,12 @@ QList<QStringList> paidbills(const db::Database& shared, const Period& period) {
     QList<QStringList> rows;
     rows.reserve(rs.recordCount());
     for (db::Recordset r = rs; !r.eof(); r.moveNext())
-        rows << QStringList{mediumDate(r.value("ldate")), locale::storedText(r.value("Time")),
-                            r.text("table"),          r.text("stafftookpay"),
-                            stored(r.value("guests")), stored(r.value("billnumber"))};
+        rows << QStringList{mediumDate(r.value("ldate")),
+                            locale::storedText(r.value("Time")),
+                            r.text("table"),
+                            r.text("stafftookpay"),
+                            stored(r.value("guests")),
+                            stored(r.value("billnumber"))};
     return rows;
 }
 
@@ -102,14 +105,20 @@ std::optional<qint32> billNumber(const QString& typed) {
 
 bool paidBillExists(const db::Database& shared, qint32 number) {
     db::Database db = shared;
-    return db.scalar(QStringLiteral("SELECT 1 FROM savedbills WHERE billnumber = ? LIMIT 1"),
-                     {number})
+    return db
+        .scalar(QStringLiteral("SELECT 1 FROM savedbills WHERE billnumber = ? LIMIT 1"), {number})
         .isValid();
 }
 
+Reprint reprintAnswer(const db::Database& shared, const QString& typed) {
+    if (typed.isEmpty()) return {};
+    const std::optional<qint32> number = billNumber(typed);
+    if (!number || !paidBillExists(shared, *number)) return {Reprint::Kind::NotFound, 0};
+    return {Reprint::Kind::Found, *number};
+}
+
 QList<QStringList> ingredientuse(const db::Database& shared, const std::optional<Period>& period) {
-    QString sql = QStringLiteral(
-        "SELECT id, ldate, ltime, ProductName, remqty FROM rawlog");
+    QString sql = QStringLiteral("SELECT id, ldate, ltime, ProductName, remqty FROM rawlog");
     QVariantList values;
     if (period) {
         sql += QStringLiteral(" WHERE ldate >= ? AND ldate < ?");
@@ -120,11 +129,11 @@ QList<QStringList> ingredientuse(const db::Database& shared, const std::optional
     QList<QStringList> rows;
     rows.reserve(rs.recordCount());
     for (db::Recordset r = rs; !r.eof(); r.moveNext())
-        rows << QStringList{
-            stored(r.value("id")), mediumDate(r.value("ldate")), locale::storedText(r.value("ltime")),
-            r.text("ProductName"),
-            r.isNull("remqty") ? QString()
-                               : format::format(r.number("remqty"), QStringLiteral("###0.00"))};
+        rows << QStringList{stored(r.value("id")), mediumDate(r.value("ldate")),
+                            locale::storedText(r.value("ltime")), r.text("ProductName"),
+                            r.isNull("remqty")
+                                ? QString()
+                                : format::format(r.number("remqty"), QStringLiteral("###0.00"))};
     return rows;
 }
 
@@ -154,10 +163,10 @@ QString salesTable(int table) {
 }
 
 QList<QStringList> itemsales(const db::Database& shared, int table, SalesGroup group) {
-    return salesRows(db::Recordset::select(
-        shared, QStringLiteral("SELECT trim(ProductName) AS name, ") + kSalesColumns +
-                    salesTable(table) + groupFilter(group) +
-                    QStringLiteral(" ORDER BY ProductName ASC, rowid")));
+    return salesRows(
+        db::Recordset::select(shared, QStringLiteral("SELECT trim(ProductName) AS name, ") +
+                                          kSalesColumns + salesTable(table) + groupFilter(group) +
+                                          QStringLiteral(" ORDER BY ProductName ASC, rowid")));
 }
 
 QList<QStringList> finditems(const db::Database& shared, int table, SalesGroup group,

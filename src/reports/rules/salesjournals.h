@@ -39,6 +39,16 @@ std::optional<qint32> billNumber(const QString& typed);
 // True when the archive holds a paid bill (or a part of one) with that number.
 bool paidBillExists(const db::Database& shared, qint32 number);
 
+// What a reprint does with the answer to its question: nothing for Cancel or an empty answer;
+// the not-found message for an answer that is no bill number, looked up in no table, and for a
+// number the archive does not hold; else the bill of that number is printed.
+struct Reprint {
+    enum class Kind { Nothing, NotFound, Found };
+    Kind kind = Kind::Nothing;
+    qint32 number = 0;
+};
+Reprint reprintAnswer(const db::Database& shared, const QString& typed);
+
 // --- Raw stock used ---------------------------------------------------------------------------
 
 // The raw stock log, in the period or all of it, by day: the row's id, its day, its time, the
