@@ -1,5 +1,7 @@
 #include "reports/rules/salesjournals.h"
 
+#include <QHash>
+
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
 #include "common/db/likepattern.h"
@@ -38,6 +40,23 @@ QVariantList bounds(const Period& period) {
             db::storedDateTime(period.last.addDays(1).startOfDay())};
 }
 
+// Stored values as a list shows them, each distinct value written out once.
+class Written {
+  public:
+    using Show = QString (*)(const QVariant&);
+    explicit Written(Show show) : show_(show) {}
+    QString operator()(const QVariant& value) {
+        const QString key = value.isNull() ? QString() : value.toString();
+        auto it = shown_.constFind(key);
+        if (it == shown_.cend()) it = shown_.insert(key, show_(value));
+        return *it;
+    }
+
+  private:
+    Show show_;
+    QHash<QString, QString> shown_;
+};
+
 QString groupFilter(SalesGroup group) {
     return group == SalesGroup::Meals
                ? QStringLiteral(" WHERE origin = 'MEALS SOLD'")
@@ -48,13 +67,13 @@ QString groupFilter(SalesGroup group) {
 QList<QStringList> salesRows(const db::Recordset& rs) {
     static const char* const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                           "jul", "aug", "sep", "Oct", "nov", "dec"};
+    Written days(mediumDate);
     QList<QStringList> rows;
     rows.reserve(rs.recordCount());
     for (db::Recordset r = rs; !r.eof(); r.moveNext()) {
         QStringList cells;
         cells.reserve(15);
-        cells << r.text("name") << mediumDate(r.value("datesoldlast"))
-              << stored(r.value("soldtotal"));
+        cells << r.text("name") << days(r.value("datesoldlast")) << stored(r.value("soldtotal"));
         for (const char* month : kMonths) cells << stored(r.value(month));
         rows << std::move(cells);
     }
@@ -79,15 +98,14 @@ QList<QStringList> paidbills(const db::Database& shared, const Period& period) {
         QStringLiteral("SELECT ldate, \"Time\", \"table\", stafftookpay, guests, billnumber FROM "
                        "savedbills WHERE ldate >= ? AND ldate < ? ORDER BY ldate, rowid"),
         bounds(period));
+    // A year's bills share a few hundred days and times: each stored text is written out once.
+    Written days(mediumDate), times(locale::storedText);
     QList<QStringList> rows;
     rows.reserve(rs.recordCount());
     for (db::Recordset r = rs; !r.eof(); r.moveNext())
-        rows << QStringList{mediumDate(r.value("ldate")),
-                            locale::storedText(r.value("Time")),
-                            r.text("table"),
-                            r.text("stafftookpay"),
-                            stored(r.value("guests")),
-                            stored(r.value("billnumber"))};
+        rows << QStringList{days(r.value("ldate")),    times(r.value("Time")),
+                            r.text("table"),           r.text("stafftookpay"),
+                            stored(r.value("guests")), stored(r.value("billnumber"))};
     return rows;
 }
 
@@ -126,11 +144,12 @@ QList<QStringList> ingredientuse(const db::Database& shared, const std::optional
     }
     sql += QStringLiteral(" ORDER BY ldate, id");
     const db::Recordset rs = db::Recordset::select(shared, sql, values);
+    Written days(mediumDate), times(locale::storedText);
     QList<QStringList> rows;
     rows.reserve(rs.recordCount());
     for (db::Recordset r = rs; !r.eof(); r.moveNext())
-        rows << QStringList{stored(r.value("id")), mediumDate(r.value("ldate")),
-                            locale::storedText(r.value("ltime")), r.text("ProductName"),
+        rows << QStringList{stored(r.value("id")), days(r.value("ldate")), times(r.value("ltime")),
+                            r.text("ProductName"),
                             r.isNull("remqty")
                                 ? QString()
                                 : format::format(r.number("remqty"), QStringLiteral("###0.00"))};
