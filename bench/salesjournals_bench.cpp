@@ -7,13 +7,13 @@
 //   "+" steps through them ("list"), each table holding the argument's items, and the month
 //   report of one table written as a PDF file ("pdf").
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QDate>
 #include <QStringList>
 
 #include "benchapp.h"
 #include "common/db/transaction.h"
+#include "plainsqlite.h"
 #include "reports/catalogue.h"
 #include "reports/report.h"
 #include "reports/rules/salesjournals.h"
@@ -67,42 +67,13 @@ Sales& salesOf(int bills, int items) {
     });
 }
 
-// Plain SQLite on the shared file: runs `sql` and copies every field of every row into texts.
-class Plain {
-  public:
-    explicit Plain(const QString& file) {
-        sqlite3_open_v2(file.toUtf8(), &h_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    }
-    ~Plain() { sqlite3_close(h_); }
-
-    qsizetype rows(const QString& sql) const {
-        QList<QStringList> rows;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h_, sql.toUtf8().constData(), -1, &st, nullptr);
-        const int n = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList row;
-            row.reserve(n);
-            for (int i = 0; i < n; ++i)
-                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                         sqlite3_column_bytes(st, i));
-            rows << row;
-        }
-        sqlite3_finalize(st);
-        return rows.size();
-    }
-
-  private:
-    sqlite3* h_ = nullptr;
-};
-
 void PaidBillsYear(benchmark::State& state) {
     bench::ensureApplication();
     bench::Surroundings around(QDateTime(QDate(2026, 12, 31), QTime(23, 0)));
     Sales& s = salesOf(int(state.range(0)), 500);
     around.enter(s.product, s.net);
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
-    Plain plain(shared.fileName());
+    bench::Plain plain(shared.fileName());
     const reports::Period year{kFirstDay, QDate(2026, 12, 31)};
     const reports::Definition summary = reports::salessummery();
     const reports::Selection days = reports::Selection::days("ldate", year.first, year.last);
@@ -110,10 +81,13 @@ void PaidBillsYear(benchmark::State& state) {
     qsizetype listed = 0;
     for (auto _ : state) {
         sides.run("plain", [&] {
-            benchmark::DoNotOptimize(plain.rows(
-                "SELECT ldate, \"Time\", \"table\", stafftookpay, guests, billnumber FROM "
-                "savedbills WHERE ldate >= '2026-01-01 00:00:00' AND ldate < '2027-01-01 "
-                "00:00:00' ORDER BY ldate, rowid"));
+            benchmark::DoNotOptimize(
+                plain
+                    .rows(
+                        "SELECT ldate, \"Time\", \"table\", stafftookpay, guests, billnumber FROM "
+                        "savedbills WHERE ldate >= '2026-01-01 00:00:00' AND ldate < '2027-01-01 "
+                        "00:00:00' ORDER BY ldate, rowid")
+                    .size());
         });
         sides.run("list", [&] { listed = reports::paidbills(shared, year).size(); });
         sides.run("summary", [&] {
@@ -133,7 +107,7 @@ void ItemSalesCycle(benchmark::State& state) {
     Sales& s = salesOf(100000, int(state.range(0)));
     around.enter(s.product, s.net);
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
-    Plain plain(shared.fileName());
+    bench::Plain plain(shared.fileName());
     const reports::Definition month = reports::stocksales(3, reports::QtyReport::Month);
     const reports::Selection drinks =
         reports::Selection::equal("salesgroup", "Drinks", "Drinks Sold");
@@ -145,11 +119,14 @@ void ItemSalesCycle(benchmark::State& state) {
                 for (const char* filter :
                      {" WHERE origin = 'MEALS SOLD'",
                       " WHERE origin IN ('DRINKS SOLD', 'BEER SOLD', 'WINE SOLD', 'MIXED SOLD')"})
-                    n += plain.rows(QString("SELECT trim(ProductName), datesoldlast, soldtotal, "
-                                            "jan, feb, mar, apr, may, jun, jul, aug, sep, Oct, "
-                                            "nov, dec FROM stocksales%1%2 ORDER BY ProductName")
-                                        .arg(t)
-                                        .arg(filter));
+                    n += plain
+                             .rows(QString("SELECT trim(ProductName), datesoldlast, soldtotal, "
+                                           "jan, feb, mar, apr, may, jun, jul, aug, sep, Oct, "
+                                           "nov, dec FROM stocksales%1%2 ORDER BY ProductName")
+                                       .arg(t)
+                                       .arg(filter)
+                                       .toUtf8())
+                             .size();
             benchmark::DoNotOptimize(n);
         });
         sides.run("list", [&] {
