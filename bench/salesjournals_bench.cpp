@@ -74,7 +74,7 @@ void PaidBillsYear(benchmark::State& state) {
     around.enter(s.product, s.net);
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
     bench::Plain plain(shared.fileName());
-    const reports::Period year{kFirstDay, QDate(2026, 12, 31)};
+    const reports::Days year{kFirstDay, QDate(2026, 12, 31)};
     const reports::Definition summary = reports::salessummery();
     const reports::Selection days = reports::Selection::days("ldate", year.first, year.last);
     bench::SideBySide sides("plain");

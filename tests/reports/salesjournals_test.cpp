@@ -10,7 +10,7 @@
 namespace tillora {
 namespace {
 
-using reports::Period;
+using reports::Days;
 using reports::Reprint;
 
 class SalesJournalsTest : public test::WorkstationTest {
@@ -87,12 +87,12 @@ TEST_F(SalesJournalsTest, ThePaidBillsOfAPeriodIncludeBothItsDays) {
     shared().execute(
         "INSERT INTO savedbills (ldate, \"Time\", \"table\", stafftookpay, guests, billnumber) "
         "VALUES ('2026-12-09 18:00:00', '1899-12-30 18:00:00', 'T3', 'Kim', 1, 1051)");
-    EXPECT_EQ(joined(reports::paidbills(shared(), Period{QDate(2026, 12, 5), QDate(2026, 12, 9)})),
+    EXPECT_EQ(joined(reports::paidbills(shared(), Days{QDate(2026, 12, 5), QDate(2026, 12, 9)})),
               "05-Dec-26|9:05:00 AM|CASH SALE|Sam|2|1040\n"
               "09-Dec-26|12:00:00 PM|T2|Sam|3|1050\n"
               "09-Dec-26|6:00:00 PM|T3|Kim|1|1051");
     EXPECT_TRUE(
-        reports::paidbills(local(), Period{QDate(2026, 12, 5), QDate(2026, 12, 9)}).isEmpty());
+        reports::paidbills(local(), Days{QDate(2026, 12, 5), QDate(2026, 12, 9)}).isEmpty());
 }
 
 TEST_F(SalesJournalsTest, TheRawStockLogShowsUsesAndDeliveriesOfThePeriodOrAll) {
@@ -105,7 +105,7 @@ TEST_F(SalesJournalsTest, TheRawStockLogShowsUsesAndDeliveriesOfThePeriodOrAll) 
         "('2026-12-03 00:00:00', '1899-12-30 19:00:00', 'Milk', NULL, 0.255, 'Used on Table T2', "
         "'L')");
     EXPECT_EQ(
-        joined(reports::ingredientuse(shared(), Period{QDate(2026, 12, 1), QDate(2026, 12, 2)})),
+        joined(reports::ingredientuse(shared(), Days{QDate(2026, 12, 1), QDate(2026, 12, 2)})),
         "1|01-Dec-26|8:00:00 AM|Flour|\n2|02-Dec-26|1:10:00 PM|Flour|1.50");
     EXPECT_EQ(reports::ingredientuse(shared(), std::nullopt).size(), 3);
     EXPECT_EQ(reports::ingredientuse(shared(), std::nullopt)[2][4], "0.26");

@@ -35,7 +35,7 @@ QString stored(const QVariant& value) {
 
 // The bounds of a period as the stored dates compare: from its first day's midnight to before
 // the day after its last, so that a stored moment of the last day is in it too.
-QVariantList bounds(const Period& period) {
+QVariantList bounds(const Days& period) {
     return {db::storedDateTime(period.first.startOfDay()),
             db::storedDateTime(period.last.addDays(1).startOfDay())};
 }
@@ -92,7 +92,7 @@ QString mediumDate(const QVariant& value) {
     return locale::current().names.toString(*day, QStringLiteral("dd-MMM-yy"));
 }
 
-QList<QStringList> paidbills(const db::Database& shared, const Period& period) {
+QList<QStringList> paidbills(const db::Database& shared, const Days& period) {
     const db::Recordset rs = db::Recordset::select(
         shared,
         QStringLiteral("SELECT ldate, \"Time\", \"table\", stafftookpay, guests, billnumber FROM "
@@ -135,7 +135,7 @@ Reprint reprintAnswer(const db::Database& shared, const QString& typed) {
     return {Reprint::Kind::Found, *number};
 }
 
-QList<QStringList> ingredientuse(const db::Database& shared, const std::optional<Period>& period) {
+QList<QStringList> ingredientuse(const db::Database& shared, const std::optional<Days>& period) {
     QString sql = QStringLiteral("SELECT id, ldate, ltime, ProductName, remqty FROM rawlog");
     QVariantList values;
     if (period) {

@@ -15,8 +15,8 @@
 // database failure is the db::DbError the caller reports.
 namespace tillora::reports {
 
-// Days from `first` to `last`, both included.
-struct Period {
+// The days from `first` to `last`, both included.
+struct Days {
     QDate first;
     QDate last;
 };
@@ -29,7 +29,7 @@ QString mediumDate(const QVariant& stored);
 
 // The paid bills of the period in the archive, by day: the day, the time, the table, who took
 // the payment, the guests and the bill's number.
-QList<QStringList> paidbills(const db::Database& shared, const Period& period);
+QList<QStringList> paidbills(const db::Database& shared, const Days& period);
 
 // The number a reprint was asked for: the answer without its blanks, decimal digits alone, of
 // a value a 32-bit number holds; none for any other answer (letters, a sign, a decimal point,
@@ -53,7 +53,7 @@ Reprint reprintAnswer(const db::Database& shared, const QString& typed);
 
 // The raw stock log, in the period or all of it, by day: the row's id, its day, its time, the
 // product and the quantity used ("###0.00"; a delivery row's empty use stays empty).
-QList<QStringList> ingredientuse(const db::Database& shared, const std::optional<Period>& period);
+QList<QStringList> ingredientuse(const db::Database& shared, const std::optional<Days>& period);
 
 // --- Item sales of the five-year cycle --------------------------------------------------------
 
