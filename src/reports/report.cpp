@@ -39,20 +39,13 @@ QDateTime storedMoment(const QVariant& value) {
     return QDateTime();
 }
 
-// A quantity to two places at most: 5 prints "5", not "5.", and 2.5 "2.5".
-QString quantity(double value) {
-    QString text = format::format(value, QStringLiteral("###0.##"));
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    return text;
-}
-
 QString cell(const QVariant& value, Column::Kind kind) {
     if (value.isNull()) return QString();
     switch (kind) {
         case Column::Kind::Text:
             return value.toString();
         case Column::Kind::Number:
-            return quantity(value.toDouble());
+            return format::format(value.toDouble(), QStringLiteral("###0.##"));
         case Column::Kind::Money:
             return format::format(value.toDouble(), QStringLiteral("###0.00"));
         case Column::Kind::Date: {
@@ -70,8 +63,8 @@ QString cell(const QVariant& value, Column::Kind kind) {
 }
 
 QString sumText(double sum, Column::Kind kind) {
-    return kind == Column::Kind::Money ? format::format(sum, QStringLiteral("###0.00"))
-                                       : quantity(sum);
+    return format::format(
+        sum, kind == Column::Kind::Money ? QStringLiteral("###0.00") : QStringLiteral("###0.##"));
 }
 
 // The fields a selection may name: the definition's own, so that no selection reaches beyond it.

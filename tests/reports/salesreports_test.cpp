@@ -57,10 +57,16 @@ class SalesReportsTest : public test::WorkstationTest {
         if (spool.isEmpty()) return {};
         return test::pdfText(spool.last().bytes);
     }
-    // The words of the line that begins with `start`.
+    // The words of the line that begins with `start`; a whole quantity's point ("5.") read as
+    // the quantity.
     static QStringList line(const QString& text, const QString& start) {
         for (const QString& l : text.split('\n'))
-            if (l.trimmed().startsWith(start)) return test::words(l);
+            if (l.trimmed().startsWith(start)) {
+                QStringList w = test::words(l);
+                for (QString& word : w)
+                    if (word.size() > 1 && word.endsWith('.')) word.chop(1);
+                return w;
+            }
         return {};
     }
 };
