@@ -21,6 +21,13 @@ const QList<Definition>& catalogue() {
         bookingname(),
         bookingdate(),
         bookingtable(),
+        // Expenses and the journals.
+        expense(),
+        zread(),
+        taxcollected(),
+        taxcollectedshort(),
+        profitloss(),
+        cashdrawerlog(),
     };
     return all;
 }
