@@ -33,6 +33,13 @@ const QList<Definition>& catalogue() {
         bookingname(),
         bookingdate(),
         bookingtable(),
+        // Expenses and the journals.
+        expense(),
+        zread(),
+        taxcollected(),
+        taxcollectedshort(),
+        profitloss(),
+        cashdrawerlog(),
         // The sales journals.
         salessummery(),
         billreprint(),

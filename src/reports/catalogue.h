@@ -32,6 +32,14 @@ Definition bookingname();      // "bookingname.rpt": the bookings by name
 Definition bookingdate();      // "bookingdate.rpt": the bookings, selected by their day
 Definition bookingtable();     // "bookingtable.rpt": the bookings by table
 
+// Expenses and the journals (journalreports.cpp).
+Definition expense();            // "expense.rpt": the expenses of a period
+Definition zread();              // "zread.rpt": the end-of-shift counts of a period
+Definition taxcollected();       // "taxcollected.rpt": the taxes of a period, by tax and day
+Definition taxcollectedshort();  // "taxcollectedshort.rpt": the taxes of a period, by tax
+Definition profitloss();         // "profitloss.rpt": the day figures of a period
+Definition cashdrawerlog();      // "cashdrawerlog.rpt": the drawer events the filters select
+
 // The sales journals (salesreports.cpp).
 Definition salessummery();     // "salessummery.rpt": the paid bills, selected by their day
 Definition billreprint();      // "billreprint.rpt": the paid bill, selected by its number
