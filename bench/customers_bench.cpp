@@ -5,7 +5,6 @@
 // - BookingDay: the bookings of one day, as the search by date lists them, on ten years of
 //   bookings of the argument's count a day.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QDate>
 #include <QStringList>
@@ -14,7 +13,7 @@
 #include "common/db/transaction.h"
 #include "customers/rules/bookings.h"
 #include "customers/rules/members.h"
-#include "plainrows.h"
+#include "plainsqlite.h"
 #include "sidebyside.h"
 
 using namespace tillora;
@@ -68,23 +67,6 @@ Customers& customersOf(int members, int bookingsADay) {
     });
 }
 
-// Plain SQLite on the shared file: runs `sql` with `bound` and copies every field of every row
-// into texts, as a list holds them.
-class Plain {
-  public:
-    explicit Plain(const QString& file) {
-        sqlite3_open_v2(file.toUtf8(), &h_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    }
-    ~Plain() { sqlite3_close(h_); }
-
-    QList<QStringList> rows(const char* sql, const QByteArray& bound) const {
-        return bench::plainRows(h_, sql, {bound});
-    }
-
-  private:
-    sqlite3* h_ = nullptr;
-};
-
 void MemberSearch(benchmark::State& state) {
     bench::ensureApplication();
     bench::Surroundings around(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
@@ -95,7 +77,7 @@ void MemberSearch(benchmark::State& state) {
         return;
     }
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
-    Plain plain(shared.fileName());
+    bench::Plain plain(shared.fileName());
     bench::SideBySide sides("plain");
     int pass = 0;
     qsizetype found = 0;
@@ -128,7 +110,7 @@ void BookingDay(benchmark::State& state) {
         return;
     }
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
-    Plain plain(shared.fileName());
+    bench::Plain plain(shared.fileName());
     bench::SideBySide sides("plain");
     int pass = 0;
     for (auto _ : state) {

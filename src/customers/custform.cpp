@@ -9,8 +9,8 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/messagetext.h"
 #include "common/format/number.h"
+#include "common/forms/monthview.h"
 #include "common/locale/locale.h"
-#include "customers/monthview.h"
 #include "customers/rules/dates.h"
 #include "preferences/screenrows.h"
 
@@ -224,8 +224,8 @@ forms::Table custform::controls() {
 void custform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("KEL 1000 Customer Loyalty Form"));
     forms::build(w, controls(), *this);
-    fromcal = monthview(printframe, "fromcal", {240, 1140, 6120, 3720});
-    tocal = monthview(printframe, "tocal", {6600, 1140, 6120, 3720});
+    fromcal = forms::monthview(printframe, "fromcal", {240, 1140, 6120, 3720});
+    tocal = forms::monthview(printframe, "tocal", {6600, 1140, 6120, 3720});
     fromcal->setVisible(true);
     tocal->setVisible(true);
     custgrid->setFormatString(kShortHeading);

@@ -9,8 +9,8 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/messagetext.h"
 #include "common/format/number.h"
+#include "common/forms/monthview.h"
 #include "common/locale/locale.h"
-#include "customers/monthview.h"
 #include "customers/rules/dates.h"
 #include "customers/rules/members.h"
 #include "preferences/screenrows.h"
@@ -258,9 +258,9 @@ forms::Table customerbooking::controls() {
 void customerbooking::createControls(QWidget* w) {
     forms::build(w, controls(), *this);
     // The calendars lie over what they open on.
-    datesel = monthview(custframe, "datesel", {120, rowTop(4), 5340, 4320});
-    sdateview = monthview(searchframe, "sdateview", {240, 1680, 6960, 4560});
-    prtdatesel = monthview(w, "prtdatesel", {7680, 840, 7440, 5400});
+    datesel = forms::monthview(custframe, "datesel", {120, rowTop(4), 5340, 4320});
+    sdateview = forms::monthview(searchframe, "sdateview", {240, 1680, 6960, 4560});
+    prtdatesel = forms::monthview(w, "prtdatesel", {7680, 840, 7440, 5400});
     secframe->raise();
     forms::maskWith(pincode, QLatin1Char('#'));
     for (QComboBox* box : {bookhour.data(), bookminute.data(), booktable.data()})

@@ -4,10 +4,22 @@ namespace tillora::reports {
 
 using Kind = Column::Kind;
 
+namespace {
+
+// The quantity reports of the five yearly item-sales tables after `reports`.
+QList<Definition> withYearTables(QList<Definition> reports) {
+    for (int table = 1; table <= 5; ++table)
+        for (const QtyReport kind : {QtyReport::Date, QtyReport::Month, QtyReport::Year})
+            reports << stocksales(table, kind);
+    return reports;
+}
+
+}  // namespace
+
 const QList<Definition>& catalogue() {
     // A new report: its definition function in the subsystem's group of catalogue.h, and a
     // line here.
-    static const QList<Definition> all{
+    static const QList<Definition> all = withYearTables({
         reprinticket(),
         delivery(),
         vouchersales(),
@@ -39,7 +51,19 @@ const QList<Definition>& catalogue() {
         vendorstock(),
         vendors(),
         vendorbalance(),
-    };
+        // Expenses and the journals.
+        expense(),
+        zread(),
+        taxcollected(),
+        taxcollectedshort(),
+        profitloss(),
+        cashdrawerlog(),
+        // The sales journals.
+        salessummery(),
+        billreprint(),
+        stockdailysales(),
+        ingrediantqty(),
+    });
     return all;
 }
 

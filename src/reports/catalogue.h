@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "reports/report.h"
+#include "reports/rules/salesjournals.h"
 
 // Every report the system prints, by the report file name its callers run. Each subsystem
 // keeps its reports' definitions in a function of its own, listed in catalogue.cpp.
@@ -51,5 +52,22 @@ Definition rawlog();         // "rawlog.rpt": the movements of raw products, sel
 Definition vendorstock();    // "vendorstock.rpt": each supplier with the products it supplies
 Definition vendors();        // "vendors.rpt": every supplier's contact and address
 Definition vendorbalance();  // "vendorbalance.rpt": every supplier's money spent
+
+// Expenses and the journals (journalreports.cpp).
+Definition expense();            // "expense.rpt": the expenses of a period
+Definition zread();              // "zread.rpt": the end-of-shift counts of a period
+Definition taxcollected();       // "taxcollected.rpt": the taxes of a period, by tax and day
+Definition taxcollectedshort();  // "taxcollectedshort.rpt": the taxes of a period, by tax
+Definition profitloss();         // "profitloss.rpt": the day figures of a period
+Definition cashdrawerlog();      // "cashdrawerlog.rpt": the drawer events the filters select
+
+// The sales journals (salesreports.cpp).
+Definition salessummery();     // "salessummery.rpt": the paid bills, selected by their day
+Definition billreprint();      // "billreprint.rpt": the paid bill, selected by its number
+Definition stockdailysales();  // "stockdailysales.rpt": the items sold in completed shifts, by day
+Definition ingrediantqty();    // "ingrediantqty.rpt": the raw stock used and delivered, by day
+// "stocksales1.rpt" to "stocksales5b.rpt": a yearly item-sales table's meals or drinks, by the
+// day of the last sale, by month or for the year.
+Definition stocksales(int table, QtyReport kind);
 
 }  // namespace tillora::reports

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "common/clock/clock.h"
+#include "common/db/database.h"
 #include "common/db/dberror.h"
 #include "common/db/recordset.h"
 #include "common/format/format.h"
@@ -24,23 +25,11 @@ namespace tillora::reports {
 namespace {
 
 QDateTime storedMoment(const QVariant& value) {
-    const QString text = value.toString();
-    // The stored form, "yyyy-MM-dd HH:mm:ss" or its date alone, read without a format parser.
-    if ((text.size() == 19 || text.size() == 10) && text.at(4) == QLatin1Char('-') &&
-        text.at(7) == QLatin1Char('-')) {
-        const QDate day(QStringView(text).mid(0, 4).toInt(), QStringView(text).mid(5, 2).toInt(),
-                        QStringView(text).mid(8, 2).toInt());
-        const QTime time = text.size() == 19 ? QTime(QStringView(text).mid(11, 2).toInt(),
-                                                     QStringView(text).mid(14, 2).toInt(),
-                                                     QStringView(text).mid(17, 2).toInt())
-                                             : QTime(0, 0);
-        if (day.isValid() && time.isValid()) return QDateTime(day, time);
-    }
-    return QDateTime();
+    return db::storedMoment(value.toString());
 }
 
-// A number to two decimals at most, a whole number without its point: "2", "7.75".
-QString numberText(double value) {
+// A count or a quantity in its shortest form to two decimals: "1010", "2.5".
+QString number(double value) {
     QString text = format::format(value, QStringLiteral("###0.##"));
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     return text;
@@ -52,7 +41,7 @@ QString cell(const QVariant& value, Column::Kind kind) {
         case Column::Kind::Text:
             return value.toString();
         case Column::Kind::Number:
-            return numberText(value.toDouble());
+            return number(value.toDouble());
         case Column::Kind::Money:
             return format::format(value.toDouble(), QStringLiteral("###0.00"));
         case Column::Kind::Date: {
@@ -71,7 +60,7 @@ QString cell(const QVariant& value, Column::Kind kind) {
 
 QString sumText(double sum, Column::Kind kind) {
     return kind == Column::Kind::Money ? format::format(sum, QStringLiteral("###0.00"))
-                                       : numberText(sum);
+                                       : number(sum);
 }
 
 // The fields a selection may name: the definition's own, so that no selection reaches beyond it.
@@ -160,7 +149,7 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
     auto closeGroup = [&] {
         if (!inGroup || !totals) return;
         Laid::Row t{Laid::Row::Kind::GroupTotal, QStringList(n)};
-        t.cells[0] = QStringLiteral("Total ") + d.groupLabel + current;
+        t.cells[0] = (d.summary ? QString() : QStringLiteral("Total ")) + d.groupLabel + current;
         for (qsizetype i = 0; i < n; ++i)
             if (d.columns[i].total) t.cells[i] = sumText(group[i], d.columns[i].kind);
         out.rows << t;
@@ -174,7 +163,7 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
                 current = key;
                 inGroup = true;
                 std::fill(group.begin(), group.end(), 0);
-                out.rows << Laid::Row{Laid::Row::Kind::Group, {d.groupLabel + key}};
+                if (!d.summary) out.rows << Laid::Row{Laid::Row::Kind::Group, {d.groupLabel + key}};
             }
         }
         Laid::Row row{Laid::Row::Kind::Detail, {}};
@@ -196,7 +185,7 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
                 grand[i] += v.toDouble();
             }
         }
-        out.rows << std::move(row);
+        if (!d.summary) out.rows << std::move(row);
         if (d.chart) {
             const QDateTime at = storedMoment(r.value(d.chart->dateField));
             if (at.isValid()) days[at.date()] += r.number(d.chart->valueField);

@@ -49,6 +49,7 @@ struct Definition {
     QList<Column> columns;
     QString groupField;      // empty: no groups
     QString groupLabel;      // printed before a group's value
+    bool summary = false;    // each group's totals alone, without its rows
     QStringList selectable;  // columns of the query a selection may name besides the printed ones
     std::optional<Chart> chart;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;

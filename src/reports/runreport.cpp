@@ -14,6 +14,7 @@
 #include "common/dialogs/dialogs.h"
 #include "preferences/rules/settings.h"
 #include "reports/catalogue.h"
+#include "reports/formula.h"
 
 namespace tillora::reports {
 
@@ -96,13 +97,27 @@ const Definition* definition(const QString& file) {
     return nullptr;
 }
 
+Selection selectionOf(const Definition& definition, const Request& request,
+                      const QString& formula) {
+    Selection selection = request.selection;
+    if (formula.isEmpty()) return selection;
+    const Selection selected = selectionOf(definition, formula);
+    selection.conditions += selected.conditions;
+    if (selection.caption.isEmpty()) selection.caption = selected.caption;
+    return selection;
+}
+
 Result runreport(const Request& request) {
+    return runreport(request, QString());
+}
+
+Result runreport(const Request& request, const QString& formula) {
     return guarded([&] {
         const Definition* d = definition(request.file);
         if (!d) return failed(QStringLiteral("No report ") + request.file, 0);
+        const Selection selection = selectionOf(*d, request, formula);
         const db::Database shared = app::sharedDatabase();
-        return onReportPrinter(request.question,
-                               [&] { return read(*d, shared, request.selection); });
+        return onReportPrinter(request.question, [&] { return read(*d, shared, selection); });
     });
 }
 

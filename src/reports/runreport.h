@@ -22,6 +22,11 @@ struct Request {
     QString question;  // a Yes/No question before anything is printed; empty: none
 };
 
+// The request's selection with the conditions of a selection formula of the report engine's
+// language (formula.h) added; an empty formula adds none. Throws db::DbError for a formula
+// that can not be used.
+Selection selectionOf(const Definition& definition, const Request& request, const QString& formula);
+
 // The definition of a report file, or none when the system has no such report.
 const Definition* definition(const QString& file);
 
@@ -31,6 +36,9 @@ const Definition* definition(const QString& file);
 // that is not installed, or that prints no pages (a receipt printer), is a failure: the report
 // never goes to another printer.
 Result runreport(const Request& request);
+// The same with a selection formula; a formula that can not be used is a failure, and
+// nothing is printed.
+Result runreport(const Request& request, const QString& formula);
 
 // A report already read, put on the report printer as runreport puts it, after the question
 // when there is one: the pages a preview showed are the pages printed.

@@ -7,7 +7,7 @@
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
-#include "common/dialogs/monthview.h"
+#include "common/forms/monthview.h"
 #include "common/format/format.h"
 #include "preferences/screenrows.h"
 #include "reports/runreport.h"
@@ -73,8 +73,8 @@ forms::Table staffhourshist::controls() {
 
 void staffhourshist::createControls(QWidget* w) {
     forms::build(w, controls(), *this);
-    sMonthView = dialogs::monthview(w, "sMonthView", {240, 1680, 6120, 4440});
-    fMonthView = dialogs::monthview(w, "fMonthView", {6480, 1680, 6120, 4440});
+    sMonthView = forms::monthview(w, "sMonthView", {240, 1680, 6120, 4440});
+    fMonthView = forms::monthview(w, "fMonthView", {6480, 1680, 6120, 4440});
     vengrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sdate->installEventFilter(this);
     fdate->installEventFilter(this);

@@ -6,7 +6,7 @@
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
-#include "common/dialogs/monthview.h"
+#include "common/forms/monthview.h"
 #include "common/format/format.h"
 #include "common/locale/locale.h"
 #include "customers/rules/dates.h"
@@ -72,8 +72,8 @@ forms::Table staffshifthistory::controls() {
 
 void staffshifthistory::createControls(QWidget* w) {
     forms::build(w, controls(), *this);
-    sMonthView = dialogs::monthview(w, "sMonthView", {3360, 2640, 6120, 4440});
-    fMonthView = dialogs::monthview(w, "fMonthView", {8160, 2640, 6120, 4440});
+    sMonthView = forms::monthview(w, "sMonthView", {3360, 2640, 6120, 4440});
+    fMonthView = forms::monthview(w, "fMonthView", {8160, 2640, 6120, 4440});
     staffcombo->setPlaceholderText(QStringLiteral("Staffname"));
     drawgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sdate->installEventFilter(this);

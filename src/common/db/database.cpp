@@ -350,6 +350,20 @@ QString quoteName(const QString& name) {
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
+QDateTime storedMoment(const QString& text) {
+    if ((text.size() != 19 && text.size() != 10) || text.at(4) != QLatin1Char('-') ||
+        text.at(7) != QLatin1Char('-'))
+        return {};
+    const QDate day(QStringView(text).mid(0, 4).toInt(), QStringView(text).mid(5, 2).toInt(),
+                    QStringView(text).mid(8, 2).toInt());
+    const QTime time = text.size() == 19 ? QTime(QStringView(text).mid(11, 2).toInt(),
+                                                 QStringView(text).mid(14, 2).toInt(),
+                                                 QStringView(text).mid(17, 2).toInt())
+                                         : QTime(0, 0);
+    if (!day.isValid() || !time.isValid()) return {};
+    return QDateTime(day, time);
+}
+
 QString storedDateTime(const QVariant& value) {
     switch (value.typeId()) {
         case QMetaType::QDate:

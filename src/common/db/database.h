@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -65,5 +66,8 @@ QString quoteName(const QString& name);
 
 // Text for a date/time value as it is stored: "YYYY-MM-DD HH:MM:SS".
 QString storedDateTime(const QVariant& value);
+// A stored date/time text (or its date alone) read back, without a format parser (lists read
+// many); an invalid QDateTime for any other text.
+QDateTime storedMoment(const QString& text);
 
 }  // namespace tillora::db

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/format/format.h"
 #include "common/locale/datepattern.h"
 
 namespace tillora::locale {
@@ -94,6 +95,18 @@ QString longDate(const QDate& date) {
 QString timeText(const QTime& time) {
     return formatPattern(QDateTime(QDate(2000, 1, 1), time, Qt::UTC), current().timeFormat,
                          current().names);
+}
+
+QString dateText(const QDate& date, const QString& pattern) {
+    return formatPattern(QDateTime(date, QTime(0, 0), Qt::UTC), pattern, current().names);
+}
+
+QString mediumDate(const QDate& date) {
+    return dateText(date, QStringLiteral("dd-MMM-yy"));
+}
+
+QString currency(double amount) {
+    return format::format(amount, current().currencySymbol + QStringLiteral("#,##0.00"));
 }
 
 QString dateTimeText(const QDateTime& moment) {

@@ -60,6 +60,14 @@ QString longDate(const QDate& date);
 QString timeText(const QTime& time);
 // The short date, a blank, the time: how the workstation writes a moment.
 QString dateTimeText(const QDateTime& moment);
+// A date in a pattern of the workstation's letters ("d MMM yyyy"), with its month names.
+QString dateText(const QDate& date, const QString& pattern);
+
+// The database's named formats, as the lists bound to a query show a value: 'medium date'
+// ("05-Dec-26") and 'currency' (the currency symbol, thousands separated, two decimals, a
+// minus sign first: "$1,234.50", "-$5.00").
+QString mediumDate(const QDate& date);
+QString currency(double amount);
 
 // A stored date or time (db::storedDateTime) as the workstation shows it: a time alone (on the
 // base day) in the time form, a date alone in the short date form, a moment as both. Text that

@@ -1,18 +1,18 @@
-#include "common/dialogs/monthview.h"
+#include "common/forms/monthview.h"
 
 #include <QToolButton>
 
 #include "common/forms/fonts.h"
 
-namespace tillora::dialogs {
+namespace tillora::forms {
 
-QCalendarWidget* monthview(QWidget* parent, const char* name, forms::Twips rect) {
-    auto* calendar = forms::placed(new QCalendarWidget(parent), rect);
+QCalendarWidget* monthview(QWidget* parent, const char* name, Twips rect) {
+    auto* calendar = placed(new QCalendarWidget(parent), rect);
     calendar->setObjectName(QString::fromLatin1(name));
-    forms::setDesignFont(calendar, forms::pt(12));
+    setDesignFont(calendar, pt(12));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setVisible(false);
-    const int finger = forms::pixelsDown(720);
+    const int finger = pixelsDown(720);
     for (const char* step : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
         if (auto* b = calendar->findChild<QToolButton*>(QString::fromLatin1(step))) {
             b->setMinimumSize(finger, finger);
@@ -22,4 +22,4 @@ QCalendarWidget* monthview(QWidget* parent, const char* name, forms::Twips rect)
     return calendar;
 }
 
-}  // namespace tillora::dialogs
+}  // namespace tillora::forms

@@ -1,0 +1,77 @@
+#include "reports/taxjournalform.h"
+
+namespace tillora::reports {
+
+const QString taxjournalform::kOpeningFormat = QStringLiteral(
+    "<Date                  |<Billnumber                                  |<taxname              "
+    "|>Tax Value   ");
+const QString taxjournalform::kReadFormat = QStringLiteral(
+    "<Date                  |<Last #                                  |<taxname              "
+    "|>Tax Value   ");
+const QString taxjournalform::kDetailedQuestion =
+    QStringLiteral("Are you sure you want to print a Detailed Tax Report");
+const QString taxjournalform::kSummaryQuestion =
+    QStringLiteral("Are you sure you want to print a Tax Summary Report");
+
+taxjournalform::taxjournalform() : journal(QStringLiteral("taxjournalform")) {}
+
+const JournalSpec& taxjournalform::spec() const {
+    using Show = JournalColumn::Show;
+    static const JournalSpec kSpec{
+        .heading = "Collected Tax Journal",
+        .source = {.table = QStringLiteral("taxcollected"),
+                   .dateField = QStringLiteral("datecollected"),
+                   .columns = {{QStringLiteral("datecollected"), Show::MediumDate},
+                               {QStringLiteral("billnumber"), Show::AsStored},
+                               {QStringLiteral("taxname"), Show::AsStored},
+                               {QStringLiteral("Value"), Show::Currency}},
+                   .totalField = QStringLiteral("Value")},
+        .openingFormat = kOpeningFormat,
+        .readFormat = kReadFormat,
+        .totalCaption = "Total Tax Collect for the selected Period",
+        .totalFormat = QStringLiteral("$###0.00"),
+    };
+    return kSpec;
+}
+
+forms::Table taxjournalform::controls() {
+    using forms::bold;
+    using forms::slot;
+    static constexpr forms::Control kControls[] = {
+        {.kind = forms::Kind::Button,
+         .name = "Command4",
+         .rect = buttonAt(0),
+         .caption = "Create Tax Summary Report",
+         .font = bold(11),
+         .slot = slot<&taxjournalform::Command4>},
+        {.kind = forms::Kind::Button,
+         .name = "Command1",
+         .rect = buttonAt(1),
+         .caption = "Create Detailed Report",
+         .font = bold(11),
+         .slot = slot<&taxjournalform::Command1>},
+        {.kind = forms::Kind::Button,
+         .name = "Command3",
+         .rect = buttonAt(2),
+         .caption = "EXIT",
+         .font = bold(14),
+         .slot = slot<&taxjournalform::Command3>},
+    };
+    return kControls;
+}
+
+void taxjournalform::createButtons(QWidget* w) {
+    forms::build(w, controls(), *this);
+    connect(Command4, &QPushButton::clicked, this, [this] { printreport(false); });
+    connect(Command1, &QPushButton::clicked, this, [this] { printreport(true); });
+    connect(Command3, &QPushButton::clicked, this, &taxjournalform::exitjournal);
+}
+
+void taxjournalform::printreport(bool detailed) {
+    printperiod(
+        detailed ? QStringLiteral("taxcollected.rpt") : QStringLiteral("taxcollectedshort.rpt"),
+        QStringLiteral("{taxcollected.datecollected}"),
+        detailed ? kDetailedQuestion : kSummaryQuestion);
+}
+
+}  // namespace tillora::reports
