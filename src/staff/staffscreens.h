@@ -15,7 +15,6 @@
 
 namespace tillora::staff {
 
-
 // The waiter's shift sales report; its callers say whose report it is and whether it offers
 // the staff picker.
 class staffshiftsales : public forms::StandinForm {
