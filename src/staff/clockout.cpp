@@ -140,7 +140,7 @@ forms::Table clockout::controls() {
         {.kind = Kind::Combo,
          .name = "selstaff",
          .rect = {120, 2880, 5280, 780},
-         .font = forms::bold(14),
+         .font = forms::bold(10),
          .parent = "swapframe",
          .slot = slot<&clockout::selstaff>},
         okRow("selok", {120, 3900, 5280, 900}, "swapframe", slot<&clockout::selok>),
