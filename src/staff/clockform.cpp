@@ -10,7 +10,7 @@
 #include "common/format/format.h"
 #include "common/format/messagetext.h"
 #include "preferences/screenrows.h"
-#include "staff/staffscreens.h"
+#include "staff/clockout.h"
 
 namespace tillora::staff {
 
@@ -176,14 +176,15 @@ void clockform::odentrycomm_Click() {
         dialogs::unableToComplete(e.description());
         return;
     }
-    clockout& out = forms::loaded<clockout>();
-    out.stafflist->clear();
     if (open.isEmpty()) {
         dialogs::msgBox(format::lines({QStringLiteral("PLEASE NOTE:"),
                                        QStringLiteral("Everyone has clocked out")}),
                         dialogs::Icon::Information);
         return;
     }
+    // Loading the pad brings the start screen up beneath it.
+    clockout& out = forms::loaded<clockout>();
+    out.stafflist->clear();
     out.stafflist->addItems(open);
     out.locdateout->clear();
     out.show();

@@ -15,20 +15,6 @@
 
 namespace tillora::staff {
 
-// Clocking out: the start screen fills its list of members with an open time-sheet row.
-class clockout : public forms::StandinForm {
-    Q_OBJECT
-  public:
-    clockout();
-    // The controls it carries for its callers, made after the stand-in's own.
-    static forms::Table controls();
-    QPointer<QListWidget> stafflist;
-    QPointer<QLabel> locdateout;  // the clock-out date
-
-  protected:
-    void createControls(QWidget* window) override;
-};
-
 // The waiter's shift sales report; its callers say whose report it is and whether it offers
 // the staff picker.
 class staffshiftsales : public forms::StandinForm {

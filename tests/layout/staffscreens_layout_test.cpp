@@ -9,13 +9,7 @@
 namespace tillora::test {
 namespace {
 
-class ClockoutLayoutTest : public WorkstationTest {};
 class StaffshiftsalesLayoutTest : public WorkstationTest {};
-
-TEST_F(ClockoutLayoutTest, EveryControlStandsAsItsTableSays) {
-    staff::clockout& s = forms::loaded<staff::clockout>();
-    EXPECT_EQ(tableProblems(s.window(), staff::clockout::controls()).join(" | ").toStdString(), "");
-}
 
 TEST_F(StaffshiftsalesLayoutTest, EveryControlStandsAsItsTableSays) {
     staff::staffshiftsales& s = forms::loaded<staff::staffshiftsales>();

@@ -9,7 +9,7 @@
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
 #include "staff/clockform.h"
-#include "staff/staffscreens.h"
+#include "staff/clockout.h"
 #include "support/grid.h"
 
 namespace tillora::test {

@@ -15,6 +15,7 @@
 #include "preferences/setupform.h"
 #include "recording/vouchsales.h"
 #include "staff/clockin.h"
+#include "staff/clockout.h"
 #include "staff/staffscreens.h"
 #include "startup/drivesel.h"
 #include "startup/reportform.h"
