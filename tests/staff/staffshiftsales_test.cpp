@@ -48,13 +48,6 @@ class StaffshiftsalesTest : public ClockTest {
     static QString valued(const QString& label, const QString& value) {
         return label.leftJustified(19) + value;
     }
-    static QStringList billSpool() {
-        QStringList out;
-        for (const devices::SpoolEntry& e : devices::readSpool("bill"))
-            out << (e.kind == devices::SpoolEntry::Kind::Raw ? "RAW " + e.bytes.toHex().toUpper()
-                                                             : e.document.texts().join("|"));
-        return out;
-    }
     int rows() { return shared().scalar("SELECT count(*) FROM staffshiftsales").toInt(); }
 };
 
@@ -140,11 +133,11 @@ TEST_F(StaffshiftsalesTest, PrintReportPrintsEachPaymentAndTheTotalsAndKeepsTheR
                           valued("Total Cashtips:", "0.00"),
                           dash}
            << QStringList(11, " ");
-    EXPECT_EQ(billSpool(), QStringList{report.join("|")});
+    EXPECT_EQ(billDocuments(), QStringList{report.join("|")});
     EXPECT_EQ(s.totalsales->text(), "96.00");
     // A second print prints the same again: the rows stay.
     s.Command5->click();
-    EXPECT_EQ(billSpool(), (QStringList{report.join("|"), report.join("|")}));
+    EXPECT_EQ(billDocuments(), (QStringList{report.join("|"), report.join("|")}));
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(boxes(), QStringList());
 }
@@ -155,7 +148,7 @@ TEST_F(StaffshiftsalesTest, AMemberWithoutPaymentsGetsTheMessageAndNoReport) {
     s.Command5->click();
     EXPECT_EQ(boxes(), QStringList{"There are no Moneys received from customers recorded for this "
                                    "staff member for the current Shift"});
-    EXPECT_EQ(billSpool(), QStringList());
+    EXPECT_EQ(billDocuments(), QStringList());
     EXPECT_EQ(s.totalsales->text(), "0.00");
 }
 
