@@ -4,6 +4,7 @@
 // closed into their history, and the hand-over of unpaid tables.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTest>
 
 #include "clocktest.h"
@@ -467,6 +468,51 @@ TEST_F(ClockoutTest, AClockOutOvertakenAtAnotherWorkstationRecordsNothing) {
     EXPECT_EQ(takings(), "2 takings, 0 history");
     EXPECT_EQ(billDocuments(), QStringList{kimsReport()});
     EXPECT_FALSE(c.isLoaded());
+}
+
+TEST_F(ClockoutTest, TheReportAndTheReceiptAreCutAsThisWorkstationsCutterIsSet) {
+    const struct Case {
+        const char* cutter;
+        const char* bytes;
+    } cases[] = {
+        {"partcut", "RAW 1B400D0A1B6D0D0A"},
+        {"fullcut", "RAW 1B400D0A1B690D0A"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.cutter);
+        for (const char* t : {"timesheet", "staffshiftsales", "staffshifthistory"})
+            shared().execute(QString("DELETE FROM ") + t);
+        QDir(productFile("printers/bill")).removeRecursively();
+        QDir().mkpath(productFile("printers/bill"));
+        local().execute(QString("UPDATE setup SET partcut = 0, fullcut = 0, %1 = 1").arg(k.cutter));
+        kimsShift();
+        clockout& c = open();
+        dialogs_.answer(Answer::Yes);
+        c.pin->setText("42");
+        c.okbutt->click();
+        EXPECT_EQ(boxes(), QStringList{kSatisfied});
+        EXPECT_EQ(billDocuments(),
+                  (QStringList{kimsReport(), k.bytes,
+                               receipt("Kim", "9:30:00 AM", "Minutes worked:34.80"), k.bytes}));
+        forms::destroyAll();
+    }
+}
+
+TEST_F(ClockoutTest, ABillPrinterNotInstalledIsToldAtEachShowingAndTheReceiptGoesToTheCurrent) {
+    shared().execute("UPDATE setup SET billprinter = 'Till Printer'");
+    clockedIn("Kim", "12/15/2026", "09:00");
+    const QString missing =
+        " The printer Till Printer has not been installed, goto Basic Setup and Toolbox \rand "
+        "select the correct billprinter";
+    clockout& c = open();
+    EXPECT_EQ(boxes(), QStringList{missing});
+    c.pibutt[11]->click();
+    open();
+    EXPECT_EQ(boxes(), QStringList{missing});
+    c.pin->setText("42");
+    c.okbutt->click();
+    EXPECT_EQ(boxes(), QStringList{kNoMoneys});
+    EXPECT_EQ(timesheet(), "Kim 12/15/2026 09:00 12/15/2026 09:30 0.5");
 }
 
 }  // namespace
