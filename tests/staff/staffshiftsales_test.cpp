@@ -75,6 +75,7 @@ TEST_F(StaffshiftsalesTest, FromTheReportsMenuAPickShowsAndNamesTheMemberPicked)
     take(
         "70000", "Lea",
         {12.5, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+    forms::instance<startup::splash>().show();
     staffshiftsales& s = forms::instance<staffshiftsales>();
     s.fromform = true;
     s.show();
@@ -91,6 +92,11 @@ TEST_F(StaffshiftsalesTest, FromTheReportsMenuAPickShowsAndNamesTheMemberPicked)
     EXPECT_EQ(s.usertext->text(), "Lea");
     EXPECT_EQ(s.vengrid->rowsWithHeader(), 2);
     EXPECT_EQ(s.totalsales->text(), "12.50");
+    // The report printed names the member picked.
+    s.Command5->click();
+    const QStringList printed = billDocuments().value(0).split('|');
+    EXPECT_EQ(printed.mid(0, 2), (QStringList{"Shift Sales Report", valued("Name: ", "Lea")}));
+    EXPECT_TRUE(printed.contains(valued("Total Sales:", "12.50")));
     // Shown again, it reads again for the member it holds.
     s.Command3->click();
     take("70000", "Lea", {1, 0, 0, 0, 0, 0, 0, 0});
