@@ -4,6 +4,7 @@
 // closed into their history, and the hand-over of unpaid tables.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTest>
 
 #include "clocktest.h"
@@ -100,14 +101,6 @@ class ClockoutTest : public ClockTest {
             "'-') || ' ' || ifnull(cashtips, '-') AS h FROM staffshifthistory");
         return rs.isEmpty() ? QString() : rs.text("h");
     }
-    // The documents the bill printer received, each one's lines joined by "|".
-    static QStringList billSpool() {
-        QStringList out;
-        for (const devices::SpoolEntry& e : devices::readSpool("bill"))
-            out << (e.kind == devices::SpoolEntry::Kind::Raw ? "RAW " + e.bytes.toHex().toUpper()
-                                                             : e.document.texts().join("|"));
-        return out;
-    }
     static QString receipt(const QString& name, const QString& time, const QString& worked) {
         return "CLOCK OUT RECEIPT|----------------|" + name + "|" + time + "|12/15/2026|" + worked +
                "|----------------|" + QStringList(11, " ").join("|");
@@ -170,8 +163,8 @@ TEST_F(ClockoutTest, AWaiterClocksOutByPincodeWithTheShiftReportUntilSatisfiedAn
 
     EXPECT_EQ(boxes(), QStringList(3, kSatisfied));
     EXPECT_EQ(timesheet(), "Kim 12/15/2026 08:55 12/15/2026 09:30 0.58");
-    EXPECT_EQ(billSpool(), (QStringList{kimsReport(), kimsReport(), kimsReport(),
-                                        receipt("Kim", "9:30:00 AM", "Minutes worked:34.80")}));
+    EXPECT_EQ(billDocuments(), (QStringList{kimsReport(), kimsReport(), kimsReport(),
+                                            receipt("Kim", "9:30:00 AM", "Minutes worked:34.80")}));
     EXPECT_EQ(takings(), "0 takings, 1 history");
     EXPECT_EQ(history(), "Kim 2026-12-15 00:00:00 10.0 2.0 -");
     EXPECT_FALSE(c.isVisible());
@@ -291,7 +284,7 @@ TEST_F(ClockoutTest, AManagerClocksAMemberOutAcrossMidnightAtTheTimeSet) {
         (QStringList{"Are you sure you want to clock out.....Kim at: 2:00:00 AM.......12/15/2026",
                      kNoMoneys}));
     EXPECT_EQ(timesheet(), "Kim 12/14/2026 22:00 12/15/2026 02:00 4");
-    EXPECT_EQ(billSpool(), QStringList{receipt("Kim", "2:00:00 AM", "Hours worked:4.00")});
+    EXPECT_EQ(billDocuments(), QStringList{receipt("Kim", "2:00:00 AM", "Hours worked:4.00")});
     EXPECT_FALSE(c.isLoaded());
 }
 
@@ -339,7 +332,7 @@ TEST_F(ClockoutTest, TheManagersTimeIsRefusedBeforeOrAtTheClockInOrWhenItIsNoTim
     pick(c, "Kim");
     EXPECT_EQ(boxes().size(), 2);
     EXPECT_EQ(timesheet(), "Kim 12/15/2026 10:00 12/15/2026 10:03 0.1");
-    EXPECT_EQ(billSpool(), QStringList{receipt("Kim", "10:03:00 AM", "Minutes worked:6.00")});
+    EXPECT_EQ(billDocuments(), QStringList{receipt("Kim", "10:03:00 AM", "Minutes worked:6.00")});
 }
 
 TEST_F(ClockoutTest, ThreeMinutesByPincodeStoreATenthOfAnHour) {
@@ -349,7 +342,7 @@ TEST_F(ClockoutTest, ThreeMinutesByPincodeStoreATenthOfAnHour) {
     c.okbutt->click();
     EXPECT_EQ(boxes(), QStringList{kNoMoneys});
     EXPECT_EQ(timesheet(), "Kim 12/15/2026 09:27 12/15/2026 09:30 0.1");
-    EXPECT_EQ(billSpool(), QStringList{receipt("Kim", "9:30:00 AM", "Minutes worked:3.00")});
+    EXPECT_EQ(billDocuments(), QStringList{receipt("Kim", "9:30:00 AM", "Minutes worked:3.00")});
 }
 
 TEST_F(ClockoutTest, ThePadRefusesAnEmptyOrUnknownPincodeAndAMemberNotClockedIn) {
@@ -419,7 +412,7 @@ TEST_F(ClockoutTest, ADatabaseFailureWritesNothingPrintsNoReceiptAndBringsThePad
     EXPECT_EQ(boxes(), (QStringList{kSatisfied, refusedWriteBox()}));
     EXPECT_EQ(timesheet(), "Kim 12/15/2026 08:55 0 0 ");
     EXPECT_EQ(takings(), "2 takings, 0 history");
-    EXPECT_EQ(billSpool(), QStringList{kimsReport()});
+    EXPECT_EQ(billDocuments(), QStringList{kimsReport()});
     EXPECT_TRUE(c.Frame1->isVisible());
     // Tried again, it is written once.
     dialogs_.answer(Answer::Yes);
@@ -427,7 +420,7 @@ TEST_F(ClockoutTest, ADatabaseFailureWritesNothingPrintsNoReceiptAndBringsThePad
     c.okbutt->click();
     EXPECT_EQ(boxes(), QStringList{kSatisfied});
     EXPECT_EQ(takings(), "0 takings, 1 history");
-    EXPECT_EQ(billSpool().size(), 3);
+    EXPECT_EQ(billDocuments().size(), 3);
 }
 
 TEST_F(ClockoutTest, APrinterFailureIsToldTheReportOfferedAgainAndTheClockOutStands) {
@@ -473,8 +466,53 @@ TEST_F(ClockoutTest, AClockOutOvertakenAtAnotherWorkstationRecordsNothing) {
     EXPECT_EQ(boxes(), (QStringList{kSatisfied, staff::periodClosedText("Kim")}));
     EXPECT_EQ(timesheet(), "Kim 12/15/2026 08:55 12/15/2026 09:29 0.57");
     EXPECT_EQ(takings(), "2 takings, 0 history");
-    EXPECT_EQ(billSpool(), QStringList{kimsReport()});
+    EXPECT_EQ(billDocuments(), QStringList{kimsReport()});
     EXPECT_FALSE(c.isLoaded());
+}
+
+TEST_F(ClockoutTest, TheReportAndTheReceiptAreCutAsThisWorkstationsCutterIsSet) {
+    const struct Case {
+        const char* cutter;
+        const char* bytes;
+    } cases[] = {
+        {"partcut", "RAW 1B400D0A1B6D0D0A"},
+        {"fullcut", "RAW 1B400D0A1B690D0A"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.cutter);
+        for (const char* t : {"timesheet", "staffshiftsales", "staffshifthistory"})
+            shared().execute(QString("DELETE FROM ") + t);
+        QDir(productFile("printers/bill")).removeRecursively();
+        QDir().mkpath(productFile("printers/bill"));
+        local().execute(QString("UPDATE setup SET partcut = 0, fullcut = 0, %1 = 1").arg(k.cutter));
+        kimsShift();
+        clockout& c = open();
+        dialogs_.answer(Answer::Yes);
+        c.pin->setText("42");
+        c.okbutt->click();
+        EXPECT_EQ(boxes(), QStringList{kSatisfied});
+        EXPECT_EQ(billDocuments(),
+                  (QStringList{kimsReport(), k.bytes,
+                               receipt("Kim", "9:30:00 AM", "Minutes worked:34.80"), k.bytes}));
+        forms::destroyAll();
+    }
+}
+
+TEST_F(ClockoutTest, ABillPrinterNotInstalledIsToldAtEachShowingAndTheReceiptGoesToTheCurrent) {
+    shared().execute("UPDATE setup SET billprinter = 'Till Printer'");
+    clockedIn("Kim", "12/15/2026", "09:00");
+    const QString missing =
+        " The printer Till Printer has not been installed, goto Basic Setup and Toolbox \rand "
+        "select the correct billprinter";
+    clockout& c = open();
+    EXPECT_EQ(boxes(), QStringList{missing});
+    c.pibutt[11]->click();
+    open();
+    EXPECT_EQ(boxes(), QStringList{missing});
+    c.pin->setText("42");
+    c.okbutt->click();
+    EXPECT_EQ(boxes(), QStringList{kNoMoneys});
+    EXPECT_EQ(timesheet(), "Kim 12/15/2026 09:00 12/15/2026 09:30 0.5");
 }
 
 }  // namespace
