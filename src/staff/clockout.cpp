@@ -140,7 +140,7 @@ forms::Table clockout::controls() {
         {.kind = Kind::Combo,
          .name = "selstaff",
          .rect = {120, 2880, 5280, 780},
-         .font = forms::bold(14),
+         .font = forms::bold(10),
          .parent = "swapframe",
          .slot = slot<&clockout::selstaff>},
         okRow("selok", {120, 3900, 5280, 900}, "swapframe", slot<&clockout::selok>),
@@ -176,7 +176,9 @@ void clockout::createControls(QWidget* w) {
 }
 
 void clockout::formLoad() {
-    findbillprinter();
+    // Selected silently: the activation that shows the pad selects it again and tells of a
+    // printer that is not installed, once for each showing.
+    findbillprinter(false);
     startup::splash& start = forms::instance<startup::splash>();
     if (!start.isVisible()) start.show();
 }
@@ -207,7 +209,7 @@ void clockout::formUnload() {
     dateout_ = QDate();
 }
 
-void clockout::findbillprinter() {
+void clockout::findbillprinter(bool tellmissing) {
     QString billprinter;
     try {
         preferences::settings().reloadBusiness(app::sharedDatabase());
@@ -216,7 +218,7 @@ void clockout::findbillprinter() {
         dialogs::unableToComplete(e.description());
         return;
     }
-    if (!devices::findprinter(billprinter, devices::Match::Exact).found)
+    if (!devices::findprinter(billprinter, devices::Match::Exact).found && tellmissing)
         tell(format::lines({QStringLiteral(" The printer ") + billprinter +
                                 QStringLiteral(" has not been installed, goto Basic Setup and "
                                                "Toolbox "),

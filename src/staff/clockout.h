@@ -84,7 +84,8 @@ class clockout : public forms::Form {
     void check();  // the pincode way, run by OK and by Enter
     void showkeypad();
     void showpanel(bool shown);
-    void findbillprinter();
+    // Makes the shared bill printer the current one, telling when it is not installed.
+    void findbillprinter(bool tellmissing = true);
     // The waiter's shift report of the member being clocked out, printed until the member is
     // satisfied with it: the takings to close with the period, none when nothing is to be
     // closed (the open mode, no payments). False when the takings could not be read.

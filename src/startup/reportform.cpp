@@ -10,6 +10,7 @@
 #include "reports/journalscreens.h"
 #include "staff/clockform.h"
 #include "staff/staffscreens.h"
+#include "staff/staffshiftsales.h"
 #include "startup/splash.h"
 #include "stock/stockscreens.h"
 

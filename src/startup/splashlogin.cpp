@@ -13,6 +13,7 @@
 #include "recording/vouchsales.h"
 #include "staff/rules/pincode.h"
 #include "staff/staffscreens.h"
+#include "staff/staffshiftsales.h"
 #include "startup/reportform.h"
 #include "startup/splash.h"
 #include "tables/seltable.h"

@@ -7,6 +7,7 @@
 
 #include "clocktest.h"
 #include "common/db/recordset.h"
+#include "common/db/writehooks.h"
 #include "common/forms/form.h"
 #include "staff/clockform.h"
 #include "staff/clockout.h"
@@ -176,6 +177,22 @@ TEST_F(ClockformTest, WithEveryoneClockedOutTheScreenStaysAsItWas) {
     EXPECT_EQ(f.loggrid->rowsWithHeader(), 2);
     f.excoomm->click();
     EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(ClockformTest, ADeletionTheDatabaseRefusesIsToldAndTheSheetReadAgain) {
+    week();
+    clockform& f = open();
+    touch(f, 1);
+    db::writehooks::failWriteOn("timesheet");
+    dialogs_.answer(Answer::Yes);
+    dialogs_.answer(Answer::Yes);
+    f.delbutt->click();
+    const QStringList told = boxes();
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_EQ(told[2], refusedWriteBox());
+    EXPECT_EQ(sheet().size(), 4);
+    EXPECT_EQ(f.loggrid->rowsWithHeader(), 5);
+    db::writehooks::reset();
 }
 
 }  // namespace

@@ -151,6 +151,21 @@ TEST_F(ClockformPayTest, TheCashWagesAreSummarisedAndOfferedAfterARefusedReset) 
               "has been proccessed/0");
 }
 
+// A reset the database refuses half way is told, books nothing and leaves the time sheet; the
+// cash wages question still follows.
+TEST_F(ClockformPayTest, AResetTheDatabaseRefusesIsToldAndBooksNothing) {
+    period("Kim", 3.5);
+    clockform& f = open();
+    f.staffbutt->click();
+    db::writehooks::failWriteOn("profitloss");
+    for (Answer a : {Answer::Ok, Answer::Yes, Answer::Ok, Answer::No}) dialogs_.answer(a);
+    f.Command2->click();
+    EXPECT_EQ(boxes(), (QStringList{kWarning, kContinue, refusedWriteBox(), kCashQuestion}));
+    EXPECT_EQ(journal(), "");
+    EXPECT_EQ(f.entries().size(), 1);
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM timesheet").toInt(), 1);
+}
+
 // A pay report that did not print leaves the reset locked.
 TEST_F(ClockformPayTest, APayReportThatFailedToPrintKeepsTheResetLocked) {
     period("Kim", 3.5);

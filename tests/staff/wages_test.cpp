@@ -192,6 +192,21 @@ TEST_F(WagesTest, AKilledResetBooksWholeOrNothingAndARetryBooksOnce) {
     }
 }
 
+// A write the database refuses half way (the disk full at the profit and loss, or at the last
+// deletion) rolls the whole reset back; the retry books it once.
+TEST_F(WagesTest, AFailedWriteBooksNothingAndTheRetryBooksOnce) {
+    const QString before = state();
+    for (const char* table : {"profitloss", "wagesjournal", "stafflist", "timesheet"}) {
+        SCOPED_TRACE(table);
+        fresh();
+        db::writehooks::failWriteOn(table);
+        EXPECT_THROW(staff::resetsheet(shared(), kToday), db::DbError);
+        EXPECT_EQ(state(), before);
+    }
+    EXPECT_EQ(reset(shared()), "booked 1055.00 for 6");
+    EXPECT_EQ(hours(), "Kim|47.75 / Lou|50.5");
+}
+
 // Another workstation clocks Kim in while the reset holds the time sheet: the clock-in waits,
 // then stays on the time sheet as the only period, the wages booked once. Clocked in first, it
 // refuses the reset.

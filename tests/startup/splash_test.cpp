@@ -17,6 +17,7 @@
 #include "staff/clockin.h"
 #include "staff/clockout.h"
 #include "staff/staffscreens.h"
+#include "staff/staffshiftsales.h"
 #include "startup/drivesel.h"
 #include "startup/reportform.h"
 #include "startup/splash.h"
