@@ -1,0 +1,101 @@
+#pragma once
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <cerrno>
+#include <functional>
+#include <utility>
+
+#include "common/db/database.h"
+#include "common/db/writehooks.h"
+#include "tables/otherworkstation.h"
+
+// The stop tests' two tools: work done in a process of its own that is killed at a named point
+// of its unit of work, and two workstations doing their work at one moment on one shared file.
+namespace tillora::test {
+
+// Blocks until a byte comes, or every writer has gone.
+inline void hear(int fd) {
+    char c;
+    while (::read(fd, &c, 1) < 0 && errno == EINTR) {
+    }
+}
+inline void tell(int fd) {
+    const char c = 1;
+    while (::write(fd, &c, 1) < 0 && errno == EINTR) {
+    }
+}
+
+// In the child: the process dies at the named point of a unit of work.
+inline void dieAt(const QString& at) {
+    db::writehooks::onPoint([at](const QString& point) {
+        if (point == at) ::kill(::getpid(), SIGKILL);
+    });
+}
+
+// Runs the test `filter` of this test program in a process of its own with `env` set (the
+// child reads its work from it); true when the child was killed. The parent's connections are
+// closed first, so that the child has the files to itself, as another workstation would.
+inline bool runChild(const QString& filter, const QList<std::pair<QString, QString>>& env) {
+    db::closeAll();
+    QProcess child;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : env) e.insert(name, value);
+    child.setProcessEnvironment(e);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
+    EXPECT_TRUE(child.waitForFinished(-1));
+    const bool killed = child.exitStatus() == QProcess::CrashExit;
+    if (!killed) EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().data();
+    return killed;
+}
+
+// Two workstations at one moment on the shared database `file`, each a process of its own with
+// its own connection: the first stops just before its commit, holding the database's write
+// lock, until the second is kept waiting for that lock. What each said, first and second.
+inline QStringList atOnce(const QString& file, const std::function<QString(db::Database)>& first,
+                          const std::function<QString(db::Database)>& second) {
+    int holding[2], waiting[2];  // first -> second: "I hold the lock"; back: "I wait for it"
+    EXPECT_EQ(::pipe(holding), 0);
+    EXPECT_EQ(::pipe(waiting), 0);
+    OtherWorkstation one([&] {
+        ::close(holding[0]);
+        ::close(waiting[1]);
+        bool told = false;
+        db::writehooks::onPoint([&](const QString& point) {
+            if (point != "before-commit") return;
+            tell(holding[1]);
+            told = true;
+            hear(waiting[0]);
+        });
+        const QString result = first(db::Database::open(file));
+        if (!told) tell(holding[1]);  // it never reached its commit: the second goes anyway
+        return result;
+    });
+    OtherWorkstation two([&] {
+        ::close(holding[1]);
+        ::close(waiting[0]);
+        hear(holding[0]);
+        db::Database shared = db::Database::open(file);
+        // The first is told as soon as the lock keeps this one waiting; it waits on.
+        sqlite3_busy_handler(
+            shared.handle(),
+            [](void* fd, int count) {
+                if (count == 0) tell(*static_cast<int*>(fd));
+                sqlite3_sleep(1);
+                return count < 60000 ? 1 : 0;
+            },
+            &waiting[1]);
+        return second(shared);
+    });
+    for (int fd : {holding[0], holding[1], waiting[0], waiting[1]}) ::close(fd);
+    EXPECT_TRUE(one.started() && two.started());
+    return {one.finish(), two.finish()};
+}
+
+}  // namespace tillora::test
