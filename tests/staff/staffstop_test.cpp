@@ -10,7 +10,7 @@
 #include "staff/rules/staffrecords.h"
 #include "staff/rules/timeclock.h"
 #include "stafftest.h"
-#include "stopping.h"
+#include "support/stopchild.h"
 
 namespace tillora {
 namespace {
@@ -83,10 +83,7 @@ QString perform(db::Database shared, const QString& work) {
 TEST(StaffStopChild, WorksAndDiesAtThePoint) {
     const QString file = qEnvironmentVariable("TILLORA_STOP_SHARED");
     if (file.isEmpty()) GTEST_SKIP() << "run by the stop tests";
-    const QString at = qEnvironmentVariable("TILLORA_STOP_POINT");
-    db::writehooks::onPoint([at](const QString& point) {
-        if (point == at) ::kill(::getpid(), SIGKILL);
-    });
+    test::dieAt(qEnvironmentVariable("TILLORA_STOP_POINT"));
     EXPECT_NE(perform(db::Database::open(file), qEnvironmentVariable("TILLORA_STOP_WORK")),
               "no such work");
 }

@@ -9,7 +9,7 @@
 #include "staff/rules/timeclock.h"
 #include "staff/rules/wages.h"
 #include "stafftest.h"
-#include "stopping.h"
+#include "support/stopchild.h"
 
 namespace tillora {
 namespace {

@@ -220,13 +220,7 @@ TEST_F(StockRulesTest, ASaleOnTheDayOfADeliveryLogsItsUseApartFromTheDelivery) {
     shared().execute("UPDATE setup SET stockcontrolactive = 1");
     item("Burger", 10, 3.2, {{"Bun", 0.5}});
     ASSERT_TRUE(stock::recordDelivery(shared(), {"Bun", "10", "25", "8"}, kNoon));
-    bill::Line sold;
-    sold.tableId = "12";
-    sold.itemname = "Burger";
-    sold.qty = 4;
-    sold.price = Money::fromDouble(10);
-    sold.origin = "c";
-    sold.recordid = 1;
+    const bill::Line sold = test::burgersSold(4);
     for (int sale = 0; sale < 2; ++sale) {
         db::Database db = shared();
         db::Transaction unit(db);

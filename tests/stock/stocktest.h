@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "bill/line.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/devices/spoolfiles.h"
@@ -15,6 +16,18 @@
 #include "support/workstation.h"
 
 namespace tillora::test {
+
+// A bill line of table 12 selling `qty` burgers at 10.00.
+inline bill::Line burgersSold(double qty) {
+    bill::Line sold;
+    sold.tableId = "12";
+    sold.itemname = "Burger";
+    sold.qty = qty;
+    sold.price = Money::fromDouble(10);
+    sold.origin = "c";
+    sold.recordid = 1;
+    return sold;
+}
 
 // A workstation on the 15th of December 2026 whose shared database holds the raw products, the
 // menu items and the suppliers a test puts there.

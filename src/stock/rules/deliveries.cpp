@@ -60,6 +60,7 @@ bool recordDelivery(db::Database shared, const Delivery& delivery, const QDateTi
     recalccost(shared, format::trimBlanks(delivery.product));
     db::writehooks::point(QStringLiteral("before-commit"));
     unit.commit();
+    db::writehooks::point(QStringLiteral("after-shared-commit"));
     return true;
 }
 

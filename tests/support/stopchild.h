@@ -1,8 +1,6 @@
 #pragma once
 
-// Stopping the staff's units of work: a test of this binary run in a process of its own and
-// killed at a named point, and two workstations at one moment, the first holding the shared
-// database's write lock until the second waits for it.
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -13,11 +11,14 @@
 #include <QStringList>
 #include <cerrno>
 #include <functional>
+#include <utility>
 
 #include "common/db/database.h"
 #include "common/db/writehooks.h"
 #include "tables/otherworkstation.h"
 
+// The stop tests' two tools: work done in a process of its own that is killed at a named point
+// of its unit of work, and two workstations doing their work at one moment on one shared file.
 namespace tillora::test {
 
 // Blocks until a byte comes, or every writer has gone.
@@ -32,19 +33,32 @@ inline void tell(int fd) {
     }
 }
 
-// Runs the test `filter` of this binary in a process of its own with `env` added to its
-// environment; true when it was killed. A child that ended of itself must have passed.
-inline bool runChild(const QString& filter, const QMap<QString, QString>& env) {
-    db::closeAll();  // the child has the file to itself, as another workstation would
+// In the child: the process dies at the named point of a unit of work.
+inline void dieAt(const QString& at) {
+    db::writehooks::onPoint([at](const QString& point) {
+        if (point == at) ::kill(::getpid(), SIGKILL);
+    });
+}
+
+// Runs the test `filter` of this test program in a process of its own with `env` set (the
+// child reads its work from it); true when the child was killed. The parent's connections are
+// closed first, so that the child has the files to itself, as another workstation would.
+inline bool runChild(const QString& filter, const QList<std::pair<QString, QString>>& env) {
+    db::closeAll();
     QProcess child;
-    QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
-    for (auto it = env.begin(); it != env.end(); ++it) all.insert(it.key(), it.value());
-    child.setProcessEnvironment(all);
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : env) e.insert(name, value);
+    child.setProcessEnvironment(e);
     child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
     EXPECT_TRUE(child.waitForFinished(-1));
     const bool killed = child.exitStatus() == QProcess::CrashExit;
     if (!killed) EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().data();
     return killed;
+}
+inline bool runChild(const QString& filter, const QMap<QString, QString>& env) {
+    QList<std::pair<QString, QString>> pairs;
+    for (auto it = env.begin(); it != env.end(); ++it) pairs.append({it.key(), it.value()});
+    return runChild(filter, pairs);
 }
 
 // Two workstations at one moment on the shared database `file`, each a process of its own with
