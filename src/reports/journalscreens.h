@@ -4,14 +4,14 @@
 // name until its screen is built.
 
 #include "common/forms/standin.h"
+#include "reports/profitform.h"
 #include "reports/taxjournalform.h"
+#include "reports/zreadtrace.h"
 
 namespace tillora::reports {
 
-using zreadtrace = forms::Standin<"zreadtrace">;      // Z-read history
 using stockperform = forms::Standin<"stockperform">;  // item sales of the five-year cycle
 using savedbills = forms::Standin<"savedbills">;      // paid bills
-using profitform = forms::Standin<"profitform">;      // profit and loss
 using drawlogform = forms::Standin<"drawlogform">;    // cash drawer log
 using ingrediant = forms::Standin<"ingrediant">;      // ingredient usage
 using stockvalue = forms::Standin<"stockvalue">;      // item sales by date range
