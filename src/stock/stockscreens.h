@@ -4,11 +4,11 @@
 
 #include "common/forms/standin.h"
 #include "stock/expenseentry.h"
+#include "stock/expensejournal.h"
 
 namespace tillora::stock {
 
-using vendcardform = forms::Standin<"vendcardform">;      // supplier cards
-using expensejournal = forms::Standin<"expensejournal">;  // expense journal
-using inventoryform = forms::Standin<"inventoryform">;    // raw stock
+using vendcardform = forms::Standin<"vendcardform">;    // supplier cards
+using inventoryform = forms::Standin<"inventoryform">;  // raw stock
 
 }  // namespace tillora::stock

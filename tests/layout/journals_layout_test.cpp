@@ -7,6 +7,7 @@
 #include "reports/profitform.h"
 #include "reports/taxjournalform.h"
 #include "reports/zreadtrace.h"
+#include "stock/expensejournal.h"
 #include "support/layoutcheck.h"
 #include "support/workstation.h"
 
@@ -71,6 +72,16 @@ TEST_F(JournalsLayoutTest, TheProfitAndLossJournal) {
             "123456.78, 12345.67, 23456.78)",
             {QDate(2026, 11, day)});
     check<reports::profitform>("profitform");
+}
+
+TEST_F(JournalsLayoutTest, TheExpenseJournal) {
+    for (int day = 1; day <= 30; ++day)
+        shared().execute(
+            "INSERT INTO expenserecords (ldate, rname, reason, amount, method) VALUES (?, "
+            "'Southern Cross Wholesale Providores', 'Weekly fruit and vegetables', 12345.67, "
+            "'Cheque')",
+            {QDate(2026, 11, day)});
+    check<stock::expensejournal>("expensejournal");
 }
 
 }  // namespace
