@@ -4,6 +4,7 @@
 // name until its screen is built.
 
 #include "common/forms/standin.h"
+#include "reports/drawlogform.h"
 #include "reports/profitform.h"
 #include "reports/taxjournalform.h"
 #include "reports/zreadtrace.h"
@@ -12,7 +13,6 @@ namespace tillora::reports {
 
 using stockperform = forms::Standin<"stockperform">;  // item sales of the five-year cycle
 using savedbills = forms::Standin<"savedbills">;      // paid bills
-using drawlogform = forms::Standin<"drawlogform">;    // cash drawer log
 using ingrediant = forms::Standin<"ingrediant">;      // ingredient usage
 using stockvalue = forms::Standin<"stockvalue">;      // item sales by date range
 
