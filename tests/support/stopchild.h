@@ -61,6 +61,19 @@ inline bool runChild(const QString& filter, const QMap<QString, QString>& env) {
     return runChild(filter, pairs);
 }
 
+// In the child: kills the process when its unit passes the point TILLORA_STOP_POINT names.
+inline void dieAtStopPoint() { dieAt(qEnvironmentVariable("TILLORA_STOP_POINT")); }
+
+// Runs the test `child` of this binary in a process of its own, told the shared file
+// (TILLORA_STOP_SHARED), the work (TILLORA_STOP_WORK) and the point to die at
+// (TILLORA_STOP_POINT); true when it was killed.
+inline bool runKilled(const QString& child, const QString& sharedFile, const QString& work,
+                      const QString& point) {
+    return runChild(child, {{"TILLORA_STOP_SHARED", sharedFile},
+                            {"TILLORA_STOP_WORK", work},
+                            {"TILLORA_STOP_POINT", point}});
+}
+
 // Two workstations at one moment on the shared database `file`, each a process of its own with
 // its own connection: the first stops at the point `holdAt` (inside its unit, holding the write
 // lock) until the second is kept waiting for that lock. What each said, first and second.
