@@ -74,7 +74,8 @@ void PaidBillsYear(benchmark::State& state) {
     around.enter(s.product, s.net);
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
     bench::Plain plain(shared.fileName());
-    const reports::Days year{kFirstDay, QDate(2026, 12, 31)};
+    const reports::Period year{kFirstDay, QDate(2026, 12, 31)};
+    const reports::JournalSource bills = reports::paidbillsSource();
     const reports::Definition summary = reports::salessummery();
     const reports::Selection days = reports::Selection::days("ldate", year.first, year.last);
     bench::SideBySide sides("plain");
@@ -89,7 +90,7 @@ void PaidBillsYear(benchmark::State& state) {
                         "00:00:00' ORDER BY ldate, rowid")
                     .size());
         });
-        sides.run("list", [&] { listed = reports::paidbills(shared, year).size(); });
+        sides.run("list", [&] { listed = reports::readJournal(shared, bills, year).rows.size(); });
         sides.run("summary", [&] {
             benchmark::DoNotOptimize(reports::read(summary, shared, days).rows.size());
         });
