@@ -228,8 +228,11 @@ void stockperform::formLoad() {
         cycletable = cycle.table;
         cycleyear = cycle.year;
     } catch (const db::DbError& e) {
+        // The cycle could not be read: said as it is, and the screen does not open. The
+        // message of a wrong date is for a table number that names no table.
         dialogs::msgBox(e.description(), dialogs::Icon::Critical);
-        cycletable = 0;
+        unload();
+        return;
     }
     showntable = cycletable;
     tblcounttxt->setText(QString::number(showntable));
