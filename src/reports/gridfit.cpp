@@ -7,20 +7,15 @@
 
 namespace tillora::reports {
 
-void fitcolumns(forms::Grid& grid, int first) {
+void fitcolumns(forms::Grid& grid, const QList<QStringList>& rows, int first) {
     const QFontMetrics letters = grid.fontMetrics();
     for (int c = first; c < grid.columnCount(); ++c) {
-        int width = grid.columnWidth(c);
-        // A year's list holds many rows: a text much shorter than the longest yet is not
-        // measured, as it cannot be much wider.
-        qsizetype longest = 0;
-        for (int r = 0; r < grid.rowCount(); ++r) {
-            const QTableWidgetItem* cell = grid.item(r, c);
-            if (!cell || cell->text().size() * 4 < longest * 3) continue;
-            longest = std::max(longest, cell->text().size());
-            width = std::max(width, letters.horizontalAdvance(cell->text()) + 12);
-        }
-        grid.setColumnWidth(c, width);
+        const QString* longest = nullptr;
+        for (const QStringList& row : rows)
+            if (c < row.size() && (!longest || row[c].size() > longest->size())) longest = &row[c];
+        if (!longest) continue;
+        grid.setColumnWidth(
+            c, std::max(grid.columnWidth(c), letters.horizontalAdvance(*longest) + 12));
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QStringList>
+
 namespace tillora::forms {
 class Grid;
 }
@@ -7,8 +10,10 @@ class Grid;
 namespace tillora::reports {
 
 // The columns of a list from `first` on keep the widths their headings gave them, or take more
-// where a text the list holds needs it in the grid's own letters: a waiter reads whole names
-// and figures, and the list scrolls across when they are wider than it.
-void fitcolumns(forms::Grid& grid, int first = 0);
+// where a text of `rows` (the list's rows under its header) needs it in the grid's own letters:
+// a waiter reads whole names and figures, and the list scrolls across when they are wider than
+// it. Only the longest text of a column, by its letters, is measured, so that a year's list
+// fits at about the cost of walking it.
+void fitcolumns(forms::Grid& grid, const QList<QStringList>& rows, int first = 0);
 
 }  // namespace tillora::reports

@@ -62,15 +62,15 @@ void ingrediant::Command2_Click() {
 
 void ingrediant::showquantities() {
     constexpr int kQuantity = 4;
-    const QList<QStringList>& rows = listed().rows;
+    QList<QStringList> rows = listed().rows;
     for (int r = 0; r < rows.size(); ++r) {
-        const QString stored = rows[r].value(kQuantity);
+        QString& quantity = rows[r][kQuantity];
         // A delivery's row has no quantity used: its cell stays empty.
-        if (!stored.isEmpty())
-            vengrid->setTextMatrix(r + 1, kQuantity,
-                                   format::format(stored.toDouble(), QStringLiteral("###0.00")));
+        if (quantity.isEmpty()) continue;
+        quantity = format::format(quantity.toDouble(), QStringLiteral("###0.00"));
+        vengrid->setTextMatrix(r + 1, kQuantity, quantity);
     }
-    fitcolumns(*vengrid);
+    fitcolumns(*vengrid, rows);
 }
 
 void ingrediant::Command1_Click() {

@@ -48,12 +48,12 @@ void savedbills::createButtons(QWidget* w) {
 
 void savedbills::sMonthView_DateClick(const QDate& day) {
     journal::sMonthView_DateClick(day);
-    fitcolumns(*vengrid);
+    fitcolumns(*vengrid, listed().rows);
 }
 
 void savedbills::fMonthView_DateClick(const QDate& day) {
     journal::fMonthView_DateClick(day);
-    fitcolumns(*vengrid);
+    fitcolumns(*vengrid, listed().rows);
 }
 
 void savedbills::Command5_Click() {

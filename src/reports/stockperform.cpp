@@ -268,6 +268,7 @@ void stockperform::yy_Change() {
 void stockperform::readdata() {
     try {
         const db::Database shared = app::sharedDatabase();
+        QList<QStringList> meals;
         for (const SalesGroup group : {SalesGroup::Meals, SalesGroup::Drinks}) {
             const int g = static_cast<int>(group);
             forms::Grid* grid = stockgrid[g];
@@ -275,7 +276,8 @@ void stockperform::readdata() {
             const QList<QStringList> rows = itemsales(shared, showntable, group);
             grid->setRows(rows);
             grid->setFormatString(g == 0 ? kMealsFormat : kDrinksFormat);
-            fitcolumns(*grid, 2);
+            fitcolumns(*grid, rows, 2);
+            if (group == SalesGroup::Meals) meals = rows;
             const bool sold = !rows.isEmpty();
             grid->setVisible(sold);
             for (QPushButton* b : {Command2[g], Command4[g], Command6[g], Command7[g]})
@@ -286,7 +288,7 @@ void stockperform::readdata() {
             yy->setText(QString::number(*year));
         stockgrid[0]->setColumnWidth(0, forms::pixelsAcross(3000));
         stockgrid[0]->setColumnWidth(2, forms::pixelsAcross(500));
-        fitcolumns(*stockgrid[0], 2);
+        fitcolumns(*stockgrid[0], meals, 2);
     } catch (const db::DbError& e) {
         dialogs::msgBox(e.description(), dialogs::Icon::Critical);
         stockgrid[0]->hide();
@@ -308,7 +310,7 @@ void stockperform::search(SalesGroup group, const QString& typed) {
         forms::Grid* grid = stockgrid[g];
         grid->setRows(rows);
         grid->setFormatString(g == 0 ? kMealsFormat : kDrinksFormat);
-        fitcolumns(*grid, 2);
+        fitcolumns(*grid, rows, 2);
         grid->show();
     } catch (const db::DbError&) {
         // A search that cannot be read leaves the grid as it was: the next letter tries again.
