@@ -1,8 +1,8 @@
 // The sales journals on a busy year, each side by side with plain SQLite running the same query
 // on the same file and copying the same fields into texts ("plain", the floor):
 // - PaidBillsYear: the paid bills of a year (the argument) listed as the journal lists them
-//   ("list"), and the sales summary of the year read with its totals ("summary") and written as
-//   a PDF file ("pdf");
+//   ("list"), on the screen from a pick of the year's first day ("screen"), and the sales
+//   summary of the year read with its totals ("summary") and written as a PDF file ("pdf");
 // - ItemSalesCycle: the meals and the drinks of each of the five yearly item-sales tables, as
 //   "+" steps through them ("list"), each table holding the argument's items, and the month
 //   report of one table written as a PDF file ("pdf").
@@ -17,6 +17,7 @@
 #include "reports/catalogue.h"
 #include "reports/report.h"
 #include "reports/rules/salesjournals.h"
+#include "reports/savedbills.h"
 #include "sidebyside.h"
 
 using namespace tillora;
@@ -74,9 +75,12 @@ void PaidBillsYear(benchmark::State& state) {
     around.enter(s.product, s.net);
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
     bench::Plain plain(shared.fileName());
-    const reports::Days year{kFirstDay, QDate(2026, 12, 31)};
+    const reports::Period year{kFirstDay, QDate(2026, 12, 31)};
+    const reports::JournalSource bills = reports::paidbillsSource();
     const reports::Definition summary = reports::salessummery();
     const reports::Selection days = reports::Selection::days("ldate", year.first, year.last);
+    reports::savedbills& screen = forms::instance<reports::savedbills>();
+    screen.show();
     bench::SideBySide sides("plain");
     qsizetype listed = 0;
     for (auto _ : state) {
@@ -89,7 +93,11 @@ void PaidBillsYear(benchmark::State& state) {
                         "00:00:00' ORDER BY ldate, rowid")
                     .size());
         });
-        sides.run("list", [&] { listed = reports::paidbills(shared, year).size(); });
+        sides.run("list", [&] { listed = reports::readJournal(shared, bills, year).rows.size(); });
+        sides.run("screen", [&] {
+            emit screen.sMonthView->clicked(kFirstDay);
+            benchmark::DoNotOptimize(screen.vengrid->rowCount());
+        });
         sides.run("summary", [&] {
             benchmark::DoNotOptimize(reports::read(summary, shared, days).rows.size());
         });
@@ -99,6 +107,9 @@ void PaidBillsYear(benchmark::State& state) {
     }
     sides.report(state);
     state.counters["bills_listed"] = double(listed);
+    if (screen.vengrid->rowCount() != listed) state.SkipWithError("the screen listed otherwise");
+    if (!s.dialogs.shown().isEmpty()) state.SkipWithError("the screen showed a box");
+    screen.exitjournal();
 }
 
 void ItemSalesCycle(benchmark::State& state) {

@@ -1,14 +1,12 @@
 #include "reports/stockperform.h"
 
-#include <QFontMetrics>
-#include <algorithm>
-
 #include "common/app/openers.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "common/registry/registry.h"
 #include "common/shell/shell.h"
+#include "reports/gridfit.h"
 #include "reports/runreport.h"
 #include "tables/rules/stationlocks.h"
 
@@ -56,19 +54,6 @@ constexpr forms::Control markerNumber(const char* text, int k) {
             .rect = {kMarkers[k].left + 270, kMarkers[k].top - 60, 330, 360},
             .caption = text,
             .font = forms::bold(10)};
-}
-
-// The quantities keep their headings' widths, or more where the figures in the grid's own
-// letters need it (a narrow "Sold" too); the columns from `first` on.
-void fitfigures(forms::Grid* grid, int first) {
-    const QFontMetrics letters = grid->fontMetrics();
-    for (int c = first; c < grid->columnCount(); ++c) {
-        int width = grid->columnWidth(c);
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (const QTableWidgetItem* cell = grid->item(r, c))
-                width = std::max(width, letters.horizontalAdvance(cell->text()) + 12);
-        grid->setColumnWidth(c, width);
-    }
 }
 
 }  // namespace
@@ -243,8 +228,11 @@ void stockperform::formLoad() {
         cycletable = cycle.table;
         cycleyear = cycle.year;
     } catch (const db::DbError& e) {
+        // The cycle could not be read: said as it is, and the screen does not open. The
+        // message of a wrong date is for a table number that names no table.
         dialogs::msgBox(e.description(), dialogs::Icon::Critical);
-        cycletable = 0;
+        unload();
+        return;
     }
     showntable = cycletable;
     tblcounttxt->setText(QString::number(showntable));
@@ -280,6 +268,7 @@ void stockperform::yy_Change() {
 void stockperform::readdata() {
     try {
         const db::Database shared = app::sharedDatabase();
+        QList<QStringList> meals;
         for (const SalesGroup group : {SalesGroup::Meals, SalesGroup::Drinks}) {
             const int g = static_cast<int>(group);
             forms::Grid* grid = stockgrid[g];
@@ -287,7 +276,8 @@ void stockperform::readdata() {
             const QList<QStringList> rows = itemsales(shared, showntable, group);
             grid->setRows(rows);
             grid->setFormatString(g == 0 ? kMealsFormat : kDrinksFormat);
-            fitfigures(grid, 2);
+            fitcolumns(*grid, rows, 2);
+            if (group == SalesGroup::Meals) meals = rows;
             const bool sold = !rows.isEmpty();
             grid->setVisible(sold);
             for (QPushButton* b : {Command2[g], Command4[g], Command6[g], Command7[g]})
@@ -298,7 +288,7 @@ void stockperform::readdata() {
             yy->setText(QString::number(*year));
         stockgrid[0]->setColumnWidth(0, forms::pixelsAcross(3000));
         stockgrid[0]->setColumnWidth(2, forms::pixelsAcross(500));
-        fitfigures(stockgrid[0], 2);
+        fitcolumns(*stockgrid[0], meals, 2);
     } catch (const db::DbError& e) {
         dialogs::msgBox(e.description(), dialogs::Icon::Critical);
         stockgrid[0]->hide();
@@ -320,7 +310,7 @@ void stockperform::search(SalesGroup group, const QString& typed) {
         forms::Grid* grid = stockgrid[g];
         grid->setRows(rows);
         grid->setFormatString(g == 0 ? kMealsFormat : kDrinksFormat);
-        fitfigures(grid, 2);
+        fitcolumns(*grid, rows, 2);
         grid->show();
     } catch (const db::DbError&) {
         // A search that cannot be read leaves the grid as it was: the next letter tries again.

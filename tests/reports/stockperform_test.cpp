@@ -242,5 +242,14 @@ TEST_F(StockperformTest, AnIntervalNamingNoTableEndsTheProgramLettingGoOfItsTabl
     }
 }
 
+TEST_F(StockperformTest, ACycleThatCannotBeReadIsToldAndTheScreenStaysClosed) {
+    shared().execute("DROP TABLE security");
+    EXPECT_FALSE(ends([] { open(); }));
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("security")) << shown[0].toStdString();
+    EXPECT_FALSE(forms::instance<stockperform>().isLoaded());
+}
+
 }  // namespace
 }  // namespace tillora

@@ -3,11 +3,11 @@
 #include <QHash>
 
 #include "common/clock/clock.h"
+#include "common/db/database.h"
 #include "common/db/dberror.h"
 #include "common/db/likepattern.h"
 #include "common/db/recordset.h"
 #include "common/format/format.h"
-#include "common/locale/locale.h"
 
 #include <limits>
 
@@ -16,14 +16,9 @@ namespace tillora::reports {
 namespace {
 
 std::optional<QDate> storedDay(const QVariant& value) {
-    if (value.isNull()) return std::nullopt;
-    const QString text = value.toString();
-    if (text.size() < 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
-        return std::nullopt;
-    const QDate day(QStringView(text).mid(0, 4).toInt(), QStringView(text).mid(5, 2).toInt(),
-                    QStringView(text).mid(8, 2).toInt());
-    if (!day.isValid()) return std::nullopt;
-    return day;
+    const QDateTime at = db::storedMoment(value.toString());
+    if (!at.isValid()) return std::nullopt;
+    return at.date();
 }
 
 // A number as the grids show a stored one: its shortest form, nothing for no value.
@@ -32,30 +27,6 @@ QString stored(const QVariant& value) {
     if (value.typeId() == QMetaType::QString) return value.toString();
     return format::format(value.toDouble(), QString());
 }
-
-// The bounds of a period as the stored dates compare: from its first day's midnight to before
-// the day after its last, so that a stored moment of the last day is in it too.
-QVariantList bounds(const Days& period) {
-    return {db::storedDateTime(period.first.startOfDay()),
-            db::storedDateTime(period.last.addDays(1).startOfDay())};
-}
-
-// Stored values as a list shows them, each distinct value written out once.
-class Written {
-  public:
-    using Show = QString (*)(const QVariant&);
-    explicit Written(Show show) : show_(show) {}
-    QString operator()(const QVariant& value) {
-        const QString key = value.isNull() ? QString() : value.toString();
-        auto it = shown_.constFind(key);
-        if (it == shown_.cend()) it = shown_.insert(key, show_(value));
-        return *it;
-    }
-
-  private:
-    Show show_;
-    QHash<QString, QString> shown_;
-};
 
 QString groupFilter(SalesGroup group) {
     return group == SalesGroup::Meals
@@ -67,17 +38,34 @@ QString groupFilter(SalesGroup group) {
 QList<QStringList> salesRows(const db::Recordset& rs) {
     static const char* const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                           "jul", "aug", "sep", "Oct", "nov", "dec"};
-    Written days(mediumDate);
+    // The items of a year share a few hundred days of last sale: each is written out once.
+    QHash<QString, QString> days;
+    const auto day = [&](const QVariant& value) {
+        const QString key = value.toString();
+        auto it = days.constFind(key);
+        if (it == days.cend())
+            it = days.insert(key, journalCell(value, JournalColumn::Show::MediumDate));
+        return *it;
+    };
     QList<QStringList> rows;
     rows.reserve(rs.recordCount());
     for (db::Recordset r = rs; !r.eof(); r.moveNext()) {
         QStringList cells;
         cells.reserve(15);
-        cells << r.text("name") << days(r.value("datesoldlast")) << stored(r.value("soldtotal"));
+        cells << r.text("name") << day(r.value("datesoldlast")) << stored(r.value("soldtotal"));
         for (const char* month : kMonths) cells << stored(r.value(month));
         rows << std::move(cells);
     }
     return rows;
+}
+
+// A journal's list of a table whose rows are dated by `ldate`.
+JournalSource byDay(const QString& table, QList<JournalColumn> columns) {
+    JournalSource source;
+    source.table = table;
+    source.dateField = QStringLiteral("ldate");
+    source.columns = std::move(columns);
+    return source;
 }
 
 const QString kSalesColumns = QStringLiteral(
@@ -85,28 +73,14 @@ const QString kSalesColumns = QStringLiteral(
 
 }  // namespace
 
-QString mediumDate(const QVariant& value) {
-    if (value.isNull()) return QString();
-    const std::optional<QDate> day = storedDay(value);
-    if (!day) return value.toString();
-    return locale::current().names.toString(*day, QStringLiteral("dd-MMM-yy"));
-}
-
-QList<QStringList> paidbills(const db::Database& shared, const Days& period) {
-    const db::Recordset rs = db::Recordset::select(
-        shared,
-        QStringLiteral("SELECT ldate, \"Time\", \"table\", stafftookpay, guests, billnumber FROM "
-                       "savedbills WHERE ldate >= ? AND ldate < ? ORDER BY ldate, rowid"),
-        bounds(period));
-    // A year's bills share a few hundred days and times: each stored text is written out once.
-    Written days(mediumDate), times(locale::storedText);
-    QList<QStringList> rows;
-    rows.reserve(rs.recordCount());
-    for (db::Recordset r = rs; !r.eof(); r.moveNext())
-        rows << QStringList{days(r.value("ldate")),    times(r.value("Time")),
-                            r.text("table"),           r.text("stafftookpay"),
-                            stored(r.value("guests")), stored(r.value("billnumber"))};
-    return rows;
+JournalSource paidbillsSource() {
+    using Show = JournalColumn::Show;
+    return byDay(QStringLiteral("savedbills"), {{QStringLiteral("ldate"), Show::MediumDate},
+                                                {QStringLiteral("Time"), Show::Time},
+                                                {QStringLiteral("table"), Show::AsStored},
+                                                {QStringLiteral("stafftookpay"), Show::AsStored},
+                                                {QStringLiteral("guests"), Show::AsStored},
+                                                {QStringLiteral("billnumber"), Show::AsStored}});
 }
 
 std::optional<qint32> billNumber(const QString& typed) {
@@ -135,25 +109,13 @@ Reprint reprintAnswer(const db::Database& shared, const QString& typed) {
     return {Reprint::Kind::Found, *number};
 }
 
-QList<QStringList> ingredientuse(const db::Database& shared, const std::optional<Days>& period) {
-    QString sql = QStringLiteral("SELECT id, ldate, ltime, ProductName, remqty FROM rawlog");
-    QVariantList values;
-    if (period) {
-        sql += QStringLiteral(" WHERE ldate >= ? AND ldate < ?");
-        values = bounds(*period);
-    }
-    sql += QStringLiteral(" ORDER BY ldate, id");
-    const db::Recordset rs = db::Recordset::select(shared, sql, values);
-    Written days(mediumDate), times(locale::storedText);
-    QList<QStringList> rows;
-    rows.reserve(rs.recordCount());
-    for (db::Recordset r = rs; !r.eof(); r.moveNext())
-        rows << QStringList{stored(r.value("id")), days(r.value("ldate")), times(r.value("ltime")),
-                            r.text("ProductName"),
-                            r.isNull("remqty")
-                                ? QString()
-                                : format::format(r.number("remqty"), QStringLiteral("###0.00"))};
-    return rows;
+JournalSource ingredientSource() {
+    using Show = JournalColumn::Show;
+    return byDay(QStringLiteral("rawlog"), {{QStringLiteral("id"), Show::AsStored},
+                                            {QStringLiteral("ldate"), Show::MediumDate},
+                                            {QStringLiteral("ltime"), Show::Time},
+                                            {QStringLiteral("ProductName"), Show::AsStored},
+                                            {QStringLiteral("remqty"), Show::AsStored}});
 }
 
 Cycle readCycle(const db::Database& shared) {

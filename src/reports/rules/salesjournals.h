@@ -8,28 +8,19 @@
 #include <optional>
 
 #include "common/db/database.h"
+#include "reports/rules/journalread.h"
 
-// What the sales journals read of the shared database: the paid bills of a period and the bill
-// a reprint asks for, the raw stock used, and the item sales of the five yearly tables. Each
-// list is the rows as their grid shows them, one text a cell; nothing here shows a box, and a
-// database failure is the db::DbError the caller reports.
+// What the sales journals read of the shared database: the paid bills and the bill a reprint
+// asks for, the raw stock used, and the item sales of the five yearly tables. Each list is the
+// rows as their grid shows them, one text a cell; nothing here shows a box, and a database
+// failure is the db::DbError the caller reports.
 namespace tillora::reports {
-
-// The days from `first` to `last`, both included.
-struct Days {
-    QDate first;
-    QDate last;
-};
-
-// A stored date as the database's medium date shows it, "05-Dec-26"; a text that is no stored
-// date as it stands, no value as nothing.
-QString mediumDate(const QVariant& stored);
 
 // --- Paid bills -------------------------------------------------------------------------------
 
-// The paid bills of the period in the archive, by day: the day, the time, the table, who took
-// the payment, the guests and the bill's number.
-QList<QStringList> paidbills(const db::Database& shared, const Days& period);
+// The paid bills as their journal lists them from the archive: the day, the time, the table,
+// who took the payment, the guests and the bill's number.
+JournalSource paidbillsSource();
 
 // The number a reprint was asked for: the answer without its blanks, decimal digits alone, of
 // a value a 32-bit number holds; none for any other answer (letters, a sign, a decimal point,
@@ -51,9 +42,9 @@ Reprint reprintAnswer(const db::Database& shared, const QString& typed);
 
 // --- Raw stock used ---------------------------------------------------------------------------
 
-// The raw stock log, in the period or all of it, by day: the row's id, its day, its time, the
-// product and the quantity used ("###0.00"; a delivery row's empty use stays empty).
-QList<QStringList> ingredientuse(const db::Database& shared, const std::optional<Days>& period);
+// The raw stock log as its journal lists it: the row's id, its day, its time, the product and
+// the quantity used (the list shows it "###0.00"; a delivery row's empty use stays empty).
+JournalSource ingredientSource();
 
 // --- Item sales of the five-year cycle --------------------------------------------------------
 
