@@ -4,9 +4,11 @@
 #include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "customers/customerscreens.h"
+#include "customers/funcform.h"
+#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/rules/deposit.h"
+#include "tables/seltable.h"
 
 namespace tillora::payment {
 
@@ -37,6 +39,28 @@ void cashform::handdeposit(const PaymentRecord& payment) {
     dialogs::msgBox(
         QStringLiteral("Payment for this Function has been successfully processed and recorded"),
         dialogs::Icon::Information);
+}
+
+void cashform::showreturn(bool tableplan) {
+    // A deposit is taken from the function screen, which stays open beneath: the member goes
+    // back to it, not into the working area, which asks for a pincode of its own.
+    customers::funcform& function = forms::instance<customers::funcform>();
+    if (request_.deposit() && function.isLoaded())
+        function.show();
+    else if (tableplan)
+        forms::instance<tables::seltable>().show();
+    else
+        forms::instance<orderentry::enterceipt>().show();
+}
+
+void cashform::leaveidle() {
+    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    if (!order.isLoaded() || !order.tbframe->isVisible()) {
+        if (order.isLoaded()) order.clrall();
+        customers::funcform& function = forms::instance<customers::funcform>();
+        if (function.isLoaded()) function.clear();
+    }
+    leave(false);
 }
 
 std::optional<Refusal> cashform::unapprovedcard() const {

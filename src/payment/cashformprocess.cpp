@@ -205,10 +205,7 @@ void cashform::showprocessed(const PaymentRecord& payment) {
         if (order.isLoaded()) order.clrall();
         const bool tableplan = tableplan_;
         unload();
-        if (tableplan)
-            forms::instance<tables::seltable>().show();
-        else
-            order.show();
+        showreturn(tableplan);
     }
     if (!pole) return;
     try {
@@ -286,10 +283,7 @@ void cashform::leaveunpaid() {
     if (order.isLoaded()) order.clrall();
     hide();
     unload();
-    if (tableplan_)
-        forms::instance<tables::seltable>().show();
-    else
-        order.show();
+    showreturn(tableplan_);
 }
 
 }  // namespace tillora::payment

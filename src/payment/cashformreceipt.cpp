@@ -12,7 +12,7 @@
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
 #include "common/forms/form.h"
-#include "customers/customerscreens.h"
+#include "customers/funcform.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "preferences/rules/snapshot.h"

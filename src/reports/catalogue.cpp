@@ -21,6 +21,9 @@ const QList<Definition>& catalogue() {
         bookingname(),
         bookingdate(),
         bookingtable(),
+        // Group functions.
+        functiondue(),
+        functions(),
     };
     return all;
 }

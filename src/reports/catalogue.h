@@ -30,5 +30,7 @@ Definition customercontact();  // "customercontact.rpt": every member's addresse
 Definition bookingname();      // "bookingname.rpt": the bookings by name
 Definition bookingdate();      // "bookingdate.rpt": the bookings, selected by their day
 Definition bookingtable();     // "bookingtable.rpt": the bookings by table
+Definition functiondue();      // "functiondue.rpt": the functions by the day their balance is due
+Definition functions();        // "function.rpt": the functions by their day
 
 }  // namespace tillora::reports

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/forms/form.h"
-#include "customers/customerscreens.h"
+#include "customers/funcform.h"
 #include "support/layoutcheck.h"
 #include "support/workstation.h"
 
