@@ -748,9 +748,16 @@ void funcform::record() {
     Function f = entered();
     const bool deposit = depositunderway();
     if (isnew_ && !deposit) {
+        const QString shown = f.bookingid.trimmed();
         f.bookingid = saveNewFunction(shared, f);
         taxnotext->setText(f.bookingid);
         isnew_ = false;
+        if (f.bookingid != shown)
+            dialogs::msgBox(QStringLiteral("The Booking # ") + shown +
+                                QStringLiteral(" has been given to another bill meanwhile: this "
+                                               "Function has been recorded with the Booking # ") +
+                                f.bookingid,
+                            dialogs::Icon::Information);
     } else {
         // No function in the fields: there is nothing to save.
         if (f.bookingid.trimmed().isEmpty()) return;

@@ -223,8 +223,10 @@ FunctionRefusal checkFunctionEntry(const db::Database& shared, const FunctionEnt
     if (e.bookedby.isEmpty()) return R::BookedBy;
     if (e.table.left(2).trimmed().toLower() == QLatin1String("cs")) return R::CashSaleTable;
     const QString table = e.table.trimmed();
-    if (db.scalar(QStringLiteral("SELECT 1 FROM tablenames WHERE ifnull(TableId, '') = ? LIMIT 1"),
-                  {table})
+    if (db.scalar(
+              QStringLiteral(
+                  "SELECT 1 FROM tablenames WHERE ifnull(TableId, '') = ? COLLATE NOCASE LIMIT 1"),
+              {table})
             .isNull())
         return R::UnknownTable;
     if (table.isEmpty()) return R::NoTable;
