@@ -41,11 +41,13 @@ void cashform::handdeposit(const PaymentRecord& payment) {
         dialogs::Icon::Information);
 }
 
-void cashform::showreturn(bool tableplan) {
+void cashform::unloadto(bool tableplan) {
     // A deposit is taken from the function screen, which stays open beneath: the member goes
     // back to it, not into the working area, which asks for a pincode of its own.
+    const bool deposit = request_.deposit();
+    unload();
     customers::funcform& function = forms::instance<customers::funcform>();
-    if (request_.deposit() && function.isLoaded())
+    if (deposit && function.isLoaded())
         function.show();
     else if (tableplan)
         forms::instance<tables::seltable>().show();

@@ -204,8 +204,7 @@ void cashform::showprocessed(const PaymentRecord& payment) {
         orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
         if (order.isLoaded()) order.clrall();
         const bool tableplan = tableplan_;
-        unload();
-        showreturn(tableplan);
+        unloadto(tableplan);
     }
     if (!pole) return;
     try {
@@ -282,8 +281,7 @@ void cashform::leaveunpaid() {
     orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
     if (order.isLoaded()) order.clrall();
     hide();
-    unload();
-    showreturn(tableplan_);
+    unloadto(tableplan_);
 }
 
 }  // namespace tillora::payment

@@ -367,8 +367,7 @@ void cashform::resetbutt_Click() {
 
 void cashform::leave(bool tableplan) {
     clearpole();
-    unload();
-    showreturn(tableplan);
+    unloadto(tableplan);
 }
 
 void cashform::Command9_Click() {
@@ -381,8 +380,7 @@ void cashform::chtext_Click() {
     if (stage_ != Stage::Processed) return;
     orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
     if (order.isLoaded()) order.clrall();
-    unload();
-    showreturn(false);
+    unloadto(false);
 }
 
 void cashform::cancelbutt_Click() {
