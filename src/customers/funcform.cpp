@@ -281,6 +281,7 @@ forms::Table funcform::controls() {
 }
 
 void funcform::createControls(QWidget* w) {
+    w->setWindowTitle(QStringLiteral("KEL FUNCTION REPORT FORM"));
     forms::build(w, controls(), *this);
     MonthView1 = monthview(w, "MonthView1", {2700, 2160, 5340, 4320});
     custframe->raise();

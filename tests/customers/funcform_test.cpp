@@ -11,6 +11,7 @@
 #include "customerstest.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "startup/splash.h"
 #include "support/grid.h"
 #include "support/settings.h"
 
@@ -109,7 +110,13 @@ class FuncformTest : public test::CustomersTest {
 // its day the order screen's timer puts it on its table with its deposit, which the payment of
 // its bill carries into the takings.
 TEST_F(FuncformTest, AFunctionIsBookedPaidOnAndPutOnItsTableOnItsDay) {
-    funcform& s = open();
+    // The start screen's button, no pincode asked.
+    startup::splash& start = forms::instance<startup::splash>();
+    start.show();
+    start.Command5->click();
+    funcform& s = forms::instance<funcform>();
+    ASSERT_TRUE(s.isActive());
+    EXPECT_EQ(s.window()->windowTitle(), "KEL FUNCTION REPORT FORM");
     EXPECT_FALSE(shown(s.detailframe));
     enter(s);
     EXPECT_EQ(s.taxnotext->text(), "1201");
@@ -177,8 +184,10 @@ TEST_F(FuncformTest, AFunctionIsBookedPaidOnAndPutOnItsTableOnItsDay) {
     QTest::mouseClick(c.chtext, Qt::LeftButton);
     EXPECT_FALSE(c.isLoaded());
     EXPECT_TRUE(s.isVisible());
-    EXPECT_FALSE(forms::instance<orderentry::enterceipt>().isVisible());
+    EXPECT_FALSE(forms::instance<orderentry::enterceipt>().isLoaded());
     s.Command14->click();
+    EXPECT_FALSE(s.isLoaded());
+    EXPECT_TRUE(start.isActive());
 
     // The 20th at dinner: the order screen's timer opens the function's bill on T1.
     clock::set(QDateTime(QDate(2026, 12, 20), QTime(18, 30)));
