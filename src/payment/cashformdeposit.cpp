@@ -45,14 +45,19 @@ void cashform::unloadto(bool tableplan) {
     // A deposit is taken from the function screen, which stays open beneath: the member goes
     // back to it, not into the working area, which asks for a pincode of its own.
     const bool deposit = request_.deposit();
+    const bool unpaid = !recorded_;
     unload();
     customers::funcform& function = forms::instance<customers::funcform>();
-    if (deposit && function.isLoaded())
+    if (deposit && function.isLoaded()) {
+        // Left by any road without paying, the deposit is over: the day's functions go on
+        // their tables again and another function can be loaded.
+        if (unpaid) function.clear();
         function.show();
-    else if (tableplan)
+    } else if (tableplan) {
         forms::instance<tables::seltable>().show();
-    else
+    } else {
         forms::instance<orderentry::enterceipt>().show();
+    }
 }
 
 void cashform::leaveidle() {

@@ -20,10 +20,6 @@ const QString kFields = QStringLiteral(
     "balance, \"table\", lastalteredby, customerphone, balancedueby, streetaddress, suburb, "
     "postcode, state, occassion, taxvalue, taxname, comment, taxperc");
 
-QDate storedDay(const QString& stored) {
-    return QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
-}
-
 Function functionOf(const db::Recordset& r) {
     Function f;
     f.bookingid = r.text("bookingid");
