@@ -63,6 +63,9 @@ const QList<Definition>& catalogue() {
         billreprint(),
         stockdailysales(),
         ingrediantqty(),
+        // Group functions.
+        functiondue(),
+        functions(),
     });
     return all;
 }

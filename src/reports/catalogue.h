@@ -44,6 +44,8 @@ Definition customercontact();  // "customercontact.rpt": every member's addresse
 Definition bookingname();      // "bookingname.rpt": the bookings by name
 Definition bookingdate();      // "bookingdate.rpt": the bookings, selected by their day
 Definition bookingtable();     // "bookingtable.rpt": the bookings by table
+Definition functiondue();      // "functiondue.rpt": the functions by the day their balance is due
+Definition functions();        // "function.rpt": the functions by their day
 
 // Raw stock and suppliers (stockreports.cpp).
 Definition rawinventory();   // "rawinventory.rpt": every raw product with its value

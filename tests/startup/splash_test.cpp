@@ -10,7 +10,7 @@
 #include "common/registry/registry.h"
 #include "customers/custform.h"
 #include "customers/customerbooking.h"
-#include "customers/customerscreens.h"
+#include "customers/funcform.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/setupform.h"
 #include "recording/vouchsales.h"
