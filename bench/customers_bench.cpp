@@ -156,7 +156,7 @@ void FunctionList(benchmark::State& state) {
         return;
     }
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
-    Plain plain(shared.fileName());
+    bench::Plain plain(shared.fileName());
     bench::SideBySide sides("plain");
     for (auto _ : state) {
         sides.run("layer", [&] {
@@ -172,7 +172,7 @@ void FunctionList(benchmark::State& state) {
                 "costperhead, paid, balance, \"table\", lastalteredby, customerphone, "
                 "balancedueby, streetaddress, suburb, postcode, state, occassion, taxvalue, "
                 "taxname, comment, taxperc FROM functions ORDER BY \"Date\", rowid",
-                {});
+                std::nullopt);
             benchmark::DoNotOptimize(rows.size());
         });
     }

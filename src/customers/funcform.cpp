@@ -13,8 +13,8 @@
 #include "common/format/format.h"
 #include "common/format/messagetext.h"
 #include "common/format/number.h"
+#include "common/forms/monthview.h"
 #include "common/locale/locale.h"
-#include "customers/monthview.h"
 #include "customers/rules/bookings.h"
 #include "customers/rules/dates.h"
 #include "customers/screenrows.h"
@@ -283,7 +283,7 @@ forms::Table funcform::controls() {
 void funcform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("KEL FUNCTION REPORT FORM"));
     forms::build(w, controls(), *this);
-    MonthView1 = monthview(w, "MonthView1", {2700, 2160, 5340, 4320});
+    MonthView1 = forms::monthview(w, "MonthView1", {2700, 2160, 5340, 4320});
     custframe->raise();
     secframe->raise();
     forms::maskWith(staffpc, QLatin1Char('*'));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -43,11 +44,11 @@ inline void dieAt(const QString& at) {
 // Runs the test `filter` of this test program in a process of its own with `env` set (the
 // child reads its work from it); true when the child was killed. The parent's connections are
 // closed first, so that the child has the files to itself, as another workstation would.
-inline bool runChild(const QString& filter, const QList<std::pair<QString, QString>>& env) {
+inline bool runChild(const QString& filter, const QMap<QString, QString>& env) {
     db::closeAll();
     QProcess child;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    for (const auto& [name, value] : env) e.insert(name, value);
+    for (auto it = env.begin(); it != env.end(); ++it) e.insert(it.key(), it.value());
     child.setProcessEnvironment(e);
     child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
     EXPECT_TRUE(child.waitForFinished(-1));
@@ -55,14 +56,11 @@ inline bool runChild(const QString& filter, const QList<std::pair<QString, QStri
     if (!killed) EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().data();
     return killed;
 }
-inline bool runChild(const QString& filter, const QMap<QString, QString>& env) {
-    QList<std::pair<QString, QString>> pairs;
-    for (auto it = env.begin(); it != env.end(); ++it) pairs.append({it.key(), it.value()});
-    return runChild(filter, pairs);
-}
 
 // In the child: kills the process when its unit passes the point TILLORA_STOP_POINT names.
-inline void dieAtStopPoint() { dieAt(qEnvironmentVariable("TILLORA_STOP_POINT")); }
+inline void dieAtStopPoint() {
+    dieAt(qEnvironmentVariable("TILLORA_STOP_POINT"));
+}
 
 // Runs the test `child` of this binary in a process of its own, told the shared file
 // (TILLORA_STOP_SHARED), the work (TILLORA_STOP_WORK) and the point to die at
