@@ -51,6 +51,7 @@ class InventoryformTest : public test::StockTest {
 
 TEST_F(InventoryformTest, TheListNarrowsByBarcodeOrNameAsTypedAndEnterShowsTheStoredFields) {
     inventoryform& s = open();
+    EXPECT_EQ(s.Label1->text(), "STOCK/INVENTORY CONTROL");
     EXPECT_EQ(test::gridRows(*s.stockgrid, 7, 0).value(0),
               "Raw Product Name|Qty on Hand|Unit|Last cost|Reorder Level|Vendor Supplier|Barcode");
     EXPECT_EQ(test::gridRows(*s.stockgrid, 7, 0).mid(1),
