@@ -14,6 +14,7 @@
 #include "common/db/transaction.h"
 #include "customers/rules/bookings.h"
 #include "customers/rules/members.h"
+#include "plainrows.h"
 #include "sidebyside.h"
 
 using namespace tillora;
@@ -67,36 +68,7 @@ Customers& customersOf(int members, int bookingsADay) {
     });
 }
 
-// Plain SQLite on the shared file: runs `sql` with `bound` and copies every field of every row
-// into texts, as a list holds them.
-class Plain {
-  public:
-    explicit Plain(const QString& file) {
-        sqlite3_open_v2(file.toUtf8(), &h_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    }
-    ~Plain() { sqlite3_close(h_); }
-
-    QList<QStringList> rows(const char* sql, const QByteArray& bound) const {
-        QList<QStringList> rows;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h_, sql, -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, bound.constData(), -1, SQLITE_TRANSIENT);
-        const int n = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList row;
-            row.reserve(n);
-            for (int i = 0; i < n; ++i)
-                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                         sqlite3_column_bytes(st, i));
-            rows << row;
-        }
-        sqlite3_finalize(st);
-        return rows;
-    }
-
-  private:
-    sqlite3* h_ = nullptr;
-};
+using Plain = bench::PlainRows;
 
 void MemberSearch(benchmark::State& state) {
     bench::ensureApplication();
