@@ -379,7 +379,9 @@ bool inventoryform::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // A scanner's keys reach the id box while the screen itself holds the focus.
-        if (watched == window() && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+        const QWidget* focus = window()->focusWidget();
+        if (watched == window() && (!focus || focus == window()) && !key->text().isEmpty() &&
+            key->text().at(0).isPrint()) {
             outerid->setText(outerid->text() + key->text());
             return true;
         }

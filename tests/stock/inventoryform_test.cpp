@@ -75,6 +75,10 @@ TEST_F(InventoryformTest, TheListNarrowsByBarcodeOrNameAsTypedAndEnterShowsTheSt
     QCoreApplication::sendEvent(s.window(), &r);
     EXPECT_EQ(s.outerid->text(), "R");
     EXPECT_EQ(listed(s), QStringList{"O'Neil's relish"});
+    // A key no button takes, while a button holds the focus, is not the scanner's.
+    s.Command4->setFocus();
+    QTest::keyClick(s.Command4, Qt::Key_X);
+    EXPECT_EQ(s.outerid->text(), "R");
 
     type(s.outerid, "  ");
     QTest::keyClick(s.outerid, Qt::Key_Return);
