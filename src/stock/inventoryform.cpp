@@ -141,7 +141,13 @@ inventoryform::inventoryform() : forms::Form(QStringLiteral("inventoryform")) {}
 
 forms::Table inventoryform::controls() {
     static constexpr forms::Control kControls[] = {
-        rows::titleRow("STOCK/INVENTORY CONTROL", {240, 120, 10080, 540}, 16),
+        {.kind = Kind::Label,
+         .name = "Label1",
+         .rect = {240, 120, 10080, 540},
+         .caption = "STOCK/INVENTORY CONTROL",
+         .font = forms::bold(16),
+         .align = Qt::AlignCenter,
+         .slot = slot<&inventoryform::Label1>},
         {.kind = Kind::Grid,
          .name = "stockgrid",
          .rect = {240, 720, 10080, 5160},
@@ -373,7 +379,9 @@ bool inventoryform::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // A scanner's keys reach the id box while the screen itself holds the focus.
-        if (watched == window() && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+        const QWidget* focus = window()->focusWidget();
+        if (watched == window() && (!focus || focus == window()) && !key->text().isEmpty() &&
+            key->text().at(0).isPrint()) {
             outerid->setText(outerid->text() + key->text());
             return true;
         }

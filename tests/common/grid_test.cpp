@@ -57,6 +57,10 @@ TEST(GridTest, SetRowsReplacesEveryRowWithNewCellsAndDropsTheSelection) {
     EXPECT_EQ(grid.item(0, 6)->text(), "");
     EXPECT_EQ(grid.item(0, 0)->background().style(), Qt::NoBrush);
     EXPECT_EQ(grid.item(1, 1), nullptr);  // a row of fewer texts has no more cells
+    // The columns the format marks ">" show their cells to the right; the others as the grid does.
+    EXPECT_EQ(grid.item(0, 2)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(grid.item(0, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    for (int c : {0, 1, 5}) EXPECT_EQ(grid.item(0, c)->textAlignment(), 0) << c;
     EXPECT_EQ(grid.currentRow(), -1);
     EXPECT_TRUE(grid.selectedItems().isEmpty());
     // The model tells the views of the new cells, once for them all.

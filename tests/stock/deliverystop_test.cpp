@@ -1,10 +1,12 @@
 // A delivery stopped at each point of its unit of work by a killed process, and deliveries and a
 // sale of the same raw product at one moment on two workstations: the stock, its log and the
 // item costs are written whole or not at all, and nothing another workstation booked is lost.
+// Two workstations recording one new supplier at once record it once.
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "recording/rules/stocksold.h"
 #include "stock/rules/deliveries.h"
+#include "stock/rules/vendors.h"
 #include "stocktest.h"
 #include "support/stopchild.h"
 
@@ -97,6 +99,21 @@ TEST_F(DeliveryStopTest, TwoDeliveriesOrADeliveryAndASaleAtOnceAreBothKept) {
     EXPECT_EQ(test::atOnce(file, &sell, [](db::Database db) { return deliver(db, "10", "25"); }),
               (QStringList{"sold", "recorded"}));
     EXPECT_EQ(product("Bun"), "Bun|30|No|2.5|8|Baker Bros|B100");
+}
+
+TEST_F(DeliveryStopTest, TwoWorkstationsRecordingOneSupplierAtOnceRecordItOnce) {
+    const auto record = [](const QString& company) {
+        return [company](db::Database db) {
+            return stock::recordVendor(db, {company, "", "", "", "", "", ""}) ==
+                           stock::VendorOutcome::Done
+                       ? QString("recorded")
+                       : QString("exists");
+        };
+    };
+    EXPECT_EQ(test::atOnce(sharedFile("kel.db"), record("Ice Co"), record("ICE CO")),
+              (QStringList{"recorded", "exists"}));
+    EXPECT_EQ(shared().scalar("SELECT group_concat(CompanyName) FROM vendorcards").toString(),
+              "Ice Co");
 }
 
 }  // namespace

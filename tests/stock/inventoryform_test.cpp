@@ -51,6 +51,7 @@ class InventoryformTest : public test::StockTest {
 
 TEST_F(InventoryformTest, TheListNarrowsByBarcodeOrNameAsTypedAndEnterShowsTheStoredFields) {
     inventoryform& s = open();
+    EXPECT_EQ(s.Label1->text(), "STOCK/INVENTORY CONTROL");
     EXPECT_EQ(test::gridRows(*s.stockgrid, 7, 0).value(0),
               "Raw Product Name|Qty on Hand|Unit|Last cost|Reorder Level|Vendor Supplier|Barcode");
     EXPECT_EQ(test::gridRows(*s.stockgrid, 7, 0).mid(1),
@@ -74,6 +75,10 @@ TEST_F(InventoryformTest, TheListNarrowsByBarcodeOrNameAsTypedAndEnterShowsTheSt
     QCoreApplication::sendEvent(s.window(), &r);
     EXPECT_EQ(s.outerid->text(), "R");
     EXPECT_EQ(listed(s), QStringList{"O'Neil's relish"});
+    // A key no button takes, while a button holds the focus, is not the scanner's.
+    s.Command4->setFocus();
+    QTest::keyClick(s.Command4, Qt::Key_X);
+    EXPECT_EQ(s.outerid->text(), "R");
 
     type(s.outerid, "  ");
     QTest::keyClick(s.outerid, Qt::Key_Return);

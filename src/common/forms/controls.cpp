@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QProxyStyle>
+#include <optional>
 
 namespace tillora::forms {
 
@@ -195,10 +196,17 @@ void Grid::setRows(const QList<QStringList>& rows) {
     const int columns = columnCount();
     QAbstractItemModel& cells = *model();
     const bool quiet = cells.blockSignals(true);
+    // A column the format string aligns right or centres shows its cells so.
+    QList<std::optional<Qt::Alignment>> aligned(columns);
+    for (int c = 0; c < columns && c < heading_.alignments.size(); ++c)
+        if (!(heading_.alignments[c] & Qt::AlignLeft)) aligned[c] = heading_.alignments[c];
     for (int r = 0; r < int(rows.size()); ++r) {
         const QStringList& texts = rows[r];
-        for (int c = 0; c < texts.size() && c < columns; ++c)
-            setItem(r, c, new QTableWidgetItem(texts[c]));
+        for (int c = 0; c < texts.size() && c < columns; ++c) {
+            auto* cell = new QTableWidgetItem(texts[c]);
+            if (aligned[c]) cell->setTextAlignment(*aligned[c]);
+            setItem(r, c, cell);
+        }
     }
     cells.blockSignals(quiet);
     if (!rows.isEmpty() && columns > 0)

@@ -55,8 +55,9 @@ class Grid : public QTableWidget {
     QString textArray(int index) const;  // flat index row x columns + column
     void setTextArray(int index, const QString& text);
     void addRow(const QStringList& cells);
-    // Every row replaced by `rows`, a new cell for each text: the rows before go with their
-    // cells, their looks and the selection.
+    // Every row replaced by `rows`, a new cell for each text, aligned right or centred where the
+    // format string marks its column so: the rows before go with their cells, their looks and
+    // the selection.
     void setRows(const QList<QStringList>& rows);
     void clearGrid();  // every cell emptied, the header texts too
 
