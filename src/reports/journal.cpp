@@ -230,8 +230,17 @@ void journal::list(const std::optional<Period>& period) {
         dialogs::unableToComplete(e.description());
         return;
     }
+    const QString& format = s.readFormat.isEmpty() ? s.openingFormat : s.readFormat;
     vengrid->setRows(listed_.rows);
-    vengrid->setFormatString(s.readFormat.isEmpty() ? s.openingFormat : s.readFormat);
+    vengrid->setFormatString(format);
+    // A column the format aligns right has its cells right-aligned too.
+    const QStringList columns = format.split(QLatin1Char('|'));
+    for (int c = 0; c < columns.size() && c < vengrid->columnCount(); ++c) {
+        if (!columns[c].startsWith(QLatin1Char('>'))) continue;
+        for (int r = 0; r < vengrid->rowCount(); ++r)
+            if (QTableWidgetItem* cell = vengrid->item(r, c))
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     if (s.totalCaption) showtotal(listed_.total);
 }
 

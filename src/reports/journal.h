@@ -20,11 +20,11 @@ namespace tillora::reports {
 struct JournalSpec {
     const char* heading = "";  // the title at the top left
     // The list: its table, date field, columns and the field its total sums.
-    JournalSource source;
-    QString openingFormat;       // the grid's header at opening
-    QString readFormat;          // after every read; empty: the opening one
+    JournalSource source{};
+    QString openingFormat{};     // the grid's header at opening
+    QString readFormat{};        // after every read; empty: the opening one
     const char* totalCaption{};  // the caption beside the total; none: the journal has no total
-    QString totalFormat;         // the total's money format, "$###0.00"
+    QString totalFormat{};       // the total's money format, "$###0.00"
     bool boxesToday = false;     // both boxes get today at opening, the start box first
     bool hasList = true;         // false: a journal of reports alone, no list is read
 };

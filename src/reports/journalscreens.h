@@ -1,19 +1,12 @@
 #pragma once
 
-// The report screens still to be written (journals and histories): each stands in under its
-// name until its screen is built.
+// The report screens (journals and histories) the reports menu opens.
 
-#include "common/forms/standin.h"
+#include "reports/drawlogform.h"
 #include "reports/ingrediant.h"
+#include "reports/profitform.h"
 #include "reports/savedbills.h"
 #include "reports/stockperform.h"
 #include "reports/stockvalue.h"
 #include "reports/taxjournalform.h"
-
-namespace tillora::reports {
-
-using zreadtrace = forms::Standin<"zreadtrace">;    // Z-read history
-using profitform = forms::Standin<"profitform">;    // profit and loss
-using drawlogform = forms::Standin<"drawlogform">;  // cash drawer log
-
-}  // namespace tillora::reports
+#include "reports/zreadtrace.h"

@@ -3,12 +3,12 @@
 // The stock screens still to be written: each stands in under its name until it is built.
 
 #include "common/forms/standin.h"
+#include "stock/expenseentry.h"
+#include "stock/expensejournal.h"
 
 namespace tillora::stock {
 
-using vendcardform = forms::Standin<"vendcardform">;      // supplier cards
-using expensejournal = forms::Standin<"expensejournal">;  // expense journal
-using inventoryform = forms::Standin<"inventoryform">;    // raw stock
-using expenseentry = forms::Standin<"expenseentry">;      // expense entry
+using vendcardform = forms::Standin<"vendcardform">;    // supplier cards
+using inventoryform = forms::Standin<"inventoryform">;  // raw stock
 
 }  // namespace tillora::stock

@@ -4,7 +4,10 @@
 
 #include "common/clock/clock.h"
 #include "common/forms/form.h"
+#include "reports/profitform.h"
 #include "reports/taxjournalform.h"
+#include "reports/zreadtrace.h"
+#include "stock/expensejournal.h"
 #include "support/layoutcheck.h"
 #include "support/workstation.h"
 
@@ -51,6 +54,34 @@ TEST_F(JournalsLayoutTest, TheTaxJournal) {
                 "(?, ?, 12345.67, 100045)",
                 {QDate(2026, 11, day), tax});
     check<reports::taxjournalform>("taxjournalform");
+}
+
+TEST_F(JournalsLayoutTest, TheZreadHistory) {
+    for (int day = 1; day <= 30; ++day)
+        shared().execute(
+            "INSERT INTO zread (ldate, timedone, staffdone, balance, workstationid) VALUES (?, "
+            "'1899-12-30 23:45:00', 'Alexandra Montgomery', -12345.67, 'FRONT-COUNTER-2')",
+            {QDate(2026, 11, day)});
+    check<reports::zreadtrace>("zreadtrace");
+}
+
+TEST_F(JournalsLayoutTest, TheProfitAndLossJournal) {
+    for (int day = 1; day <= 30; ++day)
+        shared().execute(
+            "INSERT INTO profitloss (ldate, totalsales, expensespaid, wagespaid) VALUES (?, "
+            "123456.78, 12345.67, 23456.78)",
+            {QDate(2026, 11, day)});
+    check<reports::profitform>("profitform");
+}
+
+TEST_F(JournalsLayoutTest, TheExpenseJournal) {
+    for (int day = 1; day <= 30; ++day)
+        shared().execute(
+            "INSERT INTO expenserecords (ldate, rname, reason, amount, method) VALUES (?, "
+            "'Southern Cross Wholesale Providores', 'Weekly fruit and vegetables', 12345.67, "
+            "'Cheque')",
+            {QDate(2026, 11, day)});
+    check<stock::expensejournal>("expensejournal");
 }
 
 }  // namespace

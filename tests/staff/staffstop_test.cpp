@@ -1,21 +1,12 @@
 // The staff list's changes and the clock-in's period stopped at each point of their unit of
 // work by a killed process and tried again, and two workstations doing the same at one moment:
 // nothing is half-written, and a member or a period is written once.
-#include <signal.h>
-#include <sqlite3.h>
-#include <unistd.h>
-
-#include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <cerrno>
-
 #include "common/db/recordset.h"
 #include "common/db/writehooks.h"
 #include "staff/rules/staffrecords.h"
 #include "staff/rules/timeclock.h"
 #include "stafftest.h"
-#include "tables/otherworkstation.h"
+#include "support/stopping.h"
 
 namespace tillora {
 namespace {
@@ -71,24 +62,9 @@ QString perform(db::Database shared, const QString& work) {
 TEST(StaffStopChild, WorksAndDiesAtThePoint) {
     const QString file = qEnvironmentVariable("TILLORA_STOP_SHARED");
     if (file.isEmpty()) GTEST_SKIP() << "run by the stop tests";
-    const QString at = qEnvironmentVariable("TILLORA_STOP_POINT");
-    db::writehooks::onPoint([at](const QString& point) {
-        if (point == at) ::kill(::getpid(), SIGKILL);
-    });
+    test::dieAtStopPoint();
     EXPECT_NE(perform(db::Database::open(file), qEnvironmentVariable("TILLORA_STOP_WORK")),
               "no such work");
-}
-
-// Blocks until a byte comes, or every writer has gone.
-void hear(int fd) {
-    char c;
-    while (::read(fd, &c, 1) < 0 && errno == EINTR) {
-    }
-}
-void tell(int fd) {
-    const char c = 1;
-    while (::write(fd, &c, 1) < 0 && errno == EINTR) {
-    }
 }
 
 // The manager Boss and the waiter Kim (pincode 42) on the shared staff list.
@@ -123,19 +99,8 @@ class StaffStopTest : public test::StaffTest {
     // The work done by a process of its own, killed at `point` (none: done whole). True when
     // it was killed.
     bool run(const QString& work, const QString& point) {
-        db::closeAll();  // the child has the file to itself, as another workstation would
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TILLORA_STOP_SHARED", sharedFile("kel.db"));
-        env.insert("TILLORA_STOP_WORK", work);
-        env.insert("TILLORA_STOP_POINT", point);
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=StaffStopChild.WorksAndDiesAtThePoint"});
-        EXPECT_TRUE(child.waitForFinished(-1));
-        const bool killed = child.exitStatus() == QProcess::CrashExit;
-        if (!killed) EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().data();
-        return killed;
+        return test::runKilled("StaffStopChild.WorksAndDiesAtThePoint", sharedFile("kel.db"), work,
+                               point);
     }
 
     // Two workstations at one moment, each a process of its own with its own connection: the
@@ -143,43 +108,7 @@ class StaffStopTest : public test::StaffTest {
     // second is kept waiting for that lock. What each said, first and second.
     QStringList atOnce(const std::function<QString(db::Database)>& first,
                        const std::function<QString(db::Database)>& second) {
-        const QString file = sharedFile("kel.db");
-        int holding[2], waiting[2];  // first -> second: "I hold the lock"; back: "I wait for it"
-        EXPECT_EQ(::pipe(holding), 0);
-        EXPECT_EQ(::pipe(waiting), 0);
-        test::OtherWorkstation one([&] {
-            ::close(holding[0]);
-            ::close(waiting[1]);
-            bool told = false;
-            db::writehooks::onPoint([&](const QString& point) {
-                if (point != "before-commit") return;
-                tell(holding[1]);
-                told = true;
-                hear(waiting[0]);
-            });
-            const QString result = first(db::Database::open(file));
-            if (!told) tell(holding[1]);  // it never reached its commit: the second goes anyway
-            return result;
-        });
-        test::OtherWorkstation two([&] {
-            ::close(holding[1]);
-            ::close(waiting[0]);
-            hear(holding[0]);
-            db::Database shared = db::Database::open(file);
-            // The first is told as soon as the lock keeps this one waiting; it waits on.
-            sqlite3_busy_handler(
-                shared.handle(),
-                [](void* fd, int count) {
-                    if (count == 0) tell(*static_cast<int*>(fd));
-                    sqlite3_sleep(1);
-                    return count < 60000 ? 1 : 0;
-                },
-                &waiting[1]);
-            return second(shared);
-        });
-        for (int fd : {holding[0], holding[1], waiting[0], waiting[1]}) ::close(fd);
-        EXPECT_TRUE(one.started() && two.started());
-        return {one.finish(), two.finish()};
+        return test::atOnce(sharedFile("kel.db"), first, second);
     }
 };
 

@@ -25,10 +25,10 @@ struct JournalColumn {
 };
 
 struct JournalSource {
-    QString table;
-    QString dateField;  // the period's field, and the list's order
-    QList<JournalColumn> columns;
-    QString totalField;  // summed over the period; empty: the journal has no total
+    QString table{};
+    QString dateField{};  // the period's field, and the list's order
+    QList<JournalColumn> columns{};
+    QString totalField{};  // summed over the period; empty: the journal has no total
     // The rows in the table's stored order rather than by the date field.
     bool storedOrder = false;
 };
