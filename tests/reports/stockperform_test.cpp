@@ -258,6 +258,21 @@ TEST_F(StockperformTest, AnIntervalNamingNoTableEndsTheProgramLettingGoOfItsTabl
     }
 }
 
+TEST_F(StockperformTest, ATableThatCannotBeReadIsToldAndHidesTheMeals) {
+    stockperform& s = open();
+    shared().execute("DROP TABLE stocksales4");
+    s.Command3->click();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("stocksales4")) << shown[0].toStdString();
+    EXPECT_FALSE(s.stockgrid[0]->isVisible());
+    // The searches of that table fail silently: the grids keep what they showed.
+    const QStringList drinks = names(*s.stockgrid[1]);
+    s.drinktobefound->setText("C");
+    EXPECT_EQ(names(*s.stockgrid[1]), drinks);
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
 TEST_F(StockperformTest, ACycleThatCannotBeReadIsToldAndTheScreenStaysClosed) {
     shared().execute("DROP TABLE security");
     EXPECT_FALSE(ends([] { open(); }));
