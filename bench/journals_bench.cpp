@@ -6,6 +6,8 @@
 // - query: the journal's rows and total selected and walked through the record-set layer, the
 //   floor;
 // - grid: the journal's read (each value shown as its list shows it) put into its grid;
+// - read: the journal's report of the same year read and laid out, its formula read into its
+//   selection;
 // - pdf: the journal's report of the same year, its formula read into its selection, laid out
 //   and written as a PDF file.
 #include <benchmark/benchmark.h>
@@ -200,6 +202,11 @@ void JournalOfAYear(benchmark::State& state) {
                 reports::readJournal(shop.db, j.source, reports::Period{kFirst, kLast});
             grid.setRows(read.rows);
             rows = read.rows.size();
+        });
+        ways.run("read", [&] {
+            benchmark::DoNotOptimize(
+                reports::read(definition, shop.db, reports::selectionOf(definition, formula))
+                    .rows.size());
         });
         ways.run("pdf", [&] {
             const reports::Laid laid =

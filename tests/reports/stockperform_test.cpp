@@ -216,6 +216,22 @@ TEST_F(StockperformTest, QuantityReportsPrintTheShownTableOfTheGroup) {
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+TEST_F(StockperformTest, AReportFileIsNamedByTheTableNumberAloneNeverByText) {
+    stockperform& s = open();
+    // Whatever the hidden box was made to hold, only a number of the cycle names a file.
+    for (const char* held : {"../../etc/passwd", "6", "3a.rpt\\..\\x"}) {
+        s.tblcounttxt->setText(held);
+        s.Command2[0]->click();
+        ASSERT_EQ(boxes().size(), 1) << held;
+    }
+    s.tblcounttxt->setText(" 3 ");
+    s.Command2[0]->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    const QList<devices::SpoolEntry> spool = devices::readSpool("report");
+    ASSERT_EQ(spool.size(), 1);
+    EXPECT_TRUE(test::pdfText(spool[0].bytes).contains("Year Table 3"));
+}
+
 TEST_F(StockperformTest, AnIntervalNamingNoTableEndsTheProgramLettingGoOfItsTables) {
     struct Case {
         QVariant interval;
@@ -240,6 +256,21 @@ TEST_F(StockperformTest, AnIntervalNamingNoTableEndsTheProgramLettingGoOfItsTabl
         // An ended program's screens go with it.
         forms::destroyAll();
     }
+}
+
+TEST_F(StockperformTest, ATableThatCannotBeReadIsToldAndHidesTheMeals) {
+    stockperform& s = open();
+    shared().execute("DROP TABLE stocksales4");
+    s.Command3->click();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("stocksales4")) << shown[0].toStdString();
+    EXPECT_FALSE(s.stockgrid[0]->isVisible());
+    // The searches of that table fail silently: the grids keep what they showed.
+    const QStringList drinks = names(*s.stockgrid[1]);
+    s.drinktobefound->setText("C");
+    EXPECT_EQ(names(*s.stockgrid[1]), drinks);
+    EXPECT_TRUE(boxes().isEmpty());
 }
 
 TEST_F(StockperformTest, ACycleThatCannotBeReadIsToldAndTheScreenStaysClosed) {

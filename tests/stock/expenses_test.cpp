@@ -199,5 +199,15 @@ TEST_F(ExpensesTest, TwoWorkstationsPayingOneSupplierAtOnceRaiseItsBalanceByBoth
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM expenserecords").toInt(), 3);
 }
 
+// Two workstations deleting one entry at one moment: one deletes it and lowers today's figure,
+// the other finds it gone and lowers nothing.
+TEST_F(ExpensesTest, TwoWorkstationsDeletingOneEntryAtOnceLowerTheDayFigureOnce) {
+    const auto remove = [](db::Database db) { return perform(db, "delete"); };
+    db::closeAll();
+    EXPECT_EQ(test::atOnce(sharedFile("kel.db"), remove, remove), (QStringList{"deleted", "gone"}));
+    EXPECT_TRUE(state().contains("2026-12-15 00:00:00|900.0|30.0 / 2026-12-15 00:00:00|-|25.0"))
+        << state().toStdString();
+}
+
 }  // namespace
 }  // namespace tillora
