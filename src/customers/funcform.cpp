@@ -620,8 +620,8 @@ void funcform::taxcombo_Click() {
 
 void funcform::custid_LostFocus() {
     if (custid->text().isEmpty()) return;
-    const qlonglong id = qlonglong(startingNumber(custid->text()));
-    custid->setText(QString::number(id));
+    const double id = startingNumber(custid->text());
+    custid->setText(format::cstr(id));
     std::optional<db::Recordset> member;
     try {
         db::Recordset r = db::Recordset::select(
@@ -691,6 +691,7 @@ void funcform::clear() {
     booking_ = {booking_.bookingid, {}, {}, {}};
     tax_.reset();
     functiondate->setText(locale::shortDate(clock::today()));
+    functiondate_Change();  // today's weekday and due date, also when the date was today already
     custid->clear();
     custid->setReadOnly(false);
     paint(custid, Qt::white, Qt::black);

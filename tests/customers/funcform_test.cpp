@@ -261,6 +261,10 @@ TEST_F(FuncformTest, ADepositLeftToPayLaterEndsTheDepositAndChangesNothing) {
 TEST_F(FuncformTest, TheEntryChecksTellTheFirstFaultAndMarkItsField) {
     funcform& s = open();
     s.Command11->click();
+    // Today's date, weekday and due date, the date box having shown today already.
+    EXPECT_EQ(s.functiondate->text(), "12/15/2026");
+    EXPECT_EQ(s.daytext->text(), "Tuesday");
+    EXPECT_EQ(s.duedate->text(), "12/8/2026");
     s.Command7->click();
     EXPECT_EQ(boxes(), QStringList{"Please specify who created or updated the Booking, by "
                                    "entering your name in <BOOKED BY>,and try again"});
