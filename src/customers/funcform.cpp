@@ -697,6 +697,7 @@ void funcform::clear() {
     paint(custid, Qt::white, Qt::black);
     // Leaving the payment unpaid ends the deposit: the day's functions go on their tables.
     doingdeposit->setText(QStringLiteral("false"));
+    paidbypayment_ = false;
 }
 
 void funcform::setbooking(const FunctionBooking& b) {
@@ -711,6 +712,19 @@ void funcform::setbooking(const FunctionBooking& b) {
 void funcform::takedeposit(const payment::DepositResult& result) {
     booking_.balance = result.balanceleft.roundedToCents();
     booking_.paid += result.paid;
+    // The payment wrote it on the function, with what other workstations took meanwhile: the
+    // receipt and the save show the function as it now stands.
+    if (paidbypayment_) {
+        try {
+            if (const std::optional<Function> stored =
+                    functionByNumber(app::sharedDatabase(), booking_.bookingid)) {
+                booking_.paid = stored->paid;
+                booking_.balance = stored->balance;
+            }
+        } catch (const db::DbError&) {
+            // The figures of this payment stand; the save reports the database.
+        }
+    }
     balancetext->setText(twoPlaces(booking_.balance));
     depositpaid->setText(format::cstr(booking_.paid.toDouble()));
 }
@@ -763,6 +777,14 @@ void funcform::record() {
     } else {
         // No function in the fields: there is nothing to save.
         if (f.bookingid.trimmed().isEmpty()) return;
+        // The payment has written the deposit on the function with any other workstation's:
+        // the figures stored are the ones to keep, not what this screen read before.
+        if (deposit && paidbypayment_) {
+            if (const std::optional<Function> stored = functionByNumber(shared, f.bookingid)) {
+                f.paid = stored->paid;
+                f.balance = stored->balance;
+            }
+        }
         if (!deposit && functionByNumber(shared, f.bookingid) &&
             dialogs::msgBox(QStringLiteral("A Booking with the Name ") + capitals(f.cname) +
                                 QStringLiteral(" does exist on this Day already, would you like "
@@ -777,6 +799,7 @@ void funcform::record() {
     sort();
     custframe->setVisible(false);
     doingdeposit->setText(QStringLiteral("false"));
+    paidbypayment_ = false;
 }
 
 void funcform::Command7_Click() {

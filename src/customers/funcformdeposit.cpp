@@ -50,6 +50,7 @@ void funcform::Command9_Click() {
     request.staff = usertext->text();
     request.functionno = booking_.bookingid;
     request.workstation = registry::readComputerName();
+    paidbypayment_ = true;
     forms::instance<payment::cashform>().open(request);
     detailframe->setVisible(false);
 }

@@ -205,6 +205,31 @@ TEST_F(FuncformTest, AFunctionIsBookedPaidOnAndPutOnItsTableOnItsDay) {
     EXPECT_EQ(local().scalar("SELECT functionvalue FROM dailytrans").toDouble(), 100);
 }
 
+// Another workstation takes 50.00 on the function while this one's payment screen is open: the
+// 100.00 taken here is added to it, on the function and on the receipt, and nothing is lost.
+TEST_F(FuncformTest, ADepositTakenMeanwhileElsewhereIsKeptBesideThisOne) {
+    funcform& s = open();
+    enter(s);
+    s.Command7->click();
+    touch(s.funcgrid, 1);
+    dialogs_.answer(Answer::Yes);
+    s.Command9->click();
+    boxes();
+    shared().execute(
+        "UPDATE functions SET paid = paid + 50, balance = balance - 50 WHERE bookingid = '1201'");
+    payment::cashform& c = forms::instance<payment::cashform>();
+    c.cashtext->setText("100");
+    c.cashreceivedtext->setText("100");
+    dialogs_.answer(Answer::Yes);
+    c.Command2->click();
+    EXPECT_EQ(boxes(), (QStringList{kAskReceipt, kRecorded}));
+    EXPECT_EQ(row("paid || '|' || balance"), "150.0|150.0");
+    const QList<QStringList> printed = receipts();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].value(21), "Deposit              ---    ---  150.00");
+    EXPECT_EQ(printed[0].value(23), "TOTAL                            150.00");
+}
+
 // "PAY LATER" after "Pay Deposit": nothing is paid, the function stays as stored, its fields are
 // emptied and the deposit is over, so the day's functions go on their tables again. While the
 // payment screen is open no other function can be loaded into the fields.

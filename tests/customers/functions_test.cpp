@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -359,21 +360,28 @@ TEST_F(FunctionRulesTest, ASaveStoppedAnywhereLeavesNoFunctionOrItWithItsNumberT
 // The statement at which the deposit's process below is stopped.
 int gDepositStopAt = 0;
 
+// A deposit in cash on function 1201 of 300.00, taken at a workstation.
+payment::PaymentRecord deposit(const QString& payid, const QString& station, double cash) {
+    payment::PaymentRecord p;
+    p.payid = payid;
+    p.tableid = "F";
+    p.staff = "Kim";
+    p.stationid = station;
+    p.total = Money::fromDouble(300);
+    p.totalshown = "300.00";
+    p.tenders.cash = Money::fromDouble(cash);
+    p.cashreceived = Money::fromDouble(cash);
+    p.functionno = "1201";
+    p.facts.currsymbol = "$";
+    return p;
+}
+
 // A deposit of 100.00 in cash on function 1201 (300.00 owing) recorded by a process killed as
 // its statement on the shared database number `at` begins, then the workstation started again:
 // the deposit stands on the function and in the takings together, or in neither, and paying it
 // again records it once.
 TEST_F(FunctionRulesTest, ADepositStoppedAnywhereIsOnTheFunctionAndInTheTakingsOrInNeither) {
-    payment::PaymentRecord p;
-    p.tableid = "F";
-    p.staff = "Kim";
-    p.stationid = "TILL1";
-    p.total = Money::fromDouble(300);
-    p.totalshown = "300.00";
-    p.tenders.cash = Money::fromDouble(100);
-    p.cashreceived = Money::fromDouble(100);
-    p.functionno = "1201";
-    p.facts.currsymbol = "$";
+    payment::PaymentRecord p = deposit({}, "TILL1", 100);
     const QString sharedPath = sharedFile("kel.db");
     const QString localPath = productFile("kel.db");
     const auto state = [&] {
@@ -417,6 +425,36 @@ TEST_F(FunctionRulesTest, ADepositStoppedAnywhereIsOnTheFunctionAndInTheTakingsO
         if (ended == "ran to its end") break;
     }
     EXPECT_GT(at, 5);
+}
+
+// Deposits of 100.00 and 50.00 on function 1201 taken at two workstations at the same moment:
+// both stand on the function, whichever commits first.
+TEST_F(FunctionRulesTest, DepositsTakenAtTwoWorkstationsAtOnceBothCount) {
+    shared().execute(
+        "INSERT INTO functions (bookingid, cname, people, costperhead, paid, balance) VALUES "
+        "('1201', 'ann', 10, 30, 0, 300)");
+    db::closeAll();  // the second workstation's local database: a copy of the first's
+    ASSERT_TRUE(QFile::copy(productFile("kel.db"), productFile("till2.db")));
+    const QString sharedPath = sharedFile("kel.db");
+    const QString otherLocal = productFile("till2.db");
+    test::OtherWorkstation till2(
+        [&] {
+            return QString::number(int(payment::recordpayment(db::Database::open(sharedPath),
+                                                              db::Database::open(otherLocal),
+                                                              deposit("till2", "TILL2", 50))));
+        },
+        true);
+    ASSERT_TRUE(till2.started());
+    till2.open();
+    const payment::Recorded here =
+        payment::recordpayment(shared(), local(), deposit("till1", "TILL1", 100));
+    EXPECT_EQ(till2.finish(), QString::number(int(payment::Recorded::Done)));
+    EXPECT_EQ(here, payment::Recorded::Done);
+    EXPECT_EQ(shared()
+                  .scalar("SELECT printf('%g/%g', paid, balance) FROM functions")
+                  .toString()
+                  .toStdString(),
+              "150/150");
 }
 
 }  // namespace

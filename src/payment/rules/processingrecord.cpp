@@ -424,16 +424,17 @@ void clearquicksale(db::Database& shared, const PaymentRecord& p) {
 }
 
 // A deposit's amount on its function, in the same commit as the takings it is recorded in: the
-// function's deposits paid grow by it and its balance is what the payment left. A function
-// deleted meanwhile is not there to be paid on (the function screen adds it again).
+// function's deposits paid grow by it and its balance falls by it, so that deposits taken at
+// two workstations at once both count. A function deleted meanwhile is not there to be paid on
+// (the function screen adds it again).
 void recordfunctiondeposit(db::Database& shared, const PaymentRecord& p) {
     if (!p.deposit() || p.functionno.trimmed().isEmpty()) return;
-    const DepositResult r = depositresult(p);
-    shared.execute(
-        QStringLiteral("UPDATE functions SET paid = round(ifnull(paid, 0) + ?, 4), "
-                       "balance = ? WHERE rowid = (SELECT rowid FROM functions WHERE "
-                       "bookingid = ? ORDER BY rowid LIMIT 1)"),
-        {r.paid.toDouble(), r.balanceleft.roundedToCents().toDouble(), p.functionno.trimmed()});
+    const double paid = depositresult(p).paid.toDouble();
+    shared.execute(QStringLiteral("UPDATE functions SET paid = round(ifnull(paid, 0) + ?, 4), "
+                                  "balance = round(ifnull(balance, 0) - ?, 4) WHERE rowid = "
+                                  "(SELECT rowid FROM functions WHERE bookingid = ? ORDER BY "
+                                  "rowid LIMIT 1)"),
+                   {paid, paid, p.functionno.trimmed()});
 }
 
 // The bill's paid mark, in the same commit as everything it stands for.
