@@ -199,10 +199,15 @@ TEST_F(FuncformTest, AFunctionIsBookedPaidOnAndPutOnItsTableOnItsDay) {
     order.table->setText("T1");
     order.readbill("T1");
     EXPECT_EQ(order.frec->text(), "y");
-    order.carrydeposit();
-    EXPECT_EQ(local().scalar("SELECT functionvalue FROM dailytrans").toDouble(), 100);
-    order.carrydeposit();  // once for the bill, however often it is handed over
-    EXPECT_EQ(local().scalar("SELECT functionvalue FROM dailytrans").toDouble(), 100);
+    // Handed to the payment screen, twice: the deposit is carried into the takings once.
+    for (int handed = 0; handed < 2; ++handed) {
+        order.fillcashform("Kim");
+        ASSERT_TRUE(c.isVisible());
+        EXPECT_EQ(c.tabelno->text(), "T1");
+        EXPECT_EQ(local().scalar("SELECT functionvalue FROM dailytrans").toDouble(), 100);
+        EXPECT_EQ(shared().scalar("SELECT functionvalue FROM ALLdailytrans").toDouble(), 100);
+        c.unload();
+    }
 }
 
 // Another workstation takes 50.00 on the function while this one's payment screen is open: the
