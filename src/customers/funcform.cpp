@@ -620,8 +620,8 @@ void funcform::taxcombo_Click() {
 
 void funcform::custid_LostFocus() {
     if (custid->text().isEmpty()) return;
-    const qlonglong id = qlonglong(startingNumber(custid->text()));
-    custid->setText(QString::number(id));
+    const double id = startingNumber(custid->text());
+    custid->setText(format::cstr(id));
     std::optional<db::Recordset> member;
     try {
         db::Recordset r = db::Recordset::select(
@@ -691,11 +691,13 @@ void funcform::clear() {
     booking_ = {booking_.bookingid, {}, {}, {}};
     tax_.reset();
     functiondate->setText(locale::shortDate(clock::today()));
+    functiondate_Change();  // today's weekday and due date, also when the date was today already
     custid->clear();
     custid->setReadOnly(false);
     paint(custid, Qt::white, Qt::black);
     // Leaving the payment unpaid ends the deposit: the day's functions go on their tables.
     doingdeposit->setText(QStringLiteral("false"));
+    paidbypayment_ = false;
 }
 
 void funcform::setbooking(const FunctionBooking& b) {
@@ -710,6 +712,19 @@ void funcform::setbooking(const FunctionBooking& b) {
 void funcform::takedeposit(const payment::DepositResult& result) {
     booking_.balance = result.balanceleft.roundedToCents();
     booking_.paid += result.paid;
+    // The payment wrote it on the function, with what other workstations took meanwhile: the
+    // receipt and the save show the function as it now stands.
+    if (paidbypayment_) {
+        try {
+            if (const std::optional<Function> stored =
+                    functionByNumber(app::sharedDatabase(), booking_.bookingid)) {
+                booking_.paid = stored->paid;
+                booking_.balance = stored->balance;
+            }
+        } catch (const db::DbError&) {
+            // The figures of this payment stand; the save reports the database.
+        }
+    }
     balancetext->setText(twoPlaces(booking_.balance));
     depositpaid->setText(format::cstr(booking_.paid.toDouble()));
 }
@@ -762,6 +777,14 @@ void funcform::record() {
     } else {
         // No function in the fields: there is nothing to save.
         if (f.bookingid.trimmed().isEmpty()) return;
+        // The payment has written the deposit on the function with any other workstation's:
+        // the figures stored are the ones to keep, not what this screen read before.
+        if (deposit && paidbypayment_) {
+            if (const std::optional<Function> stored = functionByNumber(shared, f.bookingid)) {
+                f.paid = stored->paid;
+                f.balance = stored->balance;
+            }
+        }
         if (!deposit && functionByNumber(shared, f.bookingid) &&
             dialogs::msgBox(QStringLiteral("A Booking with the Name ") + capitals(f.cname) +
                                 QStringLiteral(" does exist on this Day already, would you like "
@@ -776,6 +799,7 @@ void funcform::record() {
     sort();
     custframe->setVisible(false);
     doingdeposit->setText(QStringLiteral("false"));
+    paidbypayment_ = false;
 }
 
 void funcform::Command7_Click() {

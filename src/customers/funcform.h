@@ -168,8 +168,10 @@ class funcform : public forms::Form {
     bool depositunderway() const;
 
     FunctionBooking booking_;
-    QList<Function> rows_;      // what the list shows, in its order
-    bool isnew_ = false;        // started by "Create New Booking", not saved yet
+    QList<Function> rows_;  // what the list shows, in its order
+    bool isnew_ = false;    // started by "Create New Booking", not saved yet
+    // The deposit under way was started here: its payment writes it on the function itself.
+    bool paidbypayment_ = false;
     std::optional<Money> tax_;  // the tax shown, when calc worked it out
 };
 

@@ -48,7 +48,9 @@ void funcform::Command9_Click() {
     request.tableid = QStringLiteral("F");
     request.due = due;
     request.staff = usertext->text();
+    request.functionno = booking_.bookingid;
     request.workstation = registry::readComputerName();
+    paidbypayment_ = true;
     forms::instance<payment::cashform>().open(request);
     detailframe->setVisible(false);
 }

@@ -33,6 +33,7 @@ PaymentRecord cashform::paymentinboxes() const {
     p.payid = payid_;
     p.tableid = request_.tableid;
     p.billno = request_.billno;
+    p.functionno = request_.functionno;
     p.partpay = request_.splitpart();
     if (p.partpay) p.sbbill = request_.splitno;
     p.staff = request_.staff;

@@ -199,10 +199,40 @@ TEST_F(FuncformTest, AFunctionIsBookedPaidOnAndPutOnItsTableOnItsDay) {
     order.table->setText("T1");
     order.readbill("T1");
     EXPECT_EQ(order.frec->text(), "y");
-    order.carrydeposit();
-    EXPECT_EQ(local().scalar("SELECT functionvalue FROM dailytrans").toDouble(), 100);
-    order.carrydeposit();  // once for the bill, however often it is handed over
-    EXPECT_EQ(local().scalar("SELECT functionvalue FROM dailytrans").toDouble(), 100);
+    // Handed to the payment screen, twice: the deposit is carried into the takings once.
+    for (int handed = 0; handed < 2; ++handed) {
+        order.fillcashform("Kim");
+        ASSERT_TRUE(c.isVisible());
+        EXPECT_EQ(c.tabelno->text(), "T1");
+        EXPECT_EQ(local().scalar("SELECT functionvalue FROM dailytrans").toDouble(), 100);
+        EXPECT_EQ(shared().scalar("SELECT functionvalue FROM ALLdailytrans").toDouble(), 100);
+        c.unload();
+    }
+}
+
+// Another workstation takes 50.00 on the function while this one's payment screen is open: the
+// 100.00 taken here is added to it, on the function and on the receipt, and nothing is lost.
+TEST_F(FuncformTest, ADepositTakenMeanwhileElsewhereIsKeptBesideThisOne) {
+    funcform& s = open();
+    enter(s);
+    s.Command7->click();
+    touch(s.funcgrid, 1);
+    dialogs_.answer(Answer::Yes);
+    s.Command9->click();
+    boxes();
+    shared().execute(
+        "UPDATE functions SET paid = paid + 50, balance = balance - 50 WHERE bookingid = '1201'");
+    payment::cashform& c = forms::instance<payment::cashform>();
+    c.cashtext->setText("100");
+    c.cashreceivedtext->setText("100");
+    dialogs_.answer(Answer::Yes);
+    c.Command2->click();
+    EXPECT_EQ(boxes(), (QStringList{kAskReceipt, kRecorded}));
+    EXPECT_EQ(row("paid || '|' || balance"), "150.0|150.0");
+    const QList<QStringList> printed = receipts();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].value(21), "Deposit              ---    ---  150.00");
+    EXPECT_EQ(printed[0].value(23), "TOTAL                            150.00");
 }
 
 // "PAY LATER" after "Pay Deposit": nothing is paid, the function stays as stored, its fields are
@@ -261,6 +291,10 @@ TEST_F(FuncformTest, ADepositLeftToPayLaterEndsTheDepositAndChangesNothing) {
 TEST_F(FuncformTest, TheEntryChecksTellTheFirstFaultAndMarkItsField) {
     funcform& s = open();
     s.Command11->click();
+    // Today's date, weekday and due date, the date box having shown today already.
+    EXPECT_EQ(s.functiondate->text(), "12/15/2026");
+    EXPECT_EQ(s.daytext->text(), "Tuesday");
+    EXPECT_EQ(s.duedate->text(), "12/8/2026");
     s.Command7->click();
     EXPECT_EQ(boxes(), QStringList{"Please specify who created or updated the Booking, by "
                                    "entering your name in <BOOKED BY>,and try again"});

@@ -8,14 +8,17 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
+#include "common/db/unitofwork.h"
 #include "common/devices/printers.h"
 #include "common/devices/spoolfiles.h"
 #include "customers/rules/functionreceipt.h"
 #include "customerstest.h"
+#include "payment/rules/processing.h"
 #include "tables/otherworkstation.h"
 #include "tables/rules/billnumber.h"
 
@@ -352,6 +355,106 @@ TEST_F(FunctionRulesTest, ASaveStoppedAnywhereLeavesNoFunctionOrItWithItsNumberT
         }
     }
     EXPECT_GT(at, 3);
+}
+
+// The statement at which the deposit's process below is stopped.
+int gDepositStopAt = 0;
+
+// A deposit in cash on function 1201 of 300.00, taken at a workstation.
+payment::PaymentRecord deposit(const QString& payid, const QString& station, double cash) {
+    payment::PaymentRecord p;
+    p.payid = payid;
+    p.tableid = "F";
+    p.staff = "Kim";
+    p.stationid = station;
+    p.total = Money::fromDouble(300);
+    p.totalshown = "300.00";
+    p.tenders.cash = Money::fromDouble(cash);
+    p.cashreceived = Money::fromDouble(cash);
+    p.functionno = "1201";
+    p.facts.currsymbol = "$";
+    return p;
+}
+
+// A deposit of 100.00 in cash on function 1201 (300.00 owing) recorded by a process killed as
+// its statement on the shared database number `at` begins, then the workstation started again:
+// the deposit stands on the function and in the takings together, or in neither, and paying it
+// again records it once.
+TEST_F(FunctionRulesTest, ADepositStoppedAnywhereIsOnTheFunctionAndInTheTakingsOrInNeither) {
+    payment::PaymentRecord p = deposit({}, "TILL1", 100);
+    const QString sharedPath = sharedFile("kel.db");
+    const QString localPath = productFile("kel.db");
+    const auto state = [&] {
+        return shared()
+            .scalar(
+                "SELECT (SELECT printf('%g/%g', paid, balance) FROM functions) || ' ' || "
+                "ifnull((SELECT printf('%g', depcashpaid) FROM ALLdailytrans), 'none')")
+            .toString();
+    };
+    int at = 1;
+    for (; at < 60; ++at) {
+        SCOPED_TRACE(at);
+        shared().execute("DELETE FROM functions");
+        shared().execute("DELETE FROM ALLdailytrans");
+        shared().execute(
+            "INSERT INTO functions (bookingid, cname, people, costperhead, paid, balance) VALUES "
+            "('1201', 'ann', 10, 30, 0, 300)");
+        p.payid = QString("deposit-%1").arg(at);
+        gDepositStopAt = at;
+        test::OtherWorkstation till([&] {
+            db::Database db = db::Database::open(sharedPath);
+            static int seen = 0;
+            sqlite3_trace_v2(
+                db.handle(), SQLITE_TRACE_STMT,
+                [](unsigned, void*, void*, void*) {
+                    if (++seen == gDepositStopAt) ::kill(::getpid(), SIGKILL);
+                    return 0;
+                },
+                nullptr);
+            payment::recordpayment(db, db::Database::open(localPath), p);
+            return QString("ran to its end");
+        });
+        ASSERT_TRUE(till.started());
+        const QString ended = till.finish();
+        db::rollForward(shared(), local(), "TILL1");
+        const bool recorded = db::UnitOfWork::committed(shared(), p.payid);
+        EXPECT_EQ(state(), recorded ? "100/200 100" : "0/300 none");
+        EXPECT_EQ(payment::recordpayment(shared(), local(), p),
+                  recorded ? payment::Recorded::AlreadyRecorded : payment::Recorded::Done);
+        EXPECT_EQ(state(), "100/200 100");
+        if (ended == "ran to its end") break;
+    }
+    EXPECT_GT(at, 5);
+}
+
+// Deposits of 100.00 and 50.00 on function 1201 taken at two workstations at the same moment:
+// both stand on the function, whichever commits first.
+TEST_F(FunctionRulesTest, DepositsTakenAtTwoWorkstationsAtOnceBothCount) {
+    shared().execute(
+        "INSERT INTO functions (bookingid, cname, people, costperhead, paid, balance) VALUES "
+        "('1201', 'ann', 10, 30, 0, 300)");
+    db::closeAll();  // the second workstation's local database: a copy of the first's
+    ASSERT_TRUE(QFile::copy(productFile("kel.db"), productFile("till2.db")));
+    const QString sharedPath = sharedFile("kel.db");
+    const QString otherLocal = productFile("till2.db");
+    test::OtherWorkstation till2(
+        [&] {
+            return QString::number(int(payment::recordpayment(db::Database::open(sharedPath),
+                                                              db::Database::open(otherLocal),
+                                                              deposit("till2", "TILL2", 50))));
+        },
+        true);
+    ASSERT_TRUE(till2.started());
+    till2.open();
+    const payment::Recorded here =
+        payment::recordpayment(shared(), local(), deposit("till1", "TILL1", 100));
+    EXPECT_EQ(till2.finish(), QString::number(int(payment::Recorded::Done)));
+    EXPECT_EQ(here, payment::Recorded::Done);
+    EXPECT_EQ(shared()
+                  .scalar("SELECT printf('%g/%g', paid, balance) FROM functions")
+                  .toString()
+                  .toStdString(),
+              "150/150");
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ struct PaymentRequest {
     qlonglong customerid = 0;  // the customer whose account is paid
     Money due;                 // to pay
     QString staff;             // the member taking the payment
+    QString functionno;        // a deposit's function, by its booking number
     QString workstation;
     BillOnScreen bill;
 

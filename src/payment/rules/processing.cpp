@@ -31,7 +31,8 @@ bool PaymentRecord::sameas(const PaymentRecord& o) const {
            partpay == o.partpay && total == o.total && totalshown == o.totalshown &&
            a.tab == b.tab && a.vouchers == b.vouchers && a.tip == b.tip && a.cheque == b.cheque &&
            a.cards == b.cards && a.cash == b.cash && a.debit == b.debit && a.credit == b.credit &&
-           cashreceived == o.cashreceived && tabcustid == o.tabcustid && voucherid == o.voucherid;
+           cashreceived == o.cashreceived && tabcustid == o.tabcustid && voucherid == o.voucherid &&
+           functionno == o.functionno;
 }
 
 DrawerSettings readdrawersettings(db::Database local) {

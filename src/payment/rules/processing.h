@@ -47,6 +47,7 @@ struct PaymentRecord {
     Money change;
     QString tabcustid;
     QString voucherid;
+    QString functionno;  // a deposit's function, by its booking number
     bool tipprocessed = false;
     double dualrate = 0;  // the guest paid in the second currency at this rate; 0: local
     BillFacts facts;

@@ -423,6 +423,20 @@ void clearquicksale(db::Database& shared, const PaymentRecord& p) {
                    {p.tableid.trimmed()});
 }
 
+// A deposit's amount on its function, in the same commit as the takings it is recorded in: the
+// function's deposits paid grow by it and its balance falls by it, so that deposits taken at
+// two workstations at once both count. A function deleted meanwhile is not there to be paid on
+// (the function screen adds it again).
+void recordfunctiondeposit(db::Database& shared, const PaymentRecord& p) {
+    if (!p.deposit() || p.functionno.trimmed().isEmpty()) return;
+    const double paid = depositresult(p).paid.toDouble();
+    shared.execute(QStringLiteral("UPDATE functions SET paid = round(ifnull(paid, 0) + ?, 4), "
+                                  "balance = round(ifnull(balance, 0) - ?, 4) WHERE rowid = "
+                                  "(SELECT rowid FROM functions WHERE bookingid = ? ORDER BY "
+                                  "rowid LIMIT 1)"),
+                   {paid, paid, p.functionno.trimmed()});
+}
+
 // The bill's paid mark, in the same commit as everything it stands for.
 void markpaid(db::Database& shared, const PaymentRecord& p) {
     if (p.deposit() || p.quicksale() || p.partpay) return;
@@ -481,6 +495,7 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
     if (db::UnitOfWork::committed(shared, p.payid)) return Recorded::AlreadyRecorded;
     if (!payable(shared, p)) return Recorded::NotPayable;
     markpaid(shared, p);
+    recordfunctiondeposit(shared, p);
     // The table is no longer in use at this workstation; its lock file goes after the commit.
     if (!p.deposit() && !p.tableid.trimmed().isEmpty()) tables::resetInUse(shared, p.tableid);
     recordaccount(shared, p);
