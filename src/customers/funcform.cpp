@@ -375,6 +375,8 @@ void funcform::formLoad() {
 
 void funcform::formActivate() {
     functiondate->setText(locale::shortDate(clock::today()));
+    // The list's headed columns first: the sort fills the list.
+    funcgrid->setFormatString(kGridFormat);
     sort();
     funcgrid->setFormatString(kGridFormat);
     fillrows(rows_);
