@@ -3,9 +3,10 @@
 // - MemberSearch: the members whose name begins with the typed text, as typing into the name
 //   box lists them, on a table of members (the argument);
 // - BookingDay: the bookings of one day, as the search by date lists them, on ten years of
-//   bookings of the argument's count a day.
+//   bookings of the argument's count a day;
+// - FunctionList: every function by its day with the list's cells, as the function screen
+//   lists them at each activation, on a table of functions (the argument).
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QDate>
 #include <QStringList>
@@ -13,7 +14,9 @@
 #include "benchapp.h"
 #include "common/db/transaction.h"
 #include "customers/rules/bookings.h"
+#include "customers/rules/functions.h"
 #include "customers/rules/members.h"
+#include "plainsqlite.h"
 #include "sidebyside.h"
 
 using namespace tillora;
@@ -32,6 +35,7 @@ const QDate kFirstDay(2017, 1, 1);
 struct Customers : bench::Workstation {
     int members = 0;
     int bookingsADay = 0;
+    int functions = 0;
 
     void fill() {
         db::Database local = db::Database::open("c:\\tillora\\kel");
@@ -53,50 +57,30 @@ struct Customers : bench::Workstation {
                     {kSurnames[(d + k) % kSurnames.size()], QString::number(d * bookingsADay + k),
                      customers::storedTime(17 + k % 5, (k * 15) % 60), kFirstDay.addDays(d),
                      QString("T%1").arg(k + 1)});
+        for (int i = 0; i < functions; ++i)
+            shared.execute(
+                "INSERT INTO functions (bookingid, \"Date\", WeekDay, bookingtime, cname, people, "
+                "costperhead, paid, balance, \"table\", lastalteredby, customerphone, "
+                "balancedueby, streetaddress, suburb, postcode, state, occassion, taxvalue, "
+                "taxname, comment, taxperc) VALUES (?, ?, 'Friday', 'Dinner', ?, 40, 45.5, 500, "
+                "1320, 'T4', 'Kim', '0412', ?, '1 Main St', 'Northside', 4000, 'QLD', "
+                "'Birthday', 182, 'GST', 'Window table', 10)",
+                {QString::number(100000 + i), kFirstDay.addDays((i * 37) % 3650),
+                 kSurnames[i % kSurnames.size()], kFirstDay.addDays((i * 37) % 3650 - 7)});
         unit.commit();
         customers::ensureListIndexes(shared);
     }
 };
 
 // Made for the first sizes asked, once for the whole run.
-Customers& customersOf(int members, int bookingsADay) {
+Customers& customersOf(int members, int bookingsADay, int functions = 5000) {
     return bench::kept<Customers>([=](Customers& made) {
         made.members = members;
         made.bookingsADay = bookingsADay;
+        made.functions = functions;
         made.fill();
     });
 }
-
-// Plain SQLite on the shared file: runs `sql` with `bound` and copies every field of every row
-// into texts, as a list holds them.
-class Plain {
-  public:
-    explicit Plain(const QString& file) {
-        sqlite3_open_v2(file.toUtf8(), &h_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    }
-    ~Plain() { sqlite3_close(h_); }
-
-    QList<QStringList> rows(const char* sql, const QByteArray& bound) const {
-        QList<QStringList> rows;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h_, sql, -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, bound.constData(), -1, SQLITE_TRANSIENT);
-        const int n = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList row;
-            row.reserve(n);
-            for (int i = 0; i < n; ++i)
-                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                         sqlite3_column_bytes(st, i));
-            rows << row;
-        }
-        sqlite3_finalize(st);
-        return rows;
-    }
-
-  private:
-    sqlite3* h_ = nullptr;
-};
 
 void MemberSearch(benchmark::State& state) {
     bench::ensureApplication();
@@ -108,7 +92,7 @@ void MemberSearch(benchmark::State& state) {
         return;
     }
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
-    Plain plain(shared.fileName());
+    bench::Plain plain(shared.fileName());
     bench::SideBySide sides("plain");
     int pass = 0;
     qsizetype found = 0;
@@ -141,7 +125,7 @@ void BookingDay(benchmark::State& state) {
         return;
     }
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
-    Plain plain(shared.fileName());
+    bench::Plain plain(shared.fileName());
     bench::SideBySide sides("plain");
     int pass = 0;
     for (auto _ : state) {
@@ -162,9 +146,44 @@ void BookingDay(benchmark::State& state) {
     sides.report(state);
 }
 
+void FunctionList(benchmark::State& state) {
+    bench::ensureApplication();
+    bench::Surroundings around(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    Customers& c = customersOf(100000, 25, int(state.range(0)));
+    around.enter(c.product, c.net);
+    if (c.functions != state.range(0)) {
+        state.SkipWithError("one size of function table a run");
+        return;
+    }
+    db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
+    bench::Plain plain(shared.fileName());
+    bench::SideBySide sides("plain");
+    for (auto _ : state) {
+        sides.run("layer", [&] {
+            QList<QStringList> cells;
+            for (const customers::Function& f :
+                 customers::functionList(shared, customers::FunctionSelection::ByDate))
+                cells << customers::functionCells(f);
+            benchmark::DoNotOptimize(cells.size());
+        });
+        sides.run("plain", [&] {
+            const auto rows = plain.rows(
+                "SELECT bookingid, \"Date\", WeekDay, bookingtime, customerid, cname, people, "
+                "costperhead, paid, balance, \"table\", lastalteredby, customerphone, "
+                "balancedueby, streetaddress, suburb, postcode, state, occassion, taxvalue, "
+                "taxname, comment, taxperc FROM functions ORDER BY \"Date\", rowid",
+                std::nullopt);
+            benchmark::DoNotOptimize(rows.size());
+        });
+    }
+    sides.report(state);
+}
+
 }  // namespace
 
 // Argument: the members of the table.
 BENCHMARK(MemberSearch)->Unit(benchmark::kMillisecond)->Arg(100000);
 // Argument: the bookings of each day of the ten years.
 BENCHMARK(BookingDay)->Unit(benchmark::kMillisecond)->Arg(25);
+// Argument: the functions of the table.
+BENCHMARK(FunctionList)->Unit(benchmark::kMillisecond)->Arg(5000);

@@ -2,7 +2,8 @@
 // in one run (each reports both times and the layer's ratio to plain SQLite) on a table of
 // rows (the argument):
 // - walk: open the rows and walk them all, reading a number of each, with a record set
-//   ("layer") and with a forward set ("forward");
+//   ("layer"), with a record set of the one field read ("named", against plain SQLite reading
+//   that field alone, "plain_named") and with a forward set ("forward");
 // - find: find one row by its name, by a bound condition;
 // - find in the set: open the rows and find one by its name (the set's own find; plain SQLite
 //   walks the rows comparing the name and stops at the match);
@@ -134,6 +135,12 @@ void Walk(benchmark::State& state) {
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) sum += rs.number("saleprice");
             benchmark::DoNotOptimize(sum);
         });
+        sides.run("named", [&] {
+            db::Recordset rs = db::Recordset::table(db, "stock", {"saleprice"});
+            double sum = 0;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) sum += rs.number("saleprice");
+            benchmark::DoNotOptimize(sum);
+        });
         sides.run("forward", [&] {
             double sum = 0;
             for (db::ForwardSet rs(db, "SELECT rowid, * FROM stock ORDER BY rowid"); !rs.eof();
@@ -150,6 +157,15 @@ void Walk(benchmark::State& state) {
             sqlite3_finalize(st);
             benchmark::DoNotOptimize(sum);
         });
+        sides.run("plain_named", [&] {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(*h, "SELECT rowid, saleprice FROM stock ORDER BY rowid", -1, &st,
+                               nullptr);
+            double sum = 0;
+            while (sqlite3_step(st) == SQLITE_ROW) sum += sqlite3_column_double(st, 1);
+            sqlite3_finalize(st);
+            benchmark::DoNotOptimize(sum);
+        });
         sides.run("copy", [&] {
             double sum = 0;
             copyAll(*h, [&](const qint64* fields, const char*) {
@@ -161,6 +177,7 @@ void Walk(benchmark::State& state) {
         });
     }
     sides.report(state);
+    sides.reportAgainst(state, "named", "plain_named");
 }
 
 void Find(benchmark::State& state) {

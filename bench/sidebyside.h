@@ -38,6 +38,13 @@ class SideBySide {
         }
     }
 
+    // Counter "<way>_ratio" for a way measured against a floor of its own, not the baseline.
+    void reportAgainst(benchmark::State& state, const std::string& way,
+                       const std::string& floor) const {
+        const double base = median(floor);
+        state.counters[way + "_ratio"] = base > 0 ? median(way) / base : 0;
+    }
+
   private:
     double median(const std::string& way) const {
         const auto it = times_.find(way);

@@ -1,6 +1,7 @@
 // The point-of-sale program's start up to its start screen against a bare Qt window shown
-// full screen: each is a process of its own, so that loading the libraries counts, on the
-// offscreen platform, with a product folder installed by a first start that is not timed.
+// full screen: each is a process of its own, so that loading the libraries counts, with a
+// product folder installed by a first start that is not timed. On the offscreen platform, and
+// on the X display that DISPLAY names (StartScreenOnX, skipped without one).
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -17,14 +18,14 @@ namespace {
 // The environment of this process with the product folder and the platform of the run.
 class Environment {
   public:
-    explicit Environment(const QString& productFolder) {
+    Environment(const QString& productFolder, const QByteArray& platform) {
         for (char** e = environ; *e; ++e) {
             const QByteArray entry(*e);
             if (!entry.startsWith("TILLORA_HOME=") && !entry.startsWith("QT_QPA_PLATFORM="))
                 entries_.push_back(entry);
         }
         entries_.push_back("TILLORA_HOME=" + productFolder.toLocal8Bit());
-        entries_.push_back("QT_QPA_PLATFORM=offscreen");
+        entries_.push_back("QT_QPA_PLATFORM=" + platform);
         for (QByteArray& entry : entries_) pointers_.push_back(entry.data());
         pointers_.push_back(nullptr);
     }
@@ -45,9 +46,9 @@ bool run(const char* program, Environment& env) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void StartScreenAgainstBareWindow(benchmark::State& state) {
+void startSideBySide(benchmark::State& state, const QByteArray& platform) {
     QTemporaryDir dir;
-    Environment env(dir.path() + "/product");
+    Environment env(dir.path() + "/product", platform);
     if (!run(TILLORA_STARTPROBE, env) || !run(TILLORA_BAREPROBE, env)) {
         state.SkipWithError("a probe did not reach its window");
         return;
@@ -62,9 +63,22 @@ void StartScreenAgainstBareWindow(benchmark::State& state) {
     sides.report(state);
 }
 
+void StartScreenAgainstBareWindow(benchmark::State& state) {
+    startSideBySide(state, "offscreen");
+}
+
+void StartScreenOnX(benchmark::State& state) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("no X display named by DISPLAY");
+        return;
+    }
+    startSideBySide(state, "xcb");
+}
+
 }  // namespace
 
 BENCHMARK(StartScreenAgainstBareWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30)
     ->UseRealTime();
+BENCHMARK(StartScreenOnX)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();

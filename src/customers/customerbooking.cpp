@@ -13,6 +13,7 @@
 #include "common/locale/locale.h"
 #include "customers/rules/dates.h"
 #include "customers/rules/members.h"
+#include "customers/screenrows.h"
 #include "preferences/screenrows.h"
 #include "tables/rules/tablenames.h"
 
@@ -66,21 +67,7 @@ constexpr forms::Twips boxAt(int row) {
 }
 
 constexpr forms::Control entryCombo(const char* name, forms::Twips rect, forms::Fill fill) {
-    return {.kind = Kind::Combo,
-            .name = name,
-            .rect = rect,
-            .font = forms::pt(12),
-            .flags = forms::Editable,
-            .parent = "custframe",
-            .slot = fill};
-}
-
-constexpr forms::Control inButton(const char* name, const char* text, forms::Twips rect,
-                                  const char* parent, forms::Fill fill, unsigned flags = 0) {
-    forms::Control row = parts::buttonRow(name, text, rect, fill, 11);
-    row.parent = parent;
-    row.flags |= flags;
-    return row;
+    return rows::comboIn(name, rect, "custframe", fill);
 }
 
 constexpr forms::Control searchLabel(const char* name, const char* text, int top,
@@ -150,9 +137,10 @@ forms::Table customerbooking::controls() {
         entryBox("custpref", boxAt(2), slot<&customerbooking::custpref>),
         entryLabel("datelabel", "Date of Booking", 3, slot<&customerbooking::datelabel>),
         entryBox("bookdate", boxAt(3), slot<&customerbooking::bookdate>),
-        inButton("datbutt", "Select here", boxAt(3), "custframe", slot<&customerbooking::datbutt>),
-        inButton("changedate", "Change Booking Date", {kBoxLeft, rowTop(4), kBoxWide, 720},
-                 "custframe", slot<&customerbooking::changedate>, forms::Hidden),
+        rows::buttonIn("datbutt", "Select here", boxAt(3), "custframe",
+                       slot<&customerbooking::datbutt>),
+        rows::buttonIn("changedate", "Change Booking Date", {kBoxLeft, rowTop(4), kBoxWide, 720},
+                       "custframe", slot<&customerbooking::changedate>, forms::Hidden),
         entryLabel("timelabel", "Time of Booking", 5, slot<&customerbooking::timelabel>),
         entryCombo("bookhour", {kBoxLeft, rowTop(5), 1380, kRowHigh},
                    slot<&customerbooking::bookhour>),
@@ -182,16 +170,16 @@ forms::Table customerbooking::controls() {
         {.kind = Kind::Hidden,
          .name = "custbirthday",
          .slot = slot<&customerbooking::custbirthday>},
-        inButton("Command6", "Record", {5580, 300, 1740, 960}, "custframe",
-                 slot<&customerbooking::Command6>),
-        inButton("Command7", "Delete", {5580, 1380, 1740, 960}, "custframe",
-                 slot<&customerbooking::Command7>, forms::Hidden),
-        inButton("Command10", "Search for customer", {5580, 2460, 1740, 1200}, "custframe",
-                 slot<&customerbooking::Command10>),
-        inButton("Command8", "Cancel", {5580, 3780, 1740, 960}, "custframe",
-                 slot<&customerbooking::Command8>),
-        inButton("Command11", "Customer Has arrived", {5580, 4860, 1740, 1320}, "custframe",
-                 slot<&customerbooking::Command11>, forms::Hidden),
+        rows::buttonIn("Command6", "Record", {5580, 300, 1740, 960}, "custframe",
+                       slot<&customerbooking::Command6>),
+        rows::buttonIn("Command7", "Delete", {5580, 1380, 1740, 960}, "custframe",
+                       slot<&customerbooking::Command7>, forms::Hidden),
+        rows::buttonIn("Command10", "Search for customer", {5580, 2460, 1740, 1200}, "custframe",
+                       slot<&customerbooking::Command10>),
+        rows::buttonIn("Command8", "Cancel", {5580, 3780, 1740, 960}, "custframe",
+                       slot<&customerbooking::Command8>),
+        rows::buttonIn("Command11", "Customer Has arrived", {5580, 4860, 1740, 1320}, "custframe",
+                       slot<&customerbooking::Command11>, forms::Hidden),
         // The pincode frame, over the entry frame's last rows.
         {.kind = Kind::Frame,
          .name = "secframe",
@@ -214,10 +202,10 @@ forms::Table customerbooking::controls() {
          .font = forms::pt(14),
          .parent = "secframe",
          .slot = slot<&customerbooking::pincode>},
-        inButton("okbutt", "OK", {3480, 960, 1680, 1080}, "secframe",
-                 slot<&customerbooking::okbutt>),
-        inButton("canbutt", "Cancel", {5280, 960, 1680, 1080}, "secframe",
-                 slot<&customerbooking::canbutt>),
+        rows::buttonIn("okbutt", "OK", {3480, 960, 1680, 1080}, "secframe",
+                       slot<&customerbooking::okbutt>),
+        rows::buttonIn("canbutt", "Cancel", {5280, 960, 1680, 1080}, "secframe",
+                       slot<&customerbooking::canbutt>),
 
         // The search frame, in the entry frame's place.
         {.kind = Kind::Section,
@@ -236,8 +224,8 @@ forms::Table customerbooking::controls() {
         searchLabel("sphonelabel", "Search by Customer's Phone Number", 3000,
                     slot<&customerbooking::sphonelabel>),
         searchBox("sphone", 3480, slot<&customerbooking::sphone>),
-        inButton("Command14", "Search by Date", {240, 4380, 3360, 960}, "searchframe",
-                 slot<&customerbooking::Command14>),
+        rows::buttonIn("Command14", "Search by Date", {240, 4380, 3360, 960}, "searchframe",
+                       slot<&customerbooking::Command14>),
         {.kind = Kind::Label,
          .name = "hintlabel",
          .rect = {240, 6480, 6960, 960},
@@ -247,10 +235,10 @@ forms::Table customerbooking::controls() {
          .flags = forms::Wrap,
          .parent = "searchframe",
          .slot = slot<&customerbooking::hintlabel>},
-        inButton("Command13", "Show All Bookings", {240, 7680, 3360, 1080}, "searchframe",
-                 slot<&customerbooking::Command13>),
-        inButton("Command12", "Hide", {3840, 7680, 3360, 1080}, "searchframe",
-                 slot<&customerbooking::Command12>),
+        rows::buttonIn("Command13", "Show All Bookings", {240, 7680, 3360, 1080}, "searchframe",
+                       slot<&customerbooking::Command13>),
+        rows::buttonIn("Command12", "Hide", {3840, 7680, 3360, 1080}, "searchframe",
+                       slot<&customerbooking::Command12>),
     };
     return kControls;
 }

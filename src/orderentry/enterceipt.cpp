@@ -343,6 +343,7 @@ forms::Table enterceipt::controls() {
         // The screen's boxes out of sight.
         hidden("servint", slot<&E::servint>),
         hidden("ftext", slot<&E::ftext>),
+        hidden("frec", slot<&E::frec>),
         hidden("serverallowed", slot<&E::serverallowed>),
         hidden("staffpin", slot<&E::staffpin>),
         hidden("interval", slot<&E::interval>),

@@ -158,6 +158,7 @@ class enterceipt : public forms::Form {
     // The service reminder's interval in minutes as the setting spells it: servint shows it.
     void showserviceinterval(const QString& minutes);
     QPointer<QLineEdit> ftext;          // function check: "n" armed, "y" done
+    QPointer<QLineEdit> frec;           // "y" while the bill read holds a function deposit
     QPointer<QLineEdit> serverallowed;  // "all", or the one member who may act
     QPointer<QLineEdit> staffpin;       // the pincode of the member who entered
     QPointer<QLineEdit> interval;       // the item-sales cycle number
@@ -490,6 +491,9 @@ class enterceipt : public forms::Form {
     void openbutt_Click();
     // The payment screen opened on the bill on screen, taken by `staffname`.
     void fillcashform(const QString& staffname);
+    // Before the payment screen opens on a bill holding a function deposit: the deposit is
+    // carried into the shift's takings (once for the bill). A database failure is thrown.
+    void carrydeposit();
     // What the payment screen is handed: the bill on screen, or the split bill open.
     payment::PaymentRequest paymentrequest(const QString& staffname, bool splitpart) const;
     void resbill_Click();

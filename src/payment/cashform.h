@@ -260,6 +260,12 @@ class cashform : public forms::Form {
     void clearpole();
     void writepole(const QByteArray& bytes);
     void leave(bool tableplan);
+    // Unloads the screen and shows the one the member comes back to: the function screen after
+    // a deposit, which it was opened from, else the table plan or the order screen.
+    void unloadto(bool tableplan);
+    // Left unpaid (PAY LATER, an authorised card): the order screen's bill idle again, unless it
+    // is being split, and the function screen's fields emptied.
+    void leaveidle();
 
     void cashbutt_Click();
     void cardbutt_Click();

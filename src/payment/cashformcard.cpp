@@ -512,9 +512,7 @@ bool cashform::markbill(const QString& field, const QVariant& value) {
 }
 
 void cashform::leaveAuthorised() {
-    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-    if (order.isLoaded() && !order.tbframe->isVisible()) order.clrall();
-    leave(false);
+    leaveidle();
 }
 
 }  // namespace tillora::payment

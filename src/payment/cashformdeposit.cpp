@@ -4,9 +4,11 @@
 #include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "customers/customerscreens.h"
+#include "customers/funcform.h"
+#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/rules/deposit.h"
+#include "tables/seltable.h"
 
 namespace tillora::payment {
 
@@ -37,6 +39,35 @@ void cashform::handdeposit(const PaymentRecord& payment) {
     dialogs::msgBox(
         QStringLiteral("Payment for this Function has been successfully processed and recorded"),
         dialogs::Icon::Information);
+}
+
+void cashform::unloadto(bool tableplan) {
+    // A deposit is taken from the function screen, which stays open beneath: the member goes
+    // back to it, not into the working area, which asks for a pincode of its own.
+    const bool deposit = request_.deposit();
+    const bool unpaid = !recorded_;
+    unload();
+    customers::funcform& function = forms::instance<customers::funcform>();
+    if (deposit && function.isLoaded()) {
+        // Left by any road without paying, the deposit is over: the day's functions go on
+        // their tables again and another function can be loaded.
+        if (unpaid) function.clear();
+        function.show();
+    } else if (tableplan) {
+        forms::instance<tables::seltable>().show();
+    } else {
+        forms::instance<orderentry::enterceipt>().show();
+    }
+}
+
+void cashform::leaveidle() {
+    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
+    if (!order.isLoaded() || !order.tbframe->isVisible()) {
+        if (order.isLoaded()) order.clrall();
+        customers::funcform& function = forms::instance<customers::funcform>();
+        if (function.isLoaded()) function.clear();
+    }
+    leave(false);
 }
 
 std::optional<Refusal> cashform::unapprovedcard() const {

@@ -204,11 +204,7 @@ void cashform::showprocessed(const PaymentRecord& payment) {
         orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
         if (order.isLoaded()) order.clrall();
         const bool tableplan = tableplan_;
-        unload();
-        if (tableplan)
-            forms::instance<tables::seltable>().show();
-        else
-            order.show();
+        unloadto(tableplan);
     }
     if (!pole) return;
     try {
@@ -285,11 +281,7 @@ void cashform::leaveunpaid() {
     orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
     if (order.isLoaded()) order.clrall();
     hide();
-    unload();
-    if (tableplan_)
-        forms::instance<tables::seltable>().show();
-    else
-        order.show();
+    unloadto(tableplan_);
 }
 
 }  // namespace tillora::payment

@@ -12,7 +12,7 @@
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
 #include "common/forms/form.h"
-#include "customers/customerscreens.h"
+#include "customers/funcform.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "preferences/rules/snapshot.h"
@@ -121,7 +121,11 @@ bool cashform::printreceipt() {
     const bool carded = t.cards > Money() || !cardtype.trimmed().isEmpty();
     const int copies = t.cards > Money() ? 2 : 1;
     // A bill refused for its orders not yet sent leaves the payment's own lines on every copy.
-    const bool withbody = !ordersfirst(settings, request_.tableid, request_.splitpart());
+    // A deposit taken from the function screen has no bill of the order screen to print: the
+    // order screen is not started for it, which would show the start screen over the payment.
+    const bool billbody = !deposit || forms::instance<orderentry::enterceipt>().isLoaded();
+    const bool withbody =
+        billbody && !ordersfirst(settings, request_.tableid, request_.splitpart());
     const bool currencyline =
         dualpay && preferences::settings().business().currsymbol != QLatin1String("$");
 

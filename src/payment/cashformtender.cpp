@@ -367,11 +367,7 @@ void cashform::resetbutt_Click() {
 
 void cashform::leave(bool tableplan) {
     clearpole();
-    unload();
-    if (tableplan)
-        forms::instance<tables::seltable>().show();
-    else
-        forms::instance<orderentry::enterceipt>().show();
+    unloadto(tableplan);
 }
 
 void cashform::Command9_Click() {
@@ -384,8 +380,7 @@ void cashform::chtext_Click() {
     if (stage_ != Stage::Processed) return;
     orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
     if (order.isLoaded()) order.clrall();
-    unload();
-    order.show();
+    unloadto(false);
 }
 
 void cashform::cancelbutt_Click() {
@@ -396,9 +391,7 @@ void cashform::cancelbutt_Click() {
          QString(), QStringLiteral("Are you sure you want to cancel this transaction")});
     if (dialogs::msgBox(text, Icon::Exclamation, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
         return;
-    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-    if (order.isLoaded() && !order.tbframe->isVisible()) order.clrall();
-    leave(false);
+    leaveidle();
 }
 
 void cashform::Command1_Click() {

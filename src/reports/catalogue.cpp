@@ -4,16 +4,39 @@ namespace tillora::reports {
 
 using Kind = Column::Kind;
 
+namespace {
+
+// The quantity reports of the five yearly item-sales tables after `reports`.
+QList<Definition> withYearTables(QList<Definition> reports) {
+    for (int table = 1; table <= 5; ++table)
+        for (const QtyReport kind : {QtyReport::Date, QtyReport::Month, QtyReport::Year})
+            reports << stocksales(table, kind);
+    return reports;
+}
+
+}  // namespace
+
 const QList<Definition>& catalogue() {
     // A new report: its definition function in the subsystem's group of catalogue.h, and a
     // line here.
-    static const QList<Definition> all{
+    static const QList<Definition> all = withYearTables({
         reprinticket(),
         delivery(),
         vouchersales(),
         voucherlog(),
         staffinformation(),
         staffdeletion(),
+        // The staff's pay and sales.
+        wagereport(),
+        wagereporttips(),
+        cashwages(),
+        staffhourhistory(),
+        staffshifthistory(),
+        staffsalesthismonth(),
+        staffsaleslastmonth(),
+        staffsalesthisyear(),
+        staffsaleslastyear(),
+        allstaffsales(),
         // Loyalty members and table bookings.
         customerbalance(),
         custbalance(),
@@ -21,6 +44,13 @@ const QList<Definition>& catalogue() {
         bookingname(),
         bookingdate(),
         bookingtable(),
+        // Raw stock and suppliers.
+        rawinventory(),
+        outofstock(),
+        rawlog(),
+        vendorstock(),
+        vendors(),
+        vendorbalance(),
         // Expenses and the journals.
         expense(),
         zread(),
@@ -28,7 +58,15 @@ const QList<Definition>& catalogue() {
         taxcollectedshort(),
         profitloss(),
         cashdrawerlog(),
-    };
+        // The sales journals.
+        salessummery(),
+        billreprint(),
+        stockdailysales(),
+        ingrediantqty(),
+        // Group functions.
+        functiondue(),
+        functions(),
+    });
     return all;
 }
 

@@ -117,4 +117,44 @@ Definition bookingtable() {
     return d;
 }
 
+namespace {
+
+// A list of the functions: every function's row, in the order given.
+Definition functionreport(const char* file, const char* title, const char* order) {
+    Definition d;
+    d.file = QString::fromLatin1(file);
+    d.title = QString::fromLatin1(title);
+    d.query = QStringLiteral(
+        "SELECT rowid AS line, bookingid, \"Date\" AS functiondate, bookingtime, cname, people, "
+        "costperhead, paid, balance, \"table\" AS functiontable, customerphone, balancedueby "
+        "FROM functions");
+    d.order = QString::fromLatin1(order);
+    d.orientation = QPageLayout::Landscape;
+    d.columns = {
+        {QStringLiteral("Booking"), QStringLiteral("bookingid"), Kind::Text, 8},
+        {QStringLiteral("Date"), QStringLiteral("functiondate"), Kind::Date, 11},
+        {QStringLiteral("Time"), QStringLiteral("bookingtime"), Kind::Text, 7},
+        {QStringLiteral("Name"), QStringLiteral("cname"), Kind::Text, 16},
+        {QStringLiteral("People"), QStringLiteral("people"), Kind::Number, 7, true},
+        {QStringLiteral("Per Head"), QStringLiteral("costperhead"), Kind::Money, 9},
+        {QStringLiteral("Paid"), QStringLiteral("paid"), Kind::Money, 10, true},
+        {QStringLiteral("Balance"), QStringLiteral("balance"), Kind::Money, 10, true},
+        {QStringLiteral("Table"), QStringLiteral("functiontable"), Kind::Text, 7},
+        {QStringLiteral("Phone"), QStringLiteral("customerphone"), Kind::Text, 12},
+        {QStringLiteral("Balance Due"), QStringLiteral("balancedueby"), Kind::Date, 11},
+    };
+    return d;
+}
+
+}  // namespace
+
+Definition functiondue() {
+    return functionreport("functiondue.rpt", "Functions by Balance Due Date",
+                          "balancedueby, functiondate, line");
+}
+
+Definition functions() {
+    return functionreport("function.rpt", "Functions by Booking Date", "functiondate, line");
+}
+
 }  // namespace tillora::reports

@@ -1,19 +1,12 @@
 #pragma once
 
-// The report screens still to be written (journals and histories): each stands in under its
-// name until its screen is built.
+// The journal screens of the reports menu.
 
-#include "common/forms/standin.h"
 #include "reports/drawlogform.h"
+#include "reports/ingrediant.h"
 #include "reports/profitform.h"
+#include "reports/savedbills.h"
+#include "reports/stockperform.h"
+#include "reports/stockvalue.h"
 #include "reports/taxjournalform.h"
 #include "reports/zreadtrace.h"
-
-namespace tillora::reports {
-
-using stockperform = forms::Standin<"stockperform">;  // item sales of the five-year cycle
-using savedbills = forms::Standin<"savedbills">;      // paid bills
-using ingrediant = forms::Standin<"ingrediant">;      // ingredient usage
-using stockvalue = forms::Standin<"stockvalue">;      // item sales by date range
-
-}  // namespace tillora::reports

@@ -136,7 +136,6 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
     if (!heading.isEmpty() && heading.text("header1") != QLatin1String("0"))
         out.business = heading.text("header1");
 
-    const db::Recordset rs = db::Recordset::select(shared, sql, values);
     const qsizetype n = d.columns.size();
     // Dates and times repeat from row to row: each stored text is written out once.
     std::vector<QHash<QString, QString>> written(n);
@@ -154,8 +153,10 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
             if (d.columns[i].total) t.cells[i] = sumText(group[i], d.columns[i].kind);
         out.rows << t;
     };
-    out.rows.reserve(rs.recordCount() + 2);
-    for (db::Recordset r = rs; !r.eof(); r.moveNext()) {
+    // The rows are laid out as they step: the walk opens no box and waits for no timer.
+    bool any = false;
+    for (db::ForwardSet r(shared, sql, values); !r.eof(); r.moveNext()) {
+        any = true;
         if (!d.groupField.isEmpty()) {
             const QString key = r.text(d.groupField);
             if (!inGroup || key != current) {
@@ -192,7 +193,7 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
         }
     }
     closeGroup();
-    if (totals && !rs.isEmpty()) {
+    if (totals && any) {
         Laid::Row t{Laid::Row::Kind::GrandTotal, QStringList(n)};
         t.cells[0] = QStringLiteral("Grand total");
         for (qsizetype i = 0; i < n; ++i)

@@ -12,6 +12,7 @@
 #include "common/forms/controls.h"
 #include "common/locale/locale.h"
 #include "preferences/rules/snapshot.h"
+#include "staff/padlayout.h"
 #include "staff/rules/pincode.h"
 #include "startup/splash.h"
 
@@ -19,53 +20,7 @@ namespace tillora::staff {
 
 namespace {
 
-// The pad, centred over the start screen.
-constexpr QSize kSize{6000, 9240};
-
-// The keypad: three keys across, four rows (1 2 3 / 4 5 6 / 7 8 9 / 0 Clear Cancel), the
-// pincode under them and the wide OK under that.
-constexpr int kKeyWidth = 1140;
-constexpr int kKeyHeight = 900;
-constexpr int kGap = 90;
-constexpr int kPadWidth = 3 * kKeyWidth + 4 * kGap;
-constexpr int kKeysWidth = 3 * kKeyWidth + 2 * kGap;
-constexpr int kPincodeTop = kGap + 4 * (kKeyHeight + kGap);
-constexpr int kOkTop = kPincodeTop + 600 + kGap;
-constexpr forms::Twips keyPlace(int position) {
-    return {kGap + (kKeyWidth + kGap) * (position % 3), kGap + (kKeyHeight + kGap) * (position / 3),
-            kKeyWidth, kKeyHeight};
-}
-constexpr const char* kKeys[10] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
-
-// Along the foot: the time of the manager's clock-in, the buttons beside each box.
-constexpr int kTimeTop = 6720;
-constexpr int kStep = 720;
-constexpr forms::Twips upAt(int left) {
-    return {left, kTimeTop, kStep, kStep};
-}
-constexpr forms::Twips downAt(int left) {
-    return {left, kTimeTop + kStep + 60, kStep, kStep};
-}
-// A box of the time, and a button that steps it; shown with the manager panel.
-constexpr forms::Control timeBox(const char* name, int left, forms::Fill slot) {
-    return {.kind = forms::Kind::Box,
-            .name = name,
-            .rect = {left, kTimeTop + 300, 960, 900},
-            .font = forms::bold(18),
-            .flags = forms::Hidden,
-            .align = Qt::AlignCenter,
-            .slot = slot};
-}
-constexpr forms::Control timeStep(const char* name, forms::Twips rect, const char* caption,
-                                  forms::Fill slot) {
-    return {.kind = forms::Kind::Button,
-            .name = name,
-            .rect = rect,
-            .caption = caption,
-            .font = forms::bold(16),
-            .flags = forms::Hidden,
-            .slot = slot};
-}
+using namespace pad;
 
 const QString kEmpty = QStringLiteral("Please enter a valid Pincode, thank you");
 const QString kInvalid = QStringLiteral("You have entered an invalid Pincode, please try again");
@@ -79,112 +34,28 @@ QSize clockin::designSize() const {
 }
 
 forms::Table clockin::controls() {
-    using forms::bold;
-    using forms::Kind;
-    using forms::rgb;
     using forms::slot;
-    constexpr forms::Colour kWhite = rgb(255, 255, 255);
     static constexpr forms::Control kControls[] = {
-        // The line around the pad, beneath all the rest: the pad stands in the start screen's
-        // grey over its buttons, and ends here.
-        {.kind = Kind::Frame,
-         .rect = {0, 0, kSize.width(), kSize.height()},
-         .flags = forms::Exact | forms::Boxed,
-         .fore = rgb(0, 0, 0),
-         .slot = slot<&clockin::outline>},
-        {.kind = Kind::Label,
-         .name = "Label5",
-         .rect = {240, 120, 5520, 600},
-         .caption = "CLOCK IN",
-         .font = bold(18),
-         .align = Qt::AlignCenter,
-         .slot = slot<&clockin::Label5>},
-        {.kind = Kind::Frame,
-         .name = "Frame1",
-         .rect = {(kSize.width() - kPadWidth) / 2, 840, kPadWidth, kOkTop + 780 + kGap},
-         .slot = slot<&clockin::Frame1>},
-        {.kind = Kind::Button,
-         .name = "pibutt",
-         .font = bold(16),
-         .parent = "Frame1",
-         .slot = slot<&clockin::pibutt>,
-         .count = 10,
-         .at = keyPlace,
-         .captionOf = [](int i) { return kKeys[i]; }},
-        {.kind = Kind::Button,
-         .name = "pibutt_10",
-         .rect = keyPlace(10),
-         .caption = "Clear",
-         .font = bold(12),
-         .parent = "Frame1",
-         .slot = forms::slotAt<&clockin::pibutt, 10>},
-        {.kind = Kind::Button,
-         .name = "pibutt_11",
-         .rect = keyPlace(11),
-         .caption = "Cancel",
-         .font = bold(12),
-         .parent = "Frame1",
-         .slot = forms::slotAt<&clockin::pibutt, 11>},
-        {.kind = Kind::Box,
-         .name = "pincode",
-         .rect = {kGap, kPincodeTop, kKeysWidth, 600},
-         .font = bold(16),
-         .align = Qt::AlignCenter,
-         .parent = "Frame1",
-         .slot = slot<&clockin::pincode>},
-        {.kind = Kind::Button,
-         .name = "okbutt",
-         .rect = {kGap, kOkTop, kKeysWidth, 780},
-         .caption = "OK",
-         .font = bold(14),
-         .flags = forms::Face | forms::AutoFill,
-         .back = rgb(0, 255, 0),
-         .parent = "Frame1",
-         .slot = slot<&clockin::okbutt>},
-        // The manager panel: the heading across the top, the members filling the middle.
-        {.kind = Kind::Notes,
-         .name = "head",
-         .rect = {240, 120, 5520, 960},
-         .caption = "Ensure the clock - in time is correct and select the\nrequired Staff member",
-         .font = bold(10),
-         .flags = forms::ReadOnly | forms::Hidden,
-         .back = rgb(255, 0, 0),
-         .fore = kWhite,
-         .slot = slot<&clockin::head>},
-        {.kind = Kind::List,
-         .name = "stafflist",
-         .rect = {240, 1200, 5520, 5280},
-         .font = bold(14),
-         .flags = forms::Hidden,
-         .slot = slot<&clockin::stafflist>},
-        {.kind = Kind::Label,
-         .name = "timel",
-         .rect = {240, kTimeTop, 1500, 1500},
-         .caption = "Clock in Time",
-         .font = bold(12),
-         .flags = forms::Wrap,
-         .align = Qt::AlignHCenter | Qt::AlignBottom,
-         .slot = slot<&clockin::timel>},
-        timeBox("hourtext", 1860, slot<&clockin::hourtext>),
-        timeStep("uphour", upAt(2880), "+", slot<&clockin::uphour>),
-        timeStep("downhour", downAt(2880), "-", slot<&clockin::downhour>),
-        {.kind = Kind::Label,
-         .name = "Label6",
-         .rect = {3660, kTimeTop + 300, 240, 900},
-         .caption = ":",
-         .font = bold(18),
-         .flags = forms::Hidden,
-         .align = Qt::AlignCenter,
-         .slot = slot<&clockin::Label6>},
-        timeBox("minutetext", 3960, slot<&clockin::minutetext>),
-        timeStep("upminute", upAt(4980), "+", slot<&clockin::upminute>),
-        timeStep("downminute", downAt(4980), "-", slot<&clockin::downminute>),
-        {.kind = Kind::Button,
-         .name = "Command1",
-         .rect = {4200, 8340, 1560, 780},
-         .caption = "Cancel",
-         .font = bold(12),
-         .slot = slot<&clockin::Command1>},
+        outlineRow(slot<&clockin::outline>),
+        headingRow("CLOCK IN", slot<&clockin::Label5>),
+        keypadRow(slot<&clockin::Frame1>),
+        digitsRow(slot<&clockin::pibutt>),
+        keyRow("pibutt_10", 10, "Clear", forms::slotAt<&clockin::pibutt, 10>),
+        keyRow("pibutt_11", 11, "Cancel", forms::slotAt<&clockin::pibutt, 11>),
+        pincodeRow("pincode", slot<&clockin::pincode>),
+        okRow("okbutt", kOk, "Frame1", slot<&clockin::okbutt>),
+        headRow("Ensure the clock - in time is correct and select the\nrequired Staff member",
+                slot<&clockin::head>),
+        membersRow(slot<&clockin::stafflist>),
+        timeLabelRow("Clock in Time", 0, slot<&clockin::timel>),
+        timeBox("hourtext", kHourLeft, slot<&clockin::hourtext>),
+        timeStep("uphour", upAt(kHourSteps), "+", slot<&clockin::uphour>),
+        timeStep("downhour", downAt(kHourSteps), "-", slot<&clockin::downhour>),
+        colonRow(slot<&clockin::Label6>),
+        timeBox("minutetext", kMinuteLeft, slot<&clockin::minutetext>),
+        timeStep("upminute", upAt(kMinuteSteps), "+", slot<&clockin::upminute>),
+        timeStep("downminute", downAt(kMinuteSteps), "-", slot<&clockin::downminute>),
+        cancelRow("Cancel", slot<&clockin::Command1>),
     };
     return kControls;
 }

@@ -1,49 +1,8 @@
 #pragma once
 
-// The staff screens still to be written: each stands in under its name, with the variables
-// and controls other screens use, until it is built.
+// The staff screens that the start screen, the reports menu and the set-up show.
 
-#include <QLabel>
-#include <QListWidget>
-
-#include "common/forms/build.h"
-#include "common/forms/standin.h"
 #include "staff/staffform.h"
-
-namespace tillora::staff {
-
-using staffsalesform = forms::Standin<"staffsalesform">;        // staff sales journal
-using clockform = forms::Standin<"clockform">;                  // current time sheet
-using staffhourshist = forms::Standin<"staffhourshist">;        // hours and wages history
-using staffshifthistory = forms::Standin<"staffshifthistory">;  // waiters' shift history
-
-// Clocking out: the start screen fills its list of members with an open time-sheet row.
-class clockout : public forms::StandinForm {
-    Q_OBJECT
-  public:
-    clockout();
-    // The controls it carries for its callers, made after the stand-in's own.
-    static forms::Table controls();
-    QPointer<QListWidget> stafflist;
-
-  protected:
-    void createControls(QWidget* window) override;
-};
-
-// The waiter's shift sales report; its callers say whose report it is and whether it offers
-// the staff picker.
-class staffshiftsales : public forms::StandinForm {
-    Q_OBJECT
-  public:
-    staffshiftsales();
-    // The controls it carries for its callers, made after the stand-in's own.
-    static forms::Table controls();
-    QString staffid;        // the member's pincode
-    bool fromform = false;  // true: choose the member from the staff list
-    QPointer<QLabel> usertext;
-
-  protected:
-    void createControls(QWidget* window) override;
-};
-
-}  // namespace tillora::staff
+#include "staff/staffhourshist.h"
+#include "staff/staffsalesform.h"
+#include "staff/staffshifthistory.h"

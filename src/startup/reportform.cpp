@@ -8,7 +8,9 @@
 #include "common/forms/wrapbutton.h"
 #include "customers/custform.h"
 #include "reports/journalscreens.h"
+#include "staff/clockform.h"
 #include "staff/staffscreens.h"
+#include "staff/staffshiftsales.h"
 #include "startup/splash.h"
 #include "stock/stockscreens.h"
 

@@ -8,6 +8,7 @@
 #include "common/locale/locale.h"
 #include "common/shell/shell.h"
 #include "staff/clockin.h"
+#include "staff/clockout.h"
 #include "staff/staffscreens.h"
 #include "startup/splash.h"
 

@@ -1,14 +1,8 @@
 #pragma once
 
-// The stock screens still to be written: each stands in under its name until it is built.
+// The stock screens: the raw stock, the supplier cards and the expenses.
 
-#include "common/forms/standin.h"
 #include "stock/expenseentry.h"
 #include "stock/expensejournal.h"
-
-namespace tillora::stock {
-
-using vendcardform = forms::Standin<"vendcardform">;    // supplier cards
-using inventoryform = forms::Standin<"inventoryform">;  // raw stock
-
-}  // namespace tillora::stock
+#include "stock/inventoryform.h"
+#include "stock/vendcardform.h"

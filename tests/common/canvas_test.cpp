@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +13,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 #include <memory>
+
+#include "common/forms/fonts.h"
 
 namespace tillora {
 namespace {
@@ -87,6 +92,19 @@ TEST_F(CanvasFontTest, ADropDownsTypingLineAndAListsHeadingsWriteAtTheirControls
 }
 
 // A tick box's tick is a target a finger finds.
+TEST(FaceTest, TheFaceIsDrawnWhereInstalledElseInItsFirstInstalledStandIn) {
+    forms::installFaces();
+    const QStringList installed = QFontDatabase::families();
+    QStringList wanted = {forms::face()};
+    wanted += forms::faceFallbacks();
+    const auto drawn = std::find_if(wanted.begin(), wanted.end(), [&](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    });
+    if (drawn == wanted.end()) GTEST_SKIP() << "neither the face nor a stand-in is installed";
+    for (const forms::Font& font : {forms::pt(10), forms::bold(14), forms::italic(8, true)})
+        EXPECT_EQ(QFontInfo(forms::programFont(font)).family().toLower(), drawn->toLower());
+}
+
 TEST(StyleTest, TickBoxesHaveTicksAFingerFinds) {
     QCheckBox tick(QStringLiteral("Bar"));
     QRadioButton option(QStringLiteral("Kitchen"));

@@ -137,6 +137,27 @@ TEST_F(DbTest, EditAddAndRemoveWriteBackByRowid) {
     EXPECT_EQ(local().scalar("SELECT count(*) FROM stafflist").toInt(), 2);
 }
 
+TEST_F(DbTest, ASetOfNamedFieldsReadsAndWritesOnlyThose) {
+    Recordset rs = Recordset::table(local(), "stafflist", {"staffname", "accesscode"});
+    EXPECT_EQ(rs.fieldNames(), QStringList({"staffname", "accesscode"}));
+    ASSERT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(expectError([&] { rs.number("pincode"); }), 3265);
+    rs.moveLast();
+    rs.edit();
+    rs.setValue("accesscode", "5");
+    rs.update();
+    rs.addNew();
+    rs.setValue("staffname", "Lee");
+    rs.update();
+    ASSERT_EQ(rs.recordCount(), 4);
+    rs.moveLast();
+    EXPECT_EQ(rs.text("staffname"), "Lee");
+    EXPECT_TRUE(rs.isNull("accesscode"));
+    EXPECT_EQ(local().scalar("SELECT accesscode || pincode FROM stafflist WHERE staffname = 'Mia'"),
+              "53333.0");
+    EXPECT_TRUE(local().scalar("SELECT pincode FROM stafflist WHERE staffname = 'Lee'").isNull());
+}
+
 TEST_F(DbTest, SelectIsReadOnly) {
     Recordset rs =
         Recordset::select(local(), "SELECT staffname FROM stafflist WHERE pincode > ?", {2000});

@@ -1,5 +1,8 @@
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 
 #include "common/shell/shell.h"
 #include "support/fixture.h"
@@ -26,6 +29,27 @@ TEST_F(InstanceTest, TheClaimOfACopyThatDiedIsTakenOver) {
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.write("999999\ntillora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     left.close();
+    EXPECT_TRUE(shell::claimSingleInstance());
+}
+
+TEST_F(InstanceTest, ACopyInAnotherProcessHoldsItsClaimUntilItIsKilled) {
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty()) GTEST_SKIP() << "flock(1) is not installed";
+    QProcess other;
+    other.start(flock, {QStringLiteral("--close"), path("tillora.lock"), QStringLiteral("cat")});
+    ASSERT_TRUE(other.waitForStarted());
+    // Until the other process holds the claim, this one may take it first: give it back.
+    bool held = false;
+    for (int i = 0; i < 500 && !held; ++i) {
+        held = !shell::claimSingleInstance();
+        if (!held) {
+            shell::releaseSingleInstance();
+            QThread::msleep(10);
+        }
+    }
+    ASSERT_TRUE(held);
+    other.kill();
+    ASSERT_TRUE(other.waitForFinished());
     EXPECT_TRUE(shell::claimSingleInstance());
 }
 

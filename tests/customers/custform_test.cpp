@@ -3,6 +3,8 @@
 // manager's pincode over credit and deletion, and the statement and lists on the report printer.
 #include "customers/custform.h"
 
+#include <QTest>
+
 #include "common/forms/form.h"
 #include "customerstest.h"
 #include "support/grid.h"

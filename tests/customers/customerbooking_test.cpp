@@ -3,6 +3,8 @@
 // bookings, recorded after a pincode, found again, changed, deleted and reported.
 #include "customers/customerbooking.h"
 
+#include <QTest>
+
 #include "common/forms/form.h"
 #include "customers/rules/bookings.h"
 #include "customerstest.h"

@@ -31,7 +31,7 @@ TEST_F(DrawformTest, TheCardButtonsFollowTheUseOfTheCardGatewayOnLoadAndEveryAct
     EXPECT_TRUE(d.dcreturn->isHidden() && d.dctips->isHidden());
     shared().execute("UPDATE setup SET usepaygetway = 1");
     d.Command5->click();
-    forms::instance<stock::inventoryform>().exbutt->click();
+    forms::instance<stock::inventoryform>().Command2->click();
     ASSERT_TRUE(d.isActive());
     EXPECT_FALSE(d.dcreturn->isHidden() || d.dctips->isHidden());
     d.unload();
@@ -87,7 +87,7 @@ TEST_F(DrawformTest, AnotherScreenOverTheDrawerReturnsToTheOrderScreenUnlessTheD
     EXPECT_FALSE(locked("T1"));
 
     // Without a hand-over, another screen taking over sends the member to the order screen.
-    forms::instance<stock::inventoryform>().exbutt->click();
+    forms::instance<stock::inventoryform>().Command2->click();
     d.unload();
     openTable();
     drawform& again = open();
@@ -109,7 +109,7 @@ TEST_F(DrawformTest, ANewSupplierAccountIsOfferedOnReturnFromTheSupplierScreen) 
     EXPECT_TRUE(d.Frame1->isHidden());
     EXPECT_TRUE(forms::instance<stock::vendcardform>().isActive());
     shared().execute("INSERT INTO vendorcards (CompanyName) VALUES ('Gas Co')");
-    forms::instance<stock::vendcardform>().exbutt->click();
+    forms::instance<stock::vendcardform>().Command1->click();
     ASSERT_TRUE(d.isActive());
     EXPECT_EQ(d.vendlist->count(), 2);
     EXPECT_EQ(d.vendlist->itemText(1), "Gas Co");
@@ -140,7 +140,7 @@ TEST_F(DrawformTest, EveryRoadComesBackWhenASubScreenIsLeftWithoutRecording) {
     // The supplier screen's EXIT.
     d.paybutt->click();
     d.suppbutt->click();
-    forms::instance<stock::vendcardform>().exbutt->click();
+    forms::instance<stock::vendcardform>().Command1->click();
     ASSERT_TRUE(d.isActive());
     EXPECT_EQ(roads(), all);
     EXPECT_TRUE(boxes().isEmpty());

@@ -5,6 +5,7 @@
 #include "orderentry/extraform.h"
 #include "orderentry/productform.h"
 #include "preferences/setupform.h"
+#include "stock/inventoryform.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 
@@ -161,6 +162,58 @@ TEST_F(ItemTouchTest, UnderStockControlAnIngredientUsedUpStopsTheItem) {
     p.prodbutt_Click(0);
     EXPECT_TRUE(boxes().isEmpty());
     EXPECT_EQ(lines().first(), "T1 1 Burger 4 12.5 50 c MainsA 5 kitchen 12");
+}
+
+// A raw product made on the raw stock screen and delivered twice there, then ordered down past
+// its reorder level: each order at or below the level is warned of, and the last bun stops it.
+TEST_F(ItemTouchTest, ARawProductMadeAndDeliveredOnTheStockScreenIsWatchedAtOrderTime) {
+    shared().execute("UPDATE setup SET stockcontrolactive = 1");
+    shared().execute("INSERT INTO vendorcards (CompanyName, balance) VALUES ('Baker Bros', 0)");
+    stock::inventoryform& raw = forms::instance<stock::inventoryform>();
+    raw.show();
+    raw.newproduct->click();
+    raw.Text1[0]->setText("Bun");
+    raw.unit1combo->setCurrentIndex(raw.unit1combo->findText("No"));
+    raw.vendcombo->setCurrentIndex(0);
+    raw.Text1[5]->setText("3");
+    raw.Text1[4]->setText("B1");
+    dialogs_.answer(dialogs::Answer::Yes);
+    raw.Command7->click();
+    for (const auto& [received, total] : {std::pair{"4", "2"}, {"2", "1.50"}}) {
+        raw.Command1->click();
+        raw.stockgrid_Click(1);
+        raw.product[1]->setText(received);
+        raw.product[3]->setText(total);
+        dialogs_.answer(dialogs::Answer::Ok);
+        dialogs_.answer(dialogs::Answer::Yes);
+        raw.Command11[0]->click();
+    }
+    EXPECT_EQ(boxes().size(), 5);
+    EXPECT_EQ(shared()
+                  .scalar("SELECT printf('%g|%g|%g', qty, lastpurchprice, reorder) FROM "
+                          "bulkstock WHERE stockname = 'Bun'")
+                  .toString(),
+              "6|0.75|3");
+    raw.Command2->click();
+
+    shared().execute("UPDATE stock SET ing1 = 'Bun', qty1 = 1 WHERE productname = 'Burger'");
+    openTable();
+    productform& p = itempad();
+    const auto warning = [](int left) {
+        return QStringLiteral(
+                   "The Stock level of one of Ingrediant [BUN] is currently %1 "
+                   "No\rCheck your Stock !!!")
+            .arg(left);
+    };
+    const QStringList told[] = {{}, {}, {}, {warning(2)}, {warning(1)}, {warning(0)}};
+    for (const QStringList& t : told) {
+        p.prodbutt_Click(0);
+        EXPECT_EQ(boxes(), t);
+    }
+    p.prodbutt_Click(0);
+    EXPECT_EQ(boxes(), QStringList({"STOCK CONTROL INFO\r===================\rThe Ingrediant BUN "
+                                    "has been used up, this item cannot be ordered"}));
+    EXPECT_EQ(lines().first(), "T1 1 Burger 6 12.5 75 c MainsA 7.5 kitchen 12");
 }
 
 TEST_F(ItemTouchTest, DrawerLockAndMissingFloatStopEveryTouch) {

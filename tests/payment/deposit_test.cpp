@@ -3,7 +3,7 @@
 #include "common/db/writehooks.h"
 #include "common/format/number.h"
 #include "common/forms/form.h"
-#include "customers/customerscreens.h"
+#include "customers/funcform.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "support/handover.h"

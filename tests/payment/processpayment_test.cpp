@@ -15,6 +15,7 @@
 #include "common/devices/recordingbackend.h"
 #include "common/format/number.h"
 #include "common/forms/form.h"
+#include "customers/funcform.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/rules/processing.h"
@@ -243,13 +244,21 @@ TEST_F(ProcessPaymentTest, TheDrawerIsLoggedAndOpenedOnceForTheTendersItWasOpene
 
 TEST_F(ProcessPaymentTest, AFunctionDepositIsLoggedAsFunction) {
     shared().execute("UPDATE setup SET billprinter = 'false'");
+    shared().execute(
+        "INSERT INTO functions (bookingid, cname, people, costperhead, paid, balance) VALUES "
+        "('501', 'Ann', 10, 10, 0, 100)");
+    customers::funcform& f = forms::loaded<customers::funcform>();
+    f.setbooking({"501", "Ann", Money(), Money::fromDouble(100)});
+    f.doingdeposit->setText("true");
     cashform& c = open("F", "100.00");
     c.cardtext1->setText("40");
+    dialogs_.answer(dialogs::Answer::No);
     c.Command2->click();
     EXPECT_EQ(drawerlog().value(0).section('|', 0, 3), "Kim|Function|100.00|");
     EXPECT_TRUE(kicks().isEmpty());
-    EXPECT_EQ(boxes(), QStringList{"Payment for this Function has been successfully processed "
-                                   "and recorded"});
+    EXPECT_EQ(boxes(), (QStringList{"Are you sure you want to print a booking receipt for Ann",
+                                    "Payment for this Function has been successfully processed "
+                                    "and recorded"}));
 }
 
 // A guest paying in the second currency hands over its amounts; the shift records the local

@@ -9,7 +9,7 @@
 #include "common/devices/spoolprinters.h"
 #include "common/forms/form.h"
 #include "common/locale/locale.h"
-#include "customers/customerscreens.h"
+#include "customers/funcform.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/rules/cardgateway.h"

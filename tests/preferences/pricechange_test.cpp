@@ -1,6 +1,8 @@
 // The price change by percentage: the slider and its label, the choice of the items it applies
 // to, what "Save and Exit" stores, and the prices the order entry screen then shows, worked
 // out by hand; the stored item prices never change.
+#include <QTest>
+
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
 #include "preferences/preferencesfixture.h"

@@ -1,6 +1,7 @@
 // The preferences screen while it is open: the launcher, the frames, the options that show and
 // hide others, the live checks of typed fields, the checks of open tables and the help texts.
 #include <QFocusEvent>
+#include <QTest>
 
 #include "common/dialogs/dialogs.h"
 #include "common/shell/shell.h"

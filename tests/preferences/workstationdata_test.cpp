@@ -1,6 +1,8 @@
 // The preferences screen's care of this workstation's data: the backup folder screen, the backup
 // and the restore of the local database, the hand-over to the maintenance tool and the unlock of
 // the drawer.
+#include <QTest>
+
 #include "common/shell/shell.h"
 #include "preferences/backupform.h"
 #include "preferences/preferencesfixture.h"

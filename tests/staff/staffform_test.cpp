@@ -65,13 +65,6 @@ class StaffformTest : public test::StaffTest {
         dialogs_.answer(Answer::Yes);
         s.recbutt->click();
     }
-    QString printed(int count) {
-        const QList<devices::SpoolEntry> spool = devices::readSpool("report");
-        EXPECT_EQ(spool.size(), count);
-        if (spool.isEmpty()) return {};
-        EXPECT_EQ(spool.last().kind, devices::SpoolEntry::Kind::Pdf);
-        return test::pdfText(spool.last().bytes);
-    }
 };
 
 TEST_F(StaffformTest, TheListShowsEveryMemberInTableOrderWithTheDetailsClosed) {

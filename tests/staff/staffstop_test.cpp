@@ -1,12 +1,16 @@
 // The staff list's changes and the clock-in's period stopped at each point of their unit of
 // work by a killed process and tried again, and two workstations doing the same at one moment:
 // nothing is half-written, and a member or a period is written once.
+#include <signal.h>
+#include <unistd.h>
+
 #include "common/db/recordset.h"
 #include "common/db/writehooks.h"
+#include "staff/rules/clockout.h"
 #include "staff/rules/staffrecords.h"
 #include "staff/rules/timeclock.h"
 #include "stafftest.h"
-#include "support/stopping.h"
+#include "support/stopchild.h"
 
 namespace tillora {
 namespace {
@@ -44,6 +48,22 @@ QString clockKimIn(db::Database shared, bool byManager) {
     return said(staff::clockIn(shared, period, byManager ? NameMatch::Caseless : NameMatch::Exact));
 }
 
+// Kim clocked out by her pincode at 09:30, the takings of her shift closed with the period.
+QString clockKimOut(db::Database shared) {
+    const std::optional<staff::OpenRow> row = staff::firstOpenRow(shared, "Kim");
+    if (!row) return "not clocked in";
+    const staff::ShiftClose takings = staff::shiftClose(staff::paymentsOfName(shared, "Kim"));
+    switch (staff::clockOut(shared, {*row, kMoment.date(), "12/15/2026", "09:30", 0.58, takings})) {
+        case staff::ClockOutResult::Done:
+            return "clocked out";
+        case staff::ClockOutResult::PeriodClosed:
+            return "period closed";
+        case staff::ClockOutResult::TakingsClosed:
+            return "takings closed";
+    }
+    return {};
+}
+
 // The work a stop test names, on the shared database: a member recorded (Lea, pincode 777), Kim
 // changed or deleted, Kim clocked in by her pincode or by the manager.
 QString perform(db::Database shared, const QString& work) {
@@ -54,6 +74,7 @@ QString perform(db::Database shared, const QString& work) {
         return said(staff::replaceMember(shared, {"Kim", "42", "1", "16", true}, 2));
     if (work == "delete") return said(staff::deleteMember(shared, "Kim", 2, 2, kMoment));
     if (work == "pincode" || work == "manager") return clockKimIn(shared, work == "manager");
+    if (work == "clockout") return clockKimOut(shared);
     return "no such work";
 }
 
@@ -62,7 +83,7 @@ QString perform(db::Database shared, const QString& work) {
 TEST(StaffStopChild, WorksAndDiesAtThePoint) {
     const QString file = qEnvironmentVariable("TILLORA_STOP_SHARED");
     if (file.isEmpty()) GTEST_SKIP() << "run by the stop tests";
-    test::dieAtStopPoint();
+    test::dieAt(qEnvironmentVariable("TILLORA_STOP_POINT"));
     EXPECT_NE(perform(db::Database::open(file), qEnvironmentVariable("TILLORA_STOP_WORK")),
               "no such work");
 }
@@ -74,23 +95,36 @@ class StaffStopTest : public test::StaffTest {
         test::StaffTest::SetUp();
         fresh();
     }
-    void TearDown() override {
-        db::writehooks::reset();
-        test::StaffTest::TearDown();
-    }
     void fresh() {
-        for (const char* table : {"stafflist", "staffdel", "timesheet"})
+        for (const char* table :
+             {"stafflist", "staffdel", "timesheet", "staffshiftsales", "staffshifthistory"})
             shared().execute(QString("DELETE FROM ") + table);
         member("Boss", 8605, "4", 30, "Yes");
         member("Kim", 42, "2");
     }
-    // Everything these units write: the members, the deletion record, the time sheet.
+    // Kim clocked in since 08:55, with a cash and a card payment taken.
+    void shift() {
+        fresh();
+        shared().execute(
+            "INSERT INTO timesheet (staffid, staffname, datein, timein) VALUES (42, 'Kim', "
+            "'12/15/2026', '08:55')");
+        shared().execute(
+            "INSERT INTO staffshiftsales (id, staffname, staffcash, staffcard, cardtips) VALUES "
+            "('42', 'Kim', 10, NULL, NULL), ('42', 'Kim', NULL, 25.5, 2)");
+    }
+    // Everything these units write: the members, the deletion record, the time sheet, the
+    // shift takings and their history.
     QString state() {
         QStringList all = stored();
         for (const char* read :
              {"SELECT staffname || '|' || deltime || '|' || delitem FROM staffdel",
               "SELECT staffid || '|' || staffname || '|' || timein || '|' || datein || '|' || "
-              "dateout || '|' || timeout FROM timesheet"})
+              "dateout || '|' || timeout FROM timesheet",
+              "SELECT 'hours ' || hours FROM timesheet WHERE hours IS NOT NULL",
+              "SELECT 'takings ' || staffname || '|' || ifnull(staffcash, '') || '|' || "
+              "ifnull(staffcard, '') FROM staffshiftsales",
+              "SELECT 'history ' || staffname || '|' || staffdate || '|' || staffsales || '|' || "
+              "ifnull(cardtips, '') || '|' || ifnull(cashtips, '') FROM staffshifthistory"})
             for (db::Recordset rs = db::Recordset::select(shared(), read); !rs.eof(); rs.moveNext())
                 all << rs.text(rs.fieldNames().value(0));
         return all.join(" / ");
@@ -99,13 +133,14 @@ class StaffStopTest : public test::StaffTest {
     // The work done by a process of its own, killed at `point` (none: done whole). True when
     // it was killed.
     bool run(const QString& work, const QString& point) {
-        return test::runKilled("StaffStopChild.WorksAndDiesAtThePoint", sharedFile("kel.db"), work,
-                               point);
+        return test::runChild("StaffStopChild.WorksAndDiesAtThePoint",
+                              {{"TILLORA_STOP_SHARED", sharedFile("kel.db")},
+                               {"TILLORA_STOP_WORK", work},
+                               {"TILLORA_STOP_POINT", point}});
     }
 
-    // Two workstations at one moment, each a process of its own with its own connection: the
-    // first stops just before its commit, holding the shared database's write lock, until the
-    // second is kept waiting for that lock. What each said, first and second.
+    // Two workstations at one moment: the first stops just before its commit, holding the
+    // shared database's write lock, until the second is kept waiting for that lock.
     QStringList atOnce(const std::function<QString(db::Database)>& first,
                        const std::function<QString(db::Database)>& second) {
         return test::atOnce(sharedFile("kel.db"), first, second);
@@ -143,6 +178,40 @@ TEST_F(StaffStopTest, AKilledChangeOrClockInIsWrittenWholeOrNotAtAllAndARetryWri
             EXPECT_EQ(state(), once);
         }
     }
+}
+
+// A clock-out killed at every point of its unit, then tried again: killed before its commit,
+// Kim is still clocked in with her takings, and the retry clocks her out; killed after, she is
+// clocked out with one history row and the retry finds nothing open.
+TEST_F(StaffStopTest, AKilledClockOutClosesThePeriodAndTheTakingsWholeOrNotAtAll) {
+    shift();
+    const QString before = state();
+    EXPECT_EQ(perform(shared(), "clockout"), "clocked out");
+    const QString once = state();
+    EXPECT_TRUE(once.contains("hours 0.58 / history Kim|2026-12-15 00:00:00|10.0|2.0|"))
+        << once.toStdString();
+    EXPECT_FALSE(once.contains("takings"));
+    for (const QString point :
+         {"period-closed", "takings-removed", "before-commit", "after-shared-commit", ""}) {
+        SCOPED_TRACE("killed at " + point.toStdString());
+        shift();
+        EXPECT_EQ(run("clockout", point), !point.isEmpty());
+        const bool committed = point == "after-shared-commit" || point.isEmpty();
+        EXPECT_EQ(state(), committed ? once : before);
+        EXPECT_EQ(perform(shared(), "clockout"), committed ? "not clocked in" : "clocked out");
+        EXPECT_EQ(state(), once);
+    }
+}
+
+// Two workstations clocking Kim out at one moment: one closes the period and the takings, the
+// other writes nothing.
+TEST_F(StaffStopTest, TwoWorkstationsClockingOneMemberOutAtOnceCloseTheShiftOnce) {
+    shift();
+    EXPECT_EQ(perform(shared(), "clockout"), "clocked out");
+    const QString once = state();
+    shift();
+    EXPECT_EQ(atOnce(clockKimOut, clockKimOut), (QStringList{"clocked out", "period closed"}));
+    EXPECT_EQ(state(), once);
 }
 
 // Two workstations clocking Kim in at one moment, by her pincode or by a manager: one period

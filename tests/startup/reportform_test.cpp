@@ -3,6 +3,7 @@
 
 #include "common/forms/form.h"
 #include "staff/staffscreens.h"
+#include "staff/staffshiftsales.h"
 #include "startup/reportform.h"
 #include "startup/splash.h"
 #include "support/fixture.h"

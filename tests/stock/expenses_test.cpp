@@ -4,7 +4,7 @@
 #include "stock/rules/expenses.h"
 
 #include "common/db/recordset.h"
-#include "support/stopping.h"
+#include "support/stopchild.h"
 #include "support/workstation.h"
 
 namespace tillora {

@@ -13,7 +13,7 @@
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/forms/form.h"
-#include "customers/customerscreens.h"
+#include "customers/funcform.h"
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
 #include "support/settings.h"

@@ -319,6 +319,20 @@ Recordset Recordset::table(const Database& db, const QString& table) {
     return rs;
 }
 
+Recordset Recordset::table(const Database& db, const QString& table, const QStringList& fields) {
+    Recordset rs;
+    rs.db_ = db;
+    rs.table_ = table;
+    rs.updatable_ = true;
+    QStringList quoted;
+    for (const QString& f : fields) quoted << quoteName(f);
+    if (!quoted.isEmpty()) rs.columns_ = quoted.join(QStringLiteral(", "));
+    rs.load(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
+                .arg(rs.columns_, quoteName(table)),
+            {}, true);
+    return rs;
+}
+
 Recordset Recordset::where(const Database& db, const QString& table, const QString& where,
                            const QVariantList& params, const QString& orderBy) {
     Recordset rs;
@@ -795,8 +809,8 @@ void Recordset::update() {
         // Read the row back, so that the set holds what the database stored (defaults too).
         bool read = false;
         db_->connection()->run(
-            QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteName(table_)), {rowid},
-            [&](sqlite3_stmt* stmt) {
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns_, quoteName(table_)),
+            {rowid}, [&](sqlite3_stmt* stmt) {
                 if (!read) appendRow(stmt, 0);
                 read = true;
             });

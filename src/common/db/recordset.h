@@ -36,6 +36,10 @@ class Recordset {
   public:
     // Every row of a table, in table order (insertion order). Updatable.
     static Recordset table(const Database& db, const QString& table);
+    // Only the fields named, of every row of a table in table order: a walk that reads a few
+    // fields of a wide table copies none of the others. Updatable; a field not named is
+    // unknown to the set (3265), and a row added holds the named fields as stored.
+    static Recordset table(const Database& db, const QString& table, const QStringList& fields);
     // The rows of `table` that match `where` (SQL with ? for each bound parameter), in
     // `orderBy` or in table order. Updatable.
     static Recordset where(const Database& db, const QString& table, const QString& where,
@@ -133,6 +137,7 @@ class Recordset {
 
     std::optional<Database> db_;
     QString table_;
+    QString columns_ = QStringLiteral("*");  // the fields a table's set reads, as SQL
     QString sql_;
     bool updatable_ = false;
     std::shared_ptr<const detail::FieldTable> fields_;

@@ -1,6 +1,5 @@
 #include "common/forms/fonts.h"
 
-#include <QFontDatabase>
 #include <QWidget>
 
 #include "common/forms/canvas.h"
@@ -17,14 +16,11 @@ QStringList faceFallbacks() {
 }
 
 void installFaces() {
-    // Asked once for the run: a font that names the face is then matched to an installed family
-    // at once, not through the system's font matching for every size the screens write in.
+    // Once for the run: a font that names the face is then matched by Qt's own list of the
+    // installed families (the face itself where it is installed, else its first stand-in that
+    // is), at the first text drawn, and never asked of the system's font matching at start.
     static const bool installed = [] {
-        if (QFontDatabase::hasFamily(face())) return true;
-        QStringList standIns;
-        for (const QString& family : faceFallbacks())
-            if (QFontDatabase::hasFamily(family)) standIns << family;
-        QFont::insertSubstitutions(face(), standIns);
+        QFont::insertSubstitutions(face(), faceFallbacks());
         return true;
     }();
     (void)installed;

@@ -1,15 +1,18 @@
 #include "common/shell/shell.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "common/paths/paths.h"
 
@@ -46,9 +49,12 @@ QMap<Program, QString>& overrides() {
     return map;
 }
 
-std::unique_ptr<QLockFile>& instanceLock() {
-    static std::unique_ptr<QLockFile> lock;
-    return lock;
+// The open claim file of this copy, locked for as long as it is held (-1: none). The lock is
+// the system's own: it ends with the process however the process ends, so a copy that died
+// leaves no claim behind, and nothing need reach the disk for it.
+int& instanceLock() {
+    static int fd = -1;
+    return fd;
 }
 
 }  // namespace
@@ -96,17 +102,28 @@ void setBackend(Backend* backend) {
 }
 
 bool claimSingleInstance() {
-    if (instanceLock()) return true;
+    if (instanceLock() >= 0) return true;
     QDir().mkpath(paths::productFolder());
-    auto lock = std::make_unique<QLockFile>(paths::inProduct(QStringLiteral("tillora.lock")));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return false;
-    instanceLock() = std::move(lock);
+    const QByteArray path = QFile::encodeName(paths::inProduct(QStringLiteral("tillora.lock")));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    // Which process holds it, for whoever looks: the claim is the lock, the text only a note.
+    const QByteArray holder = QByteArray::number(qint64(::getpid())) + '\n';
+    const bool noted = ::ftruncate(fd, 0) == 0 &&
+                       ::write(fd, holder.constData(), size_t(holder.size())) == holder.size();
+    (void)noted;
+    instanceLock() = fd;
     return true;
 }
 
 void releaseSingleInstance() {
-    instanceLock().reset();
+    if (instanceLock() < 0) return;
+    ::close(instanceLock());
+    instanceLock() = -1;
 }
 
 }  // namespace tillora::shell

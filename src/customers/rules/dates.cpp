@@ -54,9 +54,6 @@ bool isBirthday(const QString& birthday, const QDate& day) {
     return born && born->day() == day.day() && born->month() == day.month();
 }
 
-namespace {
-// The day of a stored "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss": read by hand, as a list reads it
-// for every row.
 QDate storedDay(const QString& stored) {
     if (stored.size() != 10 && stored.size() != 19) return {};
     if (stored[4] != QLatin1Char('-') || stored[7] != QLatin1Char('-')) return {};
@@ -77,7 +74,6 @@ QDate storedDay(const QString& stored) {
     }
     return day;
 }
-}  // namespace
 
 QString shownDate(const QString& stored) {
     const QDate day = storedDay(stored);

@@ -22,6 +22,10 @@ std::optional<QTime> readTime(const QString& text);
 // any year; false for "na", an empty text and any text that is no date.
 bool isBirthday(const QString& birthday, const QDate& day);
 
+// The day of a stored "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", read by hand as a list reads it
+// for every row; no day for any other text.
+QDate storedDay(const QString& stored);
+
 // A stored date or moment as its box shows it: the date in the workstation's short form; a
 // text that is no stored date as it stands.
 QString shownDate(const QString& stored);

@@ -77,6 +77,7 @@ void enterceipt::temppay_Click() {
 }
 
 void enterceipt::handoversplit(const QString& staffname) {
+    carrydeposit();
     forms::loaded<payment::cashform>().open(paymentrequest(staffname, true));
 }
 

@@ -6,7 +6,7 @@
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "customers/customerscreens.h"
+#include "customers/funcform.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "tables/rules/functions.h"

@@ -13,6 +13,7 @@
 #include "common/locale/locale.h"
 #include "common/money/money.h"
 #include "orderentry/enterceipt.h"
+#include "payment/rules/deposit.h"
 #include "tables/seltable.h"
 
 namespace tillora::orderentry {
@@ -210,6 +211,8 @@ void enterceipt::readbill(const QString& locstring) {
     renewbill();
     syncheader();
     currentbill.readLines(shared);
+    frec->setText(payment::functiondeposit(currentbill.lines()) ? QStringLiteral("y")
+                                                                : QStringLiteral("n"));
     const QString printer = currentbill.lastMiscPrinter();
     if (!printer.isEmpty()) lastprinter = printer;
     showlines();

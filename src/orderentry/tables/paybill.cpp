@@ -8,6 +8,7 @@
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "payment/rules/deposit.h"
 
 namespace tillora::orderentry {
 
@@ -62,7 +63,15 @@ payment::PaymentRequest enterceipt::paymentrequest(const QString& staffname, boo
     return r;
 }
 
+void enterceipt::carrydeposit() {
+    if (frec->text() != QLatin1String("y")) return;
+    const std::optional<Money> deposit = payment::functiondeposit(currentbill.lines());
+    forms::loaded<payment::cashform>().recordtrans(
+        {currentbill.header().billno, QString(), pcid->text(), deposit.value_or(Money())});
+}
+
 void enterceipt::fillcashform(const QString& staffname) {
+    carrydeposit();
     forms::loaded<payment::cashform>().open(paymentrequest(staffname, false));
 }
 

@@ -20,6 +20,11 @@ class FieldReader {
     void flag(const char* field, bool& into) {
         read(field, [&](const QString& f) { into = row_.flag(f); });
     }
+    void optionalFlag(const char* field, std::optional<bool>& into) {
+        read(field, [&](const QString& f) {
+            into = row_.isNull(f) ? std::nullopt : std::optional<bool>(row_.flag(f));
+        });
+    }
     void number(const char* field, double& into) {
         read(field, [&](const QString& f) { into = row_.number(f); });
     }
@@ -148,6 +153,7 @@ RowRead readBusiness(const SettingsRow& row, BusinessSettings& into) {
     r.flag("clearcheck", into.clearcheck);
     r.flag("usepaygetway", into.usepaygetway);
     r.flag("wcc", into.wcc);
+    r.optionalFlag("bcc", into.bcc);
     r.number("rounding", into.rounding);
     r.number("percentpreset", into.percentpreset);
     r.number("percentkey", into.percentkey);

@@ -82,6 +82,9 @@ struct BusinessSettings {
     bool clearcheck = false;
     bool usepaygetway = false;  // cards go through the card gateway
     bool wcc = false;
+    // The open mode, without the waiters' shift report at clock-out; none when not set, which
+    // the clock-out takes for the secure mode yet offers no hand-over of tables in.
+    std::optional<bool> bcc;
     double rounding = 0;  // the coin the cash is rounded to, in cents
     double percentpreset = 0, percentkey = 0;
     QString domistring;  // which of the sixteen tender keys show: "1" shows

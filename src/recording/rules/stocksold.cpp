@@ -161,14 +161,15 @@ void addyearsale(db::Database& shared, const QString& table, const Booking& b, c
 }
 
 // The day's log row of an ingredient used at sale gathers every use of the day, so that the
-// ingredient usage figures are the day's whole use.
+// ingredient usage figures are the day's whole use. A delivery's row of the day (it has the
+// quantity added) stays the delivery's.
 void loguse(db::Database& shared, const QString& ingredient, double used, const QString& unit,
             const QString& tableId, const QDateTime& now) {
     const QString comment = QStringLiteral("Used on Table ") + tableId;
     const int changed = shared.execute(
         QStringLiteral("UPDATE rawlog SET remqty = COALESCE(remqty, 0) + ?, ltime = ?, "
                        "comment = ?, unit = ? WHERE id = (SELECT id FROM rawlog WHERE "
-                       "ProductName = ? AND ldate = ? ORDER BY id LIMIT 1)"),
+                       "ProductName = ? AND ldate = ? AND addqty IS NULL ORDER BY id LIMIT 1)"),
         {used, now.time(), comment, unit, ingredient, now.date()});
     if (changed == 0)
         shared.execute(QStringLiteral("INSERT INTO rawlog (ldate, ltime, ProductName, remqty, "
