@@ -46,6 +46,23 @@ class journal : public forms::Form {
     static constexpr forms::Twips buttonAt(int index) {
         return {13080, 1200 + index * 1200, 2040, 1080};
     }
+    // A journal's button, the index-th of the stack at the right; its exit with the caption
+    // "EXIT" and a larger face.
+    static constexpr forms::Control button(const char* name, const char* caption, int index,
+                                           forms::Fill fill, unsigned flags = 0) {
+        return {.kind = forms::Kind::Button,
+                .name = name,
+                .rect = buttonAt(index),
+                .caption = caption,
+                .font = forms::bold(12),
+                .flags = flags,
+                .slot = fill};
+    }
+    static constexpr forms::Control exitButton(const char* name, int index, forms::Fill fill) {
+        forms::Control row = button(name, "EXIT", index, fill);
+        row.font = forms::bold(14);
+        return row;
+    }
     // Under the total, across the list's width: a journal's note.
     static constexpr forms::Twips kUnderTotal{240, 10440, 12600, 960};
 

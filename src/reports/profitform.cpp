@@ -26,21 +26,10 @@ const JournalSpec& profitform::spec() const {
 }
 
 forms::Table profitform::controls() {
-    using forms::bold;
     using forms::slot;
     static constexpr forms::Control kControls[] = {
-        {.kind = forms::Kind::Button,
-         .name = "Command1",
-         .rect = buttonAt(0),
-         .caption = "Create Detailed Report",
-         .font = bold(11),
-         .slot = slot<&profitform::Command1>},
-        {.kind = forms::Kind::Button,
-         .name = "Command3",
-         .rect = buttonAt(1),
-         .caption = "EXIT",
-         .font = bold(14),
-         .slot = slot<&profitform::Command3>},
+        button("Command1", "Create Detailed Report", 0, slot<&profitform::Command1>),
+        exitButton("Command3", 1, slot<&profitform::Command3>),
     };
     return kControls;
 }

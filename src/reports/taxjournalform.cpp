@@ -35,27 +35,11 @@ const JournalSpec& taxjournalform::spec() const {
 }
 
 forms::Table taxjournalform::controls() {
-    using forms::bold;
     using forms::slot;
     static constexpr forms::Control kControls[] = {
-        {.kind = forms::Kind::Button,
-         .name = "Command4",
-         .rect = buttonAt(0),
-         .caption = "Create Tax Summary Report",
-         .font = bold(11),
-         .slot = slot<&taxjournalform::Command4>},
-        {.kind = forms::Kind::Button,
-         .name = "Command1",
-         .rect = buttonAt(1),
-         .caption = "Create Detailed Report",
-         .font = bold(11),
-         .slot = slot<&taxjournalform::Command1>},
-        {.kind = forms::Kind::Button,
-         .name = "Command3",
-         .rect = buttonAt(2),
-         .caption = "EXIT",
-         .font = bold(14),
-         .slot = slot<&taxjournalform::Command3>},
+        button("Command4", "Create Tax Summary Report", 0, slot<&taxjournalform::Command4>),
+        button("Command1", "Create Detailed Report", 1, slot<&taxjournalform::Command1>),
+        exitButton("Command3", 2, slot<&taxjournalform::Command3>),
     };
     return kControls;
 }

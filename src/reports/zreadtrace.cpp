@@ -37,21 +37,10 @@ const JournalSpec& zreadtrace::spec() const {
 }
 
 forms::Table zreadtrace::controls() {
-    using forms::bold;
     using forms::slot;
     static constexpr forms::Control kControls[] = {
-        {.kind = forms::Kind::Button,
-         .name = "Command1",
-         .rect = buttonAt(0),
-         .caption = "Create Report",
-         .font = bold(12),
-         .slot = slot<&zreadtrace::Command1>},
-        {.kind = forms::Kind::Button,
-         .name = "Command3",
-         .rect = buttonAt(1),
-         .caption = "EXIT",
-         .font = bold(14),
-         .slot = slot<&zreadtrace::Command3>},
+        button("Command1", "Create Report", 0, slot<&zreadtrace::Command1>),
+        exitButton("Command3", 1, slot<&zreadtrace::Command3>),
     };
     return kControls;
 }

@@ -10,6 +10,7 @@
 #include "common/db/recordset.h"
 #include "common/devices/spoolfiles.h"
 #include "support/pdftext.h"
+#include "support/typing.h"
 #include "support/workstation.h"
 
 namespace tillora::test {
@@ -29,18 +30,8 @@ class CustomersTest : public WorkstationTest {
                 "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES (?, ?, ?)",
                 {name, pincode, code});
     }
-    // Types into a box as a member would, after emptying it.
-    static void type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-    }
-    // The box left, as a touch elsewhere leaves it.
-    static void leave(QLineEdit* box) {
-        QFocusEvent out(QEvent::FocusOut);
-        QCoreApplication::sendEvent(box, &out);
-    }
+    static void type(QLineEdit* box, const QString& text) { typeInto(box, text); }
+    static void leave(QLineEdit* box) { leaveBox(box); }
     // A touch on a list's row (1: the first row under the heading).
     static void touch(QTableWidget* grid, int row) {
         const QModelIndex cell = grid->model()->index(row - 1, 0);

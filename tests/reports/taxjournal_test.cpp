@@ -4,6 +4,7 @@
 // reopening that forgets the period.
 #include "reports/taxjournalform.h"
 
+#include "common/db/writehooks.h"
 #include "journaltest.h"
 
 namespace tillora {
@@ -145,6 +146,24 @@ TEST_F(TaxJournalTest, BothReportsPrintTheBoxesPeriodAfterTheirQuestion) {
          {"Collected Tax Summary", "GST 1244.50", "PST 2.50", "Grand total 1247.00"})
         EXPECT_TRUE(summary.contains(expected)) << expected << "\n" << summary.toStdString();
     EXPECT_FALSE(summary.contains("1010"));
+}
+
+TEST_F(TaxJournalTest, AListThatCannotBeReadIsToldAndTheListStaysAsItWas) {
+    taxjournalform& s = open<taxjournalform>();
+    pickStart(s, QDate(2026, 12, 5));
+    const QStringList before = listed(s, 4);
+    ASSERT_FALSE(before.isEmpty());
+    db::writehooks::failReadOn("taxcollected");
+    pickFinish(s, QDate(2026, 12, 9));
+    db::writehooks::reset();
+    const QStringList told = boxes();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Tillora was unable to complete the task"))
+        << told[0].toStdString();
+    EXPECT_EQ(listed(s, 4), before);
+    // The screen stays usable: the next pick reads again.
+    pickFinish(s, QDate(2026, 12, 5));
+    EXPECT_EQ(s.texpense->text(), "$12.50");
 }
 
 TEST_F(TaxJournalTest, ExitForgetsThePeriod) {

@@ -3,13 +3,11 @@
 // date box's rule, and an entry deleted after its question.
 #include "stock/expenseentry.h"
 
-#include <QFocusEvent>
-#include <QTest>
-
 #include "common/clock/clock.h"
 #include "common/forms/form.h"
 #include "stock/stockscreens.h"
 #include "support/grid.h"
+#include "support/typing.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -39,16 +37,8 @@ class ExpenseentryTest : public test::WorkstationTest {
         s.show();
         return s;
     }
-    static void type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-    }
-    static void leave(QLineEdit* box) {
-        QFocusEvent out(QEvent::FocusOut);
-        QCoreApplication::sendEvent(box, &out);
-    }
+    static void type(QLineEdit* box, const QString& text) { test::typeInto(box, text); }
+    static void leave(QLineEdit* box) { test::leaveBox(box); }
     static void choose(QComboBox* box, const QString& item) {
         box->setCurrentIndex(box->findText(item));
     }
