@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QSignalBlocker>
 #include <cmath>
+#include <iterator>
 
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
@@ -375,8 +376,6 @@ void funcform::formLoad() {
 
 void funcform::formActivate() {
     functiondate->setText(locale::shortDate(clock::today()));
-    // The list's headed columns first: the sort fills the list.
-    funcgrid->setFormatString(kGridFormat);
     sort();
     funcgrid->setFormatString(kGridFormat);
     fillrows(rows_);
@@ -412,6 +411,9 @@ void funcform::unmark(QWidget* box) {
 
 void funcform::fillrows(const QList<Function>& rows) {
     rows_ = rows;
+    // The headed columns first: a list filled before the screen's first activation has none.
+    constexpr int kHeaded = kColumns - int(std::size(kMoreColumns));
+    if (funcgrid->columnCount() < kHeaded) funcgrid->setFormatString(kGridFormat);
     if (funcgrid->columnCount() < kColumns) {
         const int headed = funcgrid->columnCount();
         funcgrid->setColumnCount(kColumns);
