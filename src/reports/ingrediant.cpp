@@ -16,9 +16,9 @@ const QString ingrediant::kQuestion =
 
 ingrediant::ingrediant() : journal(QStringLiteral("ingrediant")) {}
 
-const JournalSpec& ingrediant::spec() const {
-    static const JournalSpec kSpec = [] {
-        JournalSpec j;
+const JournalLayout& ingrediant::journalLayout() const {
+    static const JournalLayout kSpec = [] {
+        JournalLayout j;
         j.heading = "Ingrediants Sales History";
         j.source = ingredientSource();
         j.openingFormat = kFormat;

@@ -28,7 +28,7 @@ class ingrediant : public journal {
     void fMonthView_DateClick(const QDate& day) override;
 
   protected:
-    const JournalSpec& spec() const override;
+    const JournalLayout& journalLayout() const override;
     void createButtons(QWidget* window) override;
 
   private:

@@ -90,7 +90,7 @@ void journal::createControls(QWidget* w) {
     // The calendars open over the list, under their boxes, above everything else.
     sMonthView = forms::monthview(w, "sMonthView", {4800, 1080, 4080, 3840});
     fMonthView = forms::monthview(w, "fMonthView", {8880, 1080, 4080, 3840});
-    const JournalSpec& s = spec();
+    const JournalLayout& s = journalLayout();
     heading->setText(QString::fromUtf8(s.heading));
     if (s.totalCaption) {
         tlabel->setText(QString::fromUtf8(s.totalCaption));
@@ -116,7 +116,7 @@ void journal::formLoad() {
     const QDate today = clock::today();
     sMonthView->setSelectedDate(today);
     fMonthView->setSelectedDate(today);
-    const JournalSpec& s = spec();
+    const JournalLayout& s = journalLayout();
     if (s.hasList) {
         // The shared database is opened once, as every read will open it; nothing is read.
         try {
@@ -213,7 +213,7 @@ void journal::fdate_Change() {
 }
 
 void journal::readdata() {
-    if (!spec().hasList) return;
+    if (!journalLayout().hasList) return;
     std::optional<Period> period;
     if (start_ || finish_) {
         const QDate today = clock::today();
@@ -223,7 +223,7 @@ void journal::readdata() {
 }
 
 void journal::list(const std::optional<Period>& period) {
-    const JournalSpec& s = spec();
+    const JournalLayout& s = journalLayout();
     try {
         listed_ = readJournal(app::sharedDatabase(), s.source, period);
     } catch (const db::DbError& e) {
@@ -245,7 +245,8 @@ void journal::list(const std::optional<Period>& period) {
 }
 
 void journal::showtotal(const std::optional<double>& total) {
-    texpense->setText(total ? format::format(*total, spec().totalFormat) : QStringLiteral("0"));
+    texpense->setText(total ? format::format(*total, journalLayout().totalFormat)
+                            : QStringLiteral("0"));
 }
 
 void journal::datecheck() {

@@ -17,7 +17,7 @@
 namespace tillora::reports {
 
 // What a journal screen declares of itself to the frame.
-struct JournalSpec {
+struct JournalLayout {
     const char* heading = "";  // the title at the top left
     // The list: its table, date field, columns and the field its total sums.
     JournalSource source{};
@@ -32,7 +32,7 @@ struct JournalSpec {
 // The frame of the date-range journals: a start and a finishing date picked on two month
 // calendars, the rows of one table of the shared database in that period listed with their
 // total, and the period printed through the report runner. Each journal derives from it,
-// declares its spec, builds its own buttons and says what differs (its own box rules or
+// declares its layout, builds its own buttons and says what differs (its own box rules or
 // picks, the date check, Show all, what a touch on the list does).
 //
 // The dates the boxes show are the frame's own typed values: the boxes are filled by the
@@ -107,7 +107,7 @@ class journal : public forms::Form {
 
   protected:
     explicit journal(const QString& name);
-    virtual const JournalSpec& spec() const = 0;
+    virtual const JournalLayout& journalLayout() const = 0;
     // The journal's own controls, made after the frame's, and their connections.
     virtual void createButtons(QWidget* window) = 0;
     // A touch on the list; row 1 is the first row under the header.

@@ -10,9 +10,9 @@ const QString profitform::kQuestion =
 
 profitform::profitform() : journal(QStringLiteral("profitform")) {}
 
-const JournalSpec& profitform::spec() const {
+const JournalLayout& profitform::journalLayout() const {
     using Show = JournalColumn::Show;
-    static const JournalSpec kSpec{
+    static const JournalLayout kSpec{
         .heading = "Profit and Loss Reporting",
         .source = {.table = QStringLiteral("profitloss"),
                    .dateField = QStringLiteral("ldate"),

@@ -24,7 +24,7 @@ class profitform : public journal {
     void Command1_Click();
 
   protected:
-    const JournalSpec& spec() const override;
+    const JournalLayout& journalLayout() const override;
     void createButtons(QWidget* window) override;
 };
 

@@ -17,9 +17,9 @@ const QString savedbills::kNotFound =
 
 savedbills::savedbills() : journal(QStringLiteral("savedbills")) {}
 
-const JournalSpec& savedbills::spec() const {
-    static const JournalSpec kSpec = [] {
-        JournalSpec j;
+const JournalLayout& savedbills::journalLayout() const {
+    static const JournalLayout kSpec = [] {
+        JournalLayout j;
         j.heading = "Sales History";
         j.source = paidbillsSource();
         j.openingFormat = kFormat;

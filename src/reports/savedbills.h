@@ -30,7 +30,7 @@ class savedbills : public journal {
     static void reprintbill(qint32 billnumber);
 
   protected:
-    const JournalSpec& spec() const override;
+    const JournalLayout& journalLayout() const override;
     void createButtons(QWidget* window) override;
 };
 

@@ -11,10 +11,10 @@ const QString stockvalue::kQuestion =
 
 stockvalue::stockvalue() : journal(QStringLiteral("stockvalue")) {}
 
-const JournalSpec& stockvalue::spec() const {
+const JournalLayout& stockvalue::journalLayout() const {
     // A journal of its report alone: nothing is listed.
-    static const JournalSpec kSpec = [] {
-        JournalSpec j;
+    static const JournalLayout kSpec = [] {
+        JournalLayout j;
         j.heading = "Stock Value Sales History";
         j.source.table = QStringLiteral("valuestocksales");
         j.source.dateField = QStringLiteral("ldate");

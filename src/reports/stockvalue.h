@@ -23,7 +23,7 @@ class stockvalue : public journal {
     void Command1_Click();
 
   protected:
-    const JournalSpec& spec() const override;
+    const JournalLayout& journalLayout() const override;
     void createButtons(QWidget* window) override;
 };
 

@@ -15,9 +15,9 @@ const QString taxjournalform::kSummaryQuestion =
 
 taxjournalform::taxjournalform() : journal(QStringLiteral("taxjournalform")) {}
 
-const JournalSpec& taxjournalform::spec() const {
+const JournalLayout& taxjournalform::journalLayout() const {
     using Show = JournalColumn::Show;
-    static const JournalSpec kSpec{
+    static const JournalLayout kSpec{
         .heading = "Collected Tax Journal",
         .source = {.table = QStringLiteral("taxcollected"),
                    .dateField = QStringLiteral("datecollected"),

@@ -27,7 +27,7 @@ class taxjournalform : public journal {
     void printreport(bool detailed);
 
   protected:
-    const JournalSpec& spec() const override;
+    const JournalLayout& journalLayout() const override;
     void createButtons(QWidget* window) override;
 };
 

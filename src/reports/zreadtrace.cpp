@@ -14,9 +14,9 @@ const QString zreadtrace::kQuestion =
 
 zreadtrace::zreadtrace() : journal(QStringLiteral("zreadtrace")) {}
 
-const JournalSpec& zreadtrace::spec() const {
+const JournalLayout& zreadtrace::journalLayout() const {
     using Show = JournalColumn::Show;
-    static const JournalSpec kSpec{
+    static const JournalLayout kSpec{
         .heading = "End of Service Money Count History",
         .source = {.table = QStringLiteral("zread"),
                    .dateField = QStringLiteral("ldate"),
@@ -81,7 +81,7 @@ void zreadtrace::showtotal(const std::optional<double>& total) {
         texpense->setText(QStringLiteral("0"));
         return;
     }
-    const QString shown = format::format(*total, spec().totalFormat);
+    const QString shown = format::format(*total, journalLayout().totalFormat);
     texpense->setText(shown);
     const bool missing = format::val(shown) < 0;
     QPalette colours = texpense->palette();

@@ -26,7 +26,7 @@ class zreadtrace : public journal {
     void Command1_Click();
 
   protected:
-    const JournalSpec& spec() const override;
+    const JournalLayout& journalLayout() const override;
     void createButtons(QWidget* window) override;
     // Both boxes show their dates as "d mmm yyyy", neither depending on the other.
     void sdate_Change() override;

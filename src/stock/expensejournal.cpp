@@ -15,9 +15,9 @@ const QString expensejournal::kQuestion =
 
 expensejournal::expensejournal() : reports::journal(QStringLiteral("expensejournal")) {}
 
-const reports::JournalSpec& expensejournal::spec() const {
+const reports::JournalLayout& expensejournal::journalLayout() const {
     using Show = reports::JournalColumn::Show;
-    static const reports::JournalSpec kSpec{
+    static const reports::JournalLayout kSpec{
         .heading = "EXPENSE JOURNAL",
         .source = {.table = QStringLiteral("expenserecords"),
                    .dateField = QStringLiteral("ldate"),

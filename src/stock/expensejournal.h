@@ -28,7 +28,7 @@ class expensejournal : public reports::journal {
     void Command3_Click();
 
   protected:
-    const reports::JournalSpec& spec() const override;
+    const reports::JournalLayout& journalLayout() const override;
     void createButtons(QWidget* window) override;
     void vengrid_Click(int row) override;
 };
