@@ -47,7 +47,7 @@ QString refusalText(RawRefusal refusal) {
     return {};
 }
 
-// The checks the Part's database made itself come as its failure box, without an icon.
+// The checks the old database made by itself come as its failure box, without an icon.
 dialogs::Icon refusalIcon(RawRefusal refusal) {
     return refusal == RawRefusal::BadCost || refusal == RawRefusal::BadReorder
                ? dialogs::Icon::None
