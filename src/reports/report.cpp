@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLibrary>
+#include <QMutex>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -224,6 +225,32 @@ QFont dotsFont(double points, bool bold) {
     return font;
 }
 
+// What the pages take of a font's metrics, measured once for each font a run of the program
+// lays reports out in: the same few fonts every time.
+struct Measures {
+    QList<double> advances;  // each Latin-1 letter's width
+    double widest = 0;
+    double lineSpacing = 0;
+};
+
+const Measures& measures(const QFont& font) {
+    static QMutex guard;
+    static std::map<QString, Measures> known;
+    const QMutexLocker lock(&guard);
+    const QString key = font.key();
+    auto it = known.find(key);
+    if (it == known.end()) {
+        const QFontMetricsF fm(font);
+        Measures m;
+        m.advances.reserve(256);
+        for (char16_t c = 0; c < 256; ++c) m.advances << fm.horizontalAdvance(QChar(c));
+        m.widest = fm.maxWidth();
+        m.lineSpacing = fm.lineSpacing();
+        it = known.emplace(key, std::move(m)).first;
+    }
+    return it->second;  // never erased: safe to read once the lock is let go
+}
+
 // The chart drawing of the module built beside the program, loaded the first time a chart is
 // drawn; null when the module cannot be loaded (the chart's place then stays empty).
 using DrawChart = void (*)(QPainter*, const ChartInput*, const QRectF*);
@@ -331,16 +358,13 @@ Pages paginate(const Laid& report) {
     pages.body = dotsFont(9, false);
     pages.bold = dotsFont(9, true);
     pages.title = dotsFont(14, true);
-    pages.widest = QFontMetricsF(pages.bold).maxWidth();
-    const QFontMetricsF body(pages.body), bold(pages.bold);
-    pages.bodyAdvances.reserve(256);
-    pages.boldAdvances.reserve(256);
-    for (char16_t c = 0; c < 256; ++c) {
-        pages.bodyAdvances << body.horizontalAdvance(QChar(c));
-        pages.boldAdvances << bold.horizontalAdvance(QChar(c));
-    }
-    pages.line = QFontMetricsF(pages.body).lineSpacing() * 1.2;
-    pages.titleLine = QFontMetricsF(pages.title).lineSpacing() * 1.2;
+    const Measures& body = measures(pages.body);
+    const Measures& bold = measures(pages.bold);
+    pages.widest = bold.widest;
+    pages.bodyAdvances = body.advances;
+    pages.boldAdvances = bold.advances;
+    pages.line = body.lineSpacing * 1.2;
+    pages.titleLine = measures(pages.title).lineSpacing * 1.2;
     pages.top = pages.titleLine * 2 + pages.line * 3;  // the heading and the column headings
     pages.bottom = pages.size.height() - pages.line * 2;
     pages.rowsPerPage = std::max(1, int((pages.bottom - pages.top) / pages.line));
