@@ -156,7 +156,10 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
     };
     // The rows are laid out as they step: the walk opens no box and waits for no timer.
     bool any = false;
+    std::vector<int> place;  // each column's place in the rows
     for (db::ForwardSet r(shared, sql, values); !r.eof(); r.moveNext()) {
+        if (!any)
+            for (const Column& c : d.columns) place.push_back(r.indexOf(c.field));
         any = true;
         if (!d.groupField.isEmpty()) {
             const QString key = r.text(d.groupField);
@@ -171,7 +174,7 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
         Laid::Row row{Laid::Row::Kind::Detail, {}};
         row.cells.reserve(n);
         for (qsizetype i = 0; i < n; ++i) {
-            const QVariant v = r.value(d.columns[i].field);
+            const QVariant v = r.valueAt(place[i]);
             const Column::Kind kind = d.columns[i].kind;
             if (kind == Column::Kind::Date || kind == Column::Kind::Time ||
                 kind == Column::Kind::DateTime) {
