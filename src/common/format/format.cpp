@@ -154,7 +154,13 @@ QString formatPlain(double value, const Plain& plain) {
     int count = 0;
     int top = 0;
     bool negative = false;
-    if (std::isfinite(value) && value != 0) {
+    if (std::abs(value) < 1e15 && value == std::trunc(value) && value != 0) {
+        // A whole number below 10^15 is its own 15 digits: nothing to round.
+        negative = value < 0;
+        const auto units = qint64(std::abs(value));
+        count = int(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+        top = count - 1;
+    } else if (std::isfinite(value) && value != 0) {
         char text[40];
         *std::to_chars(text, text + sizeof text - 1, value, std::chars_format::scientific, 14).ptr =
             '\0';
