@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLibrary>
+#include <QMutex>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -155,7 +156,10 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
     };
     // The rows are laid out as they step: the walk opens no box and waits for no timer.
     bool any = false;
+    std::vector<int> place;  // each column's place in the rows
     for (db::ForwardSet r(shared, sql, values); !r.eof(); r.moveNext()) {
+        if (!any)
+            for (const Column& c : d.columns) place.push_back(r.indexOf(c.field));
         any = true;
         if (!d.groupField.isEmpty()) {
             const QString key = r.text(d.groupField);
@@ -170,7 +174,7 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
         Laid::Row row{Laid::Row::Kind::Detail, {}};
         row.cells.reserve(n);
         for (qsizetype i = 0; i < n; ++i) {
-            const QVariant v = r.value(d.columns[i].field);
+            const QVariant v = r.valueAt(place[i]);
             const Column::Kind kind = d.columns[i].kind;
             if (kind == Column::Kind::Date || kind == Column::Kind::Time ||
                 kind == Column::Kind::DateTime) {
@@ -222,6 +226,32 @@ QFont dotsFont(double points, bool bold) {
     font.setPixelSize(int(std::lround(points * kDotsPerPoint)));
     font.setBold(bold);
     return font;
+}
+
+// What the pages take of a font's metrics, measured once for each font a run of the program
+// lays reports out in: the same few fonts every time.
+struct Measures {
+    QList<double> advances;  // each Latin-1 letter's width
+    double widest = 0;
+    double lineSpacing = 0;
+};
+
+const Measures& measures(const QFont& font) {
+    static QMutex guard;
+    static std::map<QString, Measures> known;
+    const QMutexLocker lock(&guard);
+    const QString key = font.key();
+    auto it = known.find(key);
+    if (it == known.end()) {
+        const QFontMetricsF fm(font);
+        Measures m;
+        m.advances.reserve(256);
+        for (char16_t c = 0; c < 256; ++c) m.advances << fm.horizontalAdvance(QChar(c));
+        m.widest = fm.maxWidth();
+        m.lineSpacing = fm.lineSpacing();
+        it = known.emplace(key, std::move(m)).first;
+    }
+    return it->second;  // never erased: safe to read once the lock is let go
 }
 
 // The chart drawing of the module built beside the program, loaded the first time a chart is
@@ -331,16 +361,13 @@ Pages paginate(const Laid& report) {
     pages.body = dotsFont(9, false);
     pages.bold = dotsFont(9, true);
     pages.title = dotsFont(14, true);
-    pages.widest = QFontMetricsF(pages.bold).maxWidth();
-    const QFontMetricsF body(pages.body), bold(pages.bold);
-    pages.bodyAdvances.reserve(256);
-    pages.boldAdvances.reserve(256);
-    for (char16_t c = 0; c < 256; ++c) {
-        pages.bodyAdvances << body.horizontalAdvance(QChar(c));
-        pages.boldAdvances << bold.horizontalAdvance(QChar(c));
-    }
-    pages.line = QFontMetricsF(pages.body).lineSpacing() * 1.2;
-    pages.titleLine = QFontMetricsF(pages.title).lineSpacing() * 1.2;
+    const Measures& body = measures(pages.body);
+    const Measures& bold = measures(pages.bold);
+    pages.widest = bold.widest;
+    pages.bodyAdvances = body.advances;
+    pages.boldAdvances = bold.advances;
+    pages.line = body.lineSpacing * 1.2;
+    pages.titleLine = measures(pages.title).lineSpacing * 1.2;
     pages.top = pages.titleLine * 2 + pages.line * 3;  // the heading and the column headings
     pages.bottom = pages.size.height() - pages.line * 2;
     pages.rowsPerPage = std::max(1, int((pages.bottom - pages.top) / pages.line));

@@ -478,6 +478,7 @@ TEST_F(DbTest, AForwardSetReadsRowsAsARecordSetDoes) {
         for (const char* field : {"a", "b", "A"}) {
             SCOPED_TRACE(QString("row %1 %2").arg(rows).arg(field).toStdString());
             EXPECT_EQ(fs.value(field), rs.value(field));
+            EXPECT_EQ(fs.valueAt(fs.indexOf(field)), rs.value(field));
             EXPECT_EQ(fs.isNull(field), rs.isNull(field));
             EXPECT_EQ(fs.text(field), rs.text(field));
             EXPECT_EQ(fs.text(field).isNull(), rs.text(field).isNull());
@@ -488,11 +489,16 @@ TEST_F(DbTest, AForwardSetReadsRowsAsARecordSetDoes) {
     EXPECT_EQ(rows, 6);
     EXPECT_TRUE(rs.eof());
     EXPECT_EQ(expectError([&] { fs.text("a"); }), 3021);
+    EXPECT_EQ(expectError([&] { fs.valueAt(0); }), 3021);
     EXPECT_EQ(expectError([&] { fs.moveNext(); }), 3021);
     db::ForwardSet none(db, "SELECT a FROM v WHERE a = ?", {99});
     EXPECT_TRUE(none.eof());
     EXPECT_TRUE(none.hasField("a"));
     EXPECT_EQ(expectError([&] { none.text("missing"); }), 3265);
+    db::ForwardSet two(db, sql);
+    EXPECT_EQ(expectError([&] { two.indexOf("missing"); }), 3265);
+    EXPECT_EQ(expectError([&] { two.valueAt(2); }), 3265);
+    EXPECT_EQ(expectError([&] { two.valueAt(-1); }), 3265);
     EXPECT_EQ(expectError([&] { db::ForwardSet(db, "SELECT nothing FROM v"); }),
               expectError([&] { Recordset::select(db, "SELECT nothing FROM v"); }));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/format/decimal.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
 #include "support/fixture.h"
@@ -48,6 +49,53 @@ TEST(FormatTest, PatternsRoundHalvesAwayFromZeroOnTheDecimalValue) {
     for (const auto& c : cases)
         EXPECT_EQ(format::format(c.value, QString::fromLatin1(c.pattern)), c.text)
             << c.value << " " << c.pattern;
+}
+
+// The amounts of the lists and reports take a quicker way than other patterns: it must write
+// every value as the decimal rounding does.
+TEST(FormatTest, PlainPatternsWriteWhatTheDecimalRoundingWrites) {
+    const char* patterns[] = {"###0.00",
+                              "###0.##",
+                              "0.00",
+                              "0",
+                              "#",
+                              "#.##",
+                              "0.0#",
+                              "00000.000",
+                              ".",
+                              "####",
+                              "###0.0000000000000000000"};
+    QList<double> values = {0.0,
+                            -0.0,
+                            0.005,
+                            0.0049999999,
+                            -0.005,
+                            0.095,
+                            0.995,
+                            9.995,
+                            99999.995,
+                            1e-9,
+                            -1e-9,
+                            123456789012345.6,
+                            999999999999999.0,
+                            1e15,
+                            1e20,
+                            -1e22,
+                            1e300,
+                            std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::denorm_min()};
+    // And a spread of cents, halves and long fractions, as tills store them.
+    for (int i = -2000; i <= 2000; ++i) {
+        values << i * 0.01 << i * 0.005 + 0.0005 << i * 1.1 / 3 << i * 2.675;
+    }
+    for (const char* p : patterns) {
+        const QString pattern = QString::fromLatin1(p);
+        for (const double v : values)
+            EXPECT_EQ(format::format(v, pattern),
+                      format::format(format::Decimal::fromDouble(v), pattern))
+                << v << " " << p;
+    }
 }
 
 TEST(FormatTest, ValReadsTheNumberATextBeginsWith) {

@@ -890,6 +890,19 @@ QVariant ForwardSet::value(QAnyStringView field) const {
     return columnValue(stmt_, column(field));
 }
 
+int ForwardSet::indexOf(QAnyStringView field) const {
+    return column(field);
+}
+
+QVariant ForwardSet::valueAt(int c) const {
+    if (!row_)
+        raise(DbError(err::kNoCurrentRecord, QStringLiteral("No current record.")), walk_->sql);
+    if (c < 0 || c >= sqlite3_column_count(stmt_))
+        raise(DbError(err::kFieldNotFound, QStringLiteral("Item not found in this collection.")),
+              walk_->sql);
+    return columnValue(stmt_, c);
+}
+
 bool ForwardSet::isNull(QAnyStringView field) const {
     return sqlite3_column_type(stmt_, column(field)) == SQLITE_NULL;
 }

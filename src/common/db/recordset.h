@@ -179,6 +179,10 @@ class ForwardSet {
     double number(QAnyStringView field) const;
     qlonglong integer(QAnyStringView field) const;
     bool flag(QAnyStringView field) const;
+    // A walk that reads the same fields of every row finds each field's place once and reads
+    // the rows' values by it. Both fail at eof, as the getters do.
+    int indexOf(QAnyStringView field) const;
+    QVariant valueAt(int column) const;
 
   private:
     struct Walk;
