@@ -36,7 +36,9 @@ TEST_F(InstanceTest, ACopyInAnotherProcessHoldsItsClaimUntilItIsKilled) {
     const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
     if (flock.isEmpty()) GTEST_SKIP() << "flock(1) is not installed";
     QProcess other;
-    other.start(flock, {QStringLiteral("--close"), path("tillora.lock"), QStringLiteral("cat")});
+    // One process that holds the lock itself: a forking flock(1) leaves a child with the lock
+    // open for a moment, which may outlive the kill below.
+    other.start(flock, {QStringLiteral("--no-fork"), path("tillora.lock"), QStringLiteral("cat")});
     ASSERT_TRUE(other.waitForStarted());
     // Until the other process holds the claim, this one may take it first: give it back.
     bool held = false;
