@@ -3,6 +3,7 @@
 // a painter whose paths and text go onto the page as they are.
 #include <fontconfig/fontconfig.h>
 #include <hpdf.h>
+#include <zlib.h>
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -11,9 +12,11 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <string>
 
 #include "reports/report.h"
 
@@ -27,22 +30,29 @@ constexpr std::array<char16_t, 32> kWinAnsiHigh = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// The text in WinAnsi; false when a letter is not among it. Control characters become spaces,
-// as libharu takes texts that end at their first zero.
+// A letter's byte in WinAnsi; false when it is not among them. Control characters become
+// spaces, as libharu takes texts that end at their first zero.
+bool winAnsiByte(char16_t c, uchar& b) {
+    if (c < 0x20) {
+        b = ' ';
+    } else if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
+        b = uchar(c);
+    } else {
+        const auto* hit = std::find(kWinAnsiHigh.begin(), kWinAnsiHigh.end(), c);
+        if (hit == kWinAnsiHigh.end()) return false;
+        b = uchar(0x80 + (hit - kWinAnsiHigh.begin()));
+    }
+    return true;
+}
+
+// The text in WinAnsi; false when a letter is not among it.
 bool winAnsi(const QString& text, QByteArray& out) {
     out.resize(text.size());
     char* o = out.data();
     for (const QChar letter : text) {
-        const char16_t c = letter.unicode();
-        if (c < 0x20) {
-            *o++ = ' ';
-        } else if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
-            *o++ = char(c);
-        } else {
-            const auto* hit = std::find(kWinAnsiHigh.begin(), kWinAnsiHigh.end(), c);
-            if (hit == kWinAnsiHigh.end()) return false;
-            *o++ = char(0x80 + (hit - kWinAnsiHigh.begin()));
-        }
+        uchar b;
+        if (!winAnsiByte(letter.unicode(), b)) return false;
+        *o++ = char(b);
     }
     return true;
 }
@@ -89,11 +99,73 @@ class Document {
     }
     ~Document() {
         if (doc_) HPDF_Free(doc_);
+        if (deflating_) deflateEnd(&zip_);
     }
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
     bool ok() const { return !failed_; }
+    void fail() { failed_ = true; }
+
+    HPDF_Font standard(bool bold) const { return standard_[bold]; }
+
+    // Each WinAnsi letter's width in the standard font, in thousandths of its size, as
+    // libharu measures it, asked of it once.
+    const std::array<int, 256>& widths(bool bold) {
+        std::array<int, 256>& widths = widths_[bold];
+        if (!measured_[bold]) {
+            measured_[bold] = true;
+            for (int c = 1; c < 256; ++c) {
+                const HPDF_BYTE letter = HPDF_BYTE(c);
+                widths[size_t(c)] = int(HPDF_Font_TextWidth(standard_[bold], &letter, 1).width);
+            }
+        }
+        return widths;
+    }
+
+    // The page's content deflated here, at zlib's fastest level by one stream the document keeps,
+    // in place of libharu's deflating at its default level with a stream set up anew for each
+    // page, which took longer than writing the page. The content's dictionary then names its
+    // filter itself. A content that is not as expected is left for libharu to deflate.
+    void pack(HPDF_Page page) {
+        auto* attr = static_cast<HPDF_PageAttr>(page->attr);
+        HPDF_Stream content = attr->stream;
+        HPDF_Dict dict = attr->contents;
+        if (failed_ || !content || content->type != HPDF_STREAM_MEMORY || !dict ||
+            dict->filter != HPDF_STREAM_FILTER_FLATE_DECODE || dict->write_fn)
+            return;
+        if (!deflating_) {
+            // A window of 4 KB and a small hash: a page's content is a few KB, and so the
+            // stream is set up again quickly for each page.
+            if (deflateInit2(&zip_, Z_BEST_SPEED, Z_DEFLATED, 12, 6, Z_DEFAULT_STRATEGY) != Z_OK)
+                return;
+            deflating_ = true;
+        } else if (deflateReset(&zip_) != Z_OK) {
+            return;
+        }
+        raw_.clear();
+        for (HPDF_UINT i = 0, n = HPDF_MemStream_GetBufCount(content); i < n; ++i) {
+            HPDF_UINT length = 0;
+            const HPDF_BYTE* piece = HPDF_MemStream_GetBufPtr(content, i, &length);
+            if (!piece) return;
+            raw_.append(reinterpret_cast<const char*>(piece), length);
+        }
+        packed_.resize(deflateBound(&zip_, uLong(raw_.size())));
+        zip_.next_in = reinterpret_cast<Bytef*>(raw_.data());
+        zip_.avail_in = uInt(raw_.size());
+        zip_.next_out = reinterpret_cast<Bytef*>(packed_.data());
+        zip_.avail_out = uInt(packed_.size());
+        if (deflate(&zip_, Z_FINISH) != Z_STREAM_END) return;
+        packed_.resize(packed_.size() - zip_.avail_out);
+        HPDF_MemStream_FreeData(content);
+        if (HPDF_Stream_Write(content, reinterpret_cast<const HPDF_BYTE*>(packed_.data()),
+                              HPDF_UINT(packed_.size())) != HPDF_OK) {
+            failed_ = true;
+            return;
+        }
+        dict->filter = HPDF_STREAM_FILTER_NONE;
+        dict->write_fn = namesDeflated;
+    }
 
     HPDF_Page addPage(const QSizeF& points) {
         HPDF_Page page = HPDF_AddPage(doc_);
@@ -131,6 +203,12 @@ class Document {
     }
 
   private:
+    // Written into a packed content's dictionary, which libharu would otherwise leave without
+    // a filter.
+    static HPDF_STATUS namesDeflated(HPDF_Dict, HPDF_Stream out) {
+        return HPDF_Stream_WriteStr(out, "/Filter /FlateDecode\012");
+    }
+
     HPDF_Font unicode(bool bold) {
         if (!tried_[bold]) {
             tried_[bold] = true;
@@ -155,6 +233,11 @@ class Document {
     std::array<HPDF_Font, 2> unicode_{};
     std::array<bool, 2> tried_{};
     bool utf_ = false;
+    std::array<std::array<int, 256>, 2> widths_{};
+    std::array<bool, 2> measured_{};
+    z_stream zip_{};
+    bool deflating_ = false;
+    std::string raw_, packed_;
 };
 
 double widthOf(const Document::Run& run, double size) {
@@ -168,18 +251,82 @@ bool bold(const QFont& font) {
     return font.weight() >= QFont::DemiBold;
 }
 
+// Positions in the page's content are kept in whole ten-thousandths of a point, the precision
+// they are written in, so that a move written from the last one adds no error to the next.
+constexpr double kUnits = 10000;
+
+qint64 units(double points) {
+    return qint64(std::floor(points * kUnits + 0.5));
+}
+
+// A length in units written as PDF writes a number: "-12.5", "0", "43.0621".
+void appendNumber(std::string& out, qint64 value) {
+    if (value < 0) {
+        out += '-';
+        value = -value;
+    }
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, value / qint64(kUnits)).ptr;
+    out.append(digits, end);
+    qint64 fraction = value % qint64(kUnits);
+    if (fraction == 0) return;
+    char places[4];
+    for (int i = 3; i >= 0; --i, fraction /= 10) places[i] = char('0' + fraction % 10);
+    int n = 4;
+    while (places[n - 1] == '0') --n;
+    out += '.';
+    out.append(places, size_t(n));
+}
+
+// A text as a PDF string in WinAnsi, its brackets and backslashes escaped, added to `out` with
+// the sum of its letters' widths in `width` (from `widths`, each letter's); false, `out` as it
+// was, when a letter is not among WinAnsi's.
+bool appendWinAnsi(std::string& out, const QString& text, const std::array<int, 256>& widths,
+                   int& width) {
+    const size_t start = out.size();
+    out.resize(start + size_t(text.size()) * 2 + 2);
+    char* o = out.data() + start;
+    *o++ = '(';
+    int sum = 0;
+    for (const QChar letter : text) {
+        const char16_t c = letter.unicode();
+        uchar b = uchar(c);
+        if ((c < 0x20 || c >= 0x80) && !winAnsiByte(c, b)) {
+            out.resize(start);
+            return false;
+        }
+        if (b == '(' || b == ')' || b == '\\') *o++ = '\\';
+        *o++ = char(b);
+        sum += widths[b];
+    }
+    *o++ = ')';
+    out.resize(size_t(o - out.data()));
+    width = sum;
+    return true;
+}
+
 // The text of a page of rows, written in one text object in the pages' dots: each piece placed
 // from the last, and one on a line below the last piece's in its column by the line's leading
-// alone.
+// alone. The operators of texts in the standard fonts are written into the page's content as
+// they are; a text in the embedded font goes through libharu, which encodes its letters.
 class Text {
   public:
     Text(Document& doc, HPDF_Page page, const QTransform& toPage, double line)
-        : doc_(doc), page_(page), toPage_(toPage), scale_(toPage.m11()) {
-        leading_ = line * scale_;
-        HPDF_Page_SetTextLeading(page_, HPDF_REAL(leading_));
+        : doc_(doc),
+          page_(page),
+          content_(static_cast<HPDF_PageAttr>(page->attr)->stream),
+          toPage_(toPage),
+          scale_(toPage.m11()) {
+        leading_ = units(line * scale_);
+        appendNumber(ops_, leading_);
+        ops_ += " TL\n";
+        flush();
         HPDF_Page_BeginText(page_);
     }
-    ~Text() { HPDF_Page_EndText(page_); }
+    ~Text() {
+        flush();
+        HPDF_Page_EndText(page_);
+    }
     Text(const Text&) = delete;
     Text& operator=(const Text&) = delete;
 
@@ -187,40 +334,83 @@ class Text {
     void write(double x, double baseline, const QString& text, const QFont& font,
                Qt::Alignment align = Qt::AlignLeft) {
         if (text.isEmpty()) return;
-        const Document::Run run = doc_.run(text, bold(font));
+        const bool strong = bold(font);
         const double size = font.pixelSize() * scale_;
         const QPointF at = toPage_.map(QPointF(x, baseline));
+        // The text in the standard font goes to the side, to be written once it is placed.
+        int thousandths = 0;
+        string_.clear();
+        const bool standard = appendWinAnsi(string_, text, doc_.widths(strong), thousandths);
+        const Document::Run run =
+            standard ? Document::Run{doc_.standard(strong), {}} : doc_.run(text, strong);
         double left = at.x();
-        if (align & (Qt::AlignRight | Qt::AlignHCenter))
-            left -= widthOf(run, size) / (align & Qt::AlignRight ? 1 : 2);
+        if (align & (Qt::AlignRight | Qt::AlignHCenter)) {
+            const double width = standard ? thousandths * size / 1000 : widthOf(run, size);
+            left -= width / (align & Qt::AlignRight ? 1 : 2);
+        }
         if (run.font != font_ || size != size_) {
+            flush();
             HPDF_Page_SetFontAndSize(page_, run.font, HPDF_REAL(size));
             font_ = run.font;
             size_ = size;
         }
+        qint64 toX = units(left);
+        qint64 toY = units(at.y());
         // Lines below the last piece's, in its column: passed by the leading alone.
-        const double lines = std::round((y_ - at.y()) / leading_);
-        if (std::abs(left - x_) < 1e-3 && lines >= 1 && lines < 1000 &&
-            std::abs(y_ - lines * leading_ - at.y()) < 1e-3) {
-            for (int i = 1; i < int(lines); ++i) HPDF_Page_MoveToNextLine(page_);
-            HPDF_Page_ShowTextNextLine(page_, run.bytes.constData());
-        } else {
-            HPDF_Page_MoveTextPos(page_, HPDF_REAL(left - x_), HPDF_REAL(at.y() - y_));
-            HPDF_Page_ShowText(page_, run.bytes.constData());
+        const qint64 lines = leading_ > 0 ? (y_ - toY + leading_ / 2) / leading_ : 0;
+        const bool below = std::abs(toX - x_) <= 10 && lines >= 1 && lines < 1000 &&
+                           std::abs(y_ - lines * leading_ - toY) <= 10;
+        if (below) {
+            toX = x_;
+            toY = y_ - lines * leading_;
         }
-        x_ = left;
-        y_ = at.y();
+        if (!standard) {
+            flush();
+            if (below) {
+                for (qint64 i = 1; i < lines; ++i) HPDF_Page_MoveToNextLine(page_);
+                HPDF_Page_ShowTextNextLine(page_, run.bytes.constData());
+            } else {
+                HPDF_Page_MoveTextPos(page_, HPDF_REAL(double(toX - x_) / kUnits),
+                                      HPDF_REAL(double(toY - y_) / kUnits));
+                HPDF_Page_ShowText(page_, run.bytes.constData());
+            }
+        } else if (below) {
+            for (qint64 i = 1; i < lines; ++i) ops_ += "T*\n";
+            ops_ += string_;
+            ops_ += " '\n";
+        } else {
+            appendNumber(ops_, toX - x_);
+            ops_ += ' ';
+            appendNumber(ops_, toY - y_);
+            ops_ += " Td\n";
+            ops_ += string_;
+            ops_ += " Tj\n";
+        }
+        x_ = toX;
+        y_ = toY;
     }
 
   private:
+    // The operators gathered so far into the page's content, before libharu writes there.
+    void flush() {
+        if (ops_.empty()) return;
+        if (HPDF_Stream_Write(content_, reinterpret_cast<const HPDF_BYTE*>(ops_.data()),
+                              HPDF_UINT(ops_.size())) != HPDF_OK)
+            doc_.fail();
+        ops_.clear();
+    }
+
     Document& doc_;
     HPDF_Page page_;
+    HPDF_Stream content_;
     QTransform toPage_;
     double scale_;
-    double leading_ = 0;
+    qint64 leading_ = 0;
     HPDF_Font font_ = nullptr;
     double size_ = 0;
-    double x_ = 0, y_ = 0;  // where the last piece's line starts
+    qint64 x_ = 0, y_ = 0;  // where the last piece's line starts
+    std::string ops_;
+    std::string string_;
 };
 
 bool rightAligned(Column::Kind kind) {
@@ -487,6 +677,7 @@ QByteArray pdf(const Laid& report) {
         } else {
             writeRows(doc, page, toPage, pages, p);
         }
+        doc.pack(page);
     }
     return doc.bytes();
 }

@@ -65,6 +65,8 @@ TEST_F(ReportPdfTest, ThePagesAreThoseOfTheLayoutOnA4WithTheHeadingsAndEachRowOn
         const reports::Pages pages = reports::paginate(laid);
         ASSERT_GE(pages.count, 2);
         const QByteArray pdf = reports::pdf(laid);
+        // The pages' contents are deflated: no text of theirs stands in the file as it is.
+        EXPECT_FALSE(pdf.contains("Dish 1"));
         const QStringList text = test::pdfPages(pdf);
         ASSERT_EQ(text.size(), pages.count);
         const QList<QSizeF> boxes = mediaBoxes(pdf);
@@ -116,6 +118,18 @@ TEST_F(ReportPdfTest, LettersBeyondTheStandardFontsAreTextInTheFile) {
                              QString::fromUtf8("Course 日本"), QString::fromUtf8("抹茶"), "18.00"})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
                                              << text.toStdString();
+}
+
+TEST_F(ReportPdfTest, BracketsAndBackslashesInATextReadBackAsTheyStand) {
+    const QStringList names = {"Soup (of the day)", "Half \\ half", ")(", "Pie (", "a\\(b)"};
+    for (const QString& name : names) dish("Mains", name, 7.25);
+    const QString text =
+        test::pdfText(reports::pdf(reports::read(d_, shared(), reports::Selection::all())));
+    for (const QString& name : names)
+        EXPECT_TRUE(text.contains(
+            QRegularExpression("\\n\\s*" + QRegularExpression::escape(name) + "\\s+7\\.25\\n")))
+            << name.toStdString() << "\n"
+            << text.toStdString();
 }
 
 }  // namespace
