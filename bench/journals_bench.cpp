@@ -5,6 +5,9 @@
 // run:
 // - query: the journal's rows and total selected and walked through the record-set layer, the
 //   floor;
+// - report_query: the report's own query over the same days, its rows in the report's order,
+//   selected and walked through the record-set layer: the floor its PDF is measured against
+//   (pdf_ratio_report_query), as the other reports' PDFs are;
 // - grid: the journal's read (each value shown as its list shows it) put into its grid;
 // - read: the journal's report of the same year read and laid out, its formula read into its
 //   selection;
@@ -197,6 +200,19 @@ void JournalOfAYear(benchmark::State& state) {
                                period);
             benchmark::DoNotOptimize(n);
         });
+        ways.run("report_query", [&] {
+            const QString day = QStringLiteral("\"") + j.source.dateField + QStringLiteral("\"");
+            qsizetype n = 0;
+            for (db::Recordset r = db::Recordset::select(
+                     shop.db,
+                     QStringLiteral("SELECT * FROM (") + definition.query +
+                         QStringLiteral(") WHERE ") + day + QStringLiteral(" >= ? AND ") + day +
+                         QStringLiteral(" < ? ORDER BY ") + definition.order,
+                     {kFirst.toString(Qt::ISODate), kLast.addDays(1).toString(Qt::ISODate)});
+                 !r.eof(); r.moveNext())
+                ++n;
+            benchmark::DoNotOptimize(n);
+        });
         ways.run("grid", [&] {
             const reports::JournalRead read =
                 reports::readJournal(shop.db, j.source, reports::Period{kFirst, kLast});
@@ -215,9 +231,10 @@ void JournalOfAYear(benchmark::State& state) {
         });
     }
     ways.report(state);
+    ways.reportAgainst(state, "pdf", "report_query", "pdf_ratio_report_query");
     state.counters["rows"] = double(rows);
 }
 
 }  // namespace
 
-BENCHMARK(JournalOfAYear)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(JournalOfAYear)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(15);

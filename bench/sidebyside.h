@@ -38,11 +38,13 @@ class SideBySide {
         }
     }
 
-    // Counter "<way>_ratio" for a way measured against a floor of its own, not the baseline.
-    void reportAgainst(benchmark::State& state, const std::string& way,
-                       const std::string& floor) const {
+    // Counter "<way>_ratio", or the one named, for a way measured against a floor of its own,
+    // not the baseline.
+    void reportAgainst(benchmark::State& state, const std::string& way, const std::string& floor,
+                       const std::string& counter = {}) const {
         const double base = median(floor);
-        state.counters[way + "_ratio"] = base > 0 ? median(way) / base : 0;
+        state.counters[counter.empty() ? way + "_ratio" : counter] =
+            base > 0 ? median(way) / base : 0;
     }
 
   private:
