@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <mutex>
 #include <string>
 
 #include "reports/report.h"
@@ -105,66 +106,53 @@ class Document {
     Document& operator=(const Document&) = delete;
 
     bool ok() const { return !failed_; }
-    void fail() { failed_ = true; }
 
     HPDF_Font standard(bool bold) const { return standard_[bold]; }
 
     // Each WinAnsi letter's width in the standard font, in thousandths of its size, as
-    // libharu measures it, asked of it once.
-    const std::array<int, 256>& widths(bool bold) {
-        std::array<int, 256>& widths = widths_[bold];
-        if (!measured_[bold]) {
-            measured_[bold] = true;
-            for (int c = 1; c < 256; ++c) {
-                const HPDF_BYTE letter = HPDF_BYTE(c);
-                widths[size_t(c)] = int(HPDF_Font_TextWidth(standard_[bold], &letter, 1).width);
-            }
-        }
-        return widths;
+    // libharu measures it: the same in every document, asked of libharu once a run.
+    const std::array<int, 256>& widths(bool bold) const {
+        static std::once_flag measured;
+        static std::array<std::array<int, 256>, 2> widths{};
+        std::call_once(measured, [this] {
+            for (size_t f = 0; f < 2; ++f)
+                for (int c = 1; c < 256; ++c) {
+                    const HPDF_BYTE letter = HPDF_BYTE(c);
+                    widths[f][size_t(c)] = int(HPDF_Font_TextWidth(standard_[f], &letter, 1).width);
+                }
+        });
+        return widths[bold];
     }
 
-    // The page's content deflated here, at zlib's fastest level by one stream the document keeps,
-    // in place of libharu's deflating at its default level with a stream set up anew for each
-    // page, which took longer than writing the page. The content's dictionary then names its
-    // filter itself. A content that is not as expected is left for libharu to deflate.
+    // The content of the page being written is gathered here in its order, and deflated when
+    // the page is done at zlib's fastest level by one stream the document keeps, in place of
+    // libharu's deflating at its default level with a stream set up anew for each page, which
+    // took longer than writing the page. The operators written here are added after what
+    // libharu wrote into the page's content since the last call.
+    void append(HPDF_Page page, const std::string& operators) {
+        gather(page);
+        page_.append(operators);
+    }
+
+    // The page done: its content deflated and handed to libharu as it is, its dictionary then
+    // naming its filter itself; a content that cannot be deflated here goes back to libharu,
+    // which deflates it.
     void pack(HPDF_Page page) {
+        gather(page);
         auto* attr = static_cast<HPDF_PageAttr>(page->attr);
-        HPDF_Stream content = attr->stream;
         HPDF_Dict dict = attr->contents;
-        if (failed_ || !content || content->type != HPDF_STREAM_MEMORY || !dict ||
-            dict->filter != HPDF_STREAM_FILTER_FLATE_DECODE || dict->write_fn)
-            return;
-        if (!deflating_) {
-            // A window of 4 KB and a small hash: a page's content is a few KB, and so the
-            // stream is set up again quickly for each page.
-            if (deflateInit2(&zip_, Z_BEST_SPEED, Z_DEFLATED, 12, 6, Z_DEFAULT_STRATEGY) != Z_OK)
-                return;
-            deflating_ = true;
-        } else if (deflateReset(&zip_) != Z_OK) {
-            return;
-        }
-        raw_.clear();
-        for (HPDF_UINT i = 0, n = HPDF_MemStream_GetBufCount(content); i < n; ++i) {
-            HPDF_UINT length = 0;
-            const HPDF_BYTE* piece = HPDF_MemStream_GetBufPtr(content, i, &length);
-            if (!piece) return;
-            raw_.append(reinterpret_cast<const char*>(piece), length);
-        }
-        packed_.resize(deflateBound(&zip_, uLong(raw_.size())));
-        zip_.next_in = reinterpret_cast<Bytef*>(raw_.data());
-        zip_.avail_in = uInt(raw_.size());
-        zip_.next_out = reinterpret_cast<Bytef*>(packed_.data());
-        zip_.avail_out = uInt(packed_.size());
-        if (deflate(&zip_, Z_FINISH) != Z_STREAM_END) return;
-        packed_.resize(packed_.size() - zip_.avail_out);
-        HPDF_MemStream_FreeData(content);
-        if (HPDF_Stream_Write(content, reinterpret_cast<const HPDF_BYTE*>(packed_.data()),
-                              HPDF_UINT(packed_.size())) != HPDF_OK) {
+        const bool packed = !failed_ && dict && dict->filter == HPDF_STREAM_FILTER_FLATE_DECODE &&
+                            !dict->write_fn && deflated();
+        const std::string& content = packed ? packed_ : page_;
+        if (!content.empty() &&
+            HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE*>(content.data()),
+                              HPDF_UINT(content.size())) != HPDF_OK)
             failed_ = true;
-            return;
+        if (packed) {
+            dict->filter = HPDF_STREAM_FILTER_NONE;
+            dict->write_fn = namesDeflated;
         }
-        dict->filter = HPDF_STREAM_FILTER_NONE;
-        dict->write_fn = namesDeflated;
+        page_.clear();
     }
 
     HPDF_Page addPage(const QSizeF& points) {
@@ -203,6 +191,42 @@ class Document {
     }
 
   private:
+    // What libharu wrote into the page's content, moved to the end of the page's gathered
+    // content.
+    void gather(HPDF_Page page) {
+        HPDF_Stream content = static_cast<HPDF_PageAttr>(page->attr)->stream;
+        if (content->type != HPDF_STREAM_MEMORY) return;
+        const HPDF_UINT n = HPDF_MemStream_GetBufCount(content);
+        if (n == 0) return;
+        for (HPDF_UINT i = 0; i < n; ++i) {
+            HPDF_UINT length = 0;
+            if (const HPDF_BYTE* piece = HPDF_MemStream_GetBufPtr(content, i, &length))
+                page_.append(reinterpret_cast<const char*>(piece), length);
+        }
+        HPDF_MemStream_FreeData(content);
+    }
+
+    // The page's gathered content deflated into `packed_`; false when zlib failed.
+    bool deflated() {
+        if (!deflating_) {
+            // A window of 4 KB and a small hash: a page's content is a few KB, and so the
+            // stream is set up again quickly for each page.
+            if (deflateInit2(&zip_, Z_BEST_SPEED, Z_DEFLATED, 12, 6, Z_DEFAULT_STRATEGY) != Z_OK)
+                return false;
+            deflating_ = true;
+        } else if (deflateReset(&zip_) != Z_OK) {
+            return false;
+        }
+        packed_.resize(deflateBound(&zip_, uLong(page_.size())));
+        zip_.next_in = reinterpret_cast<Bytef*>(page_.data());
+        zip_.avail_in = uInt(page_.size());
+        zip_.next_out = reinterpret_cast<Bytef*>(packed_.data());
+        zip_.avail_out = uInt(packed_.size());
+        if (deflate(&zip_, Z_FINISH) != Z_STREAM_END) return false;
+        packed_.resize(packed_.size() - zip_.avail_out);
+        return true;
+    }
+
     // Written into a packed content's dictionary, which libharu would otherwise leave without
     // a filter.
     static HPDF_STATUS namesDeflated(HPDF_Dict, HPDF_Stream out) {
@@ -233,11 +257,9 @@ class Document {
     std::array<HPDF_Font, 2> unicode_{};
     std::array<bool, 2> tried_{};
     bool utf_ = false;
-    std::array<std::array<int, 256>, 2> widths_{};
-    std::array<bool, 2> measured_{};
     z_stream zip_{};
     bool deflating_ = false;
-    std::string raw_, packed_;
+    std::string page_, packed_;
 };
 
 double widthOf(const Document::Run& run, double size) {
@@ -312,11 +334,7 @@ bool appendWinAnsi(std::string& out, const QString& text, const std::array<int, 
 class Text {
   public:
     Text(Document& doc, HPDF_Page page, const QTransform& toPage, double line)
-        : doc_(doc),
-          page_(page),
-          content_(static_cast<HPDF_PageAttr>(page->attr)->stream),
-          toPage_(toPage),
-          scale_(toPage.m11()) {
+        : doc_(doc), page_(page), toPage_(toPage), scale_(toPage.m11()) {
         leading_ = units(line * scale_);
         appendNumber(ops_, leading_);
         ops_ += " TL\n";
@@ -391,18 +409,15 @@ class Text {
     }
 
   private:
-    // The operators gathered so far into the page's content, before libharu writes there.
+    // The operators so far into the page's content, before libharu writes there.
     void flush() {
         if (ops_.empty()) return;
-        if (HPDF_Stream_Write(content_, reinterpret_cast<const HPDF_BYTE*>(ops_.data()),
-                              HPDF_UINT(ops_.size())) != HPDF_OK)
-            doc_.fail();
+        doc_.append(page_, ops_);
         ops_.clear();
     }
 
     Document& doc_;
     HPDF_Page page_;
-    HPDF_Stream content_;
     QTransform toPage_;
     double scale_;
     qint64 leading_ = 0;
