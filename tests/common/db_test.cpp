@@ -270,6 +270,35 @@ TEST_F(DbTest, ValuesKeepTheirKindsAndDatesTheStoredForm) {
     EXPECT_EQ(rs.text("e"), "1899-12-30 09:05:00");
 }
 
+TEST(StoredMomentTest, AStoredTextIsReadBackOnlyInTheStoredForms) {
+    struct Case {
+        const char* text;
+        const char* moment;  // ISO; "" for no moment
+    } cases[] = {
+        {"2026-03-05 09:07:03", "2026-03-05T09:07:03"},
+        {"2026-03-05", "2026-03-05T00:00:00"},
+        {"1899-12-30 23:05:10", "1899-12-30T23:05:10"},
+        {"2026-03-05T09:07:03", "2026-03-05T09:07:03"},
+        {"2026-02-30", ""},
+        {"2026-13-01 00:00:00", ""},
+        {"2026-03-05 24:00:00", ""},
+        {"0000-01-01", ""},
+        {"abcd-03-05", ""},
+        {"2026/03/05", ""},
+        {"2026-03-5", ""},
+        {"2026-03-05 9:07:03", ""},
+        {"", ""},
+        // A piece that is not plain digits is read as a number is read, as it always was.
+        {"2026-+3-05", "2026-03-05T00:00:00"},
+    };
+    for (const Case& c : cases) {
+        const QDateTime at = db::storedMoment(QString::fromLatin1(c.text));
+        EXPECT_EQ(at.isValid() ? at.toString(Qt::ISODate) : QString(),
+                  QString::fromLatin1(c.moment))
+            << c.text;
+    }
+}
+
 TEST_F(DbTest, CreatedFilesAreTheOwnersOnly) {
     EXPECT_EQ(QFile::permissions(path("kel.db")) &
                   (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
