@@ -506,6 +506,27 @@ TEST_F(DbTest, AForwardSetReadsRowsAsARecordSetDoes) {
         ASSERT_FALSE(rs.eof());
         for (const char* field : {"a", "b", "A"}) {
             SCOPED_TRACE(QString("row %1 %2").arg(rows).arg(field).toStdString());
+            // The cell read without a QVariant, before a getter turns it into text, holds what
+            // the QVariant holds.
+            using Held = db::ForwardSet::Cell::Held;
+            const db::ForwardSet::Cell cell = fs.cellAt(fs.indexOf(field));
+            const QVariant v = rs.value(field);
+            switch (cell.held) {
+                case Held::Null:
+                    EXPECT_TRUE(v.isNull());
+                    break;
+                case Held::Integer:
+                    EXPECT_EQ(QVariant(qlonglong(cell.number)), v);
+                    break;
+                case Held::Real:
+                    EXPECT_EQ(QVariant(cell.number), v);
+                    break;
+                case Held::Text:
+                    EXPECT_EQ(QVariant(QString::fromUtf8(cell.utf8)), v);
+                    break;
+                case Held::Blob:
+                    EXPECT_EQ(v.typeId(), QMetaType::QByteArray);
+            }
             EXPECT_EQ(fs.value(field), rs.value(field));
             EXPECT_EQ(fs.valueAt(fs.indexOf(field)), rs.value(field));
             EXPECT_EQ(fs.isNull(field), rs.isNull(field));
@@ -519,6 +540,7 @@ TEST_F(DbTest, AForwardSetReadsRowsAsARecordSetDoes) {
     EXPECT_TRUE(rs.eof());
     EXPECT_EQ(expectError([&] { fs.text("a"); }), 3021);
     EXPECT_EQ(expectError([&] { fs.valueAt(0); }), 3021);
+    EXPECT_EQ(expectError([&] { fs.cellAt(0); }), 3021);
     EXPECT_EQ(expectError([&] { fs.moveNext(); }), 3021);
     db::ForwardSet none(db, "SELECT a FROM v WHERE a = ?", {99});
     EXPECT_TRUE(none.eof());
@@ -528,6 +550,7 @@ TEST_F(DbTest, AForwardSetReadsRowsAsARecordSetDoes) {
     EXPECT_EQ(expectError([&] { two.indexOf("missing"); }), 3265);
     EXPECT_EQ(expectError([&] { two.valueAt(2); }), 3265);
     EXPECT_EQ(expectError([&] { two.valueAt(-1); }), 3265);
+    EXPECT_EQ(expectError([&] { two.cellAt(2); }), 3265);
     EXPECT_EQ(expectError([&] { db::ForwardSet(db, "SELECT nothing FROM v"); }),
               expectError([&] { Recordset::select(db, "SELECT nothing FROM v"); }));
 }
