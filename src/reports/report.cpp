@@ -59,6 +59,63 @@ QString cell(const QVariant& value, Column::Kind kind) {
     return value.toString();
 }
 
+bool moment(Column::Kind kind) {
+    return kind == Column::Kind::Date || kind == Column::Kind::Time ||
+           kind == Column::Kind::DateTime;
+}
+
+// A column's cells as its rows step: each read from the row without a QVariant where what the
+// cell holds allows it, written as cell() writes it. Dates and times repeat from row to row:
+// each stored text is written out once, and the last one is kept at hand for the rows that
+// follow it.
+class ColumnReader {
+  public:
+    ColumnReader(int place, const Column& column)
+        : place_(place), kind_(column.kind), total_(column.total) {}
+
+    // The cell's text, and in `value` its number for the totals.
+    QString read(const db::ForwardSet& r, double& value) {
+        using Held = db::ForwardSet::Cell::Held;
+        const db::ForwardSet::Cell c = r.cellAt(place_);
+        value = c.number;
+        if (c.held == Held::Null) return QString();
+        if (c.held == Held::Integer || c.held == Held::Real) {
+            if (kind_ == Column::Kind::Number) return number(value);
+            if (kind_ == Column::Kind::Money)
+                return format::format(value, QStringLiteral("###0.00"));
+        } else if (c.held == Held::Text && kind_ != Column::Kind::Number &&
+                   kind_ != Column::Kind::Money && !total_) {
+            return kind_ == Column::Kind::Text ? QString::fromUtf8(c.utf8) : written(c.utf8);
+        }
+        const QVariant v = r.valueAt(place_);
+        value = v.toDouble();
+        return moment(kind_) ? written(v.toString()) : cell(v, kind_);
+    }
+
+  private:
+    const QString& written(QByteArrayView stored) {
+        if (haveLast_ && stored == QByteArrayView(last_)) return lastText_;
+        lastText_ = written(QString::fromUtf8(stored));
+        last_.resize(stored.size());
+        std::copy(stored.begin(), stored.end(), last_.begin());
+        haveLast_ = true;
+        return lastText_;
+    }
+    const QString& written(const QString& stored) {
+        auto it = texts_.constFind(stored);
+        if (it == texts_.cend()) it = texts_.insert(stored, cell(QVariant(stored), kind_));
+        return *it;
+    }
+
+    int place_;
+    Column::Kind kind_;
+    bool total_;
+    QHash<QString, QString> texts_;
+    QByteArray last_;
+    bool haveLast_ = false;
+    QString lastText_;
+};
+
 QString sumText(double sum, Column::Kind kind) {
     return kind == Column::Kind::Money ? format::format(sum, QStringLiteral("###0.00"))
                                        : number(sum);
@@ -138,8 +195,6 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
         out.business = heading.text("header1");
 
     const qsizetype n = d.columns.size();
-    // Dates and times repeat from row to row: each stored text is written out once.
-    std::vector<QHash<QString, QString>> written(n);
     std::vector<double> group(n, 0), grand(n, 0);
     const bool totals =
         std::any_of(d.columns.begin(), d.columns.end(), [](const Column& c) { return c.total; });
@@ -156,10 +211,10 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
     };
     // The rows are laid out as they step: the walk opens no box and waits for no timer.
     bool any = false;
-    std::vector<int> place;  // each column's place in the rows
+    std::vector<ColumnReader> columns;  // found at the first row
     for (db::ForwardSet r(shared, sql, values); !r.eof(); r.moveNext()) {
         if (!any)
-            for (const Column& c : d.columns) place.push_back(r.indexOf(c.field));
+            for (const Column& c : d.columns) columns.emplace_back(r.indexOf(c.field), c);
         any = true;
         if (!d.groupField.isEmpty()) {
             const QString key = r.text(d.groupField);
@@ -174,20 +229,11 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
         Laid::Row row{Laid::Row::Kind::Detail, {}};
         row.cells.reserve(n);
         for (qsizetype i = 0; i < n; ++i) {
-            const QVariant v = r.valueAt(place[i]);
-            const Column::Kind kind = d.columns[i].kind;
-            if (kind == Column::Kind::Date || kind == Column::Kind::Time ||
-                kind == Column::Kind::DateTime) {
-                const QString stored = v.toString();
-                auto it = written[i].constFind(stored);
-                if (it == written[i].cend()) it = written[i].insert(stored, cell(v, kind));
-                row.cells << *it;
-            } else {
-                row.cells << cell(v, kind);
-            }
+            double value = 0;
+            row.cells << columns[size_t(i)].read(r, value);
             if (d.columns[i].total) {
-                group[i] += v.toDouble();
-                grand[i] += v.toDouble();
+                group[i] += value;
+                grand[i] += value;
             }
         }
         if (!d.summary) out.rows << std::move(row);

@@ -270,6 +270,35 @@ TEST_F(DbTest, ValuesKeepTheirKindsAndDatesTheStoredForm) {
     EXPECT_EQ(rs.text("e"), "1899-12-30 09:05:00");
 }
 
+TEST(StoredMomentTest, AStoredTextIsReadBackOnlyInTheStoredForms) {
+    struct Case {
+        const char* text;
+        const char* moment;  // ISO; "" for no moment
+    } cases[] = {
+        {"2026-03-05 09:07:03", "2026-03-05T09:07:03"},
+        {"2026-03-05", "2026-03-05T00:00:00"},
+        {"1899-12-30 23:05:10", "1899-12-30T23:05:10"},
+        {"2026-03-05T09:07:03", "2026-03-05T09:07:03"},
+        {"2026-02-30", ""},
+        {"2026-13-01 00:00:00", ""},
+        {"2026-03-05 24:00:00", ""},
+        {"0000-01-01", ""},
+        {"abcd-03-05", ""},
+        {"2026/03/05", ""},
+        {"2026-03-5", ""},
+        {"2026-03-05 9:07:03", ""},
+        {"", ""},
+        // A piece that is not plain digits is read as a number is read, as it always was.
+        {"2026-+3-05", "2026-03-05T00:00:00"},
+    };
+    for (const Case& c : cases) {
+        const QDateTime at = db::storedMoment(QString::fromLatin1(c.text));
+        EXPECT_EQ(at.isValid() ? at.toString(Qt::ISODate) : QString(),
+                  QString::fromLatin1(c.moment))
+            << c.text;
+    }
+}
+
 TEST_F(DbTest, CreatedFilesAreTheOwnersOnly) {
     EXPECT_EQ(QFile::permissions(path("kel.db")) &
                   (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
@@ -477,6 +506,27 @@ TEST_F(DbTest, AForwardSetReadsRowsAsARecordSetDoes) {
         ASSERT_FALSE(rs.eof());
         for (const char* field : {"a", "b", "A"}) {
             SCOPED_TRACE(QString("row %1 %2").arg(rows).arg(field).toStdString());
+            // The cell read without a QVariant, before a getter turns it into text, holds what
+            // the QVariant holds.
+            using Held = db::ForwardSet::Cell::Held;
+            const db::ForwardSet::Cell cell = fs.cellAt(fs.indexOf(field));
+            const QVariant v = rs.value(field);
+            switch (cell.held) {
+                case Held::Null:
+                    EXPECT_TRUE(v.isNull());
+                    break;
+                case Held::Integer:
+                    EXPECT_EQ(QVariant(qlonglong(cell.number)), v);
+                    break;
+                case Held::Real:
+                    EXPECT_EQ(QVariant(cell.number), v);
+                    break;
+                case Held::Text:
+                    EXPECT_EQ(QVariant(QString::fromUtf8(cell.utf8)), v);
+                    break;
+                case Held::Blob:
+                    EXPECT_EQ(v.typeId(), QMetaType::QByteArray);
+            }
             EXPECT_EQ(fs.value(field), rs.value(field));
             EXPECT_EQ(fs.valueAt(fs.indexOf(field)), rs.value(field));
             EXPECT_EQ(fs.isNull(field), rs.isNull(field));
@@ -490,6 +540,7 @@ TEST_F(DbTest, AForwardSetReadsRowsAsARecordSetDoes) {
     EXPECT_TRUE(rs.eof());
     EXPECT_EQ(expectError([&] { fs.text("a"); }), 3021);
     EXPECT_EQ(expectError([&] { fs.valueAt(0); }), 3021);
+    EXPECT_EQ(expectError([&] { fs.cellAt(0); }), 3021);
     EXPECT_EQ(expectError([&] { fs.moveNext(); }), 3021);
     db::ForwardSet none(db, "SELECT a FROM v WHERE a = ?", {99});
     EXPECT_TRUE(none.eof());
@@ -499,6 +550,7 @@ TEST_F(DbTest, AForwardSetReadsRowsAsARecordSetDoes) {
     EXPECT_EQ(expectError([&] { two.indexOf("missing"); }), 3265);
     EXPECT_EQ(expectError([&] { two.valueAt(2); }), 3265);
     EXPECT_EQ(expectError([&] { two.valueAt(-1); }), 3265);
+    EXPECT_EQ(expectError([&] { two.cellAt(2); }), 3265);
     EXPECT_EQ(expectError([&] { db::ForwardSet(db, "SELECT nothing FROM v"); }),
               expectError([&] { Recordset::select(db, "SELECT nothing FROM v"); }));
 }

@@ -83,6 +83,12 @@ TEST_F(LocaleTest, PatternsWriteDatesAndTimes) {
         {morning, "'Date:' d 'o''clock'", "Date: 5 o'clock"},
         {morning, "''d''", "'5'"},
         {morning, "gg yyyy", " 2024"},
+        // The corners of the digits: short years filled to four, long runs, years of five
+        // digits and before the era.
+        {QDateTime(QDate(999, 7, 4), QTime(0, 0)), "yyyy-MM-dd yy y", "0999-07-04 99 99"},
+        {midnight, "yyyyy MMMMM ddddd hhh HH", "2009 December Friday 12 00"},
+        {QDateTime(QDate(12345, 1, 2), QTime(0, 0)), "yyyy yy", "12345 45"},
+        {QDateTime(QDate(-44, 3, 15), QTime(0, 0)), "yyyy y", "-044 -44"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(locale::formatPattern(c.moment, QString::fromLatin1(c.pattern), names), c.text)

@@ -193,6 +193,56 @@ TEST_F(ReportTest, GroupAndGrandTotalsAChartOverTheDaysAndPagesNumberedOfTheirCo
     EXPECT_LT(text.indexOf("Total Ann"), text.indexOf("Total Sam"));
 }
 
+// Each kind of column shows each kind of stored value as it always has: numbers, texts that
+// hold a number or a date or neither, a blob, nothing; and sums it where it totals.
+TEST_F(ReportTest, EveryKindOfColumnShowsEveryKindOfStoredValue) {
+    shared().execute("CREATE TABLE kept (k INTEGER, a)");
+    const QVariant values[] = {QVariant(),
+                               qlonglong(12),
+                               2.675,
+                               "12.5",
+                               " 7 ",
+                               "abc",
+                               QByteArray("12"),
+                               "",
+                               "2026-03-05 00:00:00",
+                               "1899-12-30 09:05:00",
+                               "2026-03-05 00:00:00",
+                               "2026-03-05 00:00:00",
+                               "2026-03-06"};
+    for (int k = 0; k < int(std::size(values)); ++k)
+        shared().execute("INSERT INTO kept VALUES (?, ?)", {k, values[k]});
+    reports::Definition d;
+    d.file = "kept.rpt";
+    d.query = "SELECT k, a FROM kept";
+    d.order = "k";
+    using Kind = reports::Column::Kind;
+    for (const Kind kind :
+         {Kind::Text, Kind::Number, Kind::Money, Kind::Date, Kind::Time, Kind::DateTime})
+        d.columns << reports::Column{"", "a", kind, 10,
+                                     kind == Kind::Number || kind == Kind::Money};
+    const QStringList expected[] = {
+        {"", "", "", "", "", ""},
+        {"12", "12", "12.00", "12", "12", "12"},
+        {"2.675", "2.68", "2.68", "2.675", "2.675", "2.675"},
+        {"12.5", "12.5", "12.50", "12.5", "12.5", "12.5"},
+        {" 7 ", "7", "7.00", " 7 ", " 7 ", " 7 "},
+        {"abc", "0", "0.00", "abc", "abc", "abc"},
+        {"12", "12", "12.00", "12", "12", "12"},
+        {"", "0", "0.00", "", "", ""},
+        {"2026-03-05 00:00:00", "0", "0.00", "3/5/2026", "12:00:00 AM", "3/5/2026"},
+        {"1899-12-30 09:05:00", "0", "0.00", "12/30/1899", "9:05:00 AM", "9:05:00 AM"},
+        {"2026-03-05 00:00:00", "0", "0.00", "3/5/2026", "12:00:00 AM", "3/5/2026"},
+        {"2026-03-05 00:00:00", "0", "0.00", "3/5/2026", "12:00:00 AM", "3/5/2026"},
+        {"2026-03-06", "0", "0.00", "3/6/2026", "12:00:00 AM", "2026-03-06"},
+        {"Grand total", "46.18", "46.18", "", "", ""},
+    };
+    const reports::Laid laid = reports::read(d, shared(), reports::Selection::all());
+    ASSERT_EQ(laid.rows.size(), qsizetype(std::size(expected)));
+    for (int k = 0; k < int(std::size(expected)); ++k)
+        EXPECT_EQ(laid.rows[k].cells, expected[k]) << "row " << k;
+}
+
 // The open vouchers' list long enough for five pages, the fifth holding the grand total alone.
 class LongReportTest : public ReportTest {
   protected:

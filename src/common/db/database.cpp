@@ -350,15 +350,27 @@ QString quoteName(const QString& name) {
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
+namespace {
+// The number in a piece of a stored moment, as QStringView::toInt reads it (0 for none); plain
+// digits, as every stored moment has them, are read by hand.
+int storedPiece(QStringView text, qsizetype from, qsizetype size) {
+    const QStringView piece = text.sliced(from, size);
+    int value = 0;
+    for (const QChar c : piece) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return piece.toInt();
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+}  // namespace
+
 QDateTime storedMoment(const QString& text) {
     if ((text.size() != 19 && text.size() != 10) || text.at(4) != QLatin1Char('-') ||
         text.at(7) != QLatin1Char('-'))
         return {};
-    const QDate day(QStringView(text).mid(0, 4).toInt(), QStringView(text).mid(5, 2).toInt(),
-                    QStringView(text).mid(8, 2).toInt());
-    const QTime time = text.size() == 19 ? QTime(QStringView(text).mid(11, 2).toInt(),
-                                                 QStringView(text).mid(14, 2).toInt(),
-                                                 QStringView(text).mid(17, 2).toInt())
+    const QDate day(storedPiece(text, 0, 4), storedPiece(text, 5, 2), storedPiece(text, 8, 2));
+    const QTime time = text.size() == 19 ? QTime(storedPiece(text, 11, 2), storedPiece(text, 14, 2),
+                                                 storedPiece(text, 17, 2))
                                          : QTime(0, 0);
     if (!day.isValid() || !time.isValid()) return {};
     return QDateTime(day, time);

@@ -894,13 +894,41 @@ int ForwardSet::indexOf(QAnyStringView field) const {
     return column(field);
 }
 
-QVariant ForwardSet::valueAt(int c) const {
+int ForwardSet::checkedPlace(int c) const {
     if (!row_)
         raise(DbError(err::kNoCurrentRecord, QStringLiteral("No current record.")), walk_->sql);
     if (c < 0 || c >= sqlite3_column_count(stmt_))
         raise(DbError(err::kFieldNotFound, QStringLiteral("Item not found in this collection.")),
               walk_->sql);
-    return columnValue(stmt_, c);
+    return c;
+}
+
+QVariant ForwardSet::valueAt(int c) const {
+    return columnValue(stmt_, checkedPlace(c));
+}
+
+ForwardSet::Cell ForwardSet::cellAt(int c) const {
+    Cell cell;
+    switch (sqlite3_column_type(stmt_, checkedPlace(c))) {
+        case SQLITE_NULL:
+            break;
+        case SQLITE_INTEGER:
+            cell.held = Cell::Held::Integer;
+            cell.number = double(sqlite3_column_int64(stmt_, c));
+            break;
+        case SQLITE_FLOAT:
+            cell.held = Cell::Held::Real;
+            cell.number = sqlite3_column_double(stmt_, c);
+            break;
+        case SQLITE_TEXT:
+            cell.held = Cell::Held::Text;
+            cell.utf8 = QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c)),
+                                       sqlite3_column_bytes(stmt_, c));
+            break;
+        default:
+            cell.held = Cell::Held::Blob;
+    }
+    return cell;
 }
 
 bool ForwardSet::isNull(QAnyStringView field) const {

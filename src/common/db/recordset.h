@@ -183,10 +183,21 @@ class ForwardSet {
     // the rows' values by it. Both fail at eof, as the getters do.
     int indexOf(QAnyStringView field) const;
     QVariant valueAt(int column) const;
+    // A cell read by its place without a QVariant: what it holds, the number of an integer or
+    // a real, the UTF-8 bytes of a text as they stand in the row (good until the walk moves
+    // on). It fails as valueAt does.
+    struct Cell {
+        enum class Held { Null, Integer, Real, Text, Blob };
+        Held held = Held::Null;
+        double number = 0;
+        QByteArrayView utf8;
+    };
+    Cell cellAt(int column) const;
 
   private:
     struct Walk;
     int column(QAnyStringView field) const;  // of the current row; fails at eof
+    int checkedPlace(int column) const;      // the same for a place
     void step();
 
     std::unique_ptr<Walk> walk_;

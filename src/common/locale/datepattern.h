@@ -18,6 +18,8 @@ namespace tillora::locale {
 
 // The names and AM/PM texts come from `names`.
 QString formatPattern(const QDateTime& moment, const QString& pattern, const QLocale& names);
+// The same for a date and a time given apart, as a moment's date() and time() give them.
+QString formatPattern(QDate date, QTime time, const QString& pattern, const QLocale& names);
 
 // A Qt date or time format in the workstation's letters: AP/ap become tt, a
 // 24-hour h without AP becomes H, and the time zone and milliseconds, which the

@@ -80,25 +80,24 @@ void reset() {
     testSettings().reset();
 }
 
-// Formatting only reads the fields back, so a zone without daylight saving keeps
-// every date and time as given.
+// A date is written at midnight: its pattern reads the date's fields alone.
 QString shortDate(const QDate& date) {
-    return formatPattern(QDateTime(date, QTime(0, 0), Qt::UTC), current().shortDateFormat,
-                         current().names);
+    return formatPattern(date, QTime(0, 0), current().shortDateFormat, current().names);
 }
 
 QString longDate(const QDate& date) {
-    return formatPattern(QDateTime(date, QTime(0, 0), Qt::UTC), current().longDateFormat,
-                         current().names);
+    return formatPattern(date, QTime(0, 0), current().longDateFormat, current().names);
 }
 
+// Formatting only reads the fields back, so a zone without daylight saving keeps
+// every time as given.
 QString timeText(const QTime& time) {
     return formatPattern(QDateTime(QDate(2000, 1, 1), time, Qt::UTC), current().timeFormat,
                          current().names);
 }
 
 QString dateText(const QDate& date, const QString& pattern) {
-    return formatPattern(QDateTime(date, QTime(0, 0), Qt::UTC), pattern, current().names);
+    return formatPattern(date, QTime(0, 0), pattern, current().names);
 }
 
 QString mediumDate(const QDate& date) {
