@@ -95,4 +95,10 @@ JournalRead readJournal(db::Database shared, const JournalSource& source,
     return read;
 }
 
+void ensureReportIndexes(db::Database shared) {
+    shared.execute(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS taxcollected_taxname ON taxcollected (taxname, "
+                       "datecollected)"));
+}
+
 }  // namespace tillora::reports
