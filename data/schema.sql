@@ -979,3 +979,6 @@ CREATE UNIQUE INDEX unredvoucher_voucherid ON unredvoucher (voucherid);
 -- The member list searched by the beginning of a name; the bookings of a day in time order.
 CREATE INDEX loyalty_cname ON loyalty (cname);
 CREATE INDEX bookings_bdate ON bookings (bdate, btime);
+-- The taxes collected by tax and day, as the tax reports list them and a sale finds its tax's
+-- row of the day.
+CREATE INDEX taxcollected_taxname ON taxcollected (taxname, datecollected);

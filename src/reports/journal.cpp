@@ -121,6 +121,11 @@ void journal::formLoad() {
         // The shared database is opened once, as every read will open it; nothing is read.
         try {
             app::sharedDatabase();
+            try {
+                ensureReportIndexes(app::sharedDatabase());
+            } catch (const db::DbError&) {
+                // The reports work without their indexes, only slower.
+            }
         } catch (const db::DbError& e) {
             dialogs::unableToComplete(e.description());
         }

@@ -166,6 +166,16 @@ TEST_F(TaxJournalTest, AListThatCannotBeReadIsToldAndTheListStaysAsItWas) {
     EXPECT_EQ(s.texpense->text(), "$12.50");
 }
 
+TEST_F(TaxJournalTest, ADatabaseMadeBeforeTheTaxReportsIndexGainsItWhenTheJournalOpens) {
+    shared().execute("DROP INDEX taxcollected_taxname");
+    open<taxjournalform>();
+    EXPECT_EQ(shared()
+                  .scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = "
+                          "'taxcollected_taxname'")
+                  .toInt(),
+              1);
+}
+
 TEST_F(TaxJournalTest, ExitForgetsThePeriod) {
     taxjournalform& s = open<taxjournalform>();
     pickStart(s, QDate(2026, 12, 5));

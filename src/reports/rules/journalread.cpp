@@ -95,4 +95,17 @@ JournalRead readJournal(db::Database shared, const JournalSource& source,
     return read;
 }
 
+void ensureReportIndexes(db::Database shared) {
+    // Looked for first, so that an open journal asks for no write while another workstation
+    // writes.
+    if (shared
+            .scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                                   "name = 'taxcollected_taxname'"))
+            .toInt() > 0)
+        return;
+    shared.execute(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS taxcollected_taxname ON taxcollected (taxname, "
+                       "datecollected)"));
+}
+
 }  // namespace tillora::reports
