@@ -143,10 +143,10 @@ class Document {
         HPDF_Dict dict = attr->contents;
         const bool packed = !failed_ && dict && dict->filter == HPDF_STREAM_FILTER_FLATE_DECODE &&
                             !dict->write_fn && deflated();
-        const std::string& content = packed ? packed_ : page_;
-        if (!content.empty() &&
-            HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE*>(content.data()),
-                              HPDF_UINT(content.size())) != HPDF_OK)
+        const char* content = packed ? packed_.data() : page_.data();
+        const size_t size = packed ? packedSize_ : page_.size();
+        if (size > 0 && HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE*>(content),
+                                          HPDF_UINT(size)) != HPDF_OK)
             failed_ = true;
         if (packed) {
             dict->filter = HPDF_STREAM_FILTER_NONE;
@@ -206,7 +206,8 @@ class Document {
         HPDF_MemStream_FreeData(content);
     }
 
-    // The page's gathered content deflated into `packed_`; false when zlib failed.
+    // The page's gathered content deflated into the first `packedSize_` bytes of `packed_`;
+    // false when zlib failed.
     bool deflated() {
         if (!deflating_) {
             // A window of 4 KB and a small hash: a page's content is a few KB, and so the
@@ -217,13 +218,14 @@ class Document {
         } else if (deflateReset(&zip_) != Z_OK) {
             return false;
         }
-        packed_.resize(deflateBound(&zip_, uLong(page_.size())));
+        const uLong bound = deflateBound(&zip_, uLong(page_.size()));
+        if (packed_.size() < bound) packed_.resize(bound);
         zip_.next_in = reinterpret_cast<Bytef*>(page_.data());
         zip_.avail_in = uInt(page_.size());
         zip_.next_out = reinterpret_cast<Bytef*>(packed_.data());
         zip_.avail_out = uInt(packed_.size());
         if (deflate(&zip_, Z_FINISH) != Z_STREAM_END) return false;
-        packed_.resize(packed_.size() - zip_.avail_out);
+        packedSize_ = size_t(zip_.total_out);
         return true;
     }
 
@@ -260,6 +262,7 @@ class Document {
     z_stream zip_{};
     bool deflating_ = false;
     std::string page_, packed_;
+    size_t packedSize_ = 0;
 };
 
 double widthOf(const Document::Run& run, double size) {
