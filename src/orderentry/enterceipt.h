@@ -15,6 +15,7 @@
 #include <QTime>
 #include <QTimer>
 #include <array>
+#include <functional>
 
 #include "bill/columns.h"
 #include "bill/openbill.h"
@@ -501,6 +502,11 @@ class enterceipt : public forms::Form {
     // Deletes the unpaid bill on screen once this workstation holds it, then releases the
     // table and returns the screen to idle; false when it was refused with its message.
     bool voidtable();
+    // Takes lines off the unpaid bill on screen with `removal` (false: it removed nothing),
+    // taking back in the same step the gift vouchers sold onto the lines that went; the member
+    // is told of a voucher used meanwhile, which stays. False when nothing was removed. A
+    // database failure is thrown, nothing removed.
+    bool removeunpaidlines(db::Database& shared, const std::function<bool()>& removal);
     // <<< moving, paying, clearing and voiding the bill
 
     // >>> split bills
