@@ -404,8 +404,8 @@ Pages paginate(const Laid& report) {
     pages.report = &report;
     const QSizeF points = pageLayout(d).paintRect(QPageLayout::Point).size();
     pages.size = points * kDotsPerPoint;
-    pages.body = dotsFont(9, false);
-    pages.bold = dotsFont(9, true);
+    pages.body = dotsFont(d.bodySize, false);
+    pages.bold = dotsFont(d.bodySize, true);
     pages.title = dotsFont(14, true);
     const Measures& body = measures(pages.body);
     const Measures& bold = measures(pages.bold);

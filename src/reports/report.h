@@ -53,6 +53,7 @@ struct Definition {
     QStringList selectable;  // columns of the query a selection may name besides the printed ones
     std::optional<Chart> chart;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    double bodySize = 9;  // the rows' and the column headings' size, in points
 };
 
 // One condition of a selection: a column of the definition's query compared with a value the

@@ -103,6 +103,7 @@ Definition vendorstock() {
 Definition vendors() {
     Definition d;
     d.file = QStringLiteral("vendors.rpt");
+    d.bodySize = 12;  // the report printer's size for the supplier lists
     d.title = QStringLiteral("Vendor/Supplier List");
     d.query = QStringLiteral(
         "SELECT vendorid, CompanyName, contactname, contactphone, streetaddress, suburb, "
@@ -125,6 +126,7 @@ Definition vendors() {
 Definition vendorbalance() {
     Definition d;
     d.file = QStringLiteral("vendorbalance.rpt");
+    d.bodySize = 12;  // the report printer's size for the supplier lists
     d.title = QStringLiteral("Vendor Balance List");
     d.query = QStringLiteral(
         "SELECT vendorid, CompanyName, contactname, contactphone, balance FROM vendorcards");
