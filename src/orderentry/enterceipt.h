@@ -91,6 +91,9 @@ class enterceipt : public forms::Form {
     QPointer<QLineEdit> rowdiv;
     QPointer<QLineEdit> perpeop;
     QPointer<QLineEdit> custno;
+    // custno's first caption, "Click to here to" and "enter Name" on two lines, shown in it
+    // until a customer is first shown there.
+    QPointer<QLabel> custfirst;
     QPointer<QGroupBox> comframe;  // "Keyboard"
     QPointer<QLineEdit> commtext;
     std::array<QPointer<forms::Grid>, 1> bill;
@@ -576,6 +579,7 @@ class enterceipt : public forms::Form {
     static forms::Table splitOpenRows();
     static forms::Table splitListRows();
     void prepareSplitFrames();
+    void showfirstcaption();
     // The split bill open has a name: the one it was given, or one asked for now, or the time.
     void namesplit();
     bill::SplitSettings splitsettings() const;
