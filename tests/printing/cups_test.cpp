@@ -14,7 +14,9 @@
 #include "common/devices/receiptprint.h"
 #include "common/devices/systembackend.h"
 #include "drawer/rules/kick.h"
+#include "preferences/printsel.h"
 #include "preferences/rules/devicesettings.h"
+#include "preferences/setupform.h"
 #include "printing/rules/printerrors.h"
 #include "printing/ticketfixture.h"
 #include "support/privatecups.h"
@@ -64,6 +66,20 @@ class CupsTest : public test::TicketTest {
     void soup() { line(1, "Soup", "Mains", "m", 2, 0, 9); }
     static QString printerError() {
         return printing::printerErrorMessage("Printer error", devices::DeviceError::kPrinterError);
+    }
+
+    static void pick(QComboBox* list, const QString& entry) {
+        const int index = list->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        list->setCurrentIndex(index);
+    }
+    // The devices screen as a manager opens it from the preferences.
+    static preferences::printsel& devicesScreen() {
+        preferences::setupform& setup = forms::instance<preferences::setupform>();
+        setup.managerchecked = true;
+        setup.show();
+        setup.Command12->click();
+        return forms::instance<preferences::printsel>();
     }
 
     std::unique_ptr<test::PrivateCups> cups_;
@@ -131,6 +147,43 @@ TEST_F(CupsTest, AQueuesTicketIsOneJobOfCopiesEachCutInTheCodePageOfItsModel) {
     EXPECT_EQ(job.count(cut), 2);
     EXPECT_TRUE(job.endsWith(cut));
     EXPECT_EQ(cups_->activeJobs(), "");
+}
+
+// The models are chosen on the devices screen: the kitchen printer's has the euro, the bar
+// printer's is not known, so that its tickets keep PC437 and spell the euro out.
+TEST_F(CupsTest, EachReceiptPrintersModelChosenOnTheDevicesScreenPrintsTheEuroItsWay) {
+    test::RawListener kitchen;
+    test::RawListener bar;
+    ASSERT_TRUE(cups_->addRawQueue("kitchen", socketUri(kitchen.port())));
+    ASSERT_TRUE(cups_->addRawQueue("bar", socketUri(bar.port())));
+    useMachinePrinters();
+    devices::setCodePageSource(&preferences::printercodepage);
+    preferences::printsel& p = devicesScreen();
+    pick(p.foodcombo, "kitchen");
+    pick(p.foodmodel, "Citizen CT-S310");
+    pick(p.drinkcombo, "bar");
+    EXPECT_EQ(p.drinkmodel->currentText(), "Not known");
+    p.Command1->click();
+    EXPECT_TRUE(boxes().isEmpty());
+
+    line(1, QString::fromUtf8("Tarte \u20ac4"), "Mains", "m", 1, 0, 4);
+    line(2, QString::fromUtf8("Kir \u20ac5"), "Drinks", "d", 1, 0, 5);
+    send();
+    devices::setCodePageSource(nullptr);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(sent(1), 1);
+    EXPECT_EQ(sent(2), 1);
+    const QList<QByteArray> food = kitchen.received(1);
+    const QList<QByteArray> drink = bar.received(1);
+    ASSERT_EQ(food.size(), 1);
+    ASSERT_EQ(drink.size(), 1);
+    EXPECT_TRUE(food[0].startsWith(QByteArray("\x1b@\x1bt\x13", 5)));
+    EXPECT_TRUE(
+        food[0].contains(" 1 x Tarte \xD5"
+                         "4\n"));
+    EXPECT_TRUE(drink[0].startsWith(QByteArray("\x1b@\x1bt", 4) + QByteArray(1, '\0')));
+    EXPECT_TRUE(drink[0].contains(" 1 x Kir EUR5\n")) << drink[0].toStdString();
+    EXPECT_FALSE(drink[0].contains('?'));
 }
 
 // The spool printer stays within reach by the name the list gives it.
