@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 
 #include "common/devices/codepage.h"
 #include "common/devices/cupsqueues.h"
@@ -14,6 +15,8 @@
 #include "common/devices/receiptprint.h"
 #include "common/devices/systembackend.h"
 #include "drawer/rules/kick.h"
+#include "payment/cashform.h"
+#include "payment/rules/processing.h"
 #include "preferences/printsel.h"
 #include "preferences/rules/devicesettings.h"
 #include "preferences/setupform.h"
@@ -81,6 +84,8 @@ class CupsTest : public test::TicketTest {
         setup.Command12->click();
         return forms::instance<preferences::printsel>();
     }
+    // The jobs the scheduler was ever given, one a line.
+    int jobsMade() { return int(cups_->allJobs().split('\n', Qt::SkipEmptyParts).size()); }
 
     std::unique_ptr<test::PrivateCups> cups_;
     bool up_ = false;
@@ -274,6 +279,66 @@ TEST_F(CupsTest, AServerThatNeverAnswersIsAPrinterErrorWithinTheTimeLimit) {
     cups_->pointAt();
     EXPECT_EQ(cups_->allJobs(), "");
     EXPECT_TRUE(printer.received(1, 1).isEmpty());
+}
+
+// A cash payment with the bill printer switched off: the drawer's kick waits for the queue
+// once, and its fall-back through the printer's driver does not try the same dead queue again
+// within the touch of OK.
+TEST_F(CupsTest, APaymentWithTheBillPrinterOffTriesItsDeadQueueOnceForTheDrawer) {
+    int off = 0;
+    {
+        test::RawListener gone;
+        off = gone.port();
+    }
+    ASSERT_TRUE(cups_->addRawQueue("bill", socketUri(off)));
+    useMachinePrinters();
+    shared().execute(
+        "UPDATE setup SET printbill = 0, currsymbol = '$', usepaygetway = 0, tableplan = 0, "
+        "xrate = 0, domistring = '1111111111111111', mustorder = 0");
+    for (db::Database own : {local(), shared()})
+        own.execute("UPDATE security SET sec = '0', drawlive = 1, drawincharge = 'Kim'");
+    local().execute(
+        "UPDATE setup SET billprinter = 'bill', drawprinter = 'bill', cashdrawer = 1, "
+        "cdstring = 'p', poleprinter = NULL");
+    line(1, "Soup", "Mains", "m", 2, 2, 9);
+    orderentry::enterceipt& s = open("all");
+    s.readbill("T1");
+    s.openbutt->click();
+    payment::cashform& c = forms::instance<payment::cashform>();
+    ASSERT_TRUE(c.isVisible());
+    c.cashbutt->click();
+    c.cashreceivedtext->setFocus();
+    c.Command3[9]->click();
+    QTest::mouseClick(c.Command2, Qt::LeftButton);
+    EXPECT_EQ(boxes(), QStringList{payment::nodrawermessage("bill")});
+    EXPECT_EQ(cups_->activeJobs(), "");
+    EXPECT_EQ(jobsMade(), 1) << cups_->allJobs().toStdString();
+}
+
+// An order for two printers of a print server that accepts and then says nothing: the first
+// ticket waits out the touch's time limit, the second finds it spent and asks the server
+// nothing.
+TEST_F(CupsTest, AnOrderToTwoPrintersOfASilentServerWaitsOutOneTimeLimit) {
+    test::RawListener kitchen;
+    test::RawListener bar;
+    ASSERT_TRUE(cups_->addRawQueue("kitchen", socketUri(kitchen.port())));
+    ASSERT_TRUE(cups_->addRawQueue("bar", socketUri(bar.port())));
+    useMachinePrinters();
+    ASSERT_TRUE(devices::findprinter("bar", devices::Match::Exact, false).found);
+    test::RawListener silent;
+    cups_->pointAt(QString("127.0.0.1:%1").arg(silent.port()));
+
+    soup();
+    line(2, "Cola", "Drinks", "d", 1, 0, 3);
+    QTest::mouseClick(open().Command2[1], Qt::LeftButton);
+    const QStringList told = boxes();
+    EXPECT_FALSE(told.isEmpty());
+    for (const QString& box : told) EXPECT_EQ(box, printerError());
+    EXPECT_EQ(sent(1), 0);
+    EXPECT_EQ(sent(2), 0);
+    EXPECT_EQ(silent.received(2, 2).size(), 1);
+    cups_->pointAt();
+    EXPECT_EQ(cups_->allJobs(), "");
 }
 
 TEST_F(CupsTest, AQueueWithADriverGetsPlainTextForTheDriverToLayOut) {

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/devices/press.h"
+
 namespace tillora::devices {
 
 namespace {
@@ -241,10 +243,6 @@ class Session {
     http_t* http_ = nullptr;
 };
 
-Clock::time_point deadlineFromNow() {
-    return Clock::now() + jobTimeLimit();
-}
-
 // The helpers below run once the library is found loaded; a check of their own keeps any
 // other caller from calling through a null pointer.
 QByteArray ippUri(const char* resource) {
@@ -350,17 +348,27 @@ void cancelJob(int job) {
     s.ask(s.request(IPP_OP_CANCEL_JOB, "job-uri", jobUri(job)), "/jobs/");
 }
 
-bool sendJob(const QString& queue, const QByteArray& bytes, const char* format) {
+bool trySend(const QString& queue, const QByteArray& bytes, const char* format) {
     const Cups& lib = cups();
     if (!lib.loaded()) return false;
     const QByteArray printerUri = ippUri(printerResource(queue).constData());
     if (printerUri.isEmpty()) return false;
-    Session s(lib, deadlineFromNow());
+    // Within a press, the deadline all its printouts share.
+    Session s(lib, printDeadline());
     if (!acceptsJobs(s, queue, printerUri)) return false;
     const int job = createJob(s, queue, printerUri);
     if (job == 0) return false;
     if (sendDocument(s, queue, printerUri, job, bytes, format) && completed(s, job)) return true;
     cancelJob(job);
+    return false;
+}
+
+// A queue that did not print is not tried again within the press.
+bool sendJob(const QString& queue, const QByteArray& bytes, const char* format) {
+    const QString key = QStringLiteral("queue ") + queue;
+    if (foundDead(key)) return false;
+    if (trySend(queue, bytes, format)) return true;
+    markDead(key);
     return false;
 }
 
@@ -379,7 +387,8 @@ CupsQueues readCupsQueues() {
     if (!serverMayAnswer()) return out;
     const Cups& lib = cups();
     if (!lib.loaded()) return out;
-    Session s(lib, deadlineFromNow());
+    // The list is no printout: it has a time limit of its own.
+    Session s(lib, Clock::now() + jobTimeLimit());
     Ipp r = s.request(IPP_OP_CUPS_GET_PRINTERS);
     requestAttributes(r, {"printer-name", "printer-make-and-model", "device-uri"});
     const Ipp answer = s.ask(std::move(r), "/");
