@@ -70,6 +70,7 @@ Definition rawlog() {
     d.order = QStringLiteral("productname, ldate, ltime, line");
     d.groupField = QStringLiteral("heading");
     d.groupLabel = QStringLiteral("Raw product ");
+    d.namedTotals = false;  // the product's heading stands right above its total
     d.selectable = {QStringLiteral("productname")};
     d.columns = {
         {QStringLiteral("Date"), QStringLiteral("ldate"), Kind::Date, 11},

@@ -36,6 +36,12 @@ inline QString pdfText(const QByteArray& pdf) {
     return readPdf(pdf, {QStringLiteral("-layout")}).text;
 }
 
+// What pdftotext says of a PDF file besides its text: poppler's complaints of what it could
+// not read (a broken text map of a font, say), one a line; empty for a clean file.
+inline QString pdfWarnings(const QByteArray& pdf) {
+    return readPdf(pdf, {}).complaints;
+}
+
 // Each word of a PDF file where pdftotext finds it on its page, in points, in reading order.
 struct PdfWord {
     QString text;
