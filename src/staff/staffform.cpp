@@ -365,6 +365,11 @@ bool staffform::store(const std::function<StaffChange(db::Database)>& change) {
 }
 
 void staffform::recbutt_Click() {
+    if (staffListFull(members_.size())) {
+        dialogs::msgBox(QStringLiteral("The maximum of allowable staffmembers have been reached"),
+                        dialogs::Icon::Critical);
+        return;
+    }
     if (!confirmed(QStringLiteral("Are you sure you want to record the Details of ") + shownname(),
                    dialogs::Icon::Question))
         return;

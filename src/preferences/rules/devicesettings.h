@@ -33,11 +33,20 @@ std::optional<PrinterModel> printermodel(const db::Database& local, const QStrin
 QString kickstring(const PrinterModel& model);
 // The code page a printer of this workstation prints in, as the ESC t number its model's row
 // keeps (`printerlist.codepage`, read from the shared database; none: 0, PC437). Its model is
-// the one this workstation's `printermodel` row names for it, else, for the bill printer (its
-// name compared as the bill printout compares it, letter case ignored), the model the devices
-// screen stored for the printer the drawer is attached to (`cdprinter`). Throws db::DbError
-// when the settings cannot be read.
+// the one this workstation's `printermodel` row names for it (the devices screen sets those of
+// the kitchen and the bar printer), else, for the bill printer and the printer the drawer is
+// attached to (their names compared as the bill printout compares them, letter case ignored),
+// the model the devices screen stored for the drawer (`cdprinter`). Throws db::DbError when the
+// settings cannot be read.
 int printercodepage(const QString& deviceName);
+
+// The model this workstation's `printermodel` row names for a printer (its name exact); empty
+// when none does.
+QString storedmodel(const db::Database& local, const QString& deviceName);
+// The printer's model as this workstation's `printermodel` row names it; an empty model, or
+// an empty printer name, leaves the printer without a row of its own. A local database made
+// before the table gains it.
+void setprintermodel(const db::Database& local, const QString& deviceName, const QString& model);
 
 // A kick string worth storing: one holding more than blanks.
 bool storedkick(const QString& kickstring);

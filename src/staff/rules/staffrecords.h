@@ -31,6 +31,12 @@ struct StaffMember {
 // Every member, in table order.
 QList<StaffMember> staffList(const db::Database& shared);
 
+// The most members the staff list takes: no new member is recorded while it shows as many.
+inline constexpr qsizetype kMostStaff = 498;
+inline bool staffListFull(qsizetype shown) {
+    return shown >= kMostStaff;
+}
+
 // A member's details as the staff screen's boxes hold them.
 struct StaffDetails {
     QString staffname;
