@@ -80,6 +80,7 @@ void drawform::custpay_Click() {
         // The balances stay at 0.00; the payment works the balance out again when it is taken.
     }
     account_ = accountrequest(*customer, balance, op());
+    accountid_ = newmovementid();
     oldbalance->setText(plain(account_.due));
     // Amounts still in the frame count against this customer's balance.
     newbalance->setText(plain(owedafter(account_.due, accounttotal())));
@@ -151,23 +152,29 @@ void drawform::okbutt_Click() {
                         Icon::Critical);
         setmark(Mark::Ended);
     };
-    try {
-        DrawerDatabases dbs = drawerdatabases(app::glopath());
-        result = processaccount(dbs, op(), drawer(), payment);
-    } catch (const db::DbError& e) {
-        return failed(e.description(), e.number());
-    } catch (const devices::DeviceError& e) {
-        return failed(e.description(), e.number());
-    }
+    // Taken again after a failure, the payment keeps its id: one recorded all the same is not
+    // recorded twice.
+    const std::optional<Moved> moved = record(
+        accountid_,
+        [&](DrawerDatabases& dbs, const QString& id) {
+            result = processaccount(dbs, id, op(), drawer(), payment);
+            return Moved{Kick::NotAttached, result.stood};
+        },
+        failed);
+    if (!moved) return;
+    result.stood = moved->stood;
     if (result.outcome == AccountOutcome::VoucherGone) {
         dialogs::msgBox(voucherNotFound(), Icon::Exclamation);
         return;
     }
+    accountid_ = newmovementid();
     emptyaccount();
     payframe->setVisible(false);
-    dialogs::msgBox(QStringLiteral("Customer Transaction Record and Balance was updated, "
-                                   "successfully"),
-                    Icon::Information);
+    if (result.stood != Stood::Before)
+        dialogs::msgBox(QStringLiteral("Customer Transaction Record and Balance was updated, "
+                                       "successfully"),
+                        Icon::Information);
+    told(result.stood, QStringLiteral("account payment"));
 }
 
 void drawform::emptyaccount() {

@@ -169,9 +169,10 @@ int headingcolumn(int length, int base, bool halfUp) {
     return std::max(column, 1);
 }
 
-AccountResult processaccount(DrawerDatabases& dbs, const Operator& op, const DrawerDevice& drawer,
-                             const AccountPayment& p) {
-    DrawerUnit unit(dbs.local, dbs.shared);
+AccountResult processaccount(DrawerDatabases& dbs, const QString& id, const Operator& op,
+                             const DrawerDevice& drawer, const AccountPayment& p) {
+    DrawerUnit unit(dbs, id, QStringLiteral("account"));
+    if (unit.recordedbefore()) return {AccountOutcome::Recorded, 0, Stood::Before};
     db::Database& shared = unit.shared();
     AccountResult result;
     result.receipt = tables::nextBillNumber(shared);
@@ -179,25 +180,24 @@ AccountResult processaccount(DrawerDatabases& dbs, const Operator& op, const Dra
     if (positive(p.cash))
         writecashdrawer(shared,
                         {op.staffname, reason, p.cashtyped, QStringLiteral("-"), op.stationid});
-    addcashindrawer(unit.local(), p.cash);
+    unit.addcashindrawer(p.cash);
     shared.execute(QStringLiteral("INSERT INTO custtrans (customerid, moneypaid, transdate, "
                                   "Description) VALUES (?, ?, ?, ?)"),
                    {p.request.customerid, p.total().toDouble(), clock::today(),
                     QStringLiteral("Payment processed by ") + p.request.staff});
     if (p.voucherid &&
         !redeemvoucher(shared, *p.voucherid, p.voucher, op.staffname, p.request.customerid))
-        return {AccountOutcome::VoucherGone, 0};
+        return {AccountOutcome::VoucherGone, 0, Stood::Whole};
     // The balance as every screen keeps it: what the customer owes, a debt being positive.
     shared.execute(
         QStringLiteral("UPDATE loyalty SET balance = ? WHERE id = ?"),
         {owed(shared, p.request.customerid).roundedToCents().toDouble(), p.request.customerid});
     booktakings(shared, p);
-    if (positive(p.cash))
-        addshiftmovement(unit.local(), {op.staffname, reason, p.cash, std::nullopt});
+    if (positive(p.cash)) unit.addshiftmovement({op.staffname, reason, p.cash, std::nullopt});
     if (positive(p.cash) && !opened(opencashdrawer(drawer, PortTest::None)))
         throw devices::DeviceError::printerError();
     printreceipt(unit.local(), op, p, result.receipt);
-    unit.commit();
+    result.stood = unit.commit();
     return result;
 }
 
