@@ -84,6 +84,40 @@ TEST(TypedTest, OnlyAPlainNumberWithinTheRangeIsTaken) {
     EXPECT_EQ(format::readNumber(QString(300, QLatin1Char('x')), quantity).kind, Kind::NotANumber);
 }
 
+TEST(TypedTest, AnIdIsOnlyDigitsTypedWhole) {
+    struct Case {
+        QString typed;
+        std::optional<qlonglong> id;
+        bool digit;
+    } cases[] = {
+        {"12", 12, true},
+        {" 12 ", 12, true},
+        {"0012", 12, true},
+        {"0", 0, true},
+        {"999999999999999999", 999999999999999999LL, true},
+        {"0000999999999999999999", 999999999999999999LL, true},
+        {"1000000000000000000", std::nullopt, true},
+        {"12abc", std::nullopt, true},
+        {"12.0", std::nullopt, true},
+        {"12.", std::nullopt, true},
+        {"-12", std::nullopt, true},
+        {"+12", std::nullopt, true},
+        {"1e3", std::nullopt, true},
+        {"1,000", std::nullopt, true},
+        {"12 13", std::nullopt, true},
+        {"12\t", std::nullopt, true},
+        {"2' OR '1'='1", std::nullopt, true},
+        {"", std::nullopt, false},
+        {"   ", std::nullopt, false},
+        {"abc", std::nullopt, false},
+        {QString(QChar(0x0662)), std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(format::idNumber(c.typed), c.id) << c.typed.toStdString();
+        EXPECT_EQ(format::holdsDigit(c.typed), c.digit) << c.typed.toStdString();
+    }
+}
+
 TEST(TypedTest, ARefusalNamesTheBoxAndWhatItTakes) {
     EXPECT_EQ(format::numberRefusal("Reorder Level in Units", {.least = 0, .most = 999999999}),
               "The Reorder Level in Units must be a number from 0 to 999999999, please try again");

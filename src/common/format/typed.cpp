@@ -1,5 +1,6 @@
 #include "common/format/typed.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -18,6 +19,9 @@ bool isDigit(QChar c) {
 
 // More whole digits than any range of the program reaches: the value is beyond it.
 constexpr qsizetype kMostWholeDigits = 300;
+
+// The most digits an id has: 18 of them always fit a 64-bit integer.
+constexpr qsizetype kMostIdDigits = 18;
 
 }  // namespace
 
@@ -67,6 +71,16 @@ std::optional<PlainNumber> plainNumber(const QString& text) {
     while (zeros < n.whole.size() && n.whole[zeros] == QLatin1Char('0')) ++zeros;
     n.whole.remove(0, zeros);
     return n;
+}
+
+bool holdsDigit(const QString& text) {
+    return std::any_of(text.begin(), text.end(), isDigit);
+}
+
+std::optional<qlonglong> idNumber(const QString& text) {
+    const std::optional<PlainNumber> n = plainNumber(text);
+    if (!n || n->negative || n->point || n->whole.size() > kMostIdDigits) return std::nullopt;
+    return n->whole.isEmpty() ? 0 : n->whole.toLongLong();
 }
 
 TypedNumber readNumber(const QString& text, const NumberRange& range) {

@@ -25,6 +25,15 @@ std::optional<PlainNumber> plainNumber(const QString& text);
 // True for an empty text and for blanks alone: nothing typed.
 bool isBlank(const QString& text);
 
+// The number a record is found by, a customer's or a voucher's id: the digits 0 to 9 alone,
+// blanks around them, at most 18 of them after their leading zeros. None for any other text:
+// "12abc" finds no customer 12.
+std::optional<qlonglong> idNumber(const QString& text);
+
+// True when the text holds one of the digits 0 to 9 anywhere: an answer without one is no id and
+// no phone number at all.
+bool holdsDigit(const QString& text);
+
 // The numbers a box takes. A minus sign is taken only where `least` is below 0.
 struct NumberRange {
     double least = 0;
