@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/forms/build.h"
 #include "common/forms/controls.h"
 #include "orderentry/orderrows.h"
@@ -568,12 +569,14 @@ void enterceipt::connectControls() {
         connect(numkeys[i], &QPushButton::clicked, this, [this, i] { numkeys_Click(i); });
     connect(service, &forms::Label::changed, this, &enterceipt::service_Change);
     connect(people, &forms::Label::changed, this, &enterceipt::people_Change);
-    // What the member types into the bill's number or customer box is the header's.
+    // What the member types into the bill's number or customer box is the header's; a customer
+    // box that holds no plain id names no customer.
     connect(billno, &QLineEdit::textEdited, this, [this](const QString& typed) {
         editheader([&](bill::Header& h) { h.billno = typed; });
     });
     connect(custno, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        editheader([&](bill::Header& h) { h.customernr = format::val(typed); });
+        editheader(
+            [&](bill::Header& h) { h.customernr = double(format::idNumber(typed).value_or(0)); });
     });
     connect(swait, &QPushButton::clicked, this, &enterceipt::swait_Click);
     connect(qtyguest, &QPushButton::clicked, this, &enterceipt::qtyguest_Click);

@@ -47,13 +47,13 @@ void fill(QComboBox* list, const QStringList& entries) {
     list->setCurrentIndex(-1);  // nothing chosen until the stored row says so
 }
 
-// A copies box holding 0 counts one copy.
+// A copies box holding no count of copies counts one copy.
 void atleastone(QLineEdit* copies) {
-    if (format::val(copies->text()) == 0) copies->setText(QStringLiteral("1"));
+    copies->setText(correctedcopies(copies->text()));
 }
 
 void stepcopies(QLineEdit* copies, int by) {
-    copies->setText(format::cstr(format::val(copies->text()) + by));
+    copies->setText(QString::number(copiesof(copies->text()) + by));
 }
 
 }  // namespace
@@ -327,8 +327,8 @@ void printsel::Command1_Click() {
             {QStringLiteral("drinkprinter"), drinkcombo->currentText()},
             {QStringLiteral("drawprinter"), drawselcombo->currentText()},
             {QStringLiteral("poleprinter"), polesetting(polecombo->currentText())},
-            {QStringLiteral("foodcopies"), format::val(kitchencopies->text())},
-            {QStringLiteral("drinkcopies"), format::val(barcopies->text())},
+            {QStringLiteral("foodcopies"), copiesof(kitchencopies->text())},
+            {QStringLiteral("drinkcopies"), copiesof(barcopies->text())},
         };
         if (storedkick(kick))
             values << std::pair{QStringLiteral("cdstring"), QVariant(kick)}
@@ -377,8 +377,8 @@ void printsel::formDeactivate() {
             {QStringLiteral("foodprinter"), foodname_},
             {QStringLiteral("drinkprinter"), drinkname_},
             {QStringLiteral("drawprinter"), drawname_},
-            {QStringLiteral("foodcopies"), format::val(kitchencopies->text())},
-            {QStringLiteral("drinkcopies"), format::val(barcopies->text())},
+            {QStringLiteral("foodcopies"), copiesof(kitchencopies->text())},
+            {QStringLiteral("drinkcopies"), copiesof(barcopies->text())},
         };
         if (storedkick(kick))
             values << std::pair{QStringLiteral("cdstring"), QVariant(kick)}

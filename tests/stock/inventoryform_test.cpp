@@ -15,13 +15,10 @@ namespace {
 
 using dialogs::Answer;
 using stock::inventoryform;
-
-const QString kUpdate = "Are you sure you want to update this Stock item ";
-const QString kEnsure =
-    "PLEASE ENSURE THAT THAT ALL DETAILS OF THIS ENTRY ARE CORRECT, YOU WON'T BE ABLE TO ALTER "
-    "IT ONCE IT IS SAFED";
-const QString kSave = "Are you sure you want to save this details ?";
-const QString kAllFields = " All Fields must be filled in, please try again";
+using test::kAllFields;
+using test::kEnsure;
+using test::kSave;
+using test::kUpdate;
 
 class InventoryformTest : public test::StockTest {
   protected:
@@ -113,8 +110,8 @@ TEST_F(InventoryformTest, RecordingAChosenProductKeepsItsStockAndCostAndTheRefus
     dialogs_.answer(Answer::Yes);
     s.Command7->click();
     EXPECT_EQ(boxes(), (QStringList{kUpdate,
-                                    "The Reorder Level in Units must be a number, please try "
-                                    "again"}));
+                                    "The Reorder Level in Units must be a number from 0 to "
+                                    "999999999, please try again"}));
     s.vendcombo->setEditText("Nobody");
     type(s.Text1[5], "4");
     dialogs_.answer(Answer::Yes);

@@ -4,7 +4,7 @@
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
-#include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/locale/locale.h"
 #include "tables/rules/billnumber.h"
 
@@ -13,6 +13,12 @@ namespace tillora::drawer {
 namespace {
 
 constexpr int kRuleWidth = 40;
+
+// The id an answer names when it is one typed whole; no value, which equals no id, otherwise.
+QVariant idOrNothing(const QString& answer) {
+    const std::optional<qlonglong> id = format::idNumber(answer);
+    return id ? QVariant(*id) : QVariant();
+}
 
 // Takes the voucher amount off the voucher, deleting it when nothing is left, and logs the
 // use; false when the voucher is gone or holds less.
@@ -133,7 +139,7 @@ std::optional<Customer> findcustomer(db::Database& shared, const QString& answer
         shared,
         QStringLiteral("SELECT cname, id FROM loyalty WHERE id = ? OR phone = ? ORDER BY rowid "
                        "LIMIT 1"),
-        {format::val(trimmed), trimmed});
+        {idOrNothing(trimmed), trimmed});
     if (found.isEmpty()) return {};
     return Customer{found.integer(QStringLiteral("id")), found.text(QStringLiteral("cname"))};
 }

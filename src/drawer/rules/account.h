@@ -15,8 +15,8 @@ struct Customer {
     QString name;
 };
 
-// The customer whose id is the answer's leading number, or whose phone number is the answer
-// (blanks around it aside); the first in table order. The answer is only ever a value.
+// The customer whose id is the answer, typed whole ("12abc" is no id), or whose phone number is
+// the answer (blanks around it aside); the first in table order. The answer is only ever a value.
 std::optional<Customer> findcustomer(db::Database& shared, const QString& answer);
 
 // What the customer owes on the account: everything charged less everything paid; 0 without

@@ -5,6 +5,7 @@
 #include "common/db/transaction.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "preferences/rules/settings.h"
 
 namespace tillora::preferences {
@@ -12,6 +13,7 @@ namespace tillora::preferences {
 namespace {
 
 constexpr int kMostCopies = 10;
+constexpr format::NumberRange kCopies{.least = 1, .most = kMostCopies, .whole = true};
 
 // A local database older than the printers' models has no such rows.
 bool modelslisted(db::Database local) {
@@ -107,10 +109,15 @@ bool storedkick(const QString& kickstring) {
 }
 
 QString correctedcopies(const QString& text) {
-    const double copies = format::val(text);
-    if (!(copies > 0)) return QStringLiteral("1");
-    if (copies > kMostCopies) return QString::number(kMostCopies);
-    return text;
+    const format::TypedNumber copies = format::readNumber(text, kCopies);
+    if (copies.isNumber()) return text;
+    if (copies.kind == format::TypedNumber::Kind::TooLarge) return QString::number(kMostCopies);
+    return QStringLiteral("1");
+}
+
+int copiesof(const QString& text) {
+    const format::TypedNumber copies = format::readNumber(text, kCopies);
+    return copies.isNumber() ? int(copies.value) : 1;
 }
 
 QString polesetting(const QString& text) {

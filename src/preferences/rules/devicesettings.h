@@ -51,9 +51,12 @@ void setprintermodel(const db::Database& local, const QString& deviceName, const
 // A kick string worth storing: one holding more than blanks.
 bool storedkick(const QString& kickstring);
 
-// What a copies box shows after its correction: a text whose leading number is not above 0
-// becomes "1", one whose number is above 10 becomes "10"; any other text stays as typed.
+// What a copies box shows after its correction: a count from 1 to 10 typed as a plain whole
+// number stays as typed; a larger one becomes "10", and any other text, 0, a sign, letters alone
+// or after a number ("2abc") or a point, becomes "1".
 QString correctedcopies(const QString& text);
+// The count of copies a corrected box holds.
+int copiesof(const QString& text);
 
 // The pole display setting for the text of the pole list: "na" (none) for a text of blanks
 // only, else the text as it stands.
