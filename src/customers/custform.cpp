@@ -265,8 +265,8 @@ void custform::createControls(QWidget* w) {
         {custphone, FilterBox::Phone},   {custphone2, FilterBox::Phone2},
         {custrate, FilterBox::Rate},     {crlimit, FilterBox::Limit},
     };
-    for (const auto& [box, which] : filters)
-        connect(box, &QLineEdit::textChanged, this, [this, which](const QString& typed) {
+    for (const auto& [box, kind] : filters)
+        connect(box, &QLineEdit::textChanged, this, [this, which = kind](const QString& typed) {
             if (findmode) filter(which, typed);
         });
     // A long text reads in full over its box.

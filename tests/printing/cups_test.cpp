@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include "common/devices/codepage.h"
 #include "common/devices/cupsqueues.h"
@@ -17,6 +18,7 @@
 #include "preferences/rules/devicesettings.h"
 #include "printing/rules/printerrors.h"
 #include "printing/ticketfixture.h"
+#include "support/diaglog.h"
 #include "support/privatecups.h"
 #include "support/rawlistener.h"
 
@@ -239,6 +241,33 @@ TEST_F(CupsTest, AQueueWithADriverGetsPlainTextForTheDriverToLayOut) {
     const QByteArray got = page.all(1);
     EXPECT_TRUE(got.contains("Soup of the day")) << got.toStdString();
     EXPECT_FALSE(got.contains("\x1b@\x1bt")) << "ESC/POS sent to a driver";
+}
+
+// With the diagnostics on, a ticket to a printer that is off leaves what a technician looks
+// for: the printer, its queue, the job and how it ended, and how long each took.
+TEST_F(CupsTest, APrinterThatIsOffIsToldInTheDiagnosticsLogWithItsQueueAndJob) {
+    const test::DiagnosticsOn diagnostics;
+    int port = 0;
+    {
+        test::RawListener gone;
+        port = gone.port();
+    }
+    ASSERT_TRUE(cups_->addRawQueue("kitchen", socketUri(port)));
+    useMachinePrinters();
+    soup();
+    send();
+    EXPECT_EQ(boxes(), QStringList{printerError()});
+
+    const QStringList lines = test::DiagnosticsOn::linesOf("tillora.print");
+    const QString printer = "printer kitchen (port " + socketUri(port) + "): document of ";
+    EXPECT_EQ(lines.filter(printer).filter(" failed after ").size(), 1)
+        << lines.join(QLatin1Char('\n')).toStdString();
+    const QStringList job = lines.filter(QRegularExpression(
+        "warning queue kitchen job [1-9][0-9]* \\([0-9]+ bytes\\): stopped, or not done "
+        "within the time limit; cancelled in [0-9]+ ms$"));
+    EXPECT_EQ(job.size(), 1) << lines.join('\n').toStdString();
+    // Nothing of what was ordered is a diagnostic.
+    EXPECT_EQ(test::DiagnosticsOn::holding({"Soup"}), QStringList());
 }
 
 }  // namespace

@@ -177,10 +177,13 @@ const UnitIdentity& UnitOfWork::identity() const {
 }
 
 void UnitOfWork::changeLocal(const QString& kind, const QJsonObject& values) {
+    // A change handed over after the commit would be lost: it rides in the journal row.
+    Q_ASSERT(!done_ && (!outer_ || !outer_->done_));
     (outer_ ? outer_ : this)->changes_.push_back({kind, values});
 }
 
 void UnitOfWork::afterCommit(std::function<void()> work) {
+    Q_ASSERT(!done_ && (!outer_ || !outer_->done_));
     (outer_ ? outer_ : this)->queue_.push_back(std::move(work));
 }
 
@@ -216,6 +219,8 @@ void UnitOfWork::close() {
 }
 
 void UnitOfWork::commitOutermost() {
+    // The unit open now is this one, and every savepoint begun inside it has ended.
+    Q_ASSERT(g_current == this && shared_.connection()->depth == 1);
     const bool oneFile = shared_.sameFileAs(local_);
     // The local part applied ahead of the shared commit, and held open until it is through.
     std::optional<Transaction> held;
@@ -245,6 +250,9 @@ void UnitOfWork::commitOutermost() {
     close();
     writehooks::point(QStringLiteral("after-shared-commit"));
     if (!oneFile) {
+        // The local part follows its journal row, never the other way round: a stop between
+        // the two must leave the row to bring it on.
+        Q_ASSERT(committed(shared_, identity_.payid));
         try {
             if (held)
                 held->commit();

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/diag/diag.h"
+
 namespace tillora::devices {
 
 namespace {
@@ -350,18 +352,45 @@ void cancelJob(int job) {
     s.ask(s.request(IPP_OP_CANCEL_JOB, "job-uri", jobUri(job)), "/jobs/");
 }
 
+// What became of a job, for the diagnostics log.
+void logJob(const QString& queue, int job, const char* outcome, const diag::Stopwatch& took,
+            qsizetype bytes, bool done) {
+    const QString line = QStringLiteral("queue %1 job %2 (%3 bytes): %4 in %5 ms")
+                             .arg(queue)
+                             .arg(job)
+                             .arg(bytes)
+                             .arg(QLatin1String(outcome))
+                             .arg(took.ms());
+    if (done)
+        qCInfo(diag::print).noquote() << line;
+    else
+        qCWarning(diag::print).noquote() << line;
+}
+
 bool sendJob(const QString& queue, const QByteArray& bytes, const char* format) {
+    const diag::Stopwatch took;
     const Cups& lib = cups();
-    if (!lib.loaded()) return false;
+    const auto failed = [&](int job, const char* why) {
+        logJob(queue, job, why, took, bytes.size(), false);
+        return false;
+    };
+    if (!lib.loaded()) return failed(0, "the print server's library is not installed");
     const QByteArray printerUri = ippUri(printerResource(queue).constData());
-    if (printerUri.isEmpty()) return false;
+    if (printerUri.isEmpty()) return failed(0, "no address for the queue");
     Session s(lib, deadlineFromNow());
-    if (!acceptsJobs(s, queue, printerUri)) return false;
+    if (!acceptsJobs(s, queue, printerUri)) return failed(0, "the queue takes no jobs");
     const int job = createJob(s, queue, printerUri);
-    if (job == 0) return false;
-    if (sendDocument(s, queue, printerUri, job, bytes, format) && completed(s, job)) return true;
-    cancelJob(job);
-    return false;
+    if (job == 0) return failed(0, "no job was made");
+    if (!sendDocument(s, queue, printerUri, job, bytes, format)) {
+        cancelJob(job);
+        return failed(job, "the document was not taken; cancelled");
+    }
+    if (!completed(s, job)) {
+        cancelJob(job);
+        return failed(job, "stopped, or not done within the time limit; cancelled");
+    }
+    logJob(queue, job, "completed", took, bytes.size(), true);
+    return true;
 }
 
 }  // namespace
