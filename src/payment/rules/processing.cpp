@@ -50,7 +50,8 @@ DrawerSettings readdrawersettings(db::Database local) {
 
 std::optional<Refusal> checkdrawersettings(const DrawerSettings& s) {
     if (!s.hasrow) return std::nullopt;
-    if (!s.drawprinter)
+    const drawer::DrawerPrinter named = drawer::drawerprinter(s.drawprinter);
+    if (named == drawer::DrawerPrinter::Unset)
         return Refusal{format::lines({QStringLiteral("IMPORTANT"),
                                       QStringLiteral("=============================="),
                                       QStringLiteral("To process this Information,you must select "
@@ -58,7 +59,7 @@ std::optional<Refusal> checkdrawersettings(const DrawerSettings& s) {
                                                      "attached to."),
                                       QStringLiteral("To select the printer go to SETUP AND "
                                                      "PREFERENCES via the welcome screen")})};
-    if (s.drawprinter->isEmpty())
+    if (named == drawer::DrawerPrinter::Empty)
         return Refusal{
             QStringLiteral("You must select the Printer, where the cash drawer is "
                            "attached to in the TOOLBOX, before this transaction can be "
