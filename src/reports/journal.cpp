@@ -135,6 +135,9 @@ void journal::formLoad() {
     if (s.boxesToday) {
         setStart(today);
         setFinish(today);
+        // Boxes that open on a period show its rows: an empty list under today would read as a
+        // day without entries.
+        readdata();
     }
 }
 
