@@ -242,23 +242,46 @@ TEST_F(ProcessPaymentTest, TheDrawerIsLoggedAndOpenedOnceForTheTendersItWasOpene
     EXPECT_EQ(recorded(), "50 50 1 1 1");
 }
 
-TEST_F(ProcessPaymentTest, AFunctionDepositIsLoggedAsFunction) {
+// A deposit's row in the drawer log holds the cash that went into the drawer, not the
+// booking's total: a deposit by card alone put none there.
+TEST_F(ProcessPaymentTest, AFunctionDepositIsLoggedAsFunctionWithTheCashTaken) {
     shared().execute("UPDATE setup SET billprinter = 'false'");
-    shared().execute(
-        "INSERT INTO functions (bookingid, cname, people, costperhead, paid, balance) VALUES "
-        "('501', 'Ann', 10, 10, 0, 100)");
-    customers::funcform& f = forms::loaded<customers::funcform>();
-    f.setbooking({"501", "Ann", Money(), Money::fromDouble(100)});
-    f.doingdeposit->setText("true");
-    cashform& c = open("F", "100.00");
-    c.cardtext1->setText("40");
-    dialogs_.answer(dialogs::Answer::No);
-    c.Command2->click();
-    EXPECT_EQ(drawerlog().value(0).section('|', 0, 3), "Kim|Function|100.00|");
-    EXPECT_TRUE(kicks().isEmpty());
-    EXPECT_EQ(boxes(), (QStringList{"Are you sure you want to print a booking receipt for Ann",
-                                    "Payment for this Function has been successfully processed "
-                                    "and recorded"}));
+    struct Case {
+        const char* name;
+        const char* card;
+        const char* cash;
+        const char* logged;
+        bool kicked;
+    } cases[] = {
+        {"by card", "40", "", "Kim|Function|0.00|", false},
+        {"in cash", "", "20", "Kim|Function|20.00|", true},
+        {"card and cash", "15", "12.5", "Kim|Function|12.50|", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        shared().execute("DELETE FROM functions");
+        shared().execute("DELETE FROM cashdrawerlog");
+        shared().execute(
+            "INSERT INTO functions (bookingid, cname, people, costperhead, paid, balance) VALUES "
+            "('501', 'Ann', 10, 10, 0, 100)");
+        printers_->clearLog();
+        customers::funcform& f = forms::loaded<customers::funcform>();
+        f.setbooking({"501", "Ann", Money(), Money::fromDouble(100)});
+        f.doingdeposit->setText("true");
+        cashform& c = open("F", "100.00");
+        c.cardtext1->setText(k.card);
+        c.cashbutt->click();
+        c.cashtext->setText(k.cash);
+        dialogs_.answer(dialogs::Answer::No);
+        c.Command2->click();
+        EXPECT_EQ(drawerlog().value(0).section('|', 0, 3), k.logged);
+        EXPECT_EQ(drawerlog().size(), 1);
+        EXPECT_EQ(kicks().isEmpty(), !k.kicked);
+        EXPECT_EQ(boxes(), (QStringList{"Are you sure you want to print a booking receipt for Ann",
+                                        "Payment for this Function has been successfully "
+                                        "processed and recorded"}));
+        c.unload();
+    }
 }
 
 // A guest paying in the second currency hands over its amounts; the shift records the local

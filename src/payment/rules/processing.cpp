@@ -1,5 +1,6 @@
 #include "payment/rules/processing.h"
 
+#include "bill/amounts.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/devices/deviceerror.h"
@@ -99,9 +100,12 @@ std::optional<Refusal> checkpayment(const CheckedAmounts& a) {
 
 void logdraweropening(db::Database shared, const PaymentRecord& p) {
     db::Transaction unit(shared);
+    // A deposit takes a part of the booking's total: its row holds the cash that went into the
+    // drawer, not the total.
+    const QString amount = p.deposit() ? bill::twoDecimals(p.tenders.cash) : p.totalshown;
     drawer::writecashdrawer(
         shared,
-        {p.staff, p.deposit() ? QStringLiteral("Function") : p.tableid, p.totalshown,
+        {p.staff, p.deposit() ? QStringLiteral("Function") : p.tableid, amount,
          p.tenders.tab > Money() ? QStringLiteral("Charged to Tab ID:") + p.tabcustid : QString(),
          p.stationid});
     unit.commit();
