@@ -362,6 +362,7 @@ void stocksetupform::failed(const QString& description) {
 }
 
 void stocksetupform::formLoad() {
+    framed_.reset();
     selmenu.clear();
     selcatname.clear();
     selbutt.clear();
@@ -424,6 +425,8 @@ void stocksetupform::Command2_Click(int index) {
 }
 
 void stocksetupform::chooseMenu(int index) {
+    if (!mayleaveframe()) return;
+    framed_.reset();
     detailframe->setVisible(false);
     productframe->setVisible(false);
     clearall();
@@ -435,6 +438,8 @@ void stocksetupform::chooseMenu(int index) {
 void stocksetupform::catbutt_Click(int index) {
     QPushButton* b = catbutt[index];
     if (b->text().isEmpty()) return;
+    if (!mayleaveframe()) return;
+    framed_.reset();
     if (!globcatind->text().isEmpty()) {
         const int shown = globcatind->text().toInt();
         if (shown >= 0 && shown < kDepartmentButtons) setButtonColour(catbutt[shown], buttonFace());

@@ -66,6 +66,7 @@ void stocksetupform::delbutt_Click() {
         failed(e.description());
         return;
     }
+    framed_.reset();
     clearall();
     detailframe->setVisible(false);
     sunitcombo->clear();
