@@ -867,11 +867,18 @@ void funcform::refuse(FunctionRefusal refusal) {
                     timecombo);
             case R::NoPhone:
                 return warn("You must enter a phone number, please try again", occassion);
-            case R::NoTax:
-                return warn(
+            case R::NoTax: {
+                Told notax = warn(
                     "You must select a Tax which is included in the cost of the booking, please "
                     "try again",
                     taxcombo);
+                // With no tax made there is none to select: the member is told where they are.
+                if (taxcombo->count() == 0)
+                    notax.text += QStringLiteral(
+                        "\rNo Tax has been set up yet: make one with Taxes Setup in Setup and "
+                        "Preferences");
+                return notax;
+            }
             case R::NoCustomer:
                 return warn("You must enter the name of the customer, please try again", customer);
             case R::NoGuests:
