@@ -454,6 +454,51 @@ TEST_F(ProcessPaymentTest, AFailedRecordingIsRetriedWithoutASecondKick) {
     EXPECT_EQ(drawerlog().size(), 1);
 }
 
+// The host is off the network at OK: the member is told so, that nothing was taken and what to
+// do; nothing is written, the drawer stays shut and the tenders stay. Once the host is back, OK
+// takes the payment once.
+TEST_F(ProcessPaymentTest, APaymentWhileTheHostCannotBeReachedTakesNothingAndIsTakenOnceItIsBack) {
+    shared().execute("UPDATE setup SET billprinter = 'false'");
+    cashform& c = open();
+    c.cashbutt->click();
+    c.cashreceivedtext->setText("60");
+    const QString share = netFolder() + "/HOST";
+    ASSERT_TRUE(QDir().rename(share, share + "-off"));
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{"The host computer \\\\HOST\\Tillora cannot be reached: nothing "
+                                   "of this payment has been taken.\rPress OK /Process Payment "
+                                   "again once the host is back on the network."});
+    EXPECT_TRUE(kicks().isEmpty());
+    EXPECT_FALSE(c.Command2->isHidden());
+    EXPECT_EQ(c.cashreceivedtext->text(), "60");
+    ASSERT_TRUE(QDir().rename(share + "-off", share));
+    EXPECT_EQ(recorded(), "0 0 0 0 0");
+    EXPECT_TRUE(drawerlog().isEmpty());
+
+    c.Command2->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(recorded(), "50 50 1 1 1");
+    EXPECT_EQ(kicks().size(), 1);
+    EXPECT_EQ(drawerlog().size(), 1);
+}
+
+// Only a shared database on another computer is a host out of reach; one on this computer that
+// is missing, and a database held by another, are told as before.
+TEST(PaymentFailureTest, AMissingSharedDatabaseOnAnotherComputerIsItsHostOutOfReach) {
+    const db::DbError missing(db::err::kFileNotFound, "Could not find file 'x'.");
+    const db::DbError locked(db::err::kLocked, "locked");
+    const QString host =
+        "The host computer \\\\TILL1\\Tillora cannot be reached: nothing of this payment has "
+        "been taken.\rPress OK /Process Payment again once the host is back on the network.";
+    EXPECT_EQ(payment::failuremessage(missing, "\\\\TILL1\\Tillora\\kel"), host);
+    EXPECT_EQ(payment::failuremessage(missing, "//TILL1/Tillora/kel"), host);
+    EXPECT_EQ(payment::failuremessage(missing, "c:\\tillora\\kel"),
+              payment::failuremessage(missing));
+    EXPECT_EQ(payment::failuremessage(missing, ""), payment::failuremessage(missing));
+    EXPECT_EQ(payment::failuremessage(locked, "\\\\TILL1\\Tillora\\kel"),
+              payment::generalfailuremessage());
+}
+
 TEST_F(ProcessPaymentTest, ABillPaidAtAnotherWorkstationIsNotRecordedAgain) {
     shared().execute("UPDATE setup SET billprinter = 'false'");
     cashform& c = open();

@@ -157,6 +157,21 @@ QString generalfailuremessage() {
         "at the same time, please wait a few seconds and try again, Thank You");
 }
 
+QString failuremessage(const db::DbError& e, const QString& sharedpath) {
+    const bool elsewhere =
+        sharedpath.startsWith(QLatin1String("\\\\")) || sharedpath.startsWith(QLatin1String("//"));
+    if (e.number() != db::err::kFileNotFound || !elsewhere) return failuremessage(e);
+    // The host's share, the folder the shared database lies in.
+    QString host = sharedpath;
+    host.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    host.truncate(std::max(qsizetype(0), host.lastIndexOf(QLatin1Char('\\'))));
+    return format::lines({QStringLiteral("The host computer ") + host +
+                              QStringLiteral(" cannot be reached: nothing of this payment has "
+                                             "been taken."),
+                          QStringLiteral("Press OK /Process Payment again once the host is back "
+                                         "on the network.")});
+}
+
 QString failuremessage(const db::DbError& e) {
     // The layer reports a database that another connection holds (busy or locked beyond the
     // wait) as locked; every other number is a cause of its own that waiting does not mend.
