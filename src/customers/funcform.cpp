@@ -284,7 +284,7 @@ forms::Table funcform::controls() {
 void funcform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("KEL FUNCTION REPORT FORM"));
     forms::build(w, controls(), *this);
-    MonthView1 = forms::monthview(w, "MonthView1", {2700, 2160, 5340, 4320});
+    MonthView1 = forms::monthview(w, "MonthView1", {2700, 2160, 5340, forms::kCalendarHigh});
     custframe->raise();
     secframe->raise();
     forms::maskWith(staffpc, QLatin1Char('*'));

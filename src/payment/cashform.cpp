@@ -448,7 +448,7 @@ forms::Table cashform::controls() {
          .name = "giftshield",
          .rect = below(voucherAt(0)),
          .caption = "Enter Card/Voucher ID",
-         .font = bold(8),
+         .font = bold(9),
          .parent = "giftframe",
          .slot = slot<&cashform::giftshield>},
         {.kind = Kind::Button,

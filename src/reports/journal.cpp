@@ -88,8 +88,10 @@ void journal::createControls(QWidget* w) {
     forms::build(w, frameControls(), *this);
     createButtons(w);
     // The calendars open over the list, under their boxes, above everything else.
-    sMonthView = forms::monthview(w, "sMonthView", {4800, 1080, 4080, 3840});
-    fMonthView = forms::monthview(w, "fMonthView", {8880, 1080, 4080, 3840});
+    sMonthView =
+        forms::monthview(w, "sMonthView", {4200, 1080, forms::kCalendarWide, forms::kCalendarHigh});
+    fMonthView =
+        forms::monthview(w, "fMonthView", {8640, 1080, forms::kCalendarWide, forms::kCalendarHigh});
     const JournalLayout& s = journalLayout();
     heading->setText(QString::fromUtf8(s.heading));
     if (s.totalCaption) {
