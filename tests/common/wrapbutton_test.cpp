@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <functional>
 
+#include "common/forms/canvas.h"
+
 namespace tillora {
 namespace {
 
@@ -56,6 +58,63 @@ TEST(WrapButtonTest, CaptionIsMeasuredAgainWhenItsCaptionSizeOrFontChanges) {
         step.change(button);
         EXPECT_TRUE(showsWholeCaption(button));
         EXPECT_EQ(button.captionFont().pointSizeF() < button.font().pointSizeF(), step.smaller);
+    }
+}
+
+// However long the caption, it is never written smaller than a member reads at arm's length;
+// a word too long for the button even then breaks inside the button rather than past its edges,
+// and a font given smaller than that is written at it.
+TEST(WrapButtonTest, ACaptionIsNeverWrittenSmallerThanAMemberReads) {
+    const double readable = forms::readablePoints();
+    ASSERT_GT(readable, 8);
+    enum Writing { Own, Smaller, Readable };  // its own font, smaller, the readable floor
+    struct Case {
+        const char* name;
+        QString caption;
+        double points;
+        QSize size;
+        Writing writing;
+        bool breaksWords;
+    } cases[] = {
+        {"fits at its font", "Soup", 14, {120, 60}, Own, false},
+        {"fits once smaller", "Cashdrawer Access", 14, {90, 60}, Smaller, false},
+        {"a word too long even then", "Cheeseburger", 14, {60, 60}, Readable, true},
+        {"a long caption on a small button",
+         "Address is printed on bill",
+         10,
+         {40, 40},
+         Readable,
+         true},
+        {"a font given smaller", "OK", 6, {120, 60}, Readable, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms::WrapButton button(c.caption);
+        QFont font = button.font();
+        font.setPointSizeF(c.points);
+        button.setFont(font);
+        button.resize(c.size);
+        button.grab();
+        const double written = button.captionFont().pointSizeF();
+        switch (c.writing) {
+            case Own:
+                EXPECT_DOUBLE_EQ(written, c.points);
+                break;
+            case Smaller:
+                EXPECT_LT(written, c.points);
+                EXPECT_GT(written, readable);
+                break;
+            case Readable:
+                EXPECT_DOUBLE_EQ(written, readable);
+                break;
+        }
+        EXPECT_EQ(bool(button.captionFlags() & Qt::TextWrapAnywhere), c.breaksWords);
+        // Across, the caption never runs past the button's edges.
+        const QRect area = button.rect().adjusted(6, 4, -6, -4);
+        EXPECT_LE(QFontMetrics(button.captionFont())
+                      .boundingRect(area, button.captionFlags(), c.caption)
+                      .width(),
+                  area.width());
     }
 }
 

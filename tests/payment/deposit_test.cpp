@@ -1,6 +1,7 @@
 #include "payment/rules/deposit.h"
 
 #include <QFile>
+#include <functional>
 
 #include "common/db/recordset.h"
 #include "common/db/unitofwork.h"
@@ -122,6 +123,54 @@ TEST_F(DepositTest, ADepositIsHandedToTheFunctionOnlyAfterItsCommitAndOnce) {
     EXPECT_EQ(booking(), "250.0 250.0");
     EXPECT_EQ(f.depositpaid->text(), "250");
     EXPECT_EQ(rows("payjournal"), 1);
+}
+
+// A deposit taken in cash on the pads alone: the notes and the keys fill the cash part of the
+// deposit, and the cash received follows it, so that OK takes the deposit.
+TEST_F(DepositTest, TheNotesAndKeysOfACashDepositAreTheCashReceived) {
+    struct Case {
+        const char* name;
+        std::function<void(cashform&)> keyed;
+        const char* cashpart;
+        const char* received;
+    } cases[] = {
+        {"two notes",
+         [](cashform& c) {
+             c.fifbutt[13]->click();  // 100
+             c.fifbutt[12]->click();  // 50
+         },
+         "150", "150.00"},
+        {"the keys",
+         [](cashform& c) {
+             for (int key : {1, 5, 0}) c.Command3[std::size_t(key)]->click();
+         },
+         "0150", "0150"},
+        {"keys and a note",
+         [](cashform& c) {
+             for (int key : {1, 0, 0}) c.Command3[std::size_t(key)]->click();
+             c.fifbutt[12]->click();  // 50
+         },
+         "150", "150.00"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        shared().execute("UPDATE functions SET paid = 100, balance = 400");
+        customers::funcform& f = forms::loaded<customers::funcform>();
+        f.setbooking({"501", "Ann", Money::fromDouble(100), Money::fromDouble(400)});
+        f.doingdeposit->setText("true");
+        cashform& c = open("F", "400.00");
+        c.cashbutt->click();
+        k.keyed(c);
+        EXPECT_EQ(c.cashtext->text(), k.cashpart);
+        EXPECT_EQ(c.cashreceivedtext->text(), k.received);
+        EXPECT_EQ(c.changetext->text(), "0.00");
+        dialogs_.answer(Answer::No);
+        c.Command2->click();
+        EXPECT_EQ(boxes(), (QStringList{kAskReceipt, kRecorded}));
+        EXPECT_EQ(booking(), "250.0 250.0");
+        c.unload();
+    }
+    EXPECT_EQ(takings(false, "depcashpaid"), "1 450.0");
 }
 
 // A deposit pays no bill of the order screen: a quick sale and a loyalty member on the bill the

@@ -3,11 +3,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <algorithm>
+
+#include "common/forms/canvas.h"
 
 namespace tillora::forms {
 
 namespace {
-constexpr int kSmallestPoints = 6;
 constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
 constexpr int kIconGap = 6;
 }  // namespace
@@ -19,25 +21,41 @@ QRect WrapButton::captionArea() const {
 }
 
 QFont WrapButton::captionFont() const {
+    measure();
+    return captionFont_;
+}
+
+int WrapButton::captionFlags() const {
+    measure();
+    return captionFlags_;
+}
+
+void WrapButton::measure() const {
     const QString caption = text();
     const QRect area = captionArea();
     const QFont font = this->font();
     if (measured_ && caption == measuredCaption_ && area == measuredArea_ && font == measuredFont_)
-        return captionFont_;
+        return;
+    const auto fits = [&](const QFont& f, int flags) {
+        const QRect needed = QFontMetrics(f).boundingRect(area, flags, caption);
+        return needed.width() <= area.width() && needed.height() <= area.height();
+    };
     // A caption that does not fit even on several lines is written smaller: the button keeps
-    // its size and every word stays readable.
+    // its size, never smaller than a member reads at arm's length, a smaller font included. A
+    // word too long for the button even then breaks where it must, rather than lose its ends.
+    const double smallest = readablePoints();
     QFont fitted = font;
-    while (fitted.pointSizeF() > kSmallestPoints) {
-        const QRect needed = QFontMetrics(fitted).boundingRect(area, kFlags, caption);
-        if (needed.width() <= area.width() && needed.height() <= area.height()) break;
-        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
-    }
+    if (fitted.pointSizeF() > 0 && fitted.pointSizeF() < smallest) fitted.setPointSizeF(smallest);
+    while (fitted.pointSizeF() > smallest && !fits(fitted, kFlags))
+        fitted.setPointSizeF(std::max(smallest, fitted.pointSizeF() - 0.5));
+    int flags = kFlags;
+    if (!fits(fitted, kFlags)) flags = (kFlags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
     measuredCaption_ = caption;
     measuredArea_ = area;
     measuredFont_ = font;
     captionFont_ = fitted;
+    captionFlags_ = flags;
     measured_ = true;
-    return fitted;
 }
 
 void WrapButton::paintEvent(QPaintEvent*) {
@@ -55,7 +73,7 @@ void WrapButton::paintEvent(QPaintEvent*) {
     }
     painter.setFont(captionFont());
     painter.setPen(palette().color(isEnabled() ? QPalette::ButtonText : QPalette::PlaceholderText));
-    painter.drawText(area, kFlags, caption);
+    painter.drawText(area, captionFlags(), caption);
 }
 
 }  // namespace tillora::forms
