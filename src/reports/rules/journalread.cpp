@@ -95,17 +95,47 @@ JournalRead readJournal(db::Database shared, const JournalSource& source,
     return read;
 }
 
+namespace {
+
+// The indexes the journals and their reports read by, as a new database has them.
+struct ReportIndex {
+    const char* name;
+    const char* definition;
+};
+constexpr ReportIndex kReportIndexes[] = {
+    {"taxcollected_taxname", "taxcollected (taxname, datecollected)"},
+    {"savedbills_ldate", "savedbills (ldate)"},
+    {"expenserecords_ldate", "expenserecords (ldate)"},
+    {"zread_ldate", "zread (ldate)"},
+    {"profitloss_ldate", "profitloss (ldate)"},
+    {"taxcollected_datecollected", "taxcollected (datecollected)"},
+    {"valuestocksales_ldate", "valuestocksales (ldate)"},
+    {"rawlog_ldate", "rawlog (ldate)"},
+};
+
+}  // namespace
+
 void ensureReportIndexes(db::Database shared) {
     // Looked for first, so that an open journal asks for no write while another workstation
     // writes.
-    if (shared
+    QStringList marks;
+    QVariantList names;
+    for (const ReportIndex& index : kReportIndexes) {
+        marks << QStringLiteral("?");
+        names << QString::fromLatin1(index.name);
+    }
+    const int present =
+        shared
             .scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
-                                   "name = 'taxcollected_taxname'"))
-            .toInt() > 0)
-        return;
-    shared.execute(
-        QStringLiteral("CREATE INDEX IF NOT EXISTS taxcollected_taxname ON taxcollected (taxname, "
-                       "datecollected)"));
+                                   "name IN (") +
+                        marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                    names)
+            .toInt();
+    if (present == int(names.size())) return;
+    for (const ReportIndex& index : kReportIndexes)
+        shared.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") +
+                       QString::fromLatin1(index.name) + QStringLiteral(" ON ") +
+                       QString::fromLatin1(index.definition));
 }
 
 }  // namespace tillora::reports

@@ -54,9 +54,9 @@ JournalRead readJournal(db::Database shared, const JournalSource& source,
 // How a list shows a stored value of that kind.
 QString journalCell(const QVariant& value, JournalColumn::Show show);
 
-// Makes the indexes the journals' reports read by where a database made before them lacks
-// them: the taxes collected by tax and day. Throws db::DbError; the reports work without them,
-// only slower.
+// Makes the indexes the journals and their reports read by where a database made before them
+// lacks them: the taxes collected by tax and day, and each journal's records by their day.
+// Throws db::DbError; the journals work without them, only slower.
 void ensureReportIndexes(db::Database shared);
 
 }  // namespace tillora::reports
