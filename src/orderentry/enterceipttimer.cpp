@@ -83,13 +83,11 @@ struct CustomerLine {
 // Table id (exact) -> the last customer line of that table.
 QHash<QString, CustomerLine> readCustomerLines(const db::Database& shared) {
     QHash<QString, CustomerLine> lines;
-    db::Recordset rs = db::Recordset::select(
-        shared,
-        QStringLiteral(
-            "SELECT itemname, TableId FROM tablecontent WHERE substr(itemname, 1, 4) = ? "
-            "ORDER BY rowid"),
-        {QStringLiteral("####")});
-    for (; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(shared,
+                           QStringLiteral("SELECT itemname, TableId FROM tablecontent WHERE "
+                                          "substr(itemname, 1, 4) = ? ORDER BY rowid"),
+                           {QStringLiteral("####")});
+         !rs.eof(); rs.moveNext()) {
         if (rs.isNull(QStringLiteral("TableId"))) continue;
         const QString item = rs.text(QStringLiteral("itemname"));
         const QString name = item.size() >= 8 ? item.mid(4, item.size() - 8) : QString();

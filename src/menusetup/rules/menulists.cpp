@@ -15,7 +15,9 @@ namespace {
 
 const QString kAmount = QStringLiteral("###0.00");
 
-QString amount(const db::Recordset& rs, const char* field) {
+// Of a record set or of a forward set.
+template <class Set>
+QString amount(const Set& rs, const char* field) {
     return format::format(rs.number(QString::fromLatin1(field)), kAmount);
 }
 
@@ -46,9 +48,9 @@ void stockLines(const db::Database& shared, Document& d) {
             QStringLiteral("Department"), devices::tab(60), QStringLiteral("Price"),
             devices::tab(70), QStringLiteral("Cost"), devices::tab(80), QStringLiteral("Profit")});
     d.line({QString(86, QLatin1Char('-'))});
-    const db::Recordset items = db::Recordset::select(
-        shared, QStringLiteral("SELECT * FROM stock ORDER BY menu, catindex, buttloc, rowid"));
-    for (db::Recordset rs = items; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(
+             shared, QStringLiteral("SELECT * FROM stock ORDER BY menu, catindex, buttloc, rowid"));
+         !rs.eof(); rs.moveNext()) {
         d.line({rs.text(QStringLiteral("productname")), devices::tab(32),
                 rs.text(QStringLiteral("menu")), devices::tab(38),
                 rs.text(QStringLiteral("catname")), devices::tab(60), amount(rs, "saleprice"),
@@ -86,17 +88,21 @@ void printMenu(const db::Database& shared, const QString& menu) {
         if (menu == QLatin1String(kMenuLetters[m])) index = m;
     Document d(devices::printers());
     heading(d, QStringLiteral("MENU ") + menu + QStringLiteral(" - ") + names.names[index]);
-    const db::Recordset departments =
-        db::Recordset::where(shared, QStringLiteral("categories"), QStringLiteral("catmenu = ?"),
-                             {menu}, QStringLiteral("buttindex, rowid"));
-    for (db::Recordset dep = departments; !dep.eof(); dep.moveNext()) {
+    for (db::ForwardSet dep(
+             shared,
+             db::tableRows(QStringLiteral("categories"), QStringLiteral("catmenu = ?"),
+                           QStringLiteral("buttindex, rowid")),
+             {menu});
+         !dep.eof(); dep.moveNext()) {
         const QString name = dep.text(QStringLiteral("catname"));
         d.line({name.toUpper()});
-        const db::Recordset items = db::Recordset::where(
-            shared, QStringLiteral("stock"),
-            QStringLiteral("catindex = ? AND menu = ? AND catname = ?"),
-            {dep.value(QStringLiteral("buttindex")), menu, name}, QStringLiteral("buttloc, rowid"));
-        for (db::Recordset rs = items; !rs.eof(); rs.moveNext())
+        for (db::ForwardSet rs(
+                 shared,
+                 db::tableRows(QStringLiteral("stock"),
+                               QStringLiteral("catindex = ? AND menu = ? AND catname = ?"),
+                               QStringLiteral("buttloc, rowid")),
+                 {dep.value(QStringLiteral("buttindex")), menu, name});
+             !rs.eof(); rs.moveNext())
             d.line({devices::tab(3), rs.text(QStringLiteral("productname")), devices::tab(40),
                     amount(rs, "saleprice")});
         d.line();
