@@ -20,6 +20,7 @@ EditorValues setupcategories::values() const {
     v.chosenType = seltype;
     v.printer = selectedPrinter();
     v.printerFont = fsize->text();
+    v.ticketFont = prfont->text();
     return v;
 }
 
@@ -36,7 +37,7 @@ DepartmentEntry setupcategories::entry(const QString& type) const {
     e.fontSize = font.pointSizeF();
     e.bold = font.bold();
     e.italic = font.italic();
-    e.ticketFont = format::val(prfont->text());
+    e.ticketFont = format::readNumber(prfont->text(), kTicketFontSizes).value;
     e.printer = selectedPrinter();
     e.printer2 = secondPrinter();
     e.printerRowFont = format::val(fsize->text());
@@ -85,6 +86,9 @@ void setupcategories::refuse(Refusal refusal) {
             text = QStringLiteral(
                 "You must select a valid Item Group, which you will be serving from this "
                 "Department ");
+            break;
+        case Refusal::TicketFont:
+            text = format::numberRefusal(QStringLiteral("Fontsize"), kTicketFontSizes);
             break;
     }
     dialogs::msgBox(text, dialogs::Icon::Critical);

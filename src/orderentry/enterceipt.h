@@ -15,6 +15,7 @@
 #include <QTime>
 #include <QTimer>
 #include <array>
+#include <functional>
 
 #include "bill/columns.h"
 #include "bill/openbill.h"
@@ -90,6 +91,9 @@ class enterceipt : public forms::Form {
     QPointer<QLineEdit> rowdiv;
     QPointer<QLineEdit> perpeop;
     QPointer<QLineEdit> custno;
+    // custno's first caption, "Click to here to" and "enter Name" on two lines, shown in it
+    // until a customer is first shown there.
+    QPointer<QLabel> custfirst;
     QPointer<QGroupBox> comframe;  // "Keyboard"
     QPointer<QLineEdit> commtext;
     std::array<QPointer<forms::Grid>, 1> bill;
@@ -501,6 +505,11 @@ class enterceipt : public forms::Form {
     // Deletes the unpaid bill on screen once this workstation holds it, then releases the
     // table and returns the screen to idle; false when it was refused with its message.
     bool voidtable();
+    // Takes lines off the unpaid bill on screen with `removal` (false: it removed nothing),
+    // taking back in the same step the gift vouchers sold onto the lines that went; the member
+    // is told of a voucher used meanwhile, which stays. False when nothing was removed. A
+    // database failure is thrown, nothing removed.
+    bool removeunpaidlines(db::Database& shared, const std::function<bool()>& removal);
     // <<< moving, paying, clearing and voiding the bill
 
     // >>> split bills
@@ -570,6 +579,7 @@ class enterceipt : public forms::Form {
     static forms::Table splitOpenRows();
     static forms::Table splitListRows();
     void prepareSplitFrames();
+    void showfirstcaption();
     // The split bill open has a name: the one it was given, or one asked for now, or the time.
     void namesplit();
     bill::SplitSettings splitsettings() const;

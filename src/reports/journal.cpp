@@ -313,8 +313,7 @@ std::optional<QString> journal::periodformula(const QString& field) const {
 }
 
 Result journal::printperiod(const QString& file, const QString& field, const QString& question) {
-    const Result r =
-        runreport(Request{file, {}, question}, periodformula(field).value_or(QString()));
+    Result r = runreport(Request{file, {}, question}, periodformula(field).value_or(QString()));
     if (r.outcome == Outcome::Failed) dialogs::unableToComplete(r.description);
     return r;
 }

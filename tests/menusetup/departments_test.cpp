@@ -66,6 +66,7 @@ class DepartmentRecordsTest : public test::WorkstationTest {
         v.chosenType = "c";
         v.printer = "kitchen";
         v.printerFont = "12";
+        v.ticketFont = "12";
         return v;
     }
 };
@@ -87,6 +88,12 @@ TEST_F(DepartmentRecordsTest, NewDepartmentIsCheckedInTheOrderTheUserIsToldOfIt)
         {"empty", [](EditorValues& v) { v.name = ""; }, Refusal::EmptyName},
         {"no printer", [](EditorValues& v) { v.printer = ""; }, Refusal::NoPrinter},
         {"no font size", [](EditorValues& v) { v.printerFont = ""; }, Refusal::NoFontSize},
+        {"no ticket size", [](EditorValues& v) { v.ticketFont = ""; }, Refusal::TicketFont},
+        {"a ticket size beginning a text", [](EditorValues& v) { v.ticketFont = "14pt"; },
+         Refusal::TicketFont},
+        {"a ticket size of 0", [](EditorValues& v) { v.ticketFont = "0"; }, Refusal::TicketFont},
+        {"a ticket size of half points", [](EditorValues& v) { v.ticketFont = " 9.5 "; },
+         Refusal::None},
         {"placeholder", [](EditorValues& v) { v.groupText = "Select Type of products"; },
          Refusal::GroupPlaceholder},
         {"first placeholder", [](EditorValues& v) { v.groupText = "Select your item group"; },
@@ -130,6 +137,8 @@ TEST_F(DepartmentRecordsTest, ChangeTakesTheGroupFromTheBoxAndMayKeepItsOwnName)
         {"apostrophe", [](EditorValues& v) { v.name = "Joe's"; }, Refusal::Apostrophe, ""},
         {"empty name", [](EditorValues& v) { v.name = ""; }, Refusal::EmptyName, "c"},
         {"no font size", [](EditorValues& v) { v.printerFont = ""; }, Refusal::NoFontSize, "c"},
+        {"a ticket size beyond", [](EditorValues& v) { v.ticketFont = "73"; }, Refusal::TicketFont,
+         "c"},
         {"no printer", [](EditorValues& v) { v.printer = ""; }, Refusal::NoPrinter, "c"},
         {"another's name", [](EditorValues& v) { v.name = "wine "; }, Refusal::Duplicate, "c"},
     };

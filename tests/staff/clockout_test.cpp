@@ -172,6 +172,13 @@ TEST_F(ClockoutTest, AWaiterClocksOutByPincodeWithTheShiftReportUntilSatisfiedAn
     EXPECT_TRUE(forms::instance<splash>().isActive());
 }
 
+TEST_F(ClockoutTest, TheScreenTheStartScreenOpensIsCaptionedAsTheClockOut) {
+    clockedIn("Kim", "12/15/2026", "08:55");
+    clockout& c = open();
+    EXPECT_EQ(c.window()->windowTitle(), "KEL CLOCK OUT");
+    EXPECT_EQ(c.Label5->text(), "CLOCK OUT");
+}
+
 TEST_F(ClockoutTest, TheOpenModeNeitherReportsNorClosesTheTakingsAndAnUnsetModeOffersNoHandOver) {
     const struct Case {
         QVariant bcc;

@@ -13,6 +13,7 @@
 
 #include "common/db/connection.h"
 #include "common/db/writehooks.h"
+#include "common/diag/diag.h"
 #include "common/paths/paths.h"
 
 namespace tillora::db {
@@ -98,6 +99,7 @@ std::shared_ptr<Connection> openConnection(const QString& path, const FileId& id
     static const int unmetered = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     (void)unmetered;
 
+    const diag::Stopwatch took;
     sqlite3* handle = nullptr;
     // The connections are the program's main thread's alone (the registry above is not shared
     // between threads either), so the engine need not lock each connection at every call.
@@ -112,6 +114,8 @@ std::shared_ptr<Connection> openConnection(const QString& path, const FileId& id
     c->run(QStringLiteral("PRAGMA journal_mode=DELETE"), {}, [](sqlite3_stmt*) {});
     c->run(QStringLiteral("PRAGMA synchronous=FULL"), {});
     reg.emplace(id, c);
+    // A slow share shows here first: each file is opened once a run.
+    qCInfo(diag::database).noquote() << "opened" << path << "in" << took.ms() << "ms";
     return c;
 }
 

@@ -134,10 +134,13 @@ const UnitIdentity& UnitOfWork::identity() const {
 }
 
 void UnitOfWork::changeLocal(const QString& kind, const QJsonObject& values) {
+    // A change handed over after the commit would be lost: it rides in the journal row.
+    Q_ASSERT(!done_ && (!outer_ || !outer_->done_));
     (outer_ ? outer_ : this)->changes_.push_back({kind, values});
 }
 
 void UnitOfWork::afterCommit(std::function<void()> work) {
+    Q_ASSERT(!done_ && (!outer_ || !outer_->done_));
     (outer_ ? outer_ : this)->queue_.push_back(std::move(work));
 }
 
@@ -169,6 +172,8 @@ void UnitOfWork::close() {
 }
 
 void UnitOfWork::commitOutermost() {
+    // The unit open now is this one, and every savepoint begun inside it has ended.
+    Q_ASSERT(g_current == this && shared_.connection()->depth == 1);
     const bool oneFile = shared_.sameFileAs(local_);
     try {
         if (failed_)
@@ -190,6 +195,9 @@ void UnitOfWork::commitOutermost() {
     close();
     writehooks::point(QStringLiteral("after-shared-commit"));
     if (!oneFile) {
+        // The local part follows its journal row, never the other way round: a stop between
+        // the two must leave the row to bring it on.
+        Q_ASSERT(committed(shared_, identity_.payid));
         try {
             applyOnce(local_, identity_.payid, changes_);
         } catch (const DbError&) {

@@ -84,6 +84,7 @@ Refusal checkNew(const db::Database& shared, const EditorValues& v) {
     if (v.name.isEmpty()) return Refusal::EmptyName;
     if (v.printer.isEmpty()) return Refusal::NoPrinter;
     if (v.printerFont.isEmpty()) return Refusal::NoFontSize;
+    if (!format::readNumber(v.ticketFont, kTicketFontSizes).isNumber()) return Refusal::TicketFont;
     if (v.groupText == QLatin1String(kGroupChoose) || v.groupText == QLatin1String(kGroupPrompt))
         return Refusal::GroupPlaceholder;
     if (nameTaken(shared, v.name, v.menu, -1)) return Refusal::Duplicate;
@@ -98,6 +99,7 @@ Refusal checkChange(const db::Database& shared, const EditorValues& v, qlonglong
     if (letter.isEmpty()) return Refusal::InvalidGroup;
     if (v.name.isEmpty()) return Refusal::EmptyName;
     if (v.printerFont.isEmpty()) return Refusal::NoFontSize;
+    if (!format::readNumber(v.ticketFont, kTicketFontSizes).isNumber()) return Refusal::TicketFont;
     if (v.printer.isEmpty()) return Refusal::NoPrinter;
     if (nameTaken(shared, v.name, v.menu, id)) return Refusal::Duplicate;
     return Refusal::None;

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <array>
 
+#include "common/format/typed.h"
+
 namespace tillora::db {
 class Database;
 }
@@ -62,7 +64,11 @@ struct EditorValues {
     QString chosenType;   // the group letter last chosen or shown
     QString printer;      // the entry chosen in the first printer list, empty when none
     QString printerFont;  // the text of the printer row's font size box
+    QString ticketFont;   // the text of the ticket font size box
 };
+
+// The font sizes of a department's lines on order tickets.
+inline constexpr format::NumberRange kTicketFontSizes{.least = 0, .most = 72, .aboveLeast = true};
 
 enum class Refusal {
     None,
@@ -74,6 +80,7 @@ enum class Refusal {
     Duplicate,
     NoType,
     InvalidGroup,
+    TicketFont,  // the ticket font size is no plain size of kTicketFontSizes
 };
 
 // The placeholders of the item-group box.

@@ -1,13 +1,14 @@
 #include "menusetup/rules/stockitems.h"
 
-#include <QRegularExpression>
 #include <utility>
 
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/money/typedamount.h"
+#include "menusetup/rules/taxcodes.h"
 
 namespace tillora::menusetup {
 
@@ -247,16 +248,38 @@ std::optional<double> taxPercent(const db::Database& shared, const QString& name
 }
 
 ItemNumber readItemNumber(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return {};
-    static const QRegularExpression number(QStringLiteral(R"(^-?([0-9]*)(?:\.([0-9]*))?$)"));
-    const QRegularExpressionMatch m = number.match(t);
-    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
-        return {ItemNumber::Kind::NotANumber, 0};
-    const double value = t.toDouble();
+    if (format::isBlank(text)) return {};
+    const std::optional<format::PlainNumber> n = format::plainNumber(text);
+    if (!n) return {ItemNumber::Kind::NotANumber, 0};
+    const double value = n->value();
     if (value < 0) return {ItemNumber::Kind::Negative, value};
     if (value > kMostTypedAmount.toDouble()) return {ItemNumber::Kind::TooLarge, value};
     return {ItemNumber::Kind::Number, value};
+}
+
+std::optional<QString> refusedItemNumber(const QString& field, const QString& text,
+                                         bool percentage) {
+    const ItemNumber n = readItemNumber(text);
+    const bool aboveHundred =
+        percentage && (n.kind == ItemNumber::Kind::TooLarge ||
+                       (n.kind == ItemNumber::Kind::Number && n.value > kMostPercent));
+    if (aboveHundred)
+        return QStringLiteral("The ") + field +
+               QStringLiteral(" cannot be more than 100, please try again");
+    switch (n.kind) {
+        case ItemNumber::Kind::Number:
+            return std::nullopt;
+        case ItemNumber::Kind::NotANumber:
+            return QStringLiteral("The ") + field +
+                   QStringLiteral(" must be a number (ie. 4.50), please try again");
+        case ItemNumber::Kind::Negative:
+            return QStringLiteral("The ") + field +
+                   QStringLiteral(" cannot be less than 0, please try again");
+        case ItemNumber::Kind::TooLarge:
+            break;
+    }
+    return QStringLiteral("The ") + field +
+           QStringLiteral(" is too large to be recorded, please try again");
 }
 
 std::optional<QChar> forbiddenCharacter(const QString& name) {

@@ -2,18 +2,24 @@
 
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
-#include "common/format/number.h"
+#include "common/format/typed.h"
 
 namespace tillora::menusetup {
 
 namespace {
-constexpr double kLeastPercent = 0.01;
-
 TaxRefusal checkNameAndPercent(const QString& name, const QString& percentText) {
     if (name.isEmpty()) return TaxRefusal::EmptyName;
-    const double percent = percentOf(percentText);
-    if (percent < kLeastPercent) return TaxRefusal::BelowMinimum;
-    if (percent > kMostPercent) return TaxRefusal::AboveHundred;
+    switch (format::readNumber(percentText, kTaxCodePercent).kind) {
+        case format::TypedNumber::Kind::Empty:
+        case format::TypedNumber::Kind::TooSmall:
+            return TaxRefusal::BelowMinimum;
+        case format::TypedNumber::Kind::TooLarge:
+            return TaxRefusal::AboveHundred;
+        case format::TypedNumber::Kind::NotANumber:
+            return TaxRefusal::NotANumber;
+        case format::TypedNumber::Kind::Number:
+            break;
+    }
     return TaxRefusal::None;
 }
 }  // namespace
@@ -28,7 +34,7 @@ QList<TaxCode> taxCodes(const db::Database& shared) {
 }
 
 double percentOf(const QString& percentText) {
-    return format::val(percentText);
+    return format::readNumber(percentText, kTaxCodePercent).value;
 }
 
 TaxRefusal checkNewCode(const QList<TaxCode>& list, const QString& name,

@@ -113,6 +113,7 @@ void enterceipt::setbillno(const QString& number) {
 void enterceipt::showcustomer(const QString& shown) {
     editheader([&](bill::Header& h) { h.customernr = format::val(shown); });
     custno->setText(shown);
+    custfirst->hide();
 }
 
 void enterceipt::showdiscount(Money taken) {

@@ -1,11 +1,9 @@
 #include "preferences/rules/prefstore.h"
 
-#include <QRegularExpression>
-#include <cmath>
-
 #include "common/db/securityrow.h"
 #include "common/db/transaction.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 
 namespace tillora::preferences {
 
@@ -23,15 +21,12 @@ void storepreferences(db::Database shared, db::Database local, const PreferenceV
 }
 
 TypedNumber typednumber(const QString& text, const NumberRule& rule) {
-    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    const QString typed = text.trimmed();
+    const format::TypedNumber typed =
+        format::readNumber(text, {.least = rule.lowest, .most = rule.highest, .whole = rule.whole});
     TypedNumber result;
-    bool fits = typed.isEmpty() || number.match(typed).hasMatch();
-    if (fits) {
-        result.value = typed.isEmpty() ? 0 : format::val(typed);
-        fits = result.value >= rule.lowest && result.value <= rule.highest &&
-               (!rule.whole || result.value == std::floor(result.value));
-    }
+    result.value = typed.value;
+    const bool fits = typed.isNumber() || (typed.kind == format::TypedNumber::Kind::Empty &&
+                                           rule.lowest <= 0 && rule.highest >= 0);
     if (!fits)
         result.refusal = rule.field + QLatin1Char('\r') +
                          (rule.whole ? QStringLiteral("Please enter a whole number from %1 to %2")

@@ -29,8 +29,8 @@ struct NumberRule {
     bool whole = false;
 };
 
-// A typed number: its value, or the message that refuses it and names its field. Blanks
-// around the number are allowed and an empty box is 0; anything but one number is refused.
+// A typed number: its value, or the message that refuses it and names its field. A plain number
+// (format/typed.h) within the rule is taken and an empty box is 0; anything else is refused.
 struct TypedNumber {
     double value = 0;
     QString refusal;

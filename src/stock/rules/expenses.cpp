@@ -4,8 +4,8 @@
 #include "common/db/transaction.h"
 #include "common/db/writehooks.h"
 #include "common/format/format.h"
-#include "common/format/number.h"
 #include "common/locale/locale.h"
+#include "common/money/typedamount.h"
 
 namespace tillora::stock {
 
@@ -26,15 +26,19 @@ QStringList paymentmethods() {
 }
 
 std::optional<ExpenseRefusal> checkexpense(const ExpenseEntry& entry) {
+    if (!entry.day.isValid()) return ExpenseRefusal::NoDate;
     if (entry.receiver.isEmpty()) return ExpenseRefusal::NoReceiver;
     if (entry.method.isEmpty()) return ExpenseRefusal::NoMethod;
     if (entry.reason.isEmpty()) return ExpenseRefusal::NoReason;
-    if (format::val(entry.amount) < 1) return ExpenseRefusal::TooSmall;
+    const TypedAmount amount = readTypedAmount(entry.amount);
+    if (amount.kind == TypedAmount::Kind::NotANumber || amount.kind == TypedAmount::Kind::TooLarge)
+        return ExpenseRefusal::NotAnAmount;
+    if (!amount.within(kLeastExpense, kMostTypedAmount)) return ExpenseRefusal::TooSmall;
     return std::nullopt;
 }
 
 Money expenseamount(const ExpenseEntry& entry) {
-    return Money::fromDouble(format::val(entry.amount));
+    return readTypedAmount(entry.amount).value;
 }
 
 ExpenseRecorded recordexpense(db::Database shared, const ExpenseEntry& entry, const QDate& today) {
