@@ -83,13 +83,11 @@ struct CustomerLine {
 // Table id (exact) -> the last customer line of that table.
 QHash<QString, CustomerLine> readCustomerLines(const db::Database& shared) {
     QHash<QString, CustomerLine> lines;
-    db::Recordset rs = db::Recordset::select(
-        shared,
-        QStringLiteral(
-            "SELECT itemname, TableId FROM tablecontent WHERE substr(itemname, 1, 4) = ? "
-            "ORDER BY rowid"),
-        {QStringLiteral("####")});
-    for (; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(shared,
+                           QStringLiteral("SELECT itemname, TableId FROM tablecontent WHERE "
+                                          "substr(itemname, 1, 4) = ? ORDER BY rowid"),
+                           {QStringLiteral("####")});
+         !rs.eof(); rs.moveNext()) {
         if (rs.isNull(QStringLiteral("TableId"))) continue;
         const QString item = rs.text(QStringLiteral("itemname"));
         const QString name = item.size() >= 8 ? item.mid(4, item.size() - 8) : QString();
@@ -98,13 +96,22 @@ QHash<QString, CustomerLine> readCustomerLines(const db::Database& shared) {
     return lines;
 }
 
-// Table ids (exact) of the served tables whose last service is longer ago than the interval,
-// counted in minute boundaries between the times of day.
-QSet<QString> readOverdue(const db::Database& shared, double interval, int now) {
+// Table ids (exact) of the served tables among `tags` whose last service is longer ago than the
+// interval, counted in minute boundaries between the times of day. Only the tables the buttons
+// show are read: the served tables grow with every take-away order of the shift.
+QSet<QString> readOverdue(const db::Database& shared, const QStringList& tags, double interval,
+                          int now) {
+    static const QString sql = [] {
+        QStringList marks;
+        for (int i = 0; i < kTableButtons; ++i) marks << QStringLiteral("?");
+        return QStringLiteral("SELECT \"table\", lastserviced FROM active WHERE \"table\" IN (") +
+               marks.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY rowid");
+    }();
+    QVariantList values;
+    for (const QString& tag : tags) values << tag;
+    values.resize(kTableButtons);  // no table matches the rest
     QSet<QString> overdue;
-    db::Recordset rs = db::Recordset::select(
-        shared, QStringLiteral("SELECT \"table\", lastserviced FROM active ORDER BY rowid"));
-    for (; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(shared, sql, values); !rs.eof(); rs.moveNext()) {
         if (rs.isNull(QStringLiteral("table"))) continue;
         const QTime served = timeOfDay(rs.text(QStringLiteral("lastserviced")));
         if (served.isValid() && now - minutesOf(served) > interval)
@@ -264,7 +271,9 @@ bool enterceipt::readtables(TablesSeen& seen, double serviceMinutes, int now) {
     if (!shared) return true;
     if (!attempt([&] { seen.customers = readCustomerLines(*shared); }, report)) return false;
     if (!attempt([&] { seen.bills = readBills(*shared); }, report)) return false;
-    return attempt([&] { seen.overdue = readOverdue(*shared, serviceMinutes, now); }, report);
+    QStringList tags;
+    for (int i = 0; i < kTableButtons; ++i) tags << Command1[i]->property("tag").toString();
+    return attempt([&] { seen.overdue = readOverdue(*shared, tags, serviceMinutes, now); }, report);
 }
 
 void enterceipt::showcustomernames(const TablesSeen& seen) {

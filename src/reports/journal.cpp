@@ -126,7 +126,7 @@ void journal::formLoad() {
             try {
                 ensureReportIndexes(app::sharedDatabase());
             } catch (const db::DbError&) {
-                // The reports work without their indexes, only slower.
+                // The journals work without their indexes, only slower.
             }
         } catch (const db::DbError& e) {
             dialogs::unableToComplete(e.description());
@@ -234,6 +234,10 @@ void journal::readdata() {
 
 void journal::list(const std::optional<Period>& period) {
     const JournalLayout& s = journalLayout();
+    if (s.windowed) {
+        listwindowed(period);
+        return;
+    }
     try {
         listed_ = readJournal(app::sharedDatabase(), s.source, period);
     } catch (const db::DbError& e) {
@@ -251,6 +255,32 @@ void journal::list(const std::optional<Period>& period) {
             if (QTableWidgetItem* cell = vengrid->item(r, c))
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    if (s.totalCaption) showtotal(listed_.total);
+}
+
+void journal::listwindowed(const std::optional<Period>& period) {
+    const JournalLayout& s = journalLayout();
+    JournalCount counted;
+    try {
+        counted = countJournal(app::sharedDatabase(), s.source, period);
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+        return;
+    }
+    listed_ = {};
+    listed_.total = counted.total;
+    // The format first: the cells read later take its alignments.
+    vengrid->setFormatString(s.readFormat.isEmpty() ? s.openingFormat : s.readFormat);
+    vengrid->setRowSource(counted.rows, [this, period](int first, int count) {
+        try {
+            return readJournal(app::sharedDatabase(), journalLayout().source, period, first, count)
+                .rows;
+        } catch (const db::DbError& e) {
+            // The rows stay empty; a new pick reads the period again.
+            dialogs::unableToComplete(e.description());
+            return QList<QStringList>();
+        }
+    });
     if (s.totalCaption) showtotal(listed_.total);
 }
 

@@ -153,8 +153,12 @@ QString condition(const Condition& c, QVariantList& values) {
         case Condition::Op::GreaterOrEqual:
             return f + QStringLiteral(" >= ?");
         case Condition::Op::DayRange:
-            values << c.last;
-            return QStringLiteral("date(") + f + QStringLiteral(") BETWEEN date(?) AND date(?)");
+            // The bounds on the stored text first, so that an index on the field finds the days
+            // without reading the years kept around them; the days themselves as before.
+            values << c.last << c.value << c.last;
+            return f + QStringLiteral(" >= ? AND ") + f +
+                   QStringLiteral(" < date(?, '+1 day') AND date(") + f +
+                   QStringLiteral(") BETWEEN date(?) AND date(?)");
     }
     return QString();
 }

@@ -288,6 +288,11 @@ TEST_F(DepartmentRecordsTest, PrinterRowOfTheScreenIsFoundByExactNameAndMenu) {
     EXPECT_EQ(row.printer2, "bar");
     EXPECT_EQ(row.fontSize, "12");
     EXPECT_FALSE(menusetup::printerRow(local(), "Mains", "a").found);
+    // A row without a name is the row of an empty name, as the screen's boxes read it.
+    local().execute(
+        "INSERT INTO localprinters (category, catmenu, printername) VALUES (NULL, 'B', 'none')");
+    EXPECT_EQ(menusetup::printerRow(local(), "", "B").printer, "none");
+    EXPECT_FALSE(menusetup::printerRow(local(), "", "A").found);
 }
 
 TEST_F(DepartmentRecordsTest, SetAllPointsEveryDepartmentOfTheGroupsAtTheDefaultPrinter) {

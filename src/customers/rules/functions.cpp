@@ -21,7 +21,9 @@ const QString kFields = QStringLiteral(
     "balance, \"table\", lastalteredby, customerphone, balancedueby, streetaddress, suburb, "
     "postcode, state, occassion, taxvalue, taxname, comment, taxperc");
 
-Function functionOf(const db::Recordset& r) {
+// A function of a record set or of a forward set.
+template <class Set>
+Function functionOf(const Set& r) {
     Function f;
     f.bookingid = r.text("bookingid");
     f.date = storedDay(r.text("Date"));
@@ -141,8 +143,7 @@ QList<Function> functionList(const db::Database& shared, FunctionSelection selec
             break;
     }
     QList<Function> rows;
-    for (db::Recordset r = db::Recordset::select(shared, sql, params); !r.eof(); r.moveNext())
-        rows << functionOf(r);
+    for (db::ForwardSet r(shared, sql, params); !r.eof(); r.moveNext()) rows << functionOf(r);
     return rows;
 }
 

@@ -99,7 +99,7 @@ RunningIncome runningincome(db::Database& shared, const QDateTime& now) {
         }
 
         Money wages;
-        for (db::Recordset entry = db::Recordset::select(
+        for (db::ForwardSet entry(
                  shared, QStringLiteral("SELECT datein, timein, staffid, hours FROM timesheet "
                                         "ORDER BY rowid"));
              !entry.eof(); entry.moveNext()) {

@@ -21,10 +21,10 @@ using format::trimBlanks;
 bool nameTaken(const db::Database& shared, const QString& name, const QString& menu,
                qlonglong except) {
     const QString wanted = trimBlanks(name).toLower();
-    const db::Recordset rows =
-        db::Recordset::where(shared, QStringLiteral("categories"), QStringLiteral("catmenu = ?"),
-                             {trimBlanks(menu).toUpper()});
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext())
+    for (db::ForwardSet rs(
+             shared, db::tableRows(QStringLiteral("categories"), QStringLiteral("catmenu = ?")),
+             {trimBlanks(menu).toUpper()});
+         !rs.eof(); rs.moveNext())
         if (trimBlanks(rs.text(QStringLiteral("catname"))).toLower() == wanted &&
             (except < 0 || rs.integer(QStringLiteral("id")) != except))
             return true;
@@ -206,7 +206,10 @@ Deleted deleteDepartment(db::Database shared, db::Database local, qlonglong id, 
 }
 
 PrinterRow printerRow(const db::Database& local, const QString& name, const QString& menu) {
-    db::Recordset rows = db::Recordset::table(local, QStringLiteral("localprinters"));
+    // Only the rows of that name and menu are read; the names are matched exactly, case and all.
+    db::Recordset rows = db::Recordset::where(
+        local, QStringLiteral("localprinters"),
+        QStringLiteral("coalesce(category, '') = ? AND coalesce(catmenu, '') = ?"), {name, menu});
     PrinterRow out;
     out.found = rows.findFirst([&](const db::Recordset& rs) {
         return rs.text(QStringLiteral("category")) == name &&

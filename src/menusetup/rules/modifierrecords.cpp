@@ -84,9 +84,10 @@ bool saveinfo(db::Database shared, const ModifierOwner& owner,
 
 QList<StoredModifier> storedModifiers(const db::Database& shared, const ModifierOwner& owner) {
     QList<StoredModifier> out;
-    const db::Recordset rows = db::Recordset::where(
-        shared, kModifiers, QStringLiteral("mitem = ? AND mname = ?"), {owner.item, owner.menu});
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(shared,
+                           db::tableRows(kModifiers, QStringLiteral("mitem = ? AND mname = ?")),
+                           {owner.item, owner.menu});
+         !rs.eof(); rs.moveNext()) {
         if (owner.department && !rs.flag(QStringLiteral("glob"))) continue;
         StoredModifier m;
         m.id = rs.text(QStringLiteral("id"));
@@ -136,8 +137,8 @@ bool saveModifierTaxes(db::Database shared, const ModifierOwner& owner, const QS
 
 QStringList ingredientNames(const db::Database& shared) {
     QStringList out;
-    const db::Recordset rows = db::Recordset::table(shared, QStringLiteral("bulkstock"));
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext())
+    for (db::ForwardSet rs(shared, db::tableRows(QStringLiteral("bulkstock"))); !rs.eof();
+         rs.moveNext())
         out << rs.text(QStringLiteral("stockname"));
     return out;
 }

@@ -110,7 +110,9 @@ bool itemExists(db::Database& shared, qint64 productid) {
                 .isNull();
 }
 
-ItemFont fontOf(const db::Recordset& rs) {
+// Of a record set or of a forward set.
+template <class Set>
+ItemFont fontOf(const Set& rs) {
     return ItemFont{rs.text(QStringLiteral("fname")), rs.text(QStringLiteral("fsize")),
                     rs.flag(QStringLiteral("fbold")), rs.flag(QStringLiteral("fitalic")),
                     rs.flag(QStringLiteral("funderline"))};
@@ -163,13 +165,13 @@ std::optional<StoredItem> findItem(const db::Database& shared, const QString& na
 
 QList<ItemButton> departmentItems(const db::Database& shared, const QString& menu,
                                   qlonglong catindex) {
-    const db::Recordset rows = db::Recordset::select(
-        shared,
-        QStringLiteral("SELECT productname, buttloc, colour, fname, fsize, fbold, fitalic, "
-                       "funderline FROM stock WHERE menu = ? AND catindex = ? ORDER BY rowid"),
-        {menu, catindex});
     QList<ItemButton> out;
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(
+             shared,
+             QStringLiteral("SELECT productname, buttloc, colour, fname, fsize, fbold, fitalic, "
+                            "funderline FROM stock WHERE menu = ? AND catindex = ? ORDER BY rowid"),
+             {menu, catindex});
+         !rs.eof(); rs.moveNext()) {
         ItemButton b;
         b.buttloc =
             rs.isNull(QStringLiteral("buttloc")) ? -1 : rs.integer(QStringLiteral("buttloc"));

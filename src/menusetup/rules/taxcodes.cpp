@@ -26,8 +26,8 @@ TaxRefusal checkNameAndPercent(const QString& name, const QString& percentText) 
 
 QList<TaxCode> taxCodes(const db::Database& shared) {
     QList<TaxCode> out;
-    const db::Recordset rows = db::Recordset::table(shared, QStringLiteral("taxdetails"));
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext())
+    for (db::ForwardSet rs(shared, db::tableRows(QStringLiteral("taxdetails"))); !rs.eof();
+         rs.moveNext())
         out << TaxCode{rs.integer(QStringLiteral("id")), rs.text(QStringLiteral("taxname")),
                        rs.number(QStringLiteral("taxpercent"))};
     return out;
@@ -78,8 +78,8 @@ TaxMode readTaxMode(const db::Database& shared) {
 }
 
 std::optional<QString> unpaidTable(const db::Database& shared) {
-    const db::Recordset bills = db::Recordset::table(shared, QStringLiteral("tables"));
-    for (db::Recordset rs = bills; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(shared, db::tableRows(QStringLiteral("tables"))); !rs.eof();
+         rs.moveNext()) {
         // A bill whose paid mark holds no value counts as paid.
         if (rs.isNull(QStringLiteral("Billpaid")) || rs.flag(QStringLiteral("Billpaid"))) continue;
         const QString id = rs.text(QStringLiteral("TableId"));

@@ -41,9 +41,10 @@ QString modelof(db::Database local, const QString& deviceName) {
 
 QStringList printermodels(const db::Database& shared) {
     QStringList names;
-    const db::Recordset rows = db::Recordset::select(
-        shared, QStringLiteral("SELECT printername FROM printerlist ORDER BY printername ASC"));
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext())
+    for (db::ForwardSet rs(
+             shared,
+             QStringLiteral("SELECT printername FROM printerlist ORDER BY printername ASC"));
+         !rs.eof(); rs.moveNext())
         names << rs.text(QStringLiteral("printername"));
     return names;
 }

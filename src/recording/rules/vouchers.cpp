@@ -220,10 +220,10 @@ QString currencytext(Money amount) {
 
 QVector<QStringList> openvouchers(const db::Database& shared) {
     QVector<QStringList> rows;
-    db::Recordset r = db::Recordset::select(
-        shared, QStringLiteral("SELECT voucherid, vouchervalue, voucherdate, voucherstaff, "
-                               "vouchertime FROM unredvoucher"));
-    for (; !r.eof(); r.moveNext()) {
+    for (db::ForwardSet r(
+             shared, QStringLiteral("SELECT voucherid, vouchervalue, voucherdate, voucherstaff, "
+                                    "vouchertime FROM unredvoucher"));
+         !r.eof(); r.moveNext()) {
         const QString stored = r.text("voucherdate");
         const QDate day =
             QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss")).date();

@@ -16,7 +16,9 @@ namespace {
 
 const QString kStafflist = QStringLiteral("stafflist");
 
-std::optional<double> numberOf(const db::Recordset& row, const char* field) {
+// Of a record set or of a forward set.
+template <class Set>
+std::optional<double> numberOf(const Set& row, const char* field) {
     if (row.isNull(QLatin1String(field))) return std::nullopt;
     return row.number(QLatin1String(field));
 }
@@ -33,9 +35,9 @@ QString salaryText(const StaffDetails& details) {
 // pincode; none when nobody else does.
 std::optional<QString> otherHolder(const db::Database& shared, qlonglong pincode,
                                    const QString* name) {
-    const db::Recordset rs =
-        db::Recordset::where(shared, kStafflist, QStringLiteral("pincode = ?"), {pincode});
-    for (db::Recordset r = rs; !r.eof(); r.moveNext()) {
+    for (db::ForwardSet r(shared, db::tableRows(kStafflist, QStringLiteral("pincode = ?")),
+                          {pincode});
+         !r.eof(); r.moveNext()) {
         const QString holder = r.text(QStringLiteral("staffname"));
         if (!name || holder != *name) return holder;
     }
@@ -70,8 +72,7 @@ QStringList StaffMember::cells() const {
 
 QList<StaffMember> staffList(const db::Database& shared) {
     QList<StaffMember> list;
-    const db::Recordset rs = db::Recordset::table(shared, kStafflist);
-    for (db::Recordset r = rs; !r.eof(); r.moveNext()) {
+    for (db::ForwardSet r(shared, db::tableRows(kStafflist)); !r.eof(); r.moveNext()) {
         StaffMember m;
         m.staffname = r.text(QStringLiteral("staffname"));
         if (!r.isNull(QStringLiteral("pincode"))) m.pincode = r.integer(QStringLiteral("pincode"));

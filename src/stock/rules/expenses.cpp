@@ -90,9 +90,9 @@ bool removeexpense(db::Database shared, qlonglong id) {
 
 QList<ExpenseRow> expenselist(db::Database shared) {
     QList<ExpenseRow> rows;
-    for (db::Recordset r = db::Recordset::select(
-             shared, QStringLiteral("SELECT id, ldate, rname, reason, amount, method FROM "
-                                    "expenserecords ORDER BY ldate DESC, id DESC"));
+    for (db::ForwardSet r(shared,
+                          QStringLiteral("SELECT id, ldate, rname, reason, amount, method FROM "
+                                         "expenserecords ORDER BY ldate DESC, id DESC"));
          !r.eof(); r.moveNext()) {
         ExpenseRow row;
         row.id = r.integer(QStringLiteral("id"));
@@ -110,8 +110,8 @@ QList<ExpenseRow> expenselist(db::Database shared) {
 
 QStringList suppliernames(db::Database shared) {
     QStringList names;
-    for (db::Recordset r = db::Recordset::select(
-             shared, QStringLiteral("SELECT CompanyName FROM vendorcards ORDER BY rowid"));
+    for (db::ForwardSet r(shared,
+                          QStringLiteral("SELECT CompanyName FROM vendorcards ORDER BY rowid"));
          !r.eof(); r.moveNext())
         names << r.text(QStringLiteral("CompanyName"));
     return names;

@@ -19,7 +19,9 @@ namespace {
 const QString kColumns = QStringLiteral(
     "SELECT stockname, qty, unit, lastpurchprice, reorder, vendorid, barcode FROM bulkstock");
 
-QString number(const db::Recordset& r, const QString& field) {
+// Of a record set or of a forward set.
+template <class Set>
+QString number(const Set& r, const QString& field) {
     return r.isNull(field) ? QString() : format::cstr(r.number(field));
 }
 
@@ -33,7 +35,7 @@ StockList listed(const db::Database& shared, const QString& where, const QVarian
     const QString sql = kColumns +
                         (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where) +
                         QStringLiteral(" ORDER BY stockname");
-    for (db::Recordset r = db::Recordset::select(shared, sql, params); !r.eof(); r.moveNext()) {
+    for (db::ForwardSet r(shared, sql, params); !r.eof(); r.moveNext()) {
         const QString qty = QStringLiteral("qty");
         const QString cost = QStringLiteral("lastpurchprice");
         list.rows << QStringList{
@@ -96,8 +98,8 @@ StockList listFound(const db::Database& shared, const QString& typed) {
 
 QStringList supplierNames(const db::Database& shared) {
     QStringList names;
-    for (db::Recordset r = db::Recordset::select(
-             shared, QStringLiteral("SELECT CompanyName FROM vendorcards ORDER BY rowid"));
+    for (db::ForwardSet r(shared,
+                          QStringLiteral("SELECT CompanyName FROM vendorcards ORDER BY rowid"));
          !r.eof(); r.moveNext())
         names << r.text(QStringLiteral("CompanyName"));
     return names;
