@@ -59,5 +59,43 @@ TEST(WrapButtonTest, CaptionIsMeasuredAgainWhenItsCaptionSizeOrFontChanges) {
     }
 }
 
+// The caption is written in the largest size, down from the button's own half a point at a
+// time, that fits it: every larger one would not.
+TEST(WrapButtonTest, ACaptionIsWrittenInTheLargestHalfPointSizeThatFits) {
+    const auto fits = [](const QFont& font, const QString& caption, const QRect& area,
+                         double points) {
+        QFont f = font;
+        f.setPointSizeF(points);
+        const QRect needed = QFontMetrics(f).boundingRect(area, kFlags, caption);
+        return needed.width() <= area.width() && needed.height() <= area.height();
+    };
+    const struct {
+        const char* caption;
+        QSize size;
+        double points;
+    } cases[] = {
+        {"Soup", {120, 60}, 14},
+        {"Open  Take Away Bills/Checks", {120, 60}, 14},
+        {"XOPL (Automated Group Booking/Set Cost per Head System)", {120, 60}, 14},
+        {"XOPL (Automated Group Booking/Set Cost per Head System)", {200, 80}, 20.5},
+        {"Supercalifragilisticexpialidocious", {90, 45}, 12},
+        {"A caption no size fits, however small it is written", {20, 12}, 9},
+        {"Small already", {40, 20}, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        forms::WrapButton button(QString::fromLatin1(c.caption));
+        QFont font = button.font();
+        font.setPointSizeF(c.points);
+        button.setFont(font);
+        button.resize(c.size);
+        const QRect area = button.rect().adjusted(6, 4, -6, -4);
+        // Down from the button's size until one fits, the smallest taken as it is.
+        double expected = c.points;
+        while (expected > 6 && !fits(font, button.text(), area, expected)) expected -= 0.5;
+        EXPECT_EQ(button.captionFont().pointSizeF(), expected);
+    }
+}
+
 }  // namespace
 }  // namespace tillora

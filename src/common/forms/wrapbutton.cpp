@@ -24,14 +24,35 @@ QFont WrapButton::captionFont() const {
     const QFont font = this->font();
     if (measured_ && caption == measuredCaption_ && area == measuredArea_ && font == measuredFont_)
         return captionFont_;
-    // A caption that does not fit even on several lines is written smaller: the button keeps
-    // its size and every word stays readable.
-    QFont fitted = font;
-    while (fitted.pointSizeF() > kSmallestPoints) {
-        const QRect needed = QFontMetrics(fitted).boundingRect(area, kFlags, caption);
-        if (needed.width() <= area.width() && needed.height() <= area.height()) break;
-        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    // A caption that does not fit even on several lines is written smaller, half a point at a
+    // time: the button keeps its size and every word stays readable. The largest size that fits
+    // is found by halving, as a smaller size never needs more room: each size tried loads a
+    // font of its own.
+    const qreal base = font.pointSizeF();
+    const auto size = [base](int step) { return base - 0.5 * step; };
+    const auto fits = [&](int step) {
+        QFont tried = font;
+        tried.setPointSizeF(size(step));
+        const QRect needed = QFontMetrics(tried).boundingRect(area, kFlags, caption);
+        return needed.width() <= area.width() && needed.height() <= area.height();
+    };
+    int smallest = 0;  // the first step at or under the smallest size, taken as it is
+    while (size(smallest) > kSmallestPoints) ++smallest;
+    int step = 0;
+    if (smallest > 0 && !fits(0)) {
+        int low = 1;
+        int high = smallest;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (fits(middle))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        step = low;
     }
+    QFont fitted = font;
+    if (step > 0) fitted.setPointSizeF(size(step));
     measuredCaption_ = caption;
     measuredArea_ = area;
     measuredFont_ = font;
