@@ -4,8 +4,9 @@
 
 -- The settings row. On a new install the shared database is the product folder's own file, so
 -- local and shared are one row. Secure mode with clocking on; the bill-number counter starts at
--- 0 so that the first bill gets 1. The printers are the spool printers a new install has; the
--- pole display is off, and no cash drawer or paper cut is set up, until they are chosen. The
+-- 0 so that the first bill gets 1. The printers are the spool printers a new install has, and
+-- the drawer, as a rule, hangs on the bill printer; the pole display is off, and no cash drawer
+-- or paper cut is set up, until they are chosen. The
 -- waiter of a table is chosen from the staff list. The three menus carry the names their
 -- buttons are known by until the owner names them.
 INSERT INTO setup (
@@ -18,7 +19,7 @@ INSERT INTO setup (
     bcc, wcc, Nodes,
     domistring,
     billno,
-    billprinter, reportprinter, foodprinter, drinkprinter, poleprinter,
+    billprinter, reportprinter, foodprinter, drinkprinter, poleprinter, drawprinter,
     cashdrawer, partcut, fullcut,
     onnetwork,
     maname, mbname, mcname
@@ -32,7 +33,7 @@ INSERT INTO setup (
     0, 1, 0,
     '1111111111111111',
     0,
-    'bill', 'report', 'kitchen', 'bar', 'na',
+    'bill', 'report', 'kitchen', 'bar', 'na', 'bill',
     0, 0, 0,
     1,
     'MENU A', 'MENU B', 'MENU C'

@@ -83,7 +83,7 @@ constexpr forms::Control printLabel(const char* name, const char* text, int left
                                     forms::Fill fill) {
     return {.kind = Kind::Label,
             .name = name,
-            .rect = {left, 420, 2400, 600},
+            .rect = {left, 300, 1800, 600},
             .caption = text,
             .font = forms::bold(11),
             .flags = forms::Wrap,
@@ -94,7 +94,7 @@ constexpr forms::Control printLabel(const char* name, const char* text, int left
 constexpr forms::Control printBox(const char* name, int left, forms::Fill fill) {
     return {.kind = Kind::Box,
             .name = name,
-            .rect = {left, 420, 3660, 600},
+            .rect = {left, 960, 1800, 600},
             .font = forms::pt(12),
             .parent = "printframe",
             .slot = fill};
@@ -201,18 +201,19 @@ forms::Table custform::controls() {
          .parent = "Frame1",
          .slot = slot<&custform::Label20>},
 
-        // The account statement, over the list while it is chosen.
+        // The account statement, over the list while it is chosen: each date's caption and box
+        // beside its calendar.
         {.kind = Kind::Section,
          .name = "printframe",
-         .rect = {240, 720, 14880, 5040},
+         .rect = {240, 660, 14880, 5190},
          .caption = "Customer Account Statement",
          .font = forms::bold(11),
          .flags = forms::Hidden | forms::AutoFill,
          .slot = slot<&custform::printframe>},
-        printLabel("fromlabel", "Print from Date", 240, slot<&custform::fromlabel>),
-        printBox("fromdate", 2700, slot<&custform::fromdate>),
-        printLabel("tolabel", "Print to Date", 6600, slot<&custform::tolabel>),
-        printBox("todate", 9060, slot<&custform::todate>),
+        printLabel("fromlabel", "Print from Date", 120, slot<&custform::fromlabel>),
+        printBox("fromdate", 120, slot<&custform::fromdate>),
+        printLabel("tolabel", "Print to Date", 6540, slot<&custform::tolabel>),
+        printBox("todate", 6540, slot<&custform::todate>),
         frameButton("Command7", "Print selected Records", {12960, 420, 1800, 1200}, "printframe",
                     slot<&custform::Command7>),
         frameButton("Command9", "Print all records", {12960, 1800, 1800, 1200}, "printframe",
@@ -226,8 +227,10 @@ forms::Table custform::controls() {
 void custform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("KEL 1000 Customer Loyalty Form"));
     forms::build(w, controls(), *this);
-    fromcal = forms::monthview(printframe, "fromcal", {240, 1140, 6120, 3720});
-    tocal = forms::monthview(printframe, "tocal", {6600, 1140, 6120, 3720});
+    fromcal = forms::monthview(printframe, "fromcal",
+                               {2040, 225, forms::kCalendarWide, forms::kCalendarHigh});
+    tocal = forms::monthview(printframe, "tocal",
+                             {8400, 225, forms::kCalendarWide, forms::kCalendarHigh});
     fromcal->setVisible(true);
     tocal->setVisible(true);
     custgrid->setFormatString(kShortHeading);

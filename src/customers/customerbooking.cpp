@@ -246,8 +246,8 @@ forms::Table customerbooking::controls() {
 void customerbooking::createControls(QWidget* w) {
     forms::build(w, controls(), *this);
     // The calendars lie over what they open on.
-    datesel = forms::monthview(custframe, "datesel", {120, rowTop(4), 5340, 4320});
-    sdateview = forms::monthview(searchframe, "sdateview", {240, 1680, 6960, 4560});
+    datesel = forms::monthview(custframe, "datesel", {120, rowTop(4), 5340, forms::kCalendarHigh});
+    sdateview = forms::monthview(searchframe, "sdateview", {240, 1680, 6960, forms::kCalendarHigh});
     prtdatesel = forms::monthview(w, "prtdatesel", {7680, 840, 7440, 5400});
     secframe->raise();
     forms::maskWith(pincode, QLatin1Char('#'));

@@ -287,7 +287,7 @@ forms::Table funcform::controls() {
 void funcform::createControls(QWidget* w) {
     w->setWindowTitle(QStringLiteral("KEL FUNCTION REPORT FORM"));
     forms::build(w, controls(), *this);
-    MonthView1 = forms::monthview(w, "MonthView1", {2700, 2160, 5340, 4320});
+    MonthView1 = forms::monthview(w, "MonthView1", {2700, 2160, 5340, forms::kCalendarHigh});
     custframe->raise();
     secframe->raise();
     forms::maskWith(staffpc, QLatin1Char('*'));
@@ -872,11 +872,18 @@ void funcform::refuse(FunctionRefusal refusal) {
                     timecombo);
             case R::NoPhone:
                 return warn("You must enter a phone number, please try again", occassion);
-            case R::NoTax:
-                return warn(
+            case R::NoTax: {
+                Told notax = warn(
                     "You must select a Tax which is included in the cost of the booking, please "
                     "try again",
                     taxcombo);
+                // With no tax made there is none to select: the member is told where they are.
+                if (taxcombo->count() == 0)
+                    notax.text += QStringLiteral(
+                        "\rNo Tax has been set up yet: make one with Taxes Setup in Setup and "
+                        "Preferences");
+                return notax;
+            }
             case R::NoCustomer:
                 return warn("You must enter the name of the customer, please try again", customer);
             case R::NoGuests:

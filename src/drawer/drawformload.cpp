@@ -104,7 +104,9 @@ void drawform::formLoad() {
 void drawform::formActivate() {
     try {
         const preferences::StationSettings& setup = readStation();
-        if (!setup.drawprinter) {
+        // The payment refuses a drawer printer named empty as one never named: so does this
+        // screen, which leads on to where it is chosen.
+        if (drawerprinter(setup.drawprinter) != DrawerPrinter::Named) {
             dialogs::msgBox(
                 format::lines({QStringLiteral("IMPORTANT"), QString(30, QLatin1Char('=')),
                                QStringLiteral("To process this Information,you must select the "

@@ -28,25 +28,30 @@ constexpr std::array<Box, kCountRows> kBoxes{&countform::fh,       &countform::t
                                              &countform::tecoin,   &countform::ficoin,
                                              &countform::twocoin,  &countform::onecoin};
 
-// The canvas: the count rows down the left, the results under them; the buttons along the top
-// of the right half, the notice in its middle, the balance and the cash to bank under it.
+// The canvas: the count rows down the left in two columns of nine (notes, then coins), each box
+// a finger's target, the results under them; the buttons along the top of the right half, the
+// notice in its middle, the balance and the cash to bank under it.
 constexpr int kRowTop = 840;
-constexpr int kRowStep = 460;
-constexpr int kRowHigh = 420;
+constexpr int kRowStep = 660;
+constexpr int kRowHigh = 615;
+constexpr int kRowsDown = 9;
+constexpr int kColumnStep = 3780;
+static_assert(kCountRows == 2 * kRowsDown);
 constexpr int kCaptionLeft = 240;
-constexpr int kCaptionWidth = 3000;
-constexpr int kBoxLeft = 3300;
-constexpr int kBoxWidth = 1320;
+constexpr int kCaptionWidth = 2280;
+constexpr int kBoxLeft = 2580;
+constexpr int kBoxWidth = 1260;
 constexpr int kRight = 7800;  // the right half
 constexpr int kButtonWidth = 1770;
 constexpr int kButtonStep = 1850;
 constexpr int kButtonHigh = 1320;
-constexpr int kResultsTop = kRowTop + kCountRows * kRowStep + 120;
+constexpr int kResultsTop = kRowTop + kRowsDown * kRowStep + 120;
 constexpr int kFloatTop = kResultsTop + 900;
 constexpr int kFigureAlign = Qt::AlignRight | Qt::AlignVCenter;
 
 constexpr forms::Twips rowRect(int row, int left, int width) {
-    return {left, kRowTop + row * kRowStep, width, kRowHigh};
+    return {left + (row / kRowsDown) * kColumnStep, kRowTop + (row % kRowsDown) * kRowStep, width,
+            kRowHigh};
 }
 constexpr forms::Twips buttonAt(int column) {
     return {kRight + column * kButtonStep, kRowTop, kButtonWidth, kButtonHigh};
@@ -170,12 +175,12 @@ forms::Table countform::controls() {
         {.kind = Kind::Label,
          .rect = {3840, kResultsTop, 1980, 330},
          .caption = "Total of counted Cash ",
-         .font = pt(8),
+         .font = pt(9),
          .flags = forms::Wrap},
         {.kind = Kind::Label,
          .rect = {3840, kResultsTop + 330, 1980, 330},
          .caption = "Actual Cash counted",
-         .font = pt(8),
+         .font = pt(9),
          .flags = forms::Wrap},
         {.kind = Kind::Box,
          .name = "cashtotal",

@@ -1,7 +1,6 @@
 #include "endofshift/timedatecheck.h"
 
 #include <QPalette>
-#include <QToolButton>
 
 #include "common/clock/clock.h"
 #include "common/db/database.h"
@@ -10,6 +9,7 @@
 #include "common/format/typed.h"
 #include "common/forms/build.h"
 #include "common/forms/canvas.h"
+#include "common/forms/monthview.h"
 #include "common/locale/locale.h"
 #include "common/shell/shell.h"
 #include "endofshift/rules/storeddate.h"
@@ -128,21 +128,10 @@ void timedatecheck::createControls(QWidget* w) {
     w->setAutoFillBackground(true);
     forms::build(w, controls(), *this);
 
-    // The picker opens over the clock and the date, above "Save and OK". The table has no kind
-    // for a calendar: it is made here, last, as the table's last row would make it.
-    MonthView1 = forms::placed(new QCalendarWidget(w), {240, 1020, kWide - 480, 4200});
-    MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    // The picker opens over the heading, the clock and the date, above "Save and OK". The table has
+    // no kind for a calendar: it is made here, last, as the table's last row would make it.
+    MonthView1 = forms::monthview(w, "MonthView1", {240, 120, kWide - 480, forms::kCalendarHigh});
     forms::setDesignFont(MonthView1, forms::pt(13));
-    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    MonthView1->setVisible(false);
-    // The picker's month steps are a finger's size too.
-    const int finger = forms::pixelsDown(720);
-    for (const char* step : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
-        if (auto* b = MonthView1->findChild<QToolButton*>(QString::fromLatin1(step))) {
-            b->setMinimumSize(finger, finger);
-            b->setIconSize(QSize(finger * 2 / 3, finger * 2 / 3));
-        }
-    }
 
     connect(Command1, &QPushButton::clicked, this, &timedatecheck::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &timedatecheck::Command2_Click);

@@ -20,14 +20,15 @@ namespace tillora::menusetup {
 namespace {
 
 // The slots as the modifiers pad shows them: seven across, five down, each a card with its
-// button and tax button on top, price, quantity and unit below, the ingredient at the bottom.
+// button and tax button on top, price, quantity and unit below, the ingredient at the bottom,
+// every one of them a finger's target.
 constexpr int kAcross = 7;
 constexpr int kCardLeft = 60;
 constexpr int kCardStep = 2160;
-constexpr int kCardTop = 1160;
-constexpr int kCardRowStep = 1900;
+constexpr int kCardTop = 555;
+constexpr int kCardRowStep = 2040;
 constexpr int kCardWide = 2100;
-constexpr int kCardHigh = 1880;
+constexpr int kCardHigh = 2025;
 
 const QColor kCyan(0, 255, 255);
 const QColor kWhite(255, 255, 255);
@@ -57,7 +58,7 @@ constexpr forms::Twips cardAt(int i) {
 
 // The buttons along the bottom of the screen.
 constexpr forms::Control bottomRow(const char* name, const char* text, int left, forms::Fill fill) {
-    return parts::buttonRow(name, text, {left, 10700, 3720, 780}, nullptr, fill, 12);
+    return parts::buttonRow(name, text, {left, 10770, 3720, 720}, nullptr, fill, 12);
 }
 
 }  // namespace
@@ -70,18 +71,18 @@ forms::Table modifiersetup::controls() {
     using forms::slot;
     using forms::slotAt;
     static constexpr forms::Control kTop[] = {
-        labelRow("ITEM MODIFIER NAMES SETUP FOR", {60, 60, 4440, 540}, nullptr, bold(12)),
-        controlRow(Kind::Label, "deplabel", "", {4560, 60, 3600, 540}, nullptr,
+        labelRow("ITEM MODIFIER NAMES SETUP FOR", {60, 15, 4440, 300}, nullptr, bold(12)),
+        controlRow(Kind::Label, "deplabel", "", {4560, 15, 3600, 300}, nullptr,
                    slot<&modifiersetup::deplabel>, bold(12)),
-        controlRow(Kind::Label, "menulabel", "", {8220, 60, 600, 540}, nullptr,
+        controlRow(Kind::Label, "menulabel", "", {8220, 15, 600, 300}, nullptr,
                    slot<&modifiersetup::menulabel>, bold(12)),
-        controlRow(Kind::Label, "itemlabel", "", {8880, 60, 6420, 540}, nullptr,
+        controlRow(Kind::Label, "itemlabel", "", {8880, 15, 6420, 300}, nullptr,
                    slot<&modifiersetup::itemlabel>, bold(12)),
         labelRow("Click on the preffered Modifier Button and Type the name of the modifier",
-                 {60, 660, 8400, 480}, nullptr),
-        labelRow("Mod.Name", {8580, 660, 2160, 480}, nullptr, bold(10)),
-        labelRow("Price", {10800, 660, 1800, 480}, nullptr, bold(10)),
-        labelRow("Qty in Units", {12660, 660, 2640, 480}, nullptr, bold(10)),
+                 {60, 315, 8400, 240}, nullptr),
+        labelRow("Mod.Name", {8580, 315, 2160, 240}, nullptr, bold(10)),
+        labelRow("Price", {10800, 315, 1800, 240}, nullptr, bold(10)),
+        labelRow("Qty in Units", {12660, 315, 2640, 240}, nullptr, bold(10)),
     };
     // A card a slot, made slot by slot: the focus goes through a card before the next.
     static constexpr auto kCards = parts::repeated<kSlots>([]<int I>() {
@@ -90,17 +91,18 @@ forms::Table modifiersetup::controls() {
             {.kind = Kind::Frame, .name = card, .rect = cardAt(I)},
             // The button and its tax button, the price and quantity boxes under them tall
             // enough for a finger, the unit only shown.
-            controlRow(Kind::Button, numbered<"Command1_", I>, "", {0, 0, 1260, 720}, card,
+            controlRow(Kind::Button, numbered<"Command1_", I>, "", {0, 0, 1140, 720}, card,
                        slotAt<&modifiersetup::Command1, I>, bold(9)),
             controlRow(Kind::Button, numbered<"taxbutt_", I>, "Enter Tax Details",
-                       {1300, 0, 800, 720}, card, slotAt<&modifiersetup::taxbutt, I>, pt(8)),
-            controlRow(Kind::Box, numbered<"modcost_", I>, "", {0, 760, 780, 660}, card,
+                       {1170, 0, 930, 720}, card, slotAt<&modifiersetup::taxbutt, I>,
+                       pt(forms::kReadablePoints)),
+            controlRow(Kind::Box, numbered<"modcost_", I>, "", {0, 735, 780, 660}, card,
                        slotAt<&modifiersetup::modcost, I>, pt(10)),
-            controlRow(Kind::Box, numbered<"qty_", I>, "", {820, 760, 660, 660}, card,
+            controlRow(Kind::Box, numbered<"qty_", I>, "", {795, 735, 660, 660}, card,
                        slotAt<&modifiersetup::qty, I>, pt(10)),
-            controlRow(Kind::Box, numbered<"unit_", I>, "", {1520, 760, 580, 660}, card,
+            controlRow(Kind::Box, numbered<"unit_", I>, "", {1470, 735, 630, 660}, card,
                        slotAt<&modifiersetup::unit, I>, pt(9), forms::ReadOnly),
-            controlRow(Kind::Combo, numbered<"stockcombo_", I>, "", {0, 1460, 2100, 420}, card,
+            controlRow(Kind::Combo, numbered<"stockcombo_", I>, "", {0, 1410, 2100, 615}, card,
                        slotAt<&modifiersetup::stockcombo, I>, pt(9), forms::Editable),
             // The units are told by the column heading above the slots.
             {.kind = Kind::Label,

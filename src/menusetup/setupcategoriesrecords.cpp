@@ -105,7 +105,11 @@ void setupcategories::savebutt_Click() {
             if (refusal == Refusal::GroupPlaceholder) catload();
             return;
         }
-        addDepartment(db::Database::open(app::glopath()), *localdb, entry(seltype));
+        if (addDepartment(db::Database::open(app::glopath()), *localdb, entry(seltype)) ==
+            Stored::Duplicate) {
+            refuse(Refusal::Duplicate);
+            return;
+        }
     } catch (const db::DbError& e) {
         failed(e.description());
         return;
@@ -144,9 +148,13 @@ void setupcategories::editbutt_Click() {
             refuse(refusal);
             return;
         }
-        const bool changed = changeDepartment(shared, *localdb, entry(letter),
-                                              id->text().toLongLong(), tempstr->text(), oldcatname);
-        if (!changed) {
+        const Stored changed = changeDepartment(
+            shared, *localdb, entry(letter), id->text().toLongLong(), tempstr->text(), oldcatname);
+        if (changed == Stored::Duplicate) {
+            refuse(Refusal::Duplicate);
+            return;
+        }
+        if (changed == Stored::Gone) {
             // Gone since it was shown: nothing is written, and the buttons show what is there.
             catload();
             return;

@@ -64,16 +64,20 @@ constexpr forms::Twips roadAt(int place) {
 constexpr forms::Twips placeAt(int n) {
     return {120 + (n % 5) * 960, 120 + (n / 5) * 1080, 900, 1020};
 }
-// The taxes: two a row, each a list, its percentage and the sign.
+// The detail frame's rows down, each box, list and button a finger's target: the taxes two a
+// row, each a list, its percentage and the sign; the ingredients one a row.
+constexpr int kFingerHigh = 615;
 constexpr int taxLeft(int t) {
-    return 120 + (t % 2) * 2640;
+    return 120 + (t % 2) * 2610;
 }
 constexpr int taxTop(int t) {
-    return 2700 + (t / 2) * 600;
+    return 2385 + (t / 2) * 630;
 }
 constexpr int ingredientTop(int i) {
-    return 5970 + i * 540;
+    return 5595 + i * kFingerHigh;
 }
+constexpr int kButtonHigh = 720;  // the checks and buttons, as every screen's
+constexpr int kLastRows = 9915;   // "Show Price" and its row; the record buttons under it
 
 QColor buttonFace() {
     return QApplication::palette().color(QPalette::Button);
@@ -183,28 +187,29 @@ forms::Table stocksetupform::controls() {
     };
     // The detail frame: the item's name and figures.
     constexpr std::array kFigures = {
-        frameRow(kDetail, {9780, 120, 5460, 11340}, slot<&S::detailframe>,
+        frameRow(kDetail, {9780, 60, 5460, 11430}, slot<&S::detailframe>,
                  forms::Boxed | forms::Hidden),
-        shownRow("menu", {120, 60, 600, 480}, slot<&S::menu>),
-        parts::controlRow(Kind::Label, "category", "", {780, 60, 4560, 480}, kDetail,
+        shownRow("menu", {120, 30, 600, 390}, slot<&S::menu>),
+        parts::controlRow(Kind::Label, "category", "", {780, 30, 4560, 390}, kDetail,
                           slot<&S::category>, bold(12), forms::Boxed),
-        textRow("Item Name", {120, 600, 1200, 540}, kDetail, bold(10), slot<&S::Label1>),
-        boxRow("itemname", {1320, 600, 4020, 540}, kDetail, slot<&S::itemname>, 12),
+        textRow("Item Name", {120, 435, 1200, kFingerHigh}, kDetail, bold(10), slot<&S::Label1>),
+        boxRow("itemname", {1320, 435, 4020, kFingerHigh}, kDetail, slot<&S::itemname>, 12),
         keptRow("itemidd", kDetail, slot<&S::itemidd>),
-        textRow("Price per Serve", {120, 1200, 1320, 480}, kDetail, bold(9), slot<&S::Label3>),
-        boxRow("salep", {1440, 1200, 1140, 480}, kDetail, slot<&S::salep>, 12),
-        textRow("Cost per serve in $", {2700, 1200, 1440, 480}, kDetail, bold(9),
+        textRow("Price per Serve", {120, 1065, 1320, kFingerHigh}, kDetail, bold(9),
+                slot<&S::Label3>),
+        boxRow("salep", {1440, 1065, 1140, kFingerHigh}, kDetail, slot<&S::salep>, 12),
+        textRow("Cost per serve in $", {2700, 1065, 1440, kFingerHigh}, kDetail, bold(9),
                 slot<&S::Label14>),
-        boxRow("costp", {4200, 1200, 1140, 480}, kDetail, slot<&S::costp>, 12),
-        textRow("Profit$/Serve", {120, 1740, 1320, 480}, kDetail, bold(9), slot<&S::Label5>),
-        shownRow("prof", {1440, 1740, 1140, 480}, slot<&S::prof>),
-        textRow("Profit in Margin %", {2700, 1740, 1440, 480}, kDetail, bold(9), slot<&S::Label9>),
-        shownRow("perprof", {4200, 1740, 1140, 480}, slot<&S::perprof>),
+        boxRow("costp", {4200, 1065, 1140, kFingerHigh}, kDetail, slot<&S::costp>, 12),
+        textRow("Profit$/Serve", {120, 1695, 1320, 420}, kDetail, bold(9), slot<&S::Label5>),
+        shownRow("prof", {1440, 1695, 1140, 420}, slot<&S::prof>),
+        textRow("Profit in Margin %", {2700, 1695, 1440, 420}, kDetail, bold(9), slot<&S::Label9>),
+        shownRow("perprof", {4200, 1695, 1140, 420}, slot<&S::perprof>),
         keptRow("ssize", kDetail, slot<&S::ssize>),
         keptRow("Label6_0", kDetail, slot<&S::Label6>, Kind::Label, "Serving Size"),
         forms::Control{.kind = Kind::Label,
                        .name = "Label12",
-                       .rect = {120, 2280, 5220, 360},
+                       .rect = {120, 2115, 5220, 255},
                        .caption = "Tax included",
                        .font = bold(10),
                        .flags = forms::Wrap,
@@ -216,13 +221,14 @@ forms::Table stocksetupform::controls() {
     constexpr auto kTaxes = parts::repeated<4>([]<int t>() {
         constexpr unsigned shown = t > 0 ? unsigned(forms::Hidden) : 0u;
         return std::array{
-            listRow(parts::numbered<"taxcombo_", t>, {taxLeft(t), taxTop(t), 1800, 540}, kDetail,
-                    slotAt<&S::taxcombo, t>, 11, forms::Editable | shown),
-            boxRow(parts::numbered<"taxperc_", t>, {taxLeft(t) + 1860, taxTop(t), 540, 540},
-                   kDetail, slotAt<&S::taxperc, t>, 11, shown),
+            listRow(parts::numbered<"taxcombo_", t>, {taxLeft(t), taxTop(t), 1770, kFingerHigh},
+                    kDetail, slotAt<&S::taxcombo, t>, 11, forms::Editable | shown),
+            boxRow(parts::numbered<"taxperc_", t>,
+                   {taxLeft(t) + 1800, taxTop(t), kFingerHigh, kFingerHigh}, kDetail,
+                   slotAt<&S::taxperc, t>, 11, shown),
             forms::Control{.kind = Kind::Label,
                            .name = parts::numbered<"Label16_", t>,
-                           .rect = {taxLeft(t) + 2400, taxTop(t), 180, 540},
+                           .rect = {taxLeft(t) + 2430, taxTop(t), 180, kFingerHigh},
                            .caption = "%",
                            .font = bold(10),
                            .flags = forms::Wrap | shown,
@@ -232,17 +238,17 @@ forms::Table stocksetupform::controls() {
     });
     // Each pair of choices under its caption; the weight fields beneath them.
     constexpr std::array kChoices = {
-        textRow("Available", {120, 3900, 2520, 300}, kDetail, bold(9), slot<&S::Label10>),
-        parts::controlRow(Kind::Check, "avy", "YES", {120, 4200, 1200, 720}, kDetail, slot<&S::avy>,
-                          bold(10)),
-        parts::controlRow(Kind::Check, "avn", "NO", {1380, 4200, 1200, 720}, kDetail, slot<&S::avn>,
-                          bold(10)),
-        textRow("Sold By weight", {2760, 3900, 2580, 300}, kDetail, bold(9), slot<&S::Label17>),
-        parts::controlRow(Kind::Option, "weightyes", "YES", {2760, 4200, 1260, 720}, kDetail,
-                          slot<&S::weightyes>, bold(10)),
-        parts::controlRow(Kind::Option, "weightno", "NO", {4080, 4200, 1260, 720}, kDetail,
+        textRow("Available", {120, 3645, 2520, 255}, kDetail, bold(9), slot<&S::Label10>),
+        parts::controlRow(Kind::Check, "avy", "YES", {120, 3900, 1200, kButtonHigh}, kDetail,
+                          slot<&S::avy>, bold(10)),
+        parts::controlRow(Kind::Check, "avn", "NO", {1380, 3900, 1200, kButtonHigh}, kDetail,
+                          slot<&S::avn>, bold(10)),
+        textRow("Sold By weight", {2760, 3645, 2580, 255}, kDetail, bold(9), slot<&S::Label17>),
+        parts::controlRow(Kind::Option, "weightyes", "YES", {2760, 3900, 1260, kButtonHigh},
+                          kDetail, slot<&S::weightyes>, bold(10)),
+        parts::controlRow(Kind::Option, "weightno", "NO", {4080, 3900, 1260, kButtonHigh}, kDetail,
                           slot<&S::weightno>, bold(10)),
-        parts::controlRow(Kind::Frame, "Frame2", "", {120, 4980, 5220, 690}, kDetail,
+        parts::controlRow(Kind::Frame, "Frame2", "", {120, 4635, 5220, 690}, kDetail,
                           slot<&S::Frame2>, pt(10), forms::Boxed | forms::Hidden),
         textRow("Unit of Measure ", {60, 45, 1020, 600}, "Frame2", pt(9), slot<&S::Label18>),
         listRow("sunitcombo", {1080, 45, 1080, 600}, "Frame2", slot<&S::sunitcombo>, 11, 0),
@@ -250,20 +256,21 @@ forms::Table stocksetupform::controls() {
                 slot<&S::Label13>),
         boxRow("sellweight", {4380, 45, 780, 600}, "Frame2", slot<&S::sellweight>, 12),
         keptRow("unit", "Frame2", slot<&S::unit>),
-        labelRow("Ingredients of one serve", {120, 5700, 3180, 270}, kDetail, bold(9)),
-        textRow(" Unit", {4800, 5700, 540, 270}, kDetail, bold(9), slot<&S::Label4>),
+        labelRow("Ingredients of one serve", {120, 5340, 3180, 255}, kDetail, bold(9)),
+        textRow(" Unit", {4710, 5340, 630, 255}, kDetail, bold(9), slot<&S::Label4>),
     };
     // The ingredient rows, each a name, its quantity and its unit.
     constexpr auto kIngredients = parts::repeated<kRows>([]<int i>() {
         constexpr int top = ingredientTop(i);
         return std::array{
-            labelRow(parts::numbered<"Ingredient ", i + 1>, {120, top, 1020, 480}, kDetail, pt(9)),
-            listRow(parts::numbered<"Combo1_", i>, {1200, top, 2100, 480}, kDetail,
+            labelRow(parts::numbered<"Ingredient ", i + 1>, {120, top, 1020, kFingerHigh}, kDetail,
+                     pt(9)),
+            listRow(parts::numbered<"Combo1_", i>, {1170, top, 1950, kFingerHigh}, kDetail,
                     slotAt<&S::Combo1, i>, 11),
-            labelRow(parts::numbered<"Qty ", i + 1>, {3360, top, 540, 480}, kDetail, pt(9)),
-            boxRow(parts::numbered<"Text2_", i>, {3960, top, 780, 480}, kDetail,
+            labelRow(parts::numbered<"Qty ", i + 1>, {3150, top, 540, kFingerHigh}, kDetail, pt(9)),
+            boxRow(parts::numbered<"Text2_", i>, {3720, top, 960, kFingerHigh}, kDetail,
                    slotAt<&S::Text2, i>, 11, 0, " "),
-            boxRow(parts::numbered<"Text3_", i>, {4800, top, 540, 480}, kDetail,
+            boxRow(parts::numbered<"Text3_", i>, {4710, top, 630, kFingerHigh}, kDetail,
                    slotAt<&S::Text3, i>, 10, forms::ReadOnly),
         };
     });
@@ -271,33 +278,35 @@ forms::Table stocksetupform::controls() {
     constexpr std::array kButtons = {
         forms::Control{.kind = Kind::Button,
                        .name = "Text1",
-                       .rect = {120, 5700, 5220, 4020},
+                       .rect = {120, 5340, 5220, ingredientTop(kRows - 1) + kFingerHigh - 5340},
                        .caption = "Enter all Ingrediants by clicking here",
                        .font = bold(14),
                        .flags = forms::Hidden,
                        .back = parts::kWhite,
                        .parent = kDetail,
                        .slot = slot<&S::Text1>},
-        parts::controlRow(Kind::Check, "spricecheck", "Show Price", {120, 9780, 1680, 720}, kDetail,
-                          slot<&S::spricecheck>, bold(10)),
-        buttonRow("recibutt", "Iten Recipe", {1860, 9780, 1680, 720}, kDetail, slot<&S::recibutt>,
-                  10, forms::Hidden),
-        parts::controlRow(Kind::Button, "colbutt", "Personal Button Face", {3600, 9780, 1740, 720},
-                          kDetail, slot<&S::colbutt>, pt(10)),
-        buttonRow("recbutt", "Record/Update Item Info", {120, 10560, 1680, 720}, kDetail,
-                  slot<&S::recbutt>, 10, forms::Hidden),
-        buttonRow("delbutt", "Delete Item", {1860, 10560, 1680, 720}, kDetail, slot<&S::delbutt>),
+        parts::controlRow(Kind::Check, "spricecheck", "Show Price",
+                          {120, kLastRows, 1890, kButtonHigh}, kDetail, slot<&S::spricecheck>,
+                          bold(10)),
+        buttonRow("recibutt", "Iten Recipe", {2040, kLastRows, 1590, kButtonHigh}, kDetail,
+                  slot<&S::recibutt>, 10, forms::Hidden),
+        parts::controlRow(Kind::Button, "colbutt", "Personal Button Face",
+                          {3660, kLastRows, 1680, kButtonHigh}, kDetail, slot<&S::colbutt>, pt(10)),
+        buttonRow("recbutt", "Record/Update Item Info", {120, kLastRows + 735, 1890, kButtonHigh},
+                  kDetail, slot<&S::recbutt>, 10, forms::Hidden),
+        buttonRow("delbutt", "Delete Item", {2040, kLastRows + 735, 1590, kButtonHigh}, kDetail,
+                  slot<&S::delbutt>),
         forms::Control{.kind = Kind::Label,
                        .name = "moddtemp",
-                       .rect = {3600, 10560, 1740, 720},
+                       .rect = {3660, kLastRows + 735, 1680, kButtonHigh},
                        .caption = "Record Item first and modify after",
                        .font = pt(9),
                        .flags = forms::Wrap | forms::Boxed,
                        .align = Qt::AlignCenter,
                        .parent = kDetail,
                        .slot = slot<&S::moddtemp>},
-        buttonRow("modbutt", "Item Modifiers", {3600, 10560, 1740, 720}, kDetail, slot<&S::modbutt>,
-                  10, forms::Hidden),
+        buttonRow("modbutt", "Item Modifiers", {3660, kLastRows + 735, 1680, kButtonHigh}, kDetail,
+                  slot<&S::modbutt>, 10, forms::Hidden),
         keptRow("rawpro", kDetail, slot<&S::rawpro>, Kind::Check, "Rawproduct too"),
         keptRow("Label8_0", kDetail, slot<&S::Label8>, Kind::Label, "Rawproduct too"),
     };
@@ -362,6 +371,7 @@ void stocksetupform::failed(const QString& description) {
 }
 
 void stocksetupform::formLoad() {
+    framed_.reset();
     selmenu.clear();
     selcatname.clear();
     selbutt.clear();
@@ -424,6 +434,8 @@ void stocksetupform::Command2_Click(int index) {
 }
 
 void stocksetupform::chooseMenu(int index) {
+    if (!mayleaveframe()) return;
+    framed_.reset();
     detailframe->setVisible(false);
     productframe->setVisible(false);
     clearall();
@@ -435,6 +447,8 @@ void stocksetupform::chooseMenu(int index) {
 void stocksetupform::catbutt_Click(int index) {
     QPushButton* b = catbutt[index];
     if (b->text().isEmpty()) return;
+    if (!mayleaveframe()) return;
+    framed_.reset();
     if (!globcatind->text().isEmpty()) {
         const int shown = globcatind->text().toInt();
         if (shown >= 0 && shown < kDepartmentButtons) setButtonColour(catbutt[shown], buttonFace());

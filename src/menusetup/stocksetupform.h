@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <optional>
 
 #include "common/forms/build.h"
 #include "common/forms/form.h"
@@ -174,6 +175,14 @@ class stocksetupform : public forms::Form {
     void failed(const QString& description);
 
     QColor chosenColour_;  // where the colour dialog starts: the colour chosen in it last
+
+    // What the detail frame shows of the item at the place touched, as the place opened it:
+    // a touch that empties the frame asks first while what stands there differs, typed and not
+    // recorded. None while the frame holds no item in the making.
+    QStringList framed() const;
+    void keepframed();
+    bool mayleaveframe();
+    std::optional<QStringList> framed_;
 };
 
 // `base` with the stored font: its name, its size where the text is a size, bold, italic and

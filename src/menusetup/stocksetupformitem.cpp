@@ -56,8 +56,37 @@ QString chosenEntry(const QComboBox* box) {
 
 }  // namespace
 
+QStringList stocksetupform::framed() const {
+    QStringList shown{itemname->text(),
+                      salep->text(),
+                      costp->text(),
+                      sellweight->text(),
+                      sunitcombo->currentText(),
+                      avy->isChecked() ? QStringLiteral("y") : QStringLiteral("n"),
+                      weightyes->isChecked() ? QStringLiteral("y") : QStringLiteral("n"),
+                      spricecheck->isChecked() ? QStringLiteral("y") : QStringLiteral("n")};
+    for (int t = 0; t < 4; ++t) shown << taxcombo[t]->currentText() << taxperc[t]->text();
+    for (int i = 0; i < kRows; ++i) shown << Combo1[i]->currentText() << Text2[i]->text();
+    return shown;
+}
+
+void stocksetupform::keepframed() {
+    framed_ = framed();
+}
+
+bool stocksetupform::mayleaveframe() {
+    if (!framed_ || framed() == *framed_) return true;
+    if (dialogs::msgBox(QStringLiteral("The Item has not been recorded. Are you sure you want to "
+                                       "leave it? What you have entered will be lost"),
+                        dialogs::Icon::Question, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
+        return false;
+    framed_.reset();
+    return true;
+}
+
 void stocksetupform::prodbutt_Click(int index) {
     if (index < 0 || index >= kPlaces) return;
+    if (!mayleaveframe()) return;
     try {
         const QStringList names = ingredientNames(app::sharedDatabase());
         for (QComboBox* box : Combo1) {
@@ -90,6 +119,7 @@ void stocksetupform::prodbutt_Click(int index) {
         Text1->raise();
         setButtonColour(b, kYellow);
         itemname->setFocus();
+        keepframed();
         return;
     }
 
@@ -117,6 +147,7 @@ void stocksetupform::prodbutt_Click(int index) {
     setButtonColour(b, kYellow);
     delbutt->setVisible(true);
     modbutt->setVisible(true);
+    keepframed();
 }
 
 // Fills the frame from the stored item, in the order in which the fields' own handlers then
@@ -237,6 +268,7 @@ void stocksetupform::recbutt_Click() {
     }
     if (done.kind == Recorded::Kind::Replaced) itemidd->setText(QString::number(done.productid));
     lastbuttcolour = QString::number(colourNumber(buttonColour(colbutt)));
+    framed_.reset();
     clearall();
     detailframe->setVisible(false);
     Text1->setVisible(false);

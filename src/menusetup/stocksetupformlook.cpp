@@ -72,6 +72,7 @@ void stocksetupform::delbutt_Click() {
         failed(e.description());
         return;
     }
+    framed_.reset();
     clearall();
     detailframe->setVisible(false);
     sunitcombo->clear();

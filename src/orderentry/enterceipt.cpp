@@ -52,7 +52,7 @@ constexpr const char* tableCaption(int i) {
 
 // The tools under the bill, five across in four rows.
 constexpr Twips toolPlace(int column, int row) {
-    return {kMiddleLeft + 1116 * column, 8160 + 840 * row, 1056, 780};
+    return {kMiddleLeft + 1116 * column, 8160 + 840 * row, 1086, 780};
 }
 
 // The departments, seven rows of three; the menu buttons between the third and fourth row.
@@ -119,6 +119,8 @@ constexpr forms::Control pinKey() {
 
 using rows::button;
 using rows::control;
+using rows::kStripLeft;
+using rows::kStripWide;
 
 // The rows the screen repeats, by what they make.
 constexpr forms::Control hidden(const char* name, forms::Fill fill, const char* parent = nullptr,
@@ -197,7 +199,9 @@ forms::Table enterceipt::controls() {
         onBill(Kind::Caption, "people", {5100, 900, 1080, 480}, bold(12), slot<&E::people>),
         onBill(Kind::Caption, "starttime", {6240, 900, 1560, 480}, pt(10), slot<&E::starttime>),
         onBill(Kind::Box, "billno", {7860, 900, 1260, 480}, pt(10), slot<&E::billno>),
-        onBill(Kind::Box, "custno", {9180, 900, 960, 480}, pt(10), slot<&E::custno>),
+        // The customer box over the bill number's place (that box is never shown): wide enough
+        // for "Personalise Bill", a finger's target.
+        onBill(Kind::Box, "custno", {8580, 825, 1590, 600}, pt(10), slot<&E::custno>),
         onBill(Kind::Label, "Image6", {10200, 900, 420, 480}, {}, slot<&E::Image6>),
         onBill(Kind::Label, "Image8", {10200, 900, 420, 480}, {}, slot<&E::Image8>),
         // The boxes the bill keeps out of sight.
@@ -209,9 +213,9 @@ forms::Table enterceipt::controls() {
         hidden("rowdiv", slot<&E::rowdiv>),
         hidden("perpeop", slot<&E::perpeop>),
         // The typed table name or note, in a row of its own above the bill.
-        control(Kind::Section, "comframe", inBill({kMiddleLeft, 1440, kMiddleWidth, 780}), bold(11),
+        control(Kind::Section, "comframe", inBill({kMiddleLeft, 1440, kMiddleWidth, 840}), bold(11),
                 slot<&E::comframe>, "Frame2", "Keyboard", forms::Hidden),
-        control(Kind::Box, "commtext", {120, 300, kMiddleWidth - 240, 420}, pt(11),
+        control(Kind::Box, "commtext", {120, 240, kMiddleWidth - 240, 600}, pt(11),
                 slot<&E::commtext>, "comframe"),
         // The bill keeps its rectangle: its lines scroll inside it.
         onBill(Kind::Grid, "bill_0", {kMiddleLeft, 2280, kMiddleWidth, 4080}, {},
@@ -273,7 +277,9 @@ forms::Table enterceipt::controls() {
         // Shown by the totals for a bill that can be voided.
         button("voidbutt", "VOID", toolPlace(3, 2), slot<&E::voidbutt>, 10, nullptr, forms::Hidden),
         button("keybutt", "Keyboard", toolPlace(4, 2), slot<&E::keybutt>),
-        button("drawcomm", "Cashdrawer Access", toolPlace(0, 3), slot<&E::drawcomm>),
+        // Its long word fits the tool's width written plain, at a size still read readily.
+        control(Kind::Button, "drawcomm", toolPlace(0, 3), pt(10), slot<&E::drawcomm>, nullptr,
+                "Cashdrawer Access"),
         button("Command6", " Trading Balance", toolPlace(1, 3), slot<&E::Command6>),
         button("finshiftcomm", "Z or X Read finish Shift", toolPlace(2, 3), slot<&E::finshiftcomm>),
         button("infobutt", "?", toolPlace(3, 3), slot<&E::infobutt>, 16),
@@ -450,10 +456,10 @@ forms::Table enterceipt::controls() {
          .slot = slot<&E::takebutt>,
          .count = 51,
          .at = takeawayPlace},
-        button("Command14", "On screen Keyboard", {6255, 600, 840, 1815}, slot<&E::Command14>, 10,
-               "takeframe"),
+        button("Command14", "On screen Keyboard", {kStripLeft, 600, kStripWide, 1815},
+               slot<&E::Command14>, 10, "takeframe"),
         // The delivery customer panel lies inside the take-away frame, over its bill buttons.
-        panel("hdframe", "Home Delivery Customer Information", {240, 600, 5895, 10215},
+        panel("hdframe", "Home Delivery Customer Information", {240, 600, kStripLeft - 300, 10215},
               slot<&E::hdframe>, "takeframe"),
         button("Command7", "On Screen Keyboard", {3840, 9015, 1815, 960}, slot<&E::Command7>, 10,
                "hdframe"),

@@ -70,13 +70,14 @@ constexpr forms::Twips across(int index, int count, int top, int height) {
     const int width = (extraform::kPadWidth - 240 - 60 * (count - 1)) / count;
     return {120 + (width + 60) * index, top, width, height};
 }
-// The modifier buttons, seven across in five rows, each with its price beneath it.
+// The modifier buttons, seven across in five rows, each with its price beneath it, every one a
+// finger's target.
 constexpr forms::Twips modifierPlace(int i) {
-    return across(i % 7, 7, 480 + 1320 * (i / 7), 960);
+    return across(i % 7, 7, 345 + 1350 * (i / 7), 720);
 }
 constexpr forms::Twips pricePlace(int i) {
     const forms::Twips cell = modifierPlace(i);
-    return {cell.left, cell.bottom(), cell.width, 300};
+    return {cell.left, cell.bottom(), cell.width, 600};
 }
 
 using rows::button;
@@ -90,7 +91,7 @@ forms::Table extraform::controls() {
     using forms::slot;
     using X = extraform;
     static constexpr forms::Control kControls[] = {
-        rows::control(Kind::Label, "Label2", {120, 60, kPadWidth - 240, 360}, bold(10),
+        rows::control(Kind::Label, "Label2", {120, 30, kPadWidth - 240, 300}, bold(10),
                       slot<&X::Label2>, nullptr, "Right Mouse Button to EDIT"),
         {.kind = Kind::Button,
          .name = "Command5",
@@ -106,25 +107,25 @@ forms::Table extraform::controls() {
          .slot = slot<&X::mprice>,
          .count = kButtons,
          .at = pricePlace},
-        button("Command6", "Item Modifiers", across(0, 2, 7140, 780), slot<&X::Command6>),
-        button("Command3", "Department Modifiers", across(1, 2, 7140, 780), slot<&X::Command3>),
-        rows::control(Kind::Label, "Label1", {120, 8040, kPadWidth - 240, 360}, bold(10),
+        button("Command6", "Item Modifiers", across(0, 2, 7095, 720), slot<&X::Command6>),
+        button("Command3", "Department Modifiers", across(1, 2, 7095, 720), slot<&X::Command3>),
+        rows::control(Kind::Label, "Label1", {120, 7830, kPadWidth - 240, 300}, bold(10),
                       slot<&X::Label1>, nullptr, "Type your Message to the Kitchen below"),
         {.kind = Kind::Box,
          .name = "messtext",
-         .rect = {120, 8400, kPadWidth - 240, 480},
+         .rect = {120, 8130, kPadWidth - 240, 615},
          .font = forms::pt(12),
          .slot = slot<&X::messtext>},
-        button("nobutt", "NO......", across(0, 5, 8940, 780), slot<&X::nobutt>),
-        button("littlebutt", "a little.....", across(1, 5, 8940, 780), slot<&X::littlebutt>),
-        button("lotbutt", "A LOT......", across(2, 5, 8940, 780), slot<&X::lotbutt>),
-        button("yesbutt", "EXTRA", across(3, 5, 8940, 780), slot<&X::yesbutt>),
-        button("resbutt", "RESET", across(4, 5, 8940, 780), slot<&X::resbutt>),
-        button("Command2", "On Screen Keyboard", across(0, 4, 9840, 960), slot<&X::Command2>),
-        button("Command4", "Message to Kitchen or Bar", across(1, 4, 9840, 960),
+        button("nobutt", "NO......", across(0, 5, 8775, 720), slot<&X::nobutt>),
+        button("littlebutt", "a little.....", across(1, 5, 8775, 720), slot<&X::littlebutt>),
+        button("lotbutt", "A LOT......", across(2, 5, 8775, 720), slot<&X::lotbutt>),
+        button("yesbutt", "EXTRA", across(3, 5, 8775, 720), slot<&X::yesbutt>),
+        button("resbutt", "RESET", across(4, 5, 8775, 720), slot<&X::resbutt>),
+        button("Command2", "On Screen Keyboard", across(0, 4, 9525, 960), slot<&X::Command2>),
+        button("Command4", "Message to Kitchen or Bar", across(1, 4, 9525, 960),
                slot<&X::Command4>),
-        button("gobutt", "OK", across(2, 4, 9840, 960), slot<&X::gobutt>, 14),
-        button("Command1", "CANCEL", across(3, 4, 9840, 960), slot<&X::Command1>),
+        button("gobutt", "OK", across(2, 4, 9525, 960), slot<&X::gobutt>, 14),
+        button("Command1", "CANCEL", across(3, 4, 9525, 960), slot<&X::Command1>),
         {.kind = Kind::Hidden, .name = "modprice", .slot = slot<&X::modprice>},
         {.kind = Kind::Hidden, .name = "productext", .slot = slot<&X::productext>},
         {.kind = Kind::Hidden, .name = "temptext", .slot = slot<&X::temptext>},

@@ -5,6 +5,11 @@
 // The rows of controls the order entry screen and its pads share.
 namespace tillora::orderentry::rows {
 
+// The take-away frame's strip of commands down its right side, beside its bill buttons and the
+// delivery customer panel: wide enough for a caption written readably.
+constexpr int kStripLeft = 6195;
+constexpr int kStripWide = 960;
+
 // A control of a kind, named, at its place in its parent: its font, caption and flags.
 constexpr forms::Control control(forms::Kind kind, const char* name, forms::Twips rect,
                                  forms::Font font, forms::Fill fill, const char* parent = nullptr,

@@ -74,6 +74,12 @@ const Gate* gateFor(const QString& keyword) {
     return nullptr;
 }
 
+// The pad's title names the action it guards; the payment's keyword is the screen's own name,
+// which says nothing to a member.
+QString padtitle(const QString& keyword) {
+    return keyword == QLatin1String("cashform") ? QStringLiteral("Payment") : keyword;
+}
+
 // A level kept as text in a setting reads as its leading digits, as access codes do.
 qlonglong settingLevel(const db::Database& shared, const char* table, const char* field) {
     return format::leadingDigits(
@@ -110,7 +116,7 @@ void enterceipt::passcheck() {
          {static_cast<QWidget*>(passframe.data()), static_cast<QWidget*>(passlabel.data()),
           static_cast<QWidget*>(okbutt.data()), static_cast<QWidget*>(passtext.data())})
         c->setVisible(true);
-    passframe->setTitle(destext->text());
+    passframe->setTitle(padtitle(destext->text()));
     passtext->setFocus();
 }
 

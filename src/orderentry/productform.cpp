@@ -58,7 +58,7 @@ constexpr Twips cellPlace(int n) {
 }
 constexpr Twips pricePlace(int n) {
     const Twips cell = cellPlace(n);
-    return {cell.left + (n % 3 == 2 ? 1080 : 1200), cell.top + 480, 495, 210};
+    return {cell.left + (n % 3 == 2 ? 960 : 1080), cell.top + 480, 615, 240};
 }
 
 }  // namespace
@@ -96,10 +96,11 @@ forms::Table productform::controls() {
          .slot = slot<&P::prodbutt>,
          .count = kCells,
          .at = cellPlace},
+        // Each price, readable on the pad shrunk to the display's height.
         {.kind = Kind::Box,
          .name = "Text1",
          .caption = "9999.99",
-         .font = pt(7.5),
+         .font = pt(8.5),
          .flags = forms::Exact | forms::ReadOnly,
          .slot = slot<&P::Text1>,
          .count = kCells,
@@ -153,6 +154,8 @@ void productform::createControls(QWidget* w) {
         Text1[n]->setFrame(false);
         Text1[n]->setTextMargins(0, 0, 0, 0);
         Text1[n]->stackUnder(prodbutt[n + 1]);
+        // A touch on the price is a touch on its item: the box is only read.
+        Text1[n]->setAttribute(Qt::WA_TransparentForMouseEvents);
         QWidget::setTabOrder(prodbutt[n], Text1[n]);
     }
     for (int n = 0; n <= kModify; ++n)

@@ -56,6 +56,16 @@ constexpr forms::Twips at(forms::Twips rect, int top) {
     rect.top = top;
     return rect;
 }
+// The four card boxes without the gateway in two rows of two, each under its caption.
+constexpr forms::Twips cardCaptionAt(int card) {
+    return {120 + (card % 2) * 1980, 120 + (card / 2) * 1170, 1860, 390};
+}
+constexpr forms::Twips cardAt(int card) {
+    forms::Twips caption = cardCaptionAt(card);
+    return {caption.left, caption.top + caption.height, caption.width, kRowHigh};
+}
+constexpr const char* kCardCaptions[4] = {"Card 1", "Card 2", "Card 3", "Card 4"};
+
 // A voucher kind's caption; its box beneath it.
 constexpr forms::Twips voucherAt(int kind) {
     return {2040 + kind * 1320, 300, 1200, kRowHigh};
@@ -238,28 +248,36 @@ forms::Table cashform::controls() {
          .slot = slot<&cashform::Frame2>},
         {.kind = Kind::Box,
          .name = "cardtext1",
-         .rect = {120, 300, 1860, kRowHigh},
+         .rect = cardAt(0),
          .font = bold(12),
          .parent = "Frame2",
          .slot = slot<&cashform::cardtext1>},
         {.kind = Kind::Box,
          .name = "cardtext2",
-         .rect = {2100, 300, 1860, kRowHigh},
+         .rect = cardAt(1),
          .font = bold(12),
          .parent = "Frame2",
          .slot = slot<&cashform::cardtext2>},
         {.kind = Kind::Box,
          .name = "cardtext3",
-         .rect = {120, 1080, 1860, kRowHigh},
+         .rect = cardAt(2),
          .font = bold(12),
          .parent = "Frame2",
          .slot = slot<&cashform::cardtext3>},
         {.kind = Kind::Box,
          .name = "cardtext4",
-         .rect = {2100, 1080, 1860, kRowHigh},
+         .rect = cardAt(3),
          .font = bold(12),
          .parent = "Frame2",
          .slot = slot<&cashform::cardtext4>},
+        // Which box is which card: the caption above each.
+        {.kind = Kind::Label,
+         .name = "cardlabel",
+         .font = bold(10),
+         .parent = "Frame2",
+         .count = 4,
+         .at = cardCaptionAt,
+         .captionOf = [](int i) { return kCardCaptions[i]; }},
         {.kind = Kind::Section,
          .name = "Frame3",
          .rect = kCards,
@@ -309,14 +327,14 @@ forms::Table cashform::controls() {
          .slot = slot<&cashform::allcredit>},
         {.kind = Kind::Button,
          .name = "auth1",
-         .rect = {4080, 300, 1800, 720},
+         .rect = {4080, cardAt(0).top, 1800, 720},
          .caption = "Authorize Credit Card Payment",
          .font = bold(9),
          .parent = "Frame2",
          .slot = slot<&cashform::auth1>},
         {.kind = Kind::Button,
          .name = "fin1",
-         .rect = {4080, 1080, 1800, 720},
+         .rect = {4080, cardAt(2).top, 1800, 720},
          .caption = "Finalize Credit Card Payment",
          .font = bold(9),
          .parent = "Frame2",
@@ -430,7 +448,7 @@ forms::Table cashform::controls() {
          .name = "giftshield",
          .rect = below(voucherAt(0)),
          .caption = "Enter Card/Voucher ID",
-         .font = bold(8),
+         .font = bold(9),
          .parent = "giftframe",
          .slot = slot<&cashform::giftshield>},
         {.kind = Kind::Button,

@@ -322,7 +322,8 @@ class cashform : public forms::Form {
     PaymentRecord paymentinboxes() const;       // the payment as the boxes hold it now
     std::optional<Refusal> checkboxes() const;  // the balance and tender checks
     bool opendrawer(PaymentRecord& payment);    // the drawer-log row and the kick
-    void printreceipt(PaymentRecord& payment);  // the receipt, once for these tenders
+    QString paymentfailure(const db::DbError& e) const;  // a step's database failure, told
+    void printreceipt(PaymentRecord& payment);           // the receipt, once for these tenders
     void leaveunpaid();  // the drawer's failure: the screen is left, the bill open
     void recordandshow(PaymentRecord& payment);        // the recording unit, then what it shows
     void showprocessed(const PaymentRecord& payment);  // after the commit only

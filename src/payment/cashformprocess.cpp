@@ -110,7 +110,7 @@ void cashform::processpayment() {
         const double coin = read.found ? shared.rounding : 1;
         coinstep_ = std::isfinite(coin) && coin >= 1 && coin <= 1e6 ? int(std::lround(coin)) : 1;
     } catch (const db::DbError& e) {
-        dialogs::msgBox(failuremessage(e), Icon::Critical);
+        dialogs::msgBox(paymentfailure(e), Icon::Critical);
         return;
     }
     if (const auto refused = checkdrawersettings(drawersettings_)) {
@@ -154,6 +154,16 @@ PaymentRecord inlocal(const PaymentRecord& payment) {
 
 }  // namespace
 
+QString cashform::paymentfailure(const db::DbError& e) const {
+    QString sharedpath;
+    try {
+        sharedpath = db::sharedPath();
+    } catch (const db::DbError&) {
+        // Without the local settings the failure is told as it stands.
+    }
+    return failuremessage(e, sharedpath);
+}
+
 void cashform::recordandshow(PaymentRecord& payment) {
     Recorded outcome = Recorded::NotPayable;
     QStringList notices;
@@ -166,7 +176,7 @@ void cashform::recordandshow(PaymentRecord& payment) {
     } catch (const db::DbError& e) {
         // Rolled back whole: the tenders stay and OK records it, once, without a second kick
         // or receipt.
-        failed = failuremessage(e);
+        failed = paymentfailure(e);
     }
     if (outcome == Recorded::NotPayable) {
         // Refused after its card was charged: the transaction is told, never lost in silence.
@@ -236,7 +246,7 @@ bool cashform::opendrawer(PaymentRecord& payment) {
     try {
         logdraweropening(app::sharedDatabase(), payment);
     } catch (const db::DbError& e) {
-        dialogs::msgBox(failuremessage(e), Icon::Critical);
+        dialogs::msgBox(paymentfailure(e), Icon::Critical);
         return false;
     }
     if (payment.tenders.cash > Money()) {

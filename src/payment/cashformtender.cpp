@@ -46,6 +46,9 @@ void cashform::boxChanged(QLineEdit* box) {
         return;
     }
     taken_[box] = box->text();
+    // A deposit's cash part is the cash the guest hands over, whichever pad fills it: the cash
+    // received follows it, as the notes fill the cash received of a bill.
+    if (box == cashtext && request_.deposit()) cashreceivedtext->setText(cashtext->text());
     recompute();
     if (box == cashtext || box == cashreceivedtext) cashChanged();
 }

@@ -4,6 +4,7 @@
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/dialogs/dialogs.h"
+#include "common/forms/controls.h"
 #include "preferences/rules/billlines.h"
 #include "preferences/rules/settings.h"
 #include "preferences/screenrows.h"
@@ -105,6 +106,15 @@ void billhead::Command2_Click() {
         dialogs::msgBox(QStringLiteral("One or more of the lines have not been filled in,correct "
                                        "the issue and try again"),
                         dialogs::Icon::Exclamation);
+        // Which lines: each empty one marked, the first of them to be typed into.
+        QLineEdit* first = nullptr;
+        for (QLineEdit* line :
+             {companytext.data(), line1.data(), line2.data(), line3.data(), abntext.data()}) {
+            if (!line->text().isEmpty()) continue;
+            forms::markRefused(line);
+            if (!first) first = line;
+        }
+        if (first) first->setFocus();
         return;
     }
     try {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <optional>
 
 #include "common/forms/build.h"
 #include "common/forms/form.h"
@@ -22,7 +23,8 @@ namespace tillora::preferences {
 // and kick code, the pole display and the paper cut, all kept in the local settings row. It
 // saves in two ways: "Save and Exit" stores every choice as it stands, after finding the bill
 // printer and testing the drawer on it; leaving for another screen of the program stores the
-// printers picked from their lists, the copies and the drawer, without a test.
+// printers picked from their lists (the drawer's printer too, whether or not a drawer is
+// ticked), the copies and the drawer, without a test.
 class printsel : public forms::Form {
     Q_OBJECT
   public:
@@ -93,12 +95,13 @@ class printsel : public forms::Form {
     void storemodels(const db::Database& local, const QString& food, const QString& drink);
 
     // The device names as activation found them stored, replaced on leaving only by an entry
-    // picked from its list.
+    // picked from its list. The drawer's printer is none until one is stored or picked: leaving
+    // never turns a printer not chosen into an empty name.
     QString billname_;
     QString reportname_;
     QString foodname_;
     QString drinkname_;
-    QString drawname_;
+    std::optional<QString> drawname_;
     // What each printer list showed before its last choice.
     QHash<QComboBox*, QString> shown_;
     bool listing_ = false;  // the lists are being filled or checked: no choice of the user

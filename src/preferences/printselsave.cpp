@@ -60,8 +60,8 @@ void stepcopies(QLineEdit* copies, int by) {
 
 void printsel::formLoad() {
     // Nothing of an earlier opening counts but what it stored.
-    for (QString* name : {&billname_, &reportname_, &foodname_, &drinkname_, &drawname_})
-        name->clear();
+    for (QString* name : {&billname_, &reportname_, &foodname_, &drinkname_}) name->clear();
+    drawname_.reset();
     try {
         const QStringList models = printermodels(app::sharedDatabase());
         fill(prselcombo, models);
@@ -132,7 +132,7 @@ void printsel::formActivate() {
     if (!row.exists()) return;
     if (!row.isNull(QStringLiteral("drawprinter"))) {
         drawname_ = row.text(QStringLiteral("drawprinter"));
-        showname(drawselcombo, drawname_);
+        showname(drawselcombo, *drawname_);
     }
     const std::pair<QComboBox*, QString*> named[] = {{billnamelist, &billname_},
                                                      {repnamelist, &reportname_},
@@ -353,12 +353,14 @@ void printsel::formDeactivate() {
                                                      {drinkcombo, &drinkname_}};
     for (const auto& [list, remembered] : lists)
         if (const std::optional<QString> name = picked(list)) *remembered = *name;
+    // The drawer's printer picked is kept also while no drawer is ticked: the drawer screen and
+    // the payment ask for it before anything else.
+    if (const std::optional<QString> name = picked(drawselcombo)) drawname_ = *name;
     devices::findprinter(billname_, devices::Match::Exact);
     try {
         const db::Database local = app::localDatabase();
         QString kick;
         if (!prselcombo->isHidden()) {
-            if (const std::optional<QString> name = picked(drawselcombo)) drawname_ = *name;
             if (prselcombo->currentText().isEmpty()) {
                 // Nothing is saved; the screen stays behind the one that took over.
                 dialogs::msgBox(QStringLiteral("Please select the name of the printer from the "
@@ -376,10 +378,10 @@ void printsel::formDeactivate() {
             {QStringLiteral("reportprinter"), reportname_},
             {QStringLiteral("foodprinter"), foodname_},
             {QStringLiteral("drinkprinter"), drinkname_},
-            {QStringLiteral("drawprinter"), drawname_},
             {QStringLiteral("foodcopies"), copiesof(kitchencopies->text())},
             {QStringLiteral("drinkcopies"), copiesof(barcopies->text())},
         };
+        if (drawname_) values << std::pair{QStringLiteral("drawprinter"), QVariant(*drawname_)};
         if (storedkick(kick))
             values << std::pair{QStringLiteral("cdstring"), QVariant(kick)}
                    << std::pair{QStringLiteral("cdprinter"), QVariant(prselcombo->currentText())};

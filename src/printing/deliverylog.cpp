@@ -68,7 +68,7 @@ forms::Table deliverylog::controls() {
                  slotAt<&deliverylog::Label1, 4>),
         placeRow("town", 900, slot<&deliverylog::town>),
         labelRow("Label1_5", "Enter the name of the Country and Town the Business is located in",
-                 {9480, 1620, 5640, 300}, pt(8), slotAt<&deliverylog::Label1, 5>),
+                 {9480, 1620, 5640, 300}, pt(9), slotAt<&deliverylog::Label1, 5>),
 
         // The actions on the selected delivery, then those that are always there.
         actionRow("Command3", "Print Delivery Details", 240, slot<&deliverylog::Command3>),

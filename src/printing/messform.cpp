@@ -26,7 +26,7 @@ constexpr forms::Colour kBlack = forms::rgb(0, 0, 0);
 // The white frames behind the quick buttons, the message and the three commands.
 constexpr forms::Twips shapeAt(int i) {
     constexpr forms::Twips frames[] = {
-        {240, 480, 5520, 975}, {720, 2040, 4575, 615}, {360, 3240, 5400, 1455}};
+        {240, 480, 5520, 975}, {720, 1680, 4575, 840}, {360, 3240, 5400, 1455}};
     return frames[i];
 }
 
@@ -110,7 +110,7 @@ forms::Table messform::controls() {
          .at = quickAt},
         {.kind = Kind::Box,
          .name = "messtext",
-         .rect = {840, 2160, 4335, 375},
+         .rect = {840, 1800, 4335, 600},
          .font = forms::pt(9.75),
          .flags = forms::Exact,
          .back = kWhite,

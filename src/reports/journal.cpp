@@ -88,8 +88,10 @@ void journal::createControls(QWidget* w) {
     forms::build(w, frameControls(), *this);
     createButtons(w);
     // The calendars open over the list, under their boxes, above everything else.
-    sMonthView = forms::monthview(w, "sMonthView", {4800, 1080, 4080, 3840});
-    fMonthView = forms::monthview(w, "fMonthView", {8880, 1080, 4080, 3840});
+    sMonthView =
+        forms::monthview(w, "sMonthView", {4200, 1080, forms::kCalendarWide, forms::kCalendarHigh});
+    fMonthView =
+        forms::monthview(w, "fMonthView", {8640, 1080, forms::kCalendarWide, forms::kCalendarHigh});
     const JournalLayout& s = journalLayout();
     heading->setText(QString::fromUtf8(s.heading));
     if (s.totalCaption) {
@@ -135,6 +137,9 @@ void journal::formLoad() {
     if (s.boxesToday) {
         setStart(today);
         setFinish(today);
+        // Boxes that open on a period show its rows: an empty list under today would read as a
+        // day without entries.
+        readdata();
     }
 }
 

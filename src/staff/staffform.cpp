@@ -32,6 +32,11 @@ const QString kHeader = QStringLiteral(
     ">Staff Name          |<Pincode   |<Accesscode |>Payrate   |>Total Hours worked "
     "|>Salary Y/N |Date commenced  ");
 constexpr int kRightColumns[] = {0, 3, 4, 5};
+constexpr int kPincodeColumn = 1;
+
+// The list never shows a pincode, the manager's included: the same mask for every member who has
+// one, so that not even its length is read over a shoulder. The details box keeps it masked too.
+const QString kMaskedPincode = QStringLiteral("****");
 
 constexpr forms::Control detailLabel(const char* name, const char* text, forms::Twips rect,
                                      forms::Fill fill) {
@@ -230,7 +235,11 @@ void staffform::filllist() {
     }
     QList<QStringList> rows;
     rows.reserve(members_.size());
-    for (const StaffMember& m : members_) rows.append(m.cells());
+    for (const StaffMember& m : members_) {
+        QStringList cells = m.cells();
+        if (!cells[kPincodeColumn].isEmpty()) cells[kPincodeColumn] = kMaskedPincode;
+        rows.append(cells);
+    }
     staffgrid->setRows(rows);
     staffgrid->setFormatString(kHeader);
     for (int r = 0; r < staffgrid->rowCount(); ++r)
@@ -259,7 +268,7 @@ void staffform::staffgrid_Click(int row) {
     }
     const QStringList cells = m.cells();
     stafftext->setText(cells[0]);
-    pintext->setText(cells[1]);
+    pintext->setText(cells[kPincodeColumn]);
     accesstext->setText(cells[2]);
     lastaccess = accesscodeOf(cells[2]);
     paytext->setText(cells[3]);

@@ -73,8 +73,8 @@ forms::Table staffhourshist::controls() {
 
 void staffhourshist::createControls(QWidget* w) {
     forms::build(w, controls(), *this);
-    sMonthView = forms::monthview(w, "sMonthView", {240, 1680, 6120, 4440});
-    fMonthView = forms::monthview(w, "fMonthView", {6480, 1680, 6120, 4440});
+    sMonthView = forms::monthview(w, "sMonthView", {240, 1680, 6120, forms::kCalendarHigh});
+    fMonthView = forms::monthview(w, "fMonthView", {6480, 1680, 6120, forms::kCalendarHigh});
     vengrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sdate->installEventFilter(this);
     fdate->installEventFilter(this);

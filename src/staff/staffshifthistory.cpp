@@ -72,8 +72,8 @@ forms::Table staffshifthistory::controls() {
 
 void staffshifthistory::createControls(QWidget* w) {
     forms::build(w, controls(), *this);
-    sMonthView = forms::monthview(w, "sMonthView", {3360, 2640, 6120, 4440});
-    fMonthView = forms::monthview(w, "fMonthView", {8160, 2640, 6120, 4440});
+    sMonthView = forms::monthview(w, "sMonthView", {3360, 2640, 6120, forms::kCalendarHigh});
+    fMonthView = forms::monthview(w, "fMonthView", {8160, 2640, 6120, forms::kCalendarHigh});
     staffcombo->setPlaceholderText(QStringLiteral("Staffname"));
     drawgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sdate->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -89,6 +90,33 @@ TEST_F(CanvasFontTest, ADropDownsTypingLineAndAListsHeadingsWriteAtTheirControls
     EXPECT_DOUBLE_EQ(box->lineEdit()->font().pointSizeF(), 20);
     EXPECT_DOUBLE_EQ(list->horizontalHeader()->font().pointSizeF(), 18);
     EXPECT_DOUBLE_EQ(list->verticalHeader()->font().pointSizeF(), 18);
+}
+
+// The rows a drop-down opens are written as its box is, whatever size the window gives the box;
+// a list given a design font of its own keeps it.
+TEST_F(CanvasFontTest, ADropDownsRowsWriteAtItsBoxsSizeAsTheWindowScalesIt) {
+    auto* box = new QComboBox(window.get());
+    box->addItems({QStringLiteral("kitchen"), QStringLiteral("bar")});
+    forms::place(box, {150, 0, 750, 150});
+    forms::setDesignFont(box, QStringLiteral("Arial"), 10);
+    auto* own = new QComboBox(window.get());
+    own->addItem(QStringLiteral("kg"));
+    forms::place(own, {150, 300, 750, 150});
+    forms::setDesignFont(own, QStringLiteral("Arial"), 10);
+    forms::setDesignFont(own->view(), QStringLiteral("Arial"), 12);
+    window->show();
+    struct Case {
+        QSize window;
+        double rows;  // the points the box's rows are written in
+    } cases[] = {{{200, 200}, 20}, {{100, 100}, 10}, {{300, 300}, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.width());
+        window->resize(c.window);
+        forms::relayout(window.get());
+        EXPECT_DOUBLE_EQ(box->font().pointSizeF(), c.rows);
+        EXPECT_DOUBLE_EQ(box->view()->font().pointSizeF(), c.rows);
+        EXPECT_DOUBLE_EQ(own->view()->font().pointSizeF(), 12);
+    }
 }
 
 // A tick box's tick is a target a finger finds.

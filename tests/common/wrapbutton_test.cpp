@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <functional>
 
+#include "common/forms/canvas.h"
+
 namespace tillora {
 namespace {
 
@@ -59,41 +61,60 @@ TEST(WrapButtonTest, CaptionIsMeasuredAgainWhenItsCaptionSizeOrFontChanges) {
     }
 }
 
-// The caption is written in the largest size, down from the button's own half a point at a
-// time, that fits it: every larger one would not.
-TEST(WrapButtonTest, ACaptionIsWrittenInTheLargestHalfPointSizeThatFits) {
-    const auto fits = [](const QFont& font, const QString& caption, const QRect& area,
-                         double points) {
-        QFont f = font;
-        f.setPointSizeF(points);
-        const QRect needed = QFontMetrics(f).boundingRect(area, kFlags, caption);
-        return needed.width() <= area.width() && needed.height() <= area.height();
-    };
-    const struct {
-        const char* caption;
-        QSize size;
+// However long the caption, it is never written smaller than a member reads at arm's length;
+// a word too long for the button even then breaks inside the button rather than past its edges,
+// and a font given smaller than that is written at it.
+TEST(WrapButtonTest, ACaptionIsNeverWrittenSmallerThanAMemberReads) {
+    const double readable = forms::readablePoints();
+    ASSERT_GT(readable, 8);
+    enum Writing { Own, Smaller, Readable };  // its own font, smaller, the readable floor
+    struct Case {
+        const char* name;
+        QString caption;
         double points;
+        QSize size;
+        Writing writing;
+        bool breaksWords;
     } cases[] = {
-        {"Soup", {120, 60}, 14},
-        {"Open  Take Away Bills/Checks", {120, 60}, 14},
-        {"XOPL (Automated Group Booking/Set Cost per Head System)", {120, 60}, 14},
-        {"XOPL (Automated Group Booking/Set Cost per Head System)", {200, 80}, 20.5},
-        {"Supercalifragilisticexpialidocious", {90, 45}, 12},
-        {"A caption no size fits, however small it is written", {20, 12}, 9},
-        {"Small already", {40, 20}, 6},
+        {"fits at its font", "Soup", 14, {120, 60}, Own, false},
+        {"fits once smaller", "Cashdrawer Access", 14, {90, 60}, Smaller, false},
+        {"a word too long even then", "Cheeseburger", 14, {60, 60}, Readable, true},
+        {"a long caption on a small button",
+         "Address is printed on bill",
+         10,
+         {40, 40},
+         Readable,
+         true},
+        {"a font given smaller", "OK", 6, {120, 60}, Readable, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.caption);
-        forms::WrapButton button(QString::fromLatin1(c.caption));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms::WrapButton button(c.caption);
         QFont font = button.font();
         font.setPointSizeF(c.points);
         button.setFont(font);
         button.resize(c.size);
+        button.grab();
+        const double written = button.captionFont().pointSizeF();
+        switch (c.writing) {
+            case Own:
+                EXPECT_DOUBLE_EQ(written, c.points);
+                break;
+            case Smaller:
+                EXPECT_LT(written, c.points);
+                EXPECT_GT(written, readable);
+                break;
+            case Readable:
+                EXPECT_DOUBLE_EQ(written, readable);
+                break;
+        }
+        EXPECT_EQ(bool(button.captionFlags() & Qt::TextWrapAnywhere), c.breaksWords);
+        // Across, the caption never runs past the button's edges.
         const QRect area = button.rect().adjusted(6, 4, -6, -4);
-        // Down from the button's size until one fits, the smallest taken as it is.
-        double expected = c.points;
-        while (expected > 6 && !fits(font, button.text(), area, expected)) expected -= 0.5;
-        EXPECT_EQ(button.captionFont().pointSizeF(), expected);
+        EXPECT_LE(QFontMetrics(button.captionFont())
+                      .boundingRect(area, button.captionFlags(), c.caption)
+                      .width(),
+                  area.width());
     }
 }
 

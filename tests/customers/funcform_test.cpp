@@ -74,7 +74,9 @@ class FuncformTest : public test::CustomersTest {
         QTest::keyClick(s.staffpc, Qt::Key_Return);
     }
     // A new function of Smith's for dinner on the 20th, 10 guests at 30, on T1, typed in full.
-    void enter(funcform& s, const QString& guests = "10", const QString& cost = "30") {
+    // Without `tax` the tax drop-down is left as it opens.
+    void enter(funcform& s, const QString& guests = "10", const QString& cost = "30",
+               bool tax = true) {
         s.Command11->click();
         type(s.customer, "Smith");
         leave(s.customer);
@@ -88,7 +90,7 @@ class FuncformTest : public test::CustomersTest {
         type(s.occassion, "0400 111 222");
         type(s.addresstext, "1 Main St");
         pick(s.occcombo, "Birthday");
-        pick(s.taxcombo, "GST");
+        if (tax) pick(s.taxcombo, "GST");
         bookedBy(s);
     }
     QString row(const QString& fields, const QString& number = "1201") {
@@ -351,6 +353,32 @@ TEST_F(FuncformTest, TheEntryChecksTellTheFirstFaultAndMarkItsField) {
 
 // Saving a function loaded from the list asks before replacing it; No leaves the row and the
 // counter, Yes replaces it under its own number and moves the counter on.
+// With no tax made there is none to select: the refusal says where taxes are made.
+TEST_F(FuncformTest, TheTaxRefusalSaysWhereTaxesAreMadeWhenThereAreNone) {
+    const QString refusal =
+        "You must select a Tax which is included in the cost of the booking, please try again";
+    struct Case {
+        bool taxes;
+        QString told;
+    } cases[] = {
+        {true, refusal},
+        {false, refusal + "\rNo Tax has been set up yet: make one with Taxes Setup in Setup and "
+                          "Preferences"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taxes);
+        if (!c.taxes) shared().execute("DELETE FROM taxdetails");
+        funcform& s = open();
+        enter(s, "10", "30", false);
+        EXPECT_EQ(s.taxcombo->count(), c.taxes ? 2 : 0);
+        s.Command7->click();
+        EXPECT_EQ(boxes(), QStringList{c.told});
+        EXPECT_EQ(s.taxcombo->palette().color(QPalette::Base), QColor(Qt::yellow));
+        EXPECT_EQ(text("SELECT count(*) FROM functions"), "0");
+        s.unload();
+    }
+}
+
 TEST_F(FuncformTest, ALoadedFunctionIsReplacedOnlyAfterTheQuestion) {
     funcform& s = open();
     enter(s);

@@ -41,18 +41,25 @@ TEST_F(DrawformTest, TheCardButtonsFollowTheUseOfTheCardGatewayOnLoadAndEveryAct
     EXPECT_EQ(d.sectext->text(), " ");
 }
 
+// A printer never chosen and one stored empty, which the payment refuses as well: the drawer
+// screen does not open on either.
 TEST_F(DrawformTest, WithoutADrawerPrinterTheMemberIsSentToChooseOne) {
-    local().execute("UPDATE setup SET drawprinter = NULL");
-    open();
-    const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].box.text,
-              "IMPORTANT\r==============================\rTo process this Information,you must "
-              "select the Printer, where the cash drawer is attached to.\rDo select the printer go "
-              "to Setup and Preferences via the welcome screen");
-    EXPECT_EQ(shown[0].box.icon, Icon::Critical);
-    EXPECT_FALSE(drawer().isLoaded());
-    EXPECT_TRUE(forms::instance<preferences::printsel>().isActive());
+    for (const QVariant& drawprinter : {QVariant(), QVariant(QString(""))}) {
+        SCOPED_TRACE(drawprinter.isNull() ? "never chosen" : "empty");
+        local().execute("UPDATE setup SET drawprinter = ?", {drawprinter});
+        open();
+        const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].box.text,
+                  "IMPORTANT\r==============================\rTo process this Information,you "
+                  "must select the Printer, where the cash drawer is attached to.\rDo select the "
+                  "printer go to Setup and Preferences via the welcome screen");
+        EXPECT_EQ(shown[0].box.icon, Icon::Critical);
+        EXPECT_FALSE(drawer().isLoaded());
+        preferences::printsel& devices = forms::instance<preferences::printsel>();
+        EXPECT_TRUE(devices.isActive());
+        devices.unload();
+    }
 }
 
 TEST_F(DrawformTest, ExitWritesTheBusyFlagIntoTheLockAndReleasesTheTable) {

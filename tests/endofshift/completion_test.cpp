@@ -291,7 +291,9 @@ TEST_F(CompletionTest, WithoutABackupFolderTheBackupFailsAloudAndTheClockCheckSt
     ASSERT_EQ(dialogs_.shown().size(), 1);
     EXPECT_EQ(dialogs_.shown()[0].box.icon, dialogs::Icon::Critical);
     EXPECT_EQ(boxes(),
-              QStringList{"No backup folder has been set up. Error occured during Backup."});
+              QStringList{"No backup folder has been set up: choose one under Backup Drive and "
+                          "Directory on the page Data and Network of Setup and Preferences. "
+                          "Error occured during Backup."});
     EXPECT_EQ(zreads().size(), 1);
     // The screen is reset whole: no count of the completed shift is left on it.
     for (const QLineEdit* box : c.countboxes())

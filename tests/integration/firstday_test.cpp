@@ -518,7 +518,9 @@ TEST_F(FirstDayTest, AWholeFirstDayFromTheMenuToTheCompletedShift) {
     press(count.Command1);  // complete the shift
     // A new install has no backup folder yet.
     EXPECT_EQ(boxes(),
-              QStringList{"No backup folder has been set up. Error occured during Backup."});
+              QStringList{"No backup folder has been set up: choose one under Backup Drive and "
+                          "Directory on the page Data and Network of Setup and Preferences. "
+                          "Error occured during Backup."});
     const db::Recordset zread = db::Recordset::table(shared(), "zread");
     ASSERT_EQ(zread.recordCount(), 1);
     EXPECT_EQ((QStringList{zread.text("staffdone"), zread.text("cashpaid"), zread.text("cardpaid"),

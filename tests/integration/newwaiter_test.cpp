@@ -72,7 +72,7 @@ TEST_F(NewWaiterTest, TheManagerAddsAWaiterWhoClocksInAndLogsInToTheWorkingArea)
     press(setup.staffbutt);
     staff::staffform& staff = forms::instance<staff::staffform>();
     ASSERT_TRUE(staff.isActive());
-    EXPECT_EQ(test::gridRows(*staff.staffgrid, 3, 1), QStringList{"Manager|8605|4"});
+    EXPECT_EQ(test::gridRows(*staff.staffgrid, 3, 1), QStringList{"Manager|****|4"});
     press(staff.Command2);
     type(staff.stafftext, "Wendy");
     type(staff.pintext, "2468");

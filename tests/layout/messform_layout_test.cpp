@@ -29,7 +29,7 @@ TEST_F(MessformLayoutTest, ThePadStandsAtItsPlaceWithItsControlsAtTheirRectangle
     const std::pair<QWidget*, forms::Twips> given[] = {
         {pad.Command9[0], {360, 600, 1215, 735}},  {pad.Command9[1], {1560, 600, 1335, 735}},
         {pad.Command9[2], {2880, 600, 1455, 735}}, {pad.Command9[3], {4320, 600, 1335, 735}},
-        {pad.messtext, {840, 2160, 4335, 375}},    {pad.Command7, {480, 3360, 1695, 1215}},
+        {pad.messtext, {840, 1800, 4335, 600}},    {pad.Command7, {480, 3360, 1695, 1215}},
         {pad.Command10, {2400, 3600, 1335, 855}},  {pad.Command8, {3960, 3360, 1695, 1215}},
     };
     for (const auto& [control, rect] : given)

@@ -39,7 +39,7 @@ Twips itemCell(int n) {
     return {1680 * (n % 3), 720 * (n / 3), 1695, 735};
 }
 Twips priceBox(int n) {
-    return {1680 * (n % 3) + (n % 3 == 2 ? 1080 : 1200), 720 * (n / 3) + 480, 495, 210};
+    return {1680 * (n % 3) + (n % 3 == 2 ? 960 : 1080), 720 * (n / 3) + 480, 615, 240};
 }
 Twips takeAwayButton(int n) {
     return {240 + 2040 * (n % 3), 600 + 600 * (n / 3), 1815, 615};
@@ -347,13 +347,19 @@ TEST_F(OrderEntryLayoutTest, EveryControlOfTheItemPadStandsAsItsTableSaysEachPri
     ASSERT_TRUE(pad.isVisible());
     QWidget* w = pad.window();
     EXPECT_EQ(tableProblems(w, productform::controls()).join(" | ").toStdString(), "");
-    // A price box lies over its own cell, and beneath the cell right of it, which overlaps it.
+    // A price box lies over its own cell, and beneath the cell right of it, which overlaps it;
+    // a touch on it is a touch on its cell.
+    const QObjectList stacked = w->children();  // from the bottom up
     for (int n = 0; n < productform::kCells; ++n) {
         const QRect price = onWindow(pad.Text1[n]);
-        EXPECT_EQ(w->childAt(price.center()), pad.Text1[n]) << n;
-        if (n % 3 != 2 && price.right() >= onWindow(pad.prodbutt[n + 1]).left())
+        EXPECT_GT(stacked.indexOf(pad.Text1[n]), stacked.indexOf(pad.prodbutt[n])) << n;
+        EXPECT_TRUE(onWindow(pad.prodbutt[n]).contains(price)) << n;
+        EXPECT_EQ(w->childAt(price.center()), pad.prodbutt[n]) << n;
+        if (n % 3 != 2 && price.right() >= onWindow(pad.prodbutt[n + 1]).left()) {
+            EXPECT_LT(stacked.indexOf(pad.Text1[n]), stacked.indexOf(pad.prodbutt[n + 1])) << n;
             EXPECT_EQ(w->childAt(QPoint(price.right(), price.center().y())), pad.prodbutt[n + 1])
                 << n;
+        }
     }
 }
 

@@ -208,7 +208,8 @@ TEST_F(DepartmentRecordsTest, ChangeRenamesTheItemsOfTheMenuAndThePrinterRowUnde
     DepartmentEntry e = mains();
     e.name = "Main Courses";
     e.picture = "";
-    ASSERT_TRUE(changeDepartment(shared(), local(), e, idOf("Mains", "A"), "Mains", "Mains"));
+    ASSERT_EQ(changeDepartment(shared(), local(), e, idOf("Mains", "A"), "Mains", "Mains"),
+              Stored::Done);
 
     const db::Recordset row = db::Recordset::where(shared(), "categories", "catmenu = 'A'");
     EXPECT_EQ(row.text("catname"), "Main Courses");
@@ -224,16 +225,17 @@ TEST_F(DepartmentRecordsTest, ChangeRenamesTheItemsOfTheMenuAndThePrinterRowUnde
 
 TEST_F(DepartmentRecordsTest, ChangeAddsAPrinterRowWhenThisWorkstationHasNone) {
     department("A", 4, "Mains", "c");
-    ASSERT_TRUE(changeDepartment(shared(), local(), mains(), idOf("Mains", "A"), "Mains", "Mains"));
+    ASSERT_EQ(changeDepartment(shared(), local(), mains(), idOf("Mains", "A"), "Mains", "Mains"),
+              Stored::Done);
     EXPECT_EQ(test::printerRows(local()), QStringList{"Mains|A|kitchen|bar|12|4"});
 }
 
 TEST_F(DepartmentRecordsTest, ChangeOfADepartmentGoneOrOfAnotherMenuWritesNothing) {
     department("B", 4, "Mains", "c");
     item("Steak", "A", 4, "Mains");
-    EXPECT_FALSE(
-        changeDepartment(shared(), local(), mains(), idOf("Mains", "B"), "Mains", "Mains"));
-    EXPECT_FALSE(changeDepartment(shared(), local(), mains(), 999, "Mains", "Mains"));
+    EXPECT_EQ(changeDepartment(shared(), local(), mains(), idOf("Mains", "B"), "Mains", "Mains"),
+              Stored::Gone);
+    EXPECT_EQ(changeDepartment(shared(), local(), mains(), 999, "Mains", "Mains"), Stored::Gone);
     EXPECT_EQ(db::Recordset::table(shared(), "categories").text("catmenu"), "B");
     EXPECT_EQ(itemDepartments(), QStringList{"Steak:Mains"});
     EXPECT_TRUE(test::printerRows(local()).isEmpty());
@@ -334,7 +336,7 @@ TEST_F(DepartmentRecordsTest, OnTheHostBothDatabasesAreOneFileAndOneUnitOfWork) 
     DepartmentEntry e = mains();
     e.name = "Grill";
     const qlonglong id = local().scalar("SELECT id FROM categories").toLongLong();
-    ASSERT_TRUE(changeDepartment(local(), local(), e, id, "Mains", "Mains"));
+    ASSERT_EQ(changeDepartment(local(), local(), e, id, "Mains", "Mains"), Stored::Done);
     EXPECT_EQ(local().scalar("SELECT catname FROM categories").toString(), "Grill");
     EXPECT_EQ(test::printerRows(local()), QStringList{"Grill|A|kitchen|bar|12|4"});
     EXPECT_FALSE(local().inTransaction());

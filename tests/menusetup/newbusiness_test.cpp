@@ -11,6 +11,7 @@
 #include "menusetup/stocksetupform.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
+#include "payment/cashform.h"
 #include "preferences/setupform.h"
 #include "startup/getid.h"
 #include "startup/rules/install.h"
@@ -139,11 +140,10 @@ TEST_F(NewBusinessTest, AMenuBuiltOnScreenIsSoldFromOnATable) {
     ASSERT_TRUE(preferences.isActive());
     preferences.Command3->click();  // "Save and Exit"
 
-    // The table names and the drawer's printer are set on screens of their own, written here
-    // as those screens store them.
+    // The table names are set on a screen of their own, written here as it stores them. The
+    // drawer's printer is the bill printer a new install has.
     db::Database one = db::Database::open("c:\\tillora\\kel");
     one.execute("INSERT INTO tablenames (id, TableId) VALUES (0, 'Table 1')");
-    one.execute("UPDATE setup SET drawprinter = 'bill'");
 
     startup::splash& start = forms::instance<startup::splash>();
     ASSERT_TRUE(start.isActive());
@@ -184,6 +184,22 @@ TEST_F(NewBusinessTest, AMenuBuiltOnScreenIsSoldFromOnATable) {
         lines << order.bill[0]->textMatrix(row, 0);
     EXPECT_EQ(lines, QStringList({"Burger", "Chips", "----------BEVERAGES--------", "Cola"}));
     EXPECT_EQ(order.billtotal->text(), "19.50");
+
+    // The first cash payment: a 20 note for the bill, and the drawer logged.
+    order.Command4->click();  // Print Bill
+    order.openbutt->click();  // PAY, by pincode
+    order.passtext->setText("8605");
+    order.okbutt->click();
+    auto& pay = forms::instance<payment::cashform>();
+    ASSERT_TRUE(pay.isActive());
+    pay.cashbutt->click();
+    pay.fifbutt[11]->click();
+    EXPECT_EQ(pay.changetext->text(), "0.50");
+    pay.Command2->click();  // OK /Process Payment
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(one.scalar("SELECT count(*) FROM cashdrawerlog WHERE comment1 = 'Table 1'").toInt(),
+              1);
+    EXPECT_EQ(one.scalar("SELECT Billpaid FROM tables WHERE TableId = 'Table 1'").toInt(), 1);
 }
 
 }  // namespace

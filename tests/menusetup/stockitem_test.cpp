@@ -418,6 +418,63 @@ TEST_F(StockItemTest, AFreePlaceAfterAnItemKeepsItsTaxesLookAndWeightChoice) {
     EXPECT_EQ(colourOf(s.prodbutt[7]), QColor(0, 255, 0));
 }
 
+// A touch beside the item in the making, on another place, another department or another
+// menu, asks before it empties the frame of what was typed and not recorded: No keeps it all,
+// Yes goes where the touch went. Nothing typed, or all of it recorded, asks nothing.
+TEST_F(StockItemTest, ATouchThatWouldDropWhatWasTypedAsksFirst) {
+    const QString question =
+        "The Item has not been recorded. Are you sure you want to leave it? What you have entered "
+        "will be lost";
+    struct Touch {
+        const char* name;
+        std::function<void(stocksetupform&)> touch;
+        std::function<bool(stocksetupform&)> went;  // where the touch leads
+    } touches[] = {
+        {"another place", [](stocksetupform& s) { s.prodbutt[3]->click(); },
+         [](stocksetupform& s) { return s.selbutt == "3"; }},
+        {"the place itself", [](stocksetupform& s) { s.prodbutt[2]->click(); },
+         [](stocksetupform& s) { return s.itemname->text().isEmpty(); }},
+        {"another department", [](stocksetupform& s) { s.catbutt[7]->click(); },
+         [](stocksetupform& s) { return s.category->text() == "Wine"; }},
+        {"another menu", [](stocksetupform& s) { s.Command2[1]->click(); },
+         [](stocksetupform& s) { return s.menu->text() == "B"; }},
+    };
+    item("Burger", 1);
+    for (const Touch& t : touches) {
+        SCOPED_TRACE(t.name);
+        stocksetupform& s = typeNew();
+        choose(s.Combo1[0], "Beef");
+        dialogs_.answer(dialogs::Answer::No);
+        t.touch(s);
+        EXPECT_EQ(boxes(), QStringList{question});
+        EXPECT_EQ(s.itemname->text(), "Coke");
+        EXPECT_EQ(s.salep->text(), "3.50");
+        EXPECT_EQ(s.Combo1[0]->currentText(), "Beef");
+        EXPECT_EQ(s.selbutt, "2");
+        EXPECT_TRUE(shown(s.detailframe));
+
+        dialogs_.answer(dialogs::Answer::Yes);
+        t.touch(s);
+        EXPECT_EQ(boxes(), QStringList{question});
+        EXPECT_TRUE(t.went(s));
+        EXPECT_EQ(stored("productname"), QStringList{"Burger"});
+        forms::destroyAll();
+    }
+
+    // A place opened and left as it opened, and an item recorded: no question.
+    stocksetupform& s = open();
+    s.prodbutt[2]->click();
+    s.prodbutt[3]->click();
+    s.prodbutt[1]->click();  // the burger, as stored
+    s.prodbutt[2]->click();
+    s.itemname->setText("Fanta");
+    s.salep->setText("3");
+    s.recbutt->click();
+    s.prodbutt[3]->click();
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(stored("productname"), (QStringList{"Burger", "Fanta"}));
+}
+
 TEST_F(StockItemTest, AnItemGoneSinceTheButtonsWereFilledIsNoLongerAvailable) {
     item("Burger", 6);
     stocksetupform& s = open();

@@ -1,3 +1,6 @@
+#include <QTest>
+#include <QWindow>
+
 #include "common/db/recordset.h"
 #include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
@@ -107,6 +110,36 @@ TEST_F(ItemTouchTest, ManagerOpensATableAndTouchesItemsOntoTheBill) {
     p.prodbutt_Click(productform::kModify);
     EXPECT_TRUE(forms::instance<orderentry::extraform>().isVisible());
     EXPECT_EQ(forms::instance<orderentry::extraform>().loctable->text(), "T1");
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+// Each cell shows its price in its lower corner: a finger on the price lands on the item, as
+// a touch of the display delivers it.
+TEST_F(ItemTouchTest, ATouchOnAnItemsPriceIsATouchOnTheItem) {
+    openTable();
+    productform& p = itempad();
+    ASSERT_TRUE(p.isVisible());
+    QWindow* display = p.window()->windowHandle();
+    ASSERT_NE(display, nullptr);
+    const auto touch = [&](QWidget* at) {
+        const QPoint centre = at->mapTo(p.window(), at->rect().center());
+        QTest::mouseClick(display, Qt::LeftButton, {}, centre);
+    };
+    struct Case {
+        int cell;
+        QStringList after;
+    } cases[] = {
+        {0, {"T1 1 Burger 1 12.5 12.5 c MainsA 1.25 kitchen 12"}},
+        {1,
+         {"T1 1 Burger 1 12.5 12.5 c MainsA 1.25 kitchen 12",
+          "T1 2 Chips 1 4 4 c MainsA  kitchen 12"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        ASSERT_TRUE(p.Text1[c.cell]->isVisible());
+        touch(p.Text1[c.cell]);
+        EXPECT_EQ(lines(), c.after);
+    }
     EXPECT_TRUE(boxes().isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QTest>
 
 #include "common/devices/spoolfiles.h"
@@ -79,6 +80,29 @@ TEST_F(CashformTest, TheBalanceFollowsEveryBoxAndItsColourFollowsTheBalance) {
     key(c, "99");
     EXPECT_EQ(c.balancetext->text(), "0.00");
     EXPECT_FALSE(red(c));
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+// Without the gateway the card section is four boxes: each says which card it takes, from just
+// above it, and a touch on it types that card's amount.
+TEST_F(CashformTest, EachCardBoxIsLabelledWithItsCard) {
+    cashform& c = open();
+    c.cardbutt->click();
+    const std::array<QLineEdit*, 4> cards{c.cardtext1, c.cardtext2, c.cardtext3, c.cardtext4};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto* caption = c.Frame2->findChild<QLabel*>(QString("cardlabel_%1").arg(i));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(caption->isVisibleTo(c.window()));
+        EXPECT_EQ(caption->text(), QString("Card %1").arg(i + 1));
+        const QRect box = cards[std::size_t(i)]->geometry();
+        EXPECT_EQ(caption->geometry().left(), box.left());
+        EXPECT_NEAR(caption->geometry().bottom() + 1, box.top(), 1);
+        touch(cards[std::size_t(i)]);
+        key(c, QString::number(i + 1));
+    }
+    EXPECT_EQ(c.cardtext4->text(), "4");
+    EXPECT_EQ(c.balancetext->text(), "40.00");
     EXPECT_TRUE(boxes().isEmpty());
 }
 

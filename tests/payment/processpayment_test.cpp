@@ -289,23 +289,46 @@ TEST_F(ProcessPaymentTest, TheDrawerIsLoggedAndOpenedOnceForTheTendersItWasOpene
     EXPECT_EQ(recorded(), "50 50 1 1 1");
 }
 
-TEST_F(ProcessPaymentTest, AFunctionDepositIsLoggedAsFunction) {
+// A deposit's row in the drawer log holds the cash that went into the drawer, not the
+// booking's total: a deposit by card alone put none there.
+TEST_F(ProcessPaymentTest, AFunctionDepositIsLoggedAsFunctionWithTheCashTaken) {
     shared().execute("UPDATE setup SET billprinter = 'false'");
-    shared().execute(
-        "INSERT INTO functions (bookingid, cname, people, costperhead, paid, balance) VALUES "
-        "('501', 'Ann', 10, 10, 0, 100)");
-    customers::funcform& f = forms::loaded<customers::funcform>();
-    f.setbooking({"501", "Ann", Money(), Money::fromDouble(100)});
-    f.doingdeposit->setText("true");
-    cashform& c = open("F", "100.00");
-    c.cardtext1->setText("40");
-    dialogs_.answer(dialogs::Answer::No);
-    c.Command2->click();
-    EXPECT_EQ(drawerlog().value(0).section('|', 0, 3), "Kim|Function|100.00|");
-    EXPECT_TRUE(kicks().isEmpty());
-    EXPECT_EQ(boxes(), (QStringList{"Are you sure you want to print a booking receipt for Ann",
-                                    "Payment for this Function has been successfully processed "
-                                    "and recorded"}));
+    struct Case {
+        const char* name;
+        const char* card;
+        const char* cash;
+        const char* logged;
+        bool kicked;
+    } cases[] = {
+        {"by card", "40", "", "Kim|Function|0.00|", false},
+        {"in cash", "", "20", "Kim|Function|20.00|", true},
+        {"card and cash", "15", "12.5", "Kim|Function|12.50|", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        shared().execute("DELETE FROM functions");
+        shared().execute("DELETE FROM cashdrawerlog");
+        shared().execute(
+            "INSERT INTO functions (bookingid, cname, people, costperhead, paid, balance) VALUES "
+            "('501', 'Ann', 10, 10, 0, 100)");
+        printers_->clearLog();
+        customers::funcform& f = forms::loaded<customers::funcform>();
+        f.setbooking({"501", "Ann", Money(), Money::fromDouble(100)});
+        f.doingdeposit->setText("true");
+        cashform& c = open("F", "100.00");
+        c.cardtext1->setText(k.card);
+        c.cashbutt->click();
+        c.cashtext->setText(k.cash);
+        dialogs_.answer(dialogs::Answer::No);
+        c.Command2->click();
+        EXPECT_EQ(drawerlog().value(0).section('|', 0, 3), k.logged);
+        EXPECT_EQ(drawerlog().size(), 1);
+        EXPECT_EQ(kicks().isEmpty(), !k.kicked);
+        EXPECT_EQ(boxes(), (QStringList{"Are you sure you want to print a booking receipt for Ann",
+                                        "Payment for this Function has been successfully "
+                                        "processed and recorded"}));
+        c.unload();
+    }
 }
 
 // A guest paying in the second currency hands over its amounts; the shift records the local
@@ -478,6 +501,51 @@ TEST_F(ProcessPaymentTest, AFailedRecordingIsRetriedWithoutASecondKick) {
     EXPECT_EQ(drawerlog().size(), 1);
 }
 
+// The host is off the network at OK: the member is told so, that nothing was taken and what to
+// do; nothing is written, the drawer stays shut and the tenders stay. Once the host is back, OK
+// takes the payment once.
+TEST_F(ProcessPaymentTest, APaymentWhileTheHostCannotBeReachedTakesNothingAndIsTakenOnceItIsBack) {
+    shared().execute("UPDATE setup SET billprinter = 'false'");
+    cashform& c = open();
+    c.cashbutt->click();
+    c.cashreceivedtext->setText("60");
+    const QString share = netFolder() + "/HOST";
+    ASSERT_TRUE(QDir().rename(share, share + "-off"));
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{"The host computer \\\\HOST\\Tillora cannot be reached: nothing "
+                                   "of this payment has been taken.\rPress OK /Process Payment "
+                                   "again once the host is back on the network."});
+    EXPECT_TRUE(kicks().isEmpty());
+    EXPECT_FALSE(c.Command2->isHidden());
+    EXPECT_EQ(c.cashreceivedtext->text(), "60");
+    ASSERT_TRUE(QDir().rename(share + "-off", share));
+    EXPECT_EQ(recorded(), "0 0 0 0 0");
+    EXPECT_TRUE(drawerlog().isEmpty());
+
+    c.Command2->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(recorded(), "50 50 1 1 1");
+    EXPECT_EQ(kicks().size(), 1);
+    EXPECT_EQ(drawerlog().size(), 1);
+}
+
+// Only a shared database on another computer is a host out of reach; one on this computer that
+// is missing, and a database held by another, are told as before.
+TEST(PaymentFailureTest, AMissingSharedDatabaseOnAnotherComputerIsItsHostOutOfReach) {
+    const db::DbError missing(db::err::kFileNotFound, "Could not find file 'x'.");
+    const db::DbError locked(db::err::kLocked, "locked");
+    const QString host =
+        "The host computer \\\\TILL1\\Tillora cannot be reached: nothing of this payment has "
+        "been taken.\rPress OK /Process Payment again once the host is back on the network.";
+    EXPECT_EQ(payment::failuremessage(missing, "\\\\TILL1\\Tillora\\kel"), host);
+    EXPECT_EQ(payment::failuremessage(missing, "//TILL1/Tillora/kel"), host);
+    EXPECT_EQ(payment::failuremessage(missing, "c:\\tillora\\kel"),
+              payment::failuremessage(missing));
+    EXPECT_EQ(payment::failuremessage(missing, ""), payment::failuremessage(missing));
+    EXPECT_EQ(payment::failuremessage(locked, "\\\\TILL1\\Tillora\\kel"),
+              payment::generalfailuremessage());
+}
+
 TEST_F(ProcessPaymentTest, ABillPaidAtAnotherWorkstationIsNotRecordedAgain) {
     shared().execute("UPDATE setup SET billprinter = 'false'");
     cashform& c = open();
@@ -503,6 +571,11 @@ TEST_F(ProcessPaymentTest, TheRunAfterATipClosesTheScreenWithoutRecordingAgain) 
     EXPECT_TRUE(screen().isVisible());
     EXPECT_TRUE(boxes().isEmpty());
 }
+
+// The shared database is on the host's share: a file gone from it is the host out of reach.
+const QString kHostAway =
+    "The host computer \\\\HOST\\Tillora cannot be reached: nothing of this payment has been "
+    "taken.\rPress OK /Process Payment again once the host is back on the network.";
 
 QString cause(const QString& description) {
     return format::unableToCompleteText(description);
@@ -620,7 +693,7 @@ TEST_F(FailureCauseTest, EachFailureIsToldByItsCauseAndNothingIsRecorded) {
              EXPECT_TRUE(QFile::rename(file, file + ".gone"));
              return [&] { QFile::rename(file + ".gone", file); };
          },
-         cause(QString("Could not find file '%1'.").arg(app::glopath())), true},
+         kHostAway, true},
         {"shared database removed while the payment is recorded",
          [&] {
              // Gone once the recording holds the database, before its first write.
@@ -633,7 +706,7 @@ TEST_F(FailureCauseTest, EachFailureIsToldByItsCauseAndNothingIsRecorded) {
                  QFile::rename(file + ".gone", file);
              };
          },
-         cause(QString("Could not find file '%1'.").arg(file)), true},
+         kHostAway, true},
         {"damaged shared database",
          [&] {
              db::closeAll();

@@ -99,6 +99,38 @@ TEST_F(BillLinesTest, TheHeadingShowsTheSharedRowAndSavesOnlyWhenEveryLineIsFill
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+// The refusal says only that a line is empty: each empty line is marked until typed into, and
+// the first of them takes the keys.
+TEST_F(BillLinesTest, TheHeadingsRefusalMarksEachEmptyLineUntilItIsTypedInto) {
+    billhead& h = heading();
+    QLineEdit* const lines[] = {h.companytext, h.line1, h.line2, h.line3, h.abntext};
+    const QColor plain = h.line1->palette().color(QPalette::Base);
+    ASSERT_NE(plain, QColor(Qt::yellow));
+    struct Case {
+        QList<int> empty;
+    } cases[] = {{{0}}, {{2}}, {{4}}, {{1, 3}}, {{0, 1, 2, 3, 4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.empty));
+        for (int i = 0; i < 5; ++i) test::type(lines[i], c.empty.contains(i) ? "" : "Filled");
+        h.Command2->click();
+        EXPECT_EQ(boxes().size(), 1);
+        EXPECT_TRUE(h.isActive());
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(lines[i]->palette().color(QPalette::Base),
+                      c.empty.contains(i) ? QColor(Qt::yellow) : plain)
+                << i;
+        EXPECT_EQ(h.window()->focusWidget(), lines[c.empty.first()]);
+        // A second refusal marks them once, and the first key typed takes the mark away.
+        h.Command2->click();
+        for (int i : c.empty) {
+            QTest::keyClicks(lines[i], "x");
+            EXPECT_EQ(lines[i]->palette().color(QPalette::Base), plain) << i;
+        }
+        EXPECT_EQ(boxes().size(), 1);
+    }
+    EXPECT_EQ(stored(shared(), headings)[0], "");
+}
+
 TEST_F(BillLinesTest, TheHeadingBoxesTakeTheirLongestLinesAndCancelStoresNothing) {
     billhead& h = heading();
     const std::pair<QLineEdit*, int> limits[] = {

@@ -1,6 +1,9 @@
 // A new owner on a fresh install: the program starts, the manager's pincode opens the set-up
 // from the start screen, the changes are saved, and they are there on the next visit and after
 // a new start of the program.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,6 +122,44 @@ TEST_F(NewInstallTest, TheSetupKeepsWhatTheOwnerSaved) {
     setupform& restarted = toSetup(start());
     unchanged(restarted);
     EXPECT_TRUE(dialogs_.shown().isEmpty()) << dialogs_.texts().join(" | ").toStdString();
+}
+
+// A product folder made beforehand and left empty (a share made ready for the workstations) is
+// filled at the first start as a new one is; a folder that holds anything is an install of its
+// own and is left as it is.
+TEST_F(NewInstallTest, AProductFolderMadeEmptyBeforehandIsFilledAtTheFirstStart) {
+    const QString folder = paths::productFolder();
+    struct Case {
+        const char* made;
+        QStringList files;  // in the folder before the start
+    } cases[] = {
+        {"not made", {}},
+        {"made empty", {}},
+        {"made with a hidden file", {".keep"}},
+        {"made with a file", {"notes.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        const bool made = QString(c.made) != "not made";
+        if (made) ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QString& name : c.files) {
+            QFile file(folder + "/" + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const bool empty = c.files.isEmpty();
+        EXPECT_EQ(startup::installProductFolder(), empty);
+        EXPECT_EQ(QFileInfo::exists(folder + "/kel.db"), empty);
+        for (const QString& name : c.files) EXPECT_TRUE(QFileInfo::exists(folder + "/" + name));
+        db::closeAll();
+    }
+    // The start into the folder made empty goes on to the start screen without a word.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    startup::splash& s = start();
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_TRUE(dialogs_.shown().isEmpty()) << dialogs_.texts().join(" | ").toStdString();
+    EXPECT_TRUE(toSetup(s).isActive());
 }
 
 }  // namespace

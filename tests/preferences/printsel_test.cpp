@@ -408,6 +408,39 @@ TEST_F(PrintselTest, LeavingStoresThePickedPrintersTheCopiesAndTheDrawerWithoutA
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+// The drawer's printer is asked for by the drawer screen and the payment whether or not a drawer
+// is ticked: a pick is kept by every way of leaving, and leaving with nothing picked keeps what
+// was stored, a printer never chosen included.
+TEST_F(PrintselTest, TheDrawersPrinterPickedIsKeptOnLeavingWithoutADrawerTicked) {
+    struct Case {
+        const char* name;
+        QVariant stored;
+        const char* pick;  // none: nothing picked
+        QVariant kept;
+    } cases[] = {
+        {"picked over a printer never chosen", QVariant(), "bar", "bar"},
+        {"picked over an empty name", QString(""), "bill", "bill"},
+        {"picked over another", "report", "bar", "bar"},
+        {"nothing picked, never chosen", QVariant(), nullptr, QVariant()},
+        {"nothing picked, one stored", "report", nullptr, "report"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        local().execute("UPDATE setup SET cashdrawer = 0, drawprinter = ?", {k.stored});
+        printsel& p = devices();
+        ASSERT_TRUE(p.prselcombo->isHidden());
+        if (k.pick) pick(p.drawselcombo, k.pick);
+        p.Command2->click();  // "Click here to continue"
+        EXPECT_FALSE(p.isLoaded());
+        const QVariant kept = stored("drawprinter");
+        EXPECT_EQ(kept.isNull(), k.kept.isNull());
+        EXPECT_EQ(kept.toString(), k.kept.toString());
+        EXPECT_TRUE(db::sameValue(stored("cashdrawer"), 0));
+        EXPECT_TRUE(boxes().isEmpty());
+        forms::instance<menusetup::setupcategories>().unload();
+    }
+}
+
 TEST_F(PrintselTest, LeavingWithoutAModelSavesNothingAndTheNextShowingDropsTheChoices) {
     const QStringList before = rows(local(), "setup");
     printsel& p = devices();

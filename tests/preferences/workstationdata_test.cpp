@@ -21,6 +21,10 @@ using test::fileBytes;
 const char* const kNotFromTheRoot =
     "The backup folder '%1' cannot be used: a folder must be named by its whole path, from the "
     "root of its drive.";
+// A new install has none: the member is told where it is chosen.
+const char* const kNoFolder =
+    "No backup folder has been set up: choose one under Backup Drive and Directory on the page "
+    "Data and Network of Setup and Preferences.";
 
 class WorkstationDataTest : public test::PreferencesTest {
   protected:
@@ -58,8 +62,8 @@ TEST_F(WorkstationDataTest, ABackupFolderThatCannotTakeTheCopyIsRefusedByName) {
         QString folder;
         const char* message;
     } cases[] = {
-        {"", "No backup folder has been set up."},
-        {"   ", "No backup folder has been set up."},
+        {"", kNoFolder},
+        {"   ", kNoFolder},
         {dir_.path() + "/media/gone", "The backup folder '%1' does not exist."},
         {usb + "/../usb",
          "The backup folder '%1' cannot be used: a path may not hold control "
@@ -177,7 +181,7 @@ TEST_F(WorkstationDataTest, ADamagedOrMissingBackupIsRefusedWithTheLocalFileUnto
     local().execute("UPDATE setup SET backupstring = NULL");
     db::closeAll();
     const QByteArray unset = fileBytes(productFile("kel.db"));
-    restore("No backup folder has been set up.");
+    restore(kNoFolder);
     EXPECT_EQ(fileBytes(productFile("kel.db")), unset);
 }
 

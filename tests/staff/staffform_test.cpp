@@ -72,8 +72,13 @@ TEST_F(StaffformTest, TheListShowsEveryMemberInTableOrderWithTheDetailsClosed) {
     EXPECT_EQ(test::gridRows(*s.staffgrid, 7, 0).value(0),
               "Staff Name|Pincode|Accesscode|Payrate|Total Hours worked|Salary Y/N|Date "
               "commenced");
+    // The pincodes, the manager's included, masked alike whatever their length.
     EXPECT_EQ(listed(s),
-              (QStringList{"Boss|8605|4|30|40|Yes|3/1/2025", "Kim|42|2|12.5|40|No|3/1/2025"}));
+              (QStringList{"Boss|****|4|30|40|Yes|3/1/2025", "Kim|****|2|12.5|40|No|3/1/2025"}));
+    for (int r = 0; r < s.staffgrid->rowCount(); ++r)
+        for (int c = 0; c < s.staffgrid->columnCount(); ++c)
+            for (const char* pincode : {"8605", "42"})
+                EXPECT_FALSE(s.staffgrid->item(r, c)->text().contains(pincode)) << r << " " << c;
     for (int c = 0; c < 7; ++c) {
         const bool right = c == 0 || c == 3 || c == 4 || c == 5;
         EXPECT_EQ((s.staffgrid->item(0, c)->textAlignment() & Qt::AlignRight) != 0, right) << c;
@@ -91,7 +96,7 @@ TEST_F(StaffformTest, AMemberIsRecordedChangedAndDeleted) {
     fillnew(s, "Lea", "777", "3", "14.5", s.ncheck);
     EXPECT_EQ(boxes(), QStringList{"Are you sure you want to record the Details of LEA"});
     EXPECT_EQ(stored().value(2), "Lea|777|3|14.5|0|No|2026-12-15 00:00:00");
-    EXPECT_EQ(listed(s).value(2), "Lea|777|3|14.5|0|No|12/15/2026");
+    EXPECT_EQ(listed(s).value(2), "Lea|****|3|14.5|0|No|12/15/2026");
     EXPECT_FALSE(shown(s.detailframe));
 
     // Chosen from the list: its details, the name and pincode locked.

@@ -1,6 +1,6 @@
-// The expense journal: its boxes filled with today at opening, the period's entries and their
-// total, an entry deleted without touching the day figures or the balance, and the period
-// printed from the opening on.
+// The expense journal: its boxes filled with today at opening and today's entries listed, the
+// period's entries and their total, an entry deleted without touching the day figures or the
+// balance, and the period printed from the opening on.
 #include "stock/expensejournal.h"
 
 #include "reports/journaltest.h"
@@ -39,8 +39,9 @@ TEST_F(ExpensejournalTest, OpeningFillsBothBoxesWithTodayAndAPeriodIsListedWithI
     expensejournal& s = open<expensejournal>();
     EXPECT_EQ(s.sdate->text(), "12/15/2026");
     EXPECT_EQ(s.fdate->text(), "15 Dec 2026");
-    EXPECT_TRUE(listed(s, 5).isEmpty());
-    EXPECT_EQ(s.texpense->text(), "");
+    // Today's entries, as the boxes say.
+    EXPECT_EQ(listed(s, 5), QStringList{"15-Dec-26|Paid Kim Wages in Cash||£1,200.00|Cash"});
+    EXPECT_EQ(s.texpense->text(), "$1200.00");
     EXPECT_FALSE(s.Command3->isEnabled());
     EXPECT_EQ(headers(s, 5), (QStringList{"Date", "Name of Receipient", "Reason for Payment",
                                           "Amount", "Payment Method"}));

@@ -1,30 +1,34 @@
 #include "support/layoutcheck.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
-#include <QListView>
-#include <QPainter>
-#include <QPushButton>
-#include <QWidget>
-#include <cmath>
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QSlider>
+#include <QTableView>
+#include <QWidget>
+#include <cmath>
 
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
@@ -144,6 +148,99 @@ void checkWindow(QWidget* window, QStringList& problems) {
         }
 }
 
+// The measure of a touch display: every control a finger's target and every writing readable,
+// as at 1024 x 768 and scaled on a larger display as the canvas scales its fonts.
+constexpr double kTargetPixels = 40;
+constexpr double kReadablePixels = 11;
+
+double displayFactor() {
+    const QRect display = forms::displayGeometry();
+    return std::min(display.width() / 1024.0, display.height() / 768.0);
+}
+
+// The size a font writes in, in pixels, to the fraction: a point size as the display draws it.
+double pixelsOf(const QFont& font, const QWidget* on) {
+    if (font.pixelSize() > 0) return font.pixelSize();
+    return font.pointSizeF() * on->logicalDpiY() / 72.0;
+}
+
+// A control of the screen that a finger touches. The parts of a drop-down, a spin box or a
+// calendar are measured with the whole.
+bool isPart(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QCalendarWidget*>(p) || qobject_cast<const QAbstractItemView*>(p))
+            return true;
+    return false;
+}
+
+bool isTarget(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QSlider*>(w);
+}
+
+void measure(QWidget* window, const QString& prefix, QStringList& problems) {
+    const double finger = kTargetPixels * displayFactor();
+    const double readable = kReadablePixels * displayFactor();
+    const auto small = [&](double pixels) { return pixels + 0.5 < finger; };
+    const auto unreadable = [&](const QFont& font, const QWidget* on) {
+        return pixelsOf(font, on) + 0.05 < readable;
+    };
+    const auto name = [&](const QWidget* w) { return prefix + nameOf(w); };
+    // Every control of the window, those of Qt's own making in a message box included.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisibleTo(window) || isPart(w)) continue;
+        // A control a touch passes through (a price written over its item) is no target.
+        const bool touched = !w->testAttribute(Qt::WA_TransparentForMouseEvents);
+        if (touched && isTarget(w) && (small(w->width()) || small(w->height())))
+            problems << name(w) + QStringLiteral(" is under a finger ") + rectText(w->geometry());
+        // A wrapping button writes a caption too long for it smaller than its font.
+        const auto* wrap = qobject_cast<const forms::WrapButton*>(w);
+        const QFont writing = wrap ? wrap->captionFont() : w->font();
+        if (showsText(w) && unreadable(writing, w))
+            problems << name(w) + QStringLiteral(" writes in %1 pixels")
+                                      .arg(pixelsOf(writing, w), 0, 'f', 1);
+        // The rows a drop-down opens are read and picked too.
+        if (auto* box = qobject_cast<QComboBox*>(w); box && box->count() > 0) {
+            if (unreadable(box->view()->font(), box->view()))
+                problems << name(w) +
+                                QStringLiteral(" opens rows written in %1 pixels")
+                                    .arg(pixelsOf(box->view()->font(), box->view()), 0, 'f', 1);
+        }
+        if (auto* grid = qobject_cast<QTableView*>(w);
+            grid && grid->horizontalHeader()->isVisibleTo(window) &&
+            unreadable(grid->horizontalHeader()->font(), grid))
+            problems << name(w) +
+                            QStringLiteral(" heads its columns in %1 pixels")
+                                .arg(pixelsOf(grid->horizontalHeader()->font(), grid), 0, 'f', 1);
+        // A calendar's days are picked one by one.
+        if (auto* calendar = qobject_cast<QCalendarWidget*>(w)) {
+            auto* days = calendar->findChild<QTableView*>();
+            if (!days) continue;
+            const int rows = days->model()->rowCount();
+            const int columns = days->model()->columnCount();
+            for (int r = 1; r < rows; ++r)
+                if (small(days->rowHeight(r))) {
+                    problems << name(w) + QStringLiteral(" has days of %1 x %2 pixels")
+                                              .arg(days->columnWidth(columns - 1))
+                                              .arg(days->rowHeight(r));
+                    break;
+                }
+            for (int c = 0; c < columns; ++c)
+                if (small(days->columnWidth(c))) {
+                    problems << name(w) + QStringLiteral(" has days of %1 x %2 pixels")
+                                              .arg(days->columnWidth(c))
+                                              .arg(days->rowHeight(rows - 1));
+                    break;
+                }
+            if (unreadable(days->font(), days))
+                problems << name(w) + QStringLiteral(" writes its days in %1 pixels")
+                                          .arg(pixelsOf(days->font(), days), 0, 'f', 1);
+        }
+    }
+}
+
 void drawScreens(QPainter& painter) {
     const QRect display = forms::displayGeometry();
     for (forms::Form* form : forms::visibleForms()) {
@@ -199,7 +296,23 @@ QStringList cutOffCaptions(QWidget* window) {
 
 QStringList layoutProblems() {
     QStringList problems;
-    for (forms::Form* form : forms::visibleForms()) checkWindow(form->window(), problems);
+    for (forms::Form* form : forms::visibleForms()) {
+        checkWindow(form->window(), problems);
+        measure(form->window(), form->window()->objectName() + QLatin1Char('.'), problems);
+    }
+    return problems;
+}
+
+QStringList touchProblems(QWidget* window) {
+    QStringList problems;
+    for (forms::Form* form : forms::visibleForms())
+        measure(form->window(), form->window()->objectName() + QLatin1Char('.'), problems);
+    if (window) {
+        const QString name = window->objectName().isEmpty()
+                                 ? QString::fromLatin1(window->metaObject()->className())
+                                 : window->objectName();
+        measure(window, name + QLatin1Char('.'), problems);
+    }
     return problems;
 }
 
@@ -232,6 +345,9 @@ void keepScreenshot(const QString& name) {
 }
 
 void keepScreenshot(const QString& name, QWidget* window) {
+    // Every state kept as a picture is held to the measure of a touch display, at every size.
+    for (const QString& problem : touchProblems(window))
+        ADD_FAILURE() << name.toStdString() << ": " << problem.toStdString();
     const QString file = pictureFile(name);
     if (file.isEmpty()) return;
     const QRect display = forms::displayGeometry();

@@ -22,6 +22,13 @@ namespace tillora::test {
 // under a finger; a caption, box or list whose writing is too small to read.
 QStringList layoutProblems();
 
+// What a finger or an eye would find wrong on the screens showing and on `window` (a message
+// box drawn over them), one line a fault: a control touched that is under 40 x 40 pixels at
+// 1024 x 768, or writing under 11 pixels, the rows a drop-down opens and the days of a calendar
+// included; both scaled on a larger display as the fonts are. layoutProblems holds the screens
+// to it too.
+QStringList touchProblems(QWidget* window = nullptr);
+
 // The faults layoutProblems finds on the windows named, one a line.
 std::string problemsOf(std::initializer_list<const char*> windows);
 
@@ -45,7 +52,8 @@ QRect expectedRect(const QWidget* window, forms::Twips rect, forms::Twips parent
 QStringList tableProblems(const QWidget* window, forms::Table table);
 
 // Keeps a picture of the display as the user sees it (every visible screen, in order) as
-// <$TILLORA_SCREENSHOTS>/<width>x<height>/<name>.png, when that variable is set.
+// <$TILLORA_SCREENSHOTS>/<width>x<height>/<name>.png, when that variable is set; at every run a
+// test fails for each fault touchProblems finds in what the picture shows.
 void keepScreenshot(const QString& name);
 // The same for one window of its own (a message box), drawn over the screens.
 void keepScreenshot(const QString& name, QWidget* window);

@@ -82,6 +82,7 @@ TEST_F(PayBillTest, WithNobodyInChargeOfTheDrawerAPincodeHandsTheBillOver) {
         EXPECT_FALSE(pay().isVisible()) << name;
         EXPECT_TRUE(shown(s.passframe)) << name;
         EXPECT_EQ(s.destext->text(), "cashform");
+        EXPECT_EQ(s.passframe->title(), "Payment");  // the action, not the screen's name
         EXPECT_EQ(s.passtext->text(), "");
     }
     // The manager's pincode: the bill is handed over in the manager's name.

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "common/clock/clock.h"
@@ -91,6 +92,48 @@ void registerLocalChange(const QString& kind, LocalChangeApplier apply) {
     appliers()[kind] = std::move(apply);
 }
 
+// A number and a yes/no are JSON's own; a whole number is kept apart from a number (and exact
+// beyond a double's digits) as {"whole": digits}, bytes as {"bytes": base64}.
+QJsonValue carried(const QVariant& value) {
+    switch (boundAs(value)) {
+        case Bound::Null:
+            return QJsonValue(QJsonValue::Null);
+        case Bound::YesNo:
+            return value.toBool();
+        case Bound::Whole:
+            return QJsonObject{{QStringLiteral("whole"), QString::number(value.toLongLong())}};
+        case Bound::Number:
+            return value.toDouble();
+        case Bound::Moment:
+            return storedDateTime(value);
+        case Bound::Bytes:
+            return QJsonObject{
+                {QStringLiteral("bytes"), QString::fromLatin1(value.toByteArray().toBase64())}};
+        case Bound::Text:
+            break;
+    }
+    return value.toString();
+}
+
+QVariant uncarried(const QJsonValue& value) {
+    switch (value.type()) {
+        case QJsonValue::Bool:
+            return value.toBool();
+        case QJsonValue::Double:
+            return value.toDouble();
+        case QJsonValue::String:
+            return value.toString();
+        case QJsonValue::Object: {
+            const QJsonObject o = value.toObject();
+            if (o.contains(QStringLiteral("whole")))
+                return o.value(QStringLiteral("whole")).toString().toLongLong();
+            return QByteArray::fromBase64(o.value(QStringLiteral("bytes")).toString().toLatin1());
+        }
+        default:
+            return QVariant();
+    }
+}
+
 UnitOfWork::UnitOfWork(Database shared, Database local, UnitIdentity identity)
     : shared_(std::move(shared)), local_(std::move(local)), identity_(std::move(identity)) {
     if (g_current) {
@@ -144,6 +187,10 @@ void UnitOfWork::afterCommit(std::function<void()> work) {
     (outer_ ? outer_ : this)->queue_.push_back(std::move(work));
 }
 
+void UnitOfWork::localFirst() {
+    (outer_ ? outer_ : this)->localFirst_ = true;
+}
+
 void UnitOfWork::commit() {
     if (done_) return;
     if (outer_) {
@@ -175,6 +222,8 @@ void UnitOfWork::commitOutermost() {
     // The unit open now is this one, and every savepoint begun inside it has ended.
     Q_ASSERT(g_current == this && shared_.connection()->depth == 1);
     const bool oneFile = shared_.sameFileAs(local_);
+    // The local part applied ahead of the shared commit, and held open until it is through.
+    std::optional<Transaction> held;
     try {
         if (failed_)
             raise(DbError(err::kGeneral,
@@ -184,10 +233,16 @@ void UnitOfWork::commitOutermost() {
                            "billno, tableid, localdelta) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {identity_.payid, identity_.stationid, identity_.kind, storedDateTime(clock::now()),
              identity_.billno, identity_.tableid, encode(changes_)});
-        if (oneFile) applyOnce(shared_, identity_.payid, changes_);
+        if (oneFile) {
+            applyOnce(shared_, identity_.payid, changes_);
+        } else if (localFirst_) {
+            held.emplace(local_);
+            applyOnce(local_, identity_.payid, changes_);
+        }
         writehooks::point(QStringLiteral("before-commit"));
         shared_.execute(QStringLiteral("COMMIT"));
     } catch (...) {
+        held.reset();
         rollback();
         throw;
     }
@@ -199,11 +254,15 @@ void UnitOfWork::commitOutermost() {
         // the two must leave the row to bring it on.
         Q_ASSERT(committed(shared_, identity_.payid));
         try {
-            applyOnce(local_, identity_.payid, changes_);
+            if (held)
+                held->commit();
+            else
+                applyOnce(local_, identity_.payid, changes_);
         } catch (const DbError&) {
-            // The payment is recorded: its journal row brings the local part on later.
+            // The unit is recorded: its journal row brings the local part on later.
             g_localOwed = true;
         }
+        held.reset();
     }
     writehooks::point(QStringLiteral("after-local-commit"));
     changes_.clear();

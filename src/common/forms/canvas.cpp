@@ -220,6 +220,14 @@ QFont designFont(const QWidget* control) {
     return kept.isValid() ? kept.value<QFont>() : control->font();
 }
 
+bool hasDesignFont(const QWidget* control) {
+    return control->property(kFontProperty).isValid();
+}
+
+double readablePoints() {
+    return kReadablePoints * displayFontScale();
+}
+
 QRect displayGeometry() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);

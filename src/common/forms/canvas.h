@@ -61,6 +61,13 @@ void setDesignFont(QWidget* control, const QString& family, double points, bool 
                    bool italic = false);
 void setDesignFont(QWidget* control, const QFont& font);
 QFont designFont(const QWidget* control);
+// True for a control given a design font of its own (setDesignFont, or by being placed).
+bool hasDesignFont(const QWidget* control);
+// The smallest writing a touch display reads at arm's length: 11 pixels at 1024 x 768 (8.25
+// points), scaled with the display's fonts. A window shrunk to fit the display shrinks its
+// fonts below their design: their floor stays the display's.
+constexpr double kReadablePoints = 8.25;
+double readablePoints();
 
 // The display the system runs on: the primary screen's whole geometry.
 QRect displayGeometry();

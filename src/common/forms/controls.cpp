@@ -31,6 +31,24 @@ void maskWith(QLineEdit* box, QChar mask) {
     box->setStyle(new MaskStyle(box, mask));
 }
 
+void markRefused(QLineEdit* box) {
+    static constexpr const char* kMark = "tilloraRefusedMark";
+    if (box->findChild<QObject*>(QLatin1String(kMark), Qt::FindDirectChildrenOnly)) return;
+    const QPalette before = box->palette();
+    QPalette marked = before;
+    marked.setColor(QPalette::Base, Qt::yellow);
+    box->setPalette(marked);
+    // The mark goes with the first change the member makes, the box as it was before.
+    auto* mark = new QObject(box);
+    mark->setObjectName(QLatin1String(kMark));
+    QObject::connect(box, &QLineEdit::textChanged, mark, [box, mark, before] {
+        box->setPalette(before);
+        QObject::disconnect(box, nullptr, mark, nullptr);
+        mark->setObjectName(QString());
+        mark->deleteLater();
+    });
+}
+
 void Label::setText(const QString& text) {
     if (text == QLabel::text()) return;
     QLabel::setText(text);

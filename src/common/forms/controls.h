@@ -23,6 +23,10 @@ bool isControl(const QObject* watched, const QPointer<T>& control) {
 // A box that never shows what is typed: `mask` stands for each character of it.
 void maskWith(QLineEdit* box, QChar mask);
 
+// The box a check refused, marked in yellow until its text changes, as the system marks the
+// fields that are missing.
+void markRefused(QLineEdit* box);
+
 // A label whose caption set in code runs its change handler, as the system's labels always
 // did (`table`, `people`, `service`, `billtotal`). setText hides QLabel's own on purpose.
 class Label : public QLabel {

@@ -1,12 +1,15 @@
 #include "common/forms/monthview.h"
 
 #include <QToolButton>
+#include <algorithm>
 
 #include "common/forms/fonts.h"
 
 namespace tillora::forms {
 
 QCalendarWidget* monthview(QWidget* parent, const char* name, Twips rect) {
+    rect.width = std::max(rect.width, kCalendarWide);
+    rect.height = std::max(rect.height, kCalendarHigh);
     auto* calendar = placed(new QCalendarWidget(parent), rect);
     calendar->setObjectName(QString::fromLatin1(name));
     setDesignFont(calendar, pt(12));

@@ -17,18 +17,25 @@ constexpr int kTickTwips = 600;       // a tick a finger finds: 40 pixels at 102
 constexpr int kRowTwips = 720;        // a finger: 48 pixels at 1024 x 768
 
 // Each drop-down list opens with rows a finger can pick, as every list has them, in the writing
-// of its box: the list's own delegate takes the style's row height, the menu's does not.
+// of its box: the list's own delegate takes the style's row height, the menu's does not. The
+// writing follows the box's font as the display scales it, unless the list has a design font of
+// its own.
 class ListRows : public QObject {
   public:
     using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Polish) return false;
+        if (event->type() != QEvent::Polish && event->type() != QEvent::FontChange) return false;
         auto* box = qobject_cast<QComboBox*>(watched);
-        if (!box || qobject_cast<QStyledItemDelegate*>(box->itemDelegate())) return false;
-        box->setItemDelegate(new QStyledItemDelegate(box));
-        box->view()->setFont(box->font());
+        if (!box) return false;
+        const bool own = qobject_cast<QStyledItemDelegate*>(box->itemDelegate());
+        if (event->type() == QEvent::Polish && !own) {
+            box->setItemDelegate(new QStyledItemDelegate(box));
+        } else if (!own) {
+            return false;
+        }
+        if (!hasDesignFont(box->view())) box->view()->setFont(box->font());
         return false;
     }
 };

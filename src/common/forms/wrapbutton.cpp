@@ -3,11 +3,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <algorithm>
+
+#include "common/forms/canvas.h"
 
 namespace tillora::forms {
 
 namespace {
-constexpr int kSmallestPoints = 6;
 constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
 constexpr int kIconGap = 6;
 }  // namespace
@@ -19,46 +21,41 @@ QRect WrapButton::captionArea() const {
 }
 
 QFont WrapButton::captionFont() const {
+    measure();
+    return captionFont_;
+}
+
+int WrapButton::captionFlags() const {
+    measure();
+    return captionFlags_;
+}
+
+void WrapButton::measure() const {
     const QString caption = text();
     const QRect area = captionArea();
     const QFont font = this->font();
     if (measured_ && caption == measuredCaption_ && area == measuredArea_ && font == measuredFont_)
-        return captionFont_;
-    // A caption that does not fit even on several lines is written smaller, half a point at a
-    // time: the button keeps its size and every word stays readable. The largest size that fits
-    // is found by halving, as a smaller size never needs more room: each size tried loads a
-    // font of its own.
-    const qreal base = font.pointSizeF();
-    const auto size = [base](int step) { return base - 0.5 * step; };
-    const auto fits = [&](int step) {
-        QFont tried = font;
-        tried.setPointSizeF(size(step));
-        const QRect needed = QFontMetrics(tried).boundingRect(area, kFlags, caption);
+        return;
+    const auto fits = [&](const QFont& f, int flags) {
+        const QRect needed = QFontMetrics(f).boundingRect(area, flags, caption);
         return needed.width() <= area.width() && needed.height() <= area.height();
     };
-    int smallest = 0;  // the first step at or under the smallest size, taken as it is
-    while (size(smallest) > kSmallestPoints) ++smallest;
-    int step = 0;
-    if (smallest > 0 && !fits(0)) {
-        int low = 1;
-        int high = smallest;
-        while (low < high) {
-            const int middle = (low + high) / 2;
-            if (fits(middle))
-                high = middle;
-            else
-                low = middle + 1;
-        }
-        step = low;
-    }
+    // A caption that does not fit even on several lines is written smaller: the button keeps
+    // its size, never smaller than a member reads at arm's length, a smaller font included. A
+    // word too long for the button even then breaks where it must, rather than lose its ends.
+    const double smallest = readablePoints();
     QFont fitted = font;
-    if (step > 0) fitted.setPointSizeF(size(step));
+    if (fitted.pointSizeF() > 0 && fitted.pointSizeF() < smallest) fitted.setPointSizeF(smallest);
+    while (fitted.pointSizeF() > smallest && !fits(fitted, kFlags))
+        fitted.setPointSizeF(std::max(smallest, fitted.pointSizeF() - 0.5));
+    int flags = kFlags;
+    if (!fits(fitted, kFlags)) flags = (kFlags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
     measuredCaption_ = caption;
     measuredArea_ = area;
     measuredFont_ = font;
     captionFont_ = fitted;
+    captionFlags_ = flags;
     measured_ = true;
-    return fitted;
 }
 
 void WrapButton::paintEvent(QPaintEvent*) {
@@ -76,7 +73,7 @@ void WrapButton::paintEvent(QPaintEvent*) {
     }
     painter.setFont(captionFont());
     painter.setPen(palette().color(isEnabled() ? QPalette::ButtonText : QPalette::PlaceholderText));
-    painter.drawText(area, kFlags, caption);
+    painter.drawText(area, captionFlags(), caption);
 }
 
 }  // namespace tillora::forms

@@ -18,18 +18,22 @@ class WrapButton : public QPushButton {
     // not fit its lines at that size. Measured again only once the caption, the button's size
     // or its font has changed.
     QFont captionFont() const;
+    // How it is laid on its lines: by words, or anywhere once no word-wrapped size fits.
+    int captionFlags() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     QRect captionArea() const;  // inside the button's edges, beside its icon
+    void measure() const;       // the caption's font and flags for its size, when they changed
 
     // What the caption font was measured for, and the font found.
     mutable QString measuredCaption_;
     mutable QRect measuredArea_;
     mutable QFont measuredFont_;
     mutable QFont captionFont_;
+    mutable int captionFlags_ = 0;
     mutable bool measured_ = false;
 };
 

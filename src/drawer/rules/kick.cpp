@@ -7,6 +7,11 @@
 
 namespace tillora::drawer {
 
+DrawerPrinter drawerprinter(const std::optional<QString>& name) {
+    if (!name) return DrawerPrinter::Unset;
+    return name->isEmpty() ? DrawerPrinter::Empty : DrawerPrinter::Named;
+}
+
 QByteArray kickcommand(const QString& kickstring) {
     return QByteArray("\x1B") + devices::latin1Bytes(kickstring) + QByteArray("\r\n");
 }

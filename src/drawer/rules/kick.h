@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace tillora::drawer {
 
@@ -15,6 +16,15 @@ struct DrawerDevice {
     QString drawprinter;
     QString drawport;  // empty when no printer has the drawer printer's name
 };
+
+// The printer this workstation names for its drawer (setup.drawprinter): the drawer screen and
+// the payment take a drawer movement only once one is named.
+enum class DrawerPrinter {
+    Named,
+    Unset,  // never chosen: the field is Null
+    Empty,  // stored empty
+};
+DrawerPrinter drawerprinter(const std::optional<QString>& name);
 
 // What reaches the port: ESC, the kick string one byte a character, CR LF.
 QByteArray kickcommand(const QString& kickstring);

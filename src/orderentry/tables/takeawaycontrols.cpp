@@ -65,6 +65,8 @@ using forms::pt;
 using forms::slot;
 
 using rows::button;
+using rows::kStripLeft;
+using rows::kStripWide;
 
 // What the member types in the delivery customer panel.
 constexpr forms::Control field(Kind kind, const char* name, Twips rect, forms::Fill fill,
@@ -91,11 +93,12 @@ forms::Table enterceipt::takeawayRows() {
 
         // The take-away frame: its commands in the strip beside the order buttons, the drivers'
         // view and the driver list beneath them.
-        button("Command10", "Create New Order", {6255, 2520, 840, 1815}, slot<&E::Command10>, 8,
+        button("Command10", "Create New Order", {kStripLeft, 2520, kStripWide, 1815},
+               slot<&E::Command10>, 10, "takeframe"),
+        button("Command9", "HIDE", {kStripLeft, 4440, kStripWide, 1215}, slot<&E::Command9>, 10,
                "takeframe"),
-        button("Command9", "HIDE", {6255, 4440, 840, 1215}, slot<&E::Command9>, 9, "takeframe"),
         button("addrebutt", "Address is printed on bill (click on order and print bill)",
-               {6255, 5760, 840, 3000}, slot<&E::addrebutt>, 8, "takeframe"),
+               {kStripLeft, 5760, kStripWide, 3000}, slot<&E::addrebutt>, 10, "takeframe"),
         // Its place as it has always been; the face yellow.
         {.kind = Kind::Button,
          .name = "driverbutt",
@@ -108,7 +111,7 @@ forms::Table enterceipt::takeawayRows() {
          .slot = slot<&E::driverbutt>},
         {.kind = Kind::Combo,
          .name = "drivelist",
-         .rect = {3720, 10920, 2415, 600},
+         .rect = {3720, 10860, 2415, 600},  // clear of the display's bottom edge
          .font = pt(10),
          .flags = forms::Editable,
          .parent = "takeframe",

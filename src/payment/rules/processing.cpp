@@ -1,5 +1,6 @@
 #include "payment/rules/processing.h"
 
+#include "bill/amounts.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/devices/deviceerror.h"
@@ -51,7 +52,8 @@ DrawerSettings readdrawersettings(db::Database local) {
 
 std::optional<Refusal> checkdrawersettings(const DrawerSettings& s) {
     if (!s.hasrow) return std::nullopt;
-    if (!s.drawprinter)
+    const drawer::DrawerPrinter named = drawer::drawerprinter(s.drawprinter);
+    if (named == drawer::DrawerPrinter::Unset)
         return Refusal{format::lines({QStringLiteral("IMPORTANT"),
                                       QStringLiteral("=============================="),
                                       QStringLiteral("To process this Information,you must select "
@@ -59,7 +61,7 @@ std::optional<Refusal> checkdrawersettings(const DrawerSettings& s) {
                                                      "attached to."),
                                       QStringLiteral("To select the printer go to SETUP AND "
                                                      "PREFERENCES via the welcome screen")})};
-    if (s.drawprinter->isEmpty())
+    if (named == drawer::DrawerPrinter::Empty)
         return Refusal{
             QStringLiteral("You must select the Printer, where the cash drawer is "
                            "attached to in the TOOLBOX, before this transaction can be "
@@ -99,9 +101,12 @@ std::optional<Refusal> checkpayment(const CheckedAmounts& a) {
 
 void logdraweropening(db::Database shared, const PaymentRecord& p) {
     db::Transaction unit(shared);
+    // A deposit takes a part of the booking's total: its row holds the cash that went into the
+    // drawer, not the total.
+    const QString amount = p.deposit() ? bill::twoDecimals(p.tenders.cash) : p.totalshown;
     drawer::writecashdrawer(
         shared,
-        {p.staff, p.deposit() ? QStringLiteral("Function") : p.tableid, p.totalshown,
+        {p.staff, p.deposit() ? QStringLiteral("Function") : p.tableid, amount,
          p.tenders.tab > Money() ? QStringLiteral("Charged to Tab ID:") + p.tabcustid : QString(),
          p.stationid});
     unit.commit();
@@ -158,6 +163,21 @@ QString generalfailuremessage() {
     return QStringLiteral(
         "An Error has occured, most likely two people tried to process a bill "
         "at the same time, please wait a few seconds and try again, Thank You");
+}
+
+QString failuremessage(const db::DbError& e, const QString& sharedpath) {
+    const bool elsewhere =
+        sharedpath.startsWith(QLatin1String("\\\\")) || sharedpath.startsWith(QLatin1String("//"));
+    if (e.number() != db::err::kFileNotFound || !elsewhere) return failuremessage(e);
+    // The host's share, the folder the shared database lies in.
+    QString host = sharedpath;
+    host.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    host.truncate(std::max(qsizetype(0), host.lastIndexOf(QLatin1Char('\\'))));
+    return format::lines({QStringLiteral("The host computer ") + host +
+                              QStringLiteral(" cannot be reached: nothing of this payment has "
+                                             "been taken."),
+                          QStringLiteral("Press OK /Process Payment again once the host is back "
+                                         "on the network.")});
 }
 
 QString failuremessage(const db::DbError& e) {

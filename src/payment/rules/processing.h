@@ -164,5 +164,9 @@ QString generalfailuremessage();
 // description (a share that is gone, read-only or full, a damaged file), as the program names
 // database errors elsewhere.
 QString failuremessage(const db::DbError& e);
+// The same, for a payment whose shared database is stored at `sharedpath`: one on another
+// computer ("\\HOST\share") that cannot be found is its host out of reach, and the member is
+// told so, that nothing was taken and that OK takes the payment once the host is back.
+QString failuremessage(const db::DbError& e, const QString& sharedpath);
 
 }  // namespace tillora::payment

@@ -18,7 +18,9 @@ namespace {
 QString usablefolder(const QString& folder) {
     if (folder.trimmed().isEmpty())
         db::raise(db::DbError(db::err::kFileNotFound,
-                              QStringLiteral("No backup folder has been set up.")));
+                              QStringLiteral("No backup folder has been set up: choose one "
+                                             "under Backup Drive and Directory on the page "
+                                             "Data and Network of Setup and Preferences.")));
     const QString refusal = backuppathrefusal(folder);
     if (!refusal.isEmpty()) db::raise(db::DbError(db::err::kGeneral, refusal));
     QString local = paths::toLocal(folder);

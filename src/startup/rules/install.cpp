@@ -31,7 +31,11 @@ void buildDatabase(const QString& localPath) {
 
 bool installProductFolder() {
     const QString folder = paths::productFolder();
-    if (QFileInfo::exists(folder)) return false;
+    // A folder made empty beforehand (a share made ready for the workstations) is filled as a
+    // new one is; a folder that holds anything is an install of its own.
+    if (QFileInfo::exists(folder) && !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                           QDir::Hidden | QDir::System))
+        return false;
     if (!QDir().mkpath(folder))
         throw db::DbError(db::err::kFileNotFound,
                           QStringLiteral("Could not create '%1'.").arg(folder));

@@ -8,10 +8,10 @@ namespace tillora::startup {
 // database ships with, and today as the date of the last roll-over.
 void buildDatabase(const QString& localPath);
 
-// A new install: when the product folder does not exist at all, creates it with the local,
-// practice and host-test databases and the spool printers. A folder that exists is left
-// as it is (a missing database in it is the missing-database case). Throws db::DbError.
-// Returns true when it installed.
+// A new install: when the product folder does not exist, or exists and is empty, creates or
+// fills it with the local, practice and host-test databases and the spool printers. A folder
+// that holds anything is left as it is (a missing database in it is the missing-database
+// case). Throws db::DbError. Returns true when it installed.
 bool installProductFolder();
 
 }  // namespace tillora::startup
