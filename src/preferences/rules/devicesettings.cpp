@@ -25,7 +25,7 @@ bool modelslisted(db::Database local) {
 
 // The model this workstation names for a printer; empty when it names none.
 QString modelof(db::Database local, const QString& deviceName) {
-    const QString own = storedmodel(local, deviceName);
+    QString own = storedmodel(local, deviceName);
     if (!format::trimBlanks(own).isEmpty()) return own;
     // The drawer's model is its printer's, which for the bill printer it has always been.
     const SettingsRow setup = SettingsRow::read(local);
