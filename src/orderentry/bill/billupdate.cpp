@@ -3,6 +3,7 @@
 // divider, with its price, its four taxes and its printers; then the bill is shown again.
 #include "bill/amounts.h"
 #include "bill/openbill.h"
+#include "bill/tableref.h"
 #include "bill/weight.h"
 #include "common/app/openers.h"
 #include "common/db/transaction.h"
@@ -40,11 +41,8 @@ bool enterceipt::takesorders() {
     // waiter, a take-away or delivery order neither.
     if (!currentbill.header().server.isEmpty() && guests() != 0 && !table->text().isEmpty())
         return true;
-    const bool quickSale =
-        table->text().startsWith(QLatin1String("CS")) && !currentbill.header().server.isEmpty();
-    const QString kind = table->text().left(8);
-    if (quickSale || kind == QLatin1String("Take Out") || kind == QLatin1String("Delivery"))
-        return true;
+    const bill::TableRef ref = bill::TableRef::of(table->text());
+    if ((ref.quicksale() && !currentbill.header().server.isEmpty()) || ref.order()) return true;
     dialogs::msgBox(QStringLiteral("PLEASE ENSURE THE SELECTED TABLE CONTAINS THE AMOUNT OF "
                                    "PEOPLE AND THE SERVERS NAME"),
                     dialogs::Icon::Exclamation);
@@ -101,7 +99,7 @@ void enterceipt::storeline(const bill::NewLine& line) {
                                         QLatin1Char(' ') + business().currsymbol +
                                         bill::twoDecimals(line.price)});
     // A quick sale has its bill header with its first line.
-    if (table->text().trimmed().left(2) == QLatin1String("CS")) savebill();
+    if (bill::TableRef::of(table->text().trimmed()).quicksale()) savebill();
     unit.commit();
 }
 

@@ -1,6 +1,7 @@
 // The surcharges charged "On Bill": one line for the kind of bill (take-out, home delivery,
 // dine-in) and one for the day (Saturday, Sunday), put on a new bill once. The amounts
 // charged "On Item" and the half-and-half pizza surcharges are refreshed for the item pad.
+#include "bill/tableref.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/transaction.h"
@@ -20,10 +21,11 @@ struct Surcharge {
 // The "On Bill" surcharges the bill of `tableId` takes today: one for its kind, one for the day.
 QList<Surcharge> surchargesdue(const preferences::BusinessSettings& b, const QString& tableId) {
     QList<Surcharge> lines;
-    if (tableId.startsWith(QLatin1String("Delivery"))) {
+    const bill::TableRef ref = bill::TableRef::of(tableId);
+    if (ref.delivery()) {
         if (b.hdbill && b.hdsurcharge > 0)
             lines << Surcharge{QStringLiteral("#Delivery Surcharge#"), b.hdsurcharge};
-    } else if (tableId.startsWith(QLatin1String("Take Out"))) {
+    } else if (ref.takeaway()) {
         if (b.tabill && b.tasurcharge > 0)
             lines << Surcharge{QStringLiteral("#Take Out Surcharge#"), b.tasurcharge};
     } else if (b.dinbill && b.dinesurcharge > 0) {

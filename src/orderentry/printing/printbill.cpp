@@ -5,6 +5,7 @@
 #include "bill/amounts.h"
 #include "bill/columns.h"
 #include "bill/origin.h"
+#include "bill/tableref.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
@@ -69,7 +70,7 @@ void enterceipt::printbill(const QString& intable) {
                         dialogs::Icon::Information);
         return;
     }
-    if (settings.mustorder && !intable.startsWith(QLatin1String("CS")) &&
+    if (settings.mustorder && !bill::TableRef::of(intable).quicksale() &&
         unsentLines(currentbill)) {
         dialogs::msgBox(QStringLiteral("Some items have not been ordered, you must order them "
                                        "before printing the Bill"),
@@ -90,7 +91,7 @@ void enterceipt::printbill(const QString& intable) {
     // leaves nothing half printed.
     printing::BillPrint print;
     try {
-        if (intable.startsWith(QLatin1String("Delivery")))
+        if (bill::TableRef::of(intable).delivery())
             print.delivery = printing::findDelivery(app::sharedDatabase(), billcustname);
     } catch (const db::DbError& e) {
         dialogs::msgBox(printing::errorOccured(e.description(), e.number()),
@@ -150,7 +151,7 @@ void enterceipt::printbill(const QString& intable) {
     // The printed mark is stored while this workstation still holds the table, so that no
     // other workstation's work on the bill is written over.
     try {
-        if (intable.startsWith(QLatin1String("CS"))) {
+        if (bill::TableRef::of(intable).quicksale()) {
             savebill();
             resact();
         } else {

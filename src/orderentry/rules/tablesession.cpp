@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bill/tableref.h"
 #include "common/db/database.h"
 #include "common/format/number.h"
 #include "tables/rules/billnumber.h"
@@ -37,7 +38,7 @@ QString TableSession::billnumber(bool haslines, const QString& shown,
 OpenedHeader TableSession::completeheader(const QString& tableid, bool hasstarttime,
                                           const QString& serverallowed, const QTime& now) {
     OpenedHeader h;
-    h.cashsale = tableid.startsWith(QLatin1String("CS"));
+    h.cashsale = bill::TableRef::of(tableid).quicksale();
     if (!hasstarttime) h.starttime = now;
     if (serverallowed.trimmed() != QLatin1String("all")) h.server = serverallowed;
     return h;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "bill/columns.h"
+#include "bill/tableref.h"
 #include "bill/totals.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
@@ -172,7 +173,7 @@ void enterceipt::showheader(const bill::Header& h) {
         QDate::fromString((date.isEmpty() ? locale::shortDate(clock::today()) : date).trimmed(),
                           locale::shortDateFormat());
     // A quick sale is always treated as printed.
-    if (table->text().startsWith(QLatin1String("CS"))) markprinted(true);
+    if (bill::TableRef::of(table->text()).quicksale()) markprinted(true);
 }
 
 void enterceipt::clearlines() {

@@ -2,6 +2,7 @@
 // handed to the payment screen, in the name of the member in charge of this workstation's
 // drawer, or after a pincode when nobody is.
 #include "bill/amounts.h"
+#include "bill/tableref.h"
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
@@ -98,7 +99,7 @@ void enterceipt::openbutt_Click() {
             } else if (billpaid()) {
                 dialogs::msgBox(QStringLiteral("The Bill has been paid already"),
                                 dialogs::Icon::Information);
-            } else if (table->text().trimmed().left(2) != QLatin1String("CS") &&
+            } else if (!bill::TableRef::of(table->text().trimmed()).quicksale() &&
                        markedunprinted()) {
                 dialogs::msgBox(QStringLiteral("You must give the customer a Bill before a "
                                                "payment can be made"),
