@@ -166,7 +166,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
 
         const preferences::BusinessSettings& options = business();
         Pricing pricing;
-        pricing.table = bill::TableRef::of(table->text());
+        pricing.table = session_.table();
         pricing.pizza = isPizzaDepartment(caption);
         pricing.weekday = clock::today().dayOfWeek();
         pricing.taitem = options.taitem;
@@ -263,7 +263,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
                 pad::setBackColor(b, kRed);
                 pad::setBackColor(box, kRed);
             }
-            if (!currentbill.header().server.isEmpty())
+            if (!session_.bill().header().server.isEmpty())
                 rowcount = (bill[0]->rowsWithHeader() - 1) * bill::column::kCount;
         }
 

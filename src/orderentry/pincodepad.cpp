@@ -215,6 +215,7 @@ void enterceipt::distribute() {
             }
             return;
         }
+        session_.passed(passtext->text());
         (this->*gate->action)(staffname, access);
     } catch (const db::DbError& e) {
         failed(e.number(), e.description());

@@ -24,7 +24,7 @@ struct BillOnScreen {
     Money drinktotal;     // its drinks
     Money splittotal;     // the split bill open's total; nothing while none is open
     double customer = 0;  // the loyalty customer on the bill; 0: none
-    QString passtext;     // the pincode last keyed
+    QString memberpin;    // the pincode of the member who passed the order screen's pad
     QDate billdate;       // the bill's date as the order screen shows it; invalid: none shown
     QString currsymbol;   // the order screen's currency symbol
     QVector<bill::Line> lines;
