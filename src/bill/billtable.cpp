@@ -2,6 +2,7 @@
 // before it is paid. Each is one unit of work, so no bill is ever left half under one id and
 // half under another, or half deleted.
 #include "bill/openbill.h"
+#include "bill/tableref.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 
@@ -72,10 +73,7 @@ bool OpenBill::clearPaid(db::Database& shared) {
     if (!number) return false;
     shared.execute(QStringLiteral("DELETE FROM tables WHERE TableId = ?"), {tableId()});
     shared.execute(QStringLiteral("DELETE FROM tablecontent WHERE TableId = ?"), {tableId()});
-    // The kinds are told apart by the first eight characters, letter case included.
-    const QString kind = tableId().left(8);
-    if ((kind == QLatin1String("Take Out") || kind == QLatin1String("Delivery")) &&
-        !number->isEmpty())
+    if (TableRef::of(tableId()).order() && !number->isEmpty())
         shared.execute(QStringLiteral("DELETE FROM deliveries WHERE billno = ?"), {*number});
     deleteSplitBills(shared, *number);
     unit.commit();

@@ -5,7 +5,7 @@
 namespace tillora::orderentry {
 
 bool enterceipt::tableready() {
-    if (!currentbill.header().server.isEmpty() && hasguests() && !table->text().isEmpty())
+    if (!session_.bill().header().server.isEmpty() && hasguests() && !table->text().isEmpty())
         return true;
     asktable();
     return false;

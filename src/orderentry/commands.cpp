@@ -162,7 +162,7 @@ void enterceipt::Command5_Click() {
 
 void enterceipt::Command16_Click() {
     printing::reprintickets& history = forms::instance<printing::reprintickets>();
-    history.globtable = currentbill.header().billno;
+    history.globtable = session_.bill().header().billno;
     history.show();
 }
 
@@ -215,7 +215,7 @@ void enterceipt::leaveworkingarea() {
 }
 
 void enterceipt::closebutt_Click() {
-    globpizza = false;
+    session_.pizza().on = false;
     ptasurcharge = phdsurcharge = pdisurcharge = QStringLiteral("0");
     try {
         productload2();

@@ -557,6 +557,8 @@ void enterceipt::showfirstcaption() {
 void enterceipt::connectControls() {
     for (int i = 0; i < 50; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    // The session knows the table on screen before anything follows its change.
+    connect(table, &forms::Label::changed, this, [this] { session_.settable(table->text()); });
     connect(table, &forms::Label::changed, this, &enterceipt::table_Change);
     table->installEventFilter(this);  // a touch on the table label puts the table away
     connect(billtotal, &forms::Label::changed, this, &enterceipt::billtotal_Change);

@@ -26,7 +26,7 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/money/money.h"
-#include "orderentry/rules/tablesession.h"
+#include "orderentry/rules/ordersession.h"
 #include "payment/rules/paymentrequest.h"
 #include "preferences/rules/snapshot.h"
 #include "tables/rules/orders.h"
@@ -183,8 +183,8 @@ class enterceipt : public forms::Form {
     void markprinted(bool printed, Mark how = Mark::Set);
     void markpaid(bool paid, Mark how = Mark::Set);
     void unmarkpaid();  // a bill just opened: neither paid nor marked unpaid
-    bool billprinted() const { return currentbill.header().printed; }
-    bool billpaid() const { return currentbill.header().paid; }
+    bool billprinted() const { return session_.bill().header().printed; }
+    bool billpaid() const { return session_.bill().header().paid; }
     // The bill is marked as not printed, or not paid: a bill just opened is neither.
     bool markedunprinted() const { return !billprinted() && printedmark_ != Mark::Unset; }
     bool markedunpaid() const { return !billpaid() && paidmark_ != Mark::Unset; }
@@ -196,7 +196,7 @@ class enterceipt : public forms::Form {
     void readbill(const QString& locstring);
     // The bill on screen as its model holds it: the header as the screen last wrote or read
     // it, the lines as the grid shows them, row r being line r - 1.
-    const bill::OpenBill& openbill() const { return currentbill; }
+    const bill::OpenBill& openbill() const { return session_.bill(); }
     // The guests at the table: the header takes them and people shows them, as a number or as
     // they were typed.
     void setguests(double guests, const std::optional<QString>& shown = std::nullopt);
@@ -205,7 +205,7 @@ class enterceipt : public forms::Form {
     // The member logged in to the working area: the single waiter, else the member of the
     // pincode that opened it; the bill's server when neither is known.
     QString memberloggedin() const;
-    double guests() const { return currentbill.header().guests; }
+    double guests() const { return session_.bill().header().guests; }
     // The waiter and the bill's number: the header takes them, service and billno show them.
     void setserver(const QString& name);
     void setbillno(const QString& number);
@@ -213,7 +213,7 @@ class enterceipt : public forms::Form {
     // number it spells, 0 for none.
     void showcustomer(const QString& shown);
     // The discount taken off the bill, as its totals give it: disc shows it.
-    Money discounttaken() const { return discdue_; }
+    Money discounttaken() const { return session_.figures().discount; }
     void showdiscount(Money taken);
     // The bill grid and the guests out of sight while the bill prints; rowcount follows the
     // model's lines.
@@ -359,10 +359,11 @@ class enterceipt : public forms::Form {
                      int locindex);
     void productload2();
 
-    // Half-and-half pizzas (itemtouch.cpp).
-    bool globpizza = false;
-    int globhalf = 0;     // 0: the next item is the first half; 1: the second
-    double oldpizza = 0;  // price of the previous half
+    // The order behind the screen: the bill, its table and figures, split mode, the table
+    // opened last, the half-and-half pizza being ordered (itemtouch.cpp) and the member who
+    // passed the pincode pad.
+    OrderSession& session() { return session_; }
+    const OrderSession& session() const { return session_; }
 
     // Adding a line to the bill (orderentry/bill/billupdate.cpp); locindex is the item slot.
     void billupdate(const QString& product, const QString& id, int locindex);
@@ -546,9 +547,9 @@ class enterceipt : public forms::Form {
     QPointer<QPushButton> Command3;    // "Exit"
     QPointer<QLineEdit> splitlocpos;   // hidden: the first cell of the bill row picked to move
     // Split mode as its model holds it: the list, the split bill open, the deletion armed.
-    const bill::SplitSession& splitsession() const { return split_; }
+    const bill::SplitSession& splitsession() const { return session_.split(); }
     // The split bill open; the split grid shows its lines, row r being line r - 1.
-    const bill::SplitBill& opensplit() const { return split_.current(); }
+    const bill::SplitBill& opensplit() const { return session_.split().current(); }
 
     void splitbutt_Click();
     void readsplit();  // the list read again and shown, the screen locked
@@ -592,7 +593,6 @@ class enterceipt : public forms::Form {
     void handoversplit(const QString& staffname);
     // The split bills' buttons and totals from the list.
     void showsplitlist();
-    bill::SplitSession split_;
 
   public:
     // <<< split bills
@@ -719,16 +719,16 @@ class enterceipt : public forms::Form {
     void clearlines();  // no lines in the model, none in the grid
     // The line the grid shows in `row` (1 and on), or none for the heading and beyond.
     const bill::Line* billline(int row) const;
-    bill::OpenBill currentbill;
+    OrderSession session_;
     Mark printedmark_ = Mark::Unset;
     Mark paidmark_ = Mark::Unset;
     void markflag(bool bill::Header::*flag, Mark& mark, QLineEdit& box, bool on, Mark how);
     // The model's header changed by `change`.
     template <class F>
     void editheader(F&& change) {
-        bill::Header h = currentbill.header();
+        bill::Header h = session_.bill().header();
         change(h);
-        currentbill.setHeader(h);
+        session_.bill().setHeader(h);
     }
     // A new model for the table on screen, without lines, that keeps the header held so far.
     void renewbill();
@@ -736,13 +736,8 @@ class enterceipt : public forms::Form {
     bill::TotalsSettings totalsettings();
     void showlinetotals(const bill::BillTotals& totals);
     void showtotals(const bill::BillTotals& totals);
-    Money billdue_;           // the bill's total to pay, as billtotal shows it
     int roundingcents_ = 0;   // the coin step rounded shows; 0 before the bill is totalled
     double servicemins_ = 0;  // as servint shows it
-    Money drinkdue_;          // its drinks, as drinktotal shows them
-    Money discdue_;           // its discount, as disc shows it
-    Money subdue_;            // its subtotal after the discount, as subtotal1 shows it
-    QDate billdate_;          // the bill's date as datetext shows it; invalid when it shows no date
 
     // The steps of createControls (enterceipt.cpp) once the table is built.
     void connectControls();        // every control to its handler, once all are made
@@ -827,7 +822,6 @@ class enterceipt : public forms::Form {
     bool timerBoxOpen = false;
     // The table buttons: the table touched last, a move of a bill under way, and whether a
     // department's items have been shown.
-    TableSession tablesession;  // the table opened last and the rules of opening one
     bool swapmode = false;
     bool deptshown = false;
     // The steps of Command1_Click (orderentry/tables/tablebuttons.cpp), in the order a touch

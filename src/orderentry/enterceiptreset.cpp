@@ -53,7 +53,7 @@ void enterceipt::tempclr() {
     for (QLineEdit* box :
          {subtotal1.data(), subtax1.data(), subtax.data(), subtotal.data(), tax4.data()})
         box->setText(QStringLiteral("0.00"));
-    subdue_ = Money();
+    session_.figures().subtotal = Money();
     Shape4->setVisible(false);
     // While a payment is under way its grid keeps the look the payment gave it.
     if (destext->text() != QLatin1String("cashform")) gridLook();

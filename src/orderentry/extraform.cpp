@@ -275,7 +275,7 @@ bool extraform::storeline(const QString& name, const Money& price, const Detail&
         QStringLiteral("UPDATE tablecontent SET modified = 1 WHERE rowid = (SELECT rowid FROM "
                        "tablecontent WHERE TableId = ? AND itemname = ? AND recordid = ? "
                        "ORDER BY rowid LIMIT 1)"),
-        {screen.table->text().trimmed(), item, itemno});
+        {screen.session().table().id.trimmed(), item, itemno});
     if (found) {
         line.edit();
         line.setValue(QStringLiteral("lastid"), n);
@@ -340,7 +340,7 @@ void extraform::writebill() {
     }
     nomark = false;
     enterceipt& screen = orderScreen();
-    screen.readbill(screen.table->text());
+    screen.readbill(screen.session().table().id);
     modname.clear();
     screen.printcheck();
     messtext->clear();
@@ -421,7 +421,7 @@ void extraform::gobutt_Click() {
     if (!writenote()) return;
     try {
         enterceipt& screen = orderScreen();
-        screen.readbill(screen.table->text());
+        screen.readbill(screen.session().table().id);
         productext->clear();
         modname.clear();
         screen.printcheck();

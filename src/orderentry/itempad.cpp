@@ -4,6 +4,7 @@
 
 #include "bill/columns.h"
 #include "bill/origin.h"
+#include "bill/tableref.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
@@ -29,16 +30,6 @@ const QColor kWhite(255, 255, 255);
 // A value of an item that the pad cannot show; the load ends.
 struct Unusable {};
 
-enum class Order { TakeAway, Delivery, DineIn };
-
-// The kind of order by the first letters of the table id, case counting.
-Order orderOf(const QString& table) {
-    const QString kind = table.left(8);
-    if (kind == QLatin1String("Take Out")) return Order::TakeAway;
-    if (kind == QLatin1String("Delivery")) return Order::Delivery;
-    return Order::DineIn;
-}
-
 bool isPizzaDepartment(const QString& name) {
     return name.left(5).toLower() == QLatin1String("pizza");
 }
@@ -52,7 +43,7 @@ double storedNumber(const QString& text) {
 
 // The "On Item" surcharges and where the price change applies, as this load found them.
 struct Pricing {
-    Order order = Order::DineIn;
+    bill::TableRef table;
     bool pizza = false;
     int weekday = 0;
     bool taitem = false, hditem = false, dinitem = false, satitem = false, sunitem = false;
@@ -73,12 +64,12 @@ QString priceText(double saleprice, const Pricing& p) {
     const auto add = [&](bool when, double amount) {
         if (when && amount > 0) price += Money::fromDouble(amount);
     };
-    add(p.order == Order::TakeAway && p.taitem, p.tasurcharge);
-    add(p.order == Order::TakeAway && p.pizza, p.pizzata);
-    add(p.order == Order::Delivery && p.hditem, p.hdsurcharge);
-    add(p.order == Order::Delivery && p.pizza, p.pizzahd);
-    add(p.order == Order::DineIn && p.dinitem, p.dinesurcharge);
-    add(p.order == Order::DineIn && p.pizza, p.pizzadi);
+    add(p.table.takeaway() && p.taitem, p.tasurcharge);
+    add(p.table.takeaway() && p.pizza, p.pizzata);
+    add(p.table.delivery() && p.hditem, p.hdsurcharge);
+    add(p.table.delivery() && p.pizza, p.pizzahd);
+    add(!p.table.order() && p.dinitem, p.dinesurcharge);
+    add(!p.table.order() && p.pizza, p.pizzadi);
     add(p.weekday == Qt::Saturday && p.satitem, p.satsurcharge);
     add(p.weekday == Qt::Sunday && p.sunitem, p.sunsurcharge);
 
@@ -175,7 +166,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
 
         const preferences::BusinessSettings& options = business();
         Pricing pricing;
-        pricing.order = orderOf(table->text());
+        pricing.table = session_.table();
         pricing.pizza = isPizzaDepartment(caption);
         pricing.weekday = clock::today().dayOfWeek();
         pricing.taitem = options.taitem;
@@ -272,7 +263,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
                 pad::setBackColor(b, kRed);
                 pad::setBackColor(box, kRed);
             }
-            if (!currentbill.header().server.isEmpty())
+            if (!session_.bill().header().server.isEmpty())
                 rowcount = (bill[0]->rowsWithHeader() - 1) * bill::column::kCount;
         }
 

@@ -99,7 +99,7 @@ void productform::prodbutt_Click(int index) {
                                 dialogs::Icon::Exclamation);
                 return;
             }
-            modifiers.loctable->setText(screen.table->text());
+            modifiers.loctable->setText(screen.session().table().id);
             modifiers.show();
             return;
         }
@@ -107,20 +107,20 @@ void productform::prodbutt_Click(int index) {
         modifiers.productext->setText(caption);
         modifiers.temptext->setText(caption);
         const QString half = QLatin1Char('<') + caption + QLatin1Char('>');
-        if (!screen.globpizza) {
+        if (!screen.session().pizza().on) {
             screen.billupdate(caption, touched->property("tag").toString(), index);
-        } else if (screen.globhalf == 0) {
-            screen.oldpizza = 0;
+        } else if (screen.session().pizza().half == 0) {
+            screen.session().pizza().previous = Money();
             screen.billupdate(QStringLiteral("halfpizza1"), QStringLiteral("halfpizza1"), 45);
             screen.billupdate(QStringLiteral("halfpizza2"), QStringLiteral("halfpizza2"), 45);
             screen.billupdate(half, QStringLiteral("np"), index);
             pizzahalf->setVisible(false);
-            screen.globhalf = 1;
+            screen.session().pizza().half = 1;
         } else {
             screen.billupdate(half, QStringLiteral("np"), index);
             screen.billupdate(QStringLiteral("halfpizza2"), QStringLiteral("halfpizza2"), 45);
-            screen.globhalf = 0;
-            screen.globpizza = false;
+            screen.session().pizza().half = 0;
+            screen.session().pizza().on = false;
             pizzahalf->setVisible(true);
             screen.ptasurcharge = screen.pdisurcharge = screen.phdsurcharge = QStringLiteral("0");
             // The pad's prices lose the pizza surcharge again.
@@ -140,7 +140,7 @@ void productform::pizzahalf_Click() {
         dialogs::Icon::Question, dialogs::Buttons::YesNo);
     if (answer == dialogs::Answer::No) return;
     enterceipt& screen = forms::loaded<enterceipt>();
-    screen.globpizza = true;
+    screen.session().pizza().on = true;
     try {
         // The reload refreshes the pizza surcharges, so the pizzas show their price with it.
         screen.productload2();

@@ -3,6 +3,7 @@
 // when the member may work on this screen and stands high enough for the keyword.
 #include <optional>
 
+#include "bill/tableref.h"
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
@@ -214,6 +215,7 @@ void enterceipt::distribute() {
             }
             return;
         }
+        session_.passed(passtext->text());
         (this->*gate->action)(staffname, access);
     } catch (const db::DbError& e) {
         failed(e.number(), e.description());
@@ -236,7 +238,7 @@ void enterceipt::colourtablebutton() {
         button->setProperty("backcolor", colour);
     };
     if (billpaid()) paint(QColor(0, 255, 0));
-    if (billprinted() && !id.startsWith(QLatin1String("CS"))) paint(QColor(255, 255, 0));
+    if (billprinted() && !bill::TableRef::of(id).quicksale()) paint(QColor(255, 255, 0));
 }
 
 }  // namespace tillora::orderentry

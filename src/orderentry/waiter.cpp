@@ -135,7 +135,7 @@ void enterceipt::stafflist_Click() {
             setserver(storedName);
         }
         // A bill keeps the number it has: its split bills are found by it.
-        if (format::val(currentbill.header().billno) == 0)
+        if (format::val(session_.bill().header().billno) == 0)
             setbillno(QString::number(tables::nextBillNumber(shared)));
         stafflist->setVisible(false);
         setserver(name);
@@ -151,7 +151,7 @@ void enterceipt::stafflist_LostFocus() {
 
 void enterceipt::service_Change() {
     try {
-        if (currentbill.header().server == kCashSale) setguests(1);
+        if (session_.bill().header().server == kCashSale) setguests(1);
         if (table->text() == kTakeOut) {
             Image3->setVisible(true);
             const bool saved =
@@ -161,12 +161,12 @@ void enterceipt::service_Change() {
                      .isNull();
             if (!saved) {
                 // A loyalty customer's take-away order keeps its name and is nobody's clock-in.
-                if (currentbill.header().customernr > 0) return;
+                if (session_.bill().header().customernr > 0) return;
                 tempcustname.clear();
             }
         }
         if (!business().autoclock || business().nodes) return;
-        const QString waiter = currentbill.header().server.trimmed();
+        const QString waiter = session_.bill().header().server.trimmed();
         if (waiter.isEmpty() || waiter == kCashSale || globpin == 0) return;
         autoclockin(waiter);
     } catch (const db::DbError& e) {
@@ -235,7 +235,7 @@ QString enterceipt::memberloggedin() const {
     } catch (const db::DbError&) {
         // In the error log; the order keeps the server it was given.
     }
-    return currentbill.header().server;
+    return session_.bill().header().server;
 }
 
 }  // namespace tillora::orderentry

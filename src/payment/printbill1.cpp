@@ -1,5 +1,6 @@
 // The payment screen's bill: the body of the paid receipt and its "Print Bill/Check".
 #include "bill/amounts.h"
+#include "bill/tableref.h"
 #include "bill/totals.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
@@ -61,7 +62,7 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     printing::BillSettings settings;
     try {
         settings = printing::readBillSettings(app::sharedDatabase());
-        if (intable.startsWith(QLatin1String("Delivery")))
+        if (bill::TableRef::of(intable).delivery())
             body.bill.delivery = printing::findDelivery(app::sharedDatabase(), order.billcustname);
     } catch (const db::DbError& e) {
         if (inreceipt) throw;
@@ -137,7 +138,7 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
         return failed(cannotPrint(settings.billprinter));
     }
     order.window()->setEnabled(true);
-    if (!intable.startsWith(QLatin1String("CS"))) setstage(Stage::Printed);
+    if (!bill::TableRef::of(intable).quicksale()) setstage(Stage::Printed);
     return BodyPrinted::Printed;
 }
 

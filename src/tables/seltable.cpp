@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include "bill/tableref.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
@@ -348,7 +349,7 @@ void seltable::Command2_Click(int index) {
     enterceipt& s = orderscreen();
     const QString me = s.pcid->text();
     const QString folder = sharedFolder();
-    if (!tag.startsWith(QLatin1String("Take Out"))) {
+    if (!bill::TableRef::of(tag).takeaway()) {
         const LockCheck check = openingCheck(folder, tag, me);
         switch (check.result) {
             case LockResult::Taken:

@@ -55,7 +55,7 @@ TEST_F(SpecialsTest, HalfAndHalfPizzaUnderEachSetting) {
         (*s.itemslots)[1].name = "Hawaii";
         (*s.itemslots)[1].price = c.second;
         // The item pad's order for one pizza.
-        s.oldpizza = 0;
+        s.session().pizza().previous = Money();
         s.billupdate("halfpizza1", "halfpizza1", 45);
         s.billupdate("halfpizza2", "halfpizza2", 45);
         s.billupdate("<Margherita>", "np", 0);

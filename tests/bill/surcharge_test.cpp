@@ -67,9 +67,9 @@ TEST_F(SurchargeTest, OnBillSurchargesGoOnANewBillOnceOnTheirDaysAndKinds) {
         EXPECT_EQ(lines(c.table), c.lines) << c.table;
         // Once only: again at total 0 (as the totals stand in for now) and in pizza mode.
         s.billtotal->setText("0.00");
-        s.globpizza = true;
+        s.session().pizza().on = true;
         s.writesurcharge();
-        s.globpizza = false;
+        s.session().pizza().on = false;
         EXPECT_EQ(lines(c.table), c.lines) << c.table;
         shared().execute("UPDATE setup SET hdbill = 1");
     }
@@ -86,11 +86,11 @@ TEST_F(SurchargeTest, PaidOrClosedBillTakesNoSurchargeAndPizzaModeSetsThePizzaAm
     s.writesurcharge();
     EXPECT_TRUE(lines("T1").isEmpty());
 
-    s.globpizza = true;
+    s.session().pizza().on = true;
     s.writesurcharge();
     EXPECT_EQ(s.ptasurcharge, "2");
     EXPECT_EQ(s.phdsurcharge, "0");
-    s.globpizza = false;
+    s.session().pizza().on = false;
     s.writesurcharge();
     EXPECT_EQ(s.ptasurcharge, "0");
 }

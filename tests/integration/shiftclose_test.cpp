@@ -47,7 +47,7 @@ class ShiftCloseTest : public test::WorkstationTest {
         p.facts.guests = 2;
         p.facts.billtotal = cash + card;
         p.facts.secure = true;
-        p.facts.passtext = "42";
+        p.facts.memberpin = "42";
         p.facts.vouchernames = {"Use Giftcard", "Coupon", "Dining card"};
         p.tenders.cash = cash;
         p.tenders.cards[0] = card;

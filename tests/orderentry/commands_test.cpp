@@ -304,13 +304,13 @@ TEST_F(CommandsTest, ExitReleasesTheTableClosesThePadsAndShowsTheStartScreen) {
 
 TEST_F(CommandsTest, SmallButtonsClosePadsAndTheSplitLabelClearsTheDisplayOnly) {
     enterceipt& s = start();
-    s.globpizza = true;
+    s.session().pizza().on = true;
     s.ptasurcharge = "1.50";
     s.pdisurcharge = "2";
     s.closebutt->setVisible(true);
     forms::instance<orderentry::productform>().show();
     s.closebutt->click();
-    EXPECT_FALSE(s.globpizza);
+    EXPECT_FALSE(s.session().pizza().on);
     EXPECT_EQ(s.ptasurcharge, "0");
     EXPECT_EQ(s.phdsurcharge, "0");
     EXPECT_EQ(s.pdisurcharge, "0");

@@ -1,6 +1,6 @@
 // The rules of opening a table on the order screen, without the screen: its lock, the table
 // let go when another is opened, the bill's number and its header.
-#include "orderentry/rules/tablesession.h"
+#include "orderentry/rules/ordersession.h"
 
 #include <QFile>
 
@@ -12,7 +12,7 @@ namespace tillora {
 namespace {
 
 using orderentry::OpenedHeader;
-using orderentry::TableSession;
+using orderentry::OrderSession;
 using tables::LockResult;
 
 // The shared folder as a workstation of the host "HOST" names it.
@@ -48,26 +48,26 @@ TEST_F(TableSessionTest, OpeningATableTakesItsLockOrTakesOverALeftOverOne) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.table);
         if (k.before != "<none>") writeLock(k.table, k.before);
-        const tables::LockCheck check = TableSession::take(kShare, k.table, "TILL1");
+        const tables::LockCheck check = OrderSession::take(kShare, k.table, "TILL1");
         EXPECT_EQ(check.result, k.result);
         EXPECT_EQ(lock(k.table), k.after);
     }
-    EXPECT_EQ(TableSession::take(kShare, "../T1", "TILL1").result, LockResult::BadId);
+    EXPECT_EQ(OrderSession::take(kShare, "../T1", "TILL1").result, LockResult::BadId);
 }
 
 // The table opened before is let go once another is opened, never the same one in another
 // case; letting go removes this workstation's lock and the bill's in-use marks.
 TEST_F(TableSessionTest, TheTableOpenedBeforeIsLetGoWhenAnotherIsOpened) {
-    TableSession session;
+    OrderSession session;
     EXPECT_EQ(session.moveto("T1"), std::nullopt);
     EXPECT_EQ(session.moveto(" t1 "), std::nullopt);
     EXPECT_EQ(session.moveto("T2"), std::optional<QString>(" t1 "));
     EXPECT_EQ(session.held(), "T2");
 
     shared().execute("INSERT INTO tables (TableId, inuse, inuseid) VALUES ('T2', 1, 'TILL1')");
-    ASSERT_EQ(TableSession::take(kShare, "T2", "TILL1").result, LockResult::Taken);
+    ASSERT_EQ(OrderSession::take(kShare, "T2", "TILL1").result, LockResult::Taken);
     db::Database db = shared();
-    TableSession::release(db, kShare, "T2", "TILL1");
+    OrderSession::release(db, kShare, "T2", "TILL1");
     EXPECT_EQ(lock("T2"), "<none>");
     EXPECT_EQ(shared().scalar("SELECT inuseid FROM tables WHERE TableId = 'T2'").toString(), "0");
 }
@@ -81,26 +81,26 @@ TEST_F(TableSessionTest, ANewBillDrawsTheNextNumberAndABillWithLinesKeepsItsOwn)
         ++opened;
         return shared();
     };
-    EXPECT_EQ(TableSession::billnumber(false, "", database), "42");
-    EXPECT_EQ(TableSession::billnumber(false, "7", database), "43");
-    EXPECT_EQ(TableSession::billnumber(true, "17", database), "17");
-    EXPECT_EQ(TableSession::billnumber(true, "", database), "1");
-    EXPECT_EQ(TableSession::billnumber(true, "x", database), "1");
+    EXPECT_EQ(OrderSession::billnumber(false, "", database), "42");
+    EXPECT_EQ(OrderSession::billnumber(false, "7", database), "43");
+    EXPECT_EQ(OrderSession::billnumber(true, "17", database), "17");
+    EXPECT_EQ(OrderSession::billnumber(true, "", database), "1");
+    EXPECT_EQ(OrderSession::billnumber(true, "x", database), "1");
     EXPECT_EQ(opened, 2);
 }
 
 TEST_F(TableSessionTest, TheHeaderOfABillOpenedNamesItsServerAndAQuickSaleIsACashSaleForOne) {
     const QTime now(9, 30);
-    const OpenedHeader cash = TableSession::completeheader("CS-TILL1", false, "all", now);
+    const OpenedHeader cash = OrderSession::completeheader("CS-TILL1", false, "all", now);
     EXPECT_TRUE(cash.cashsale);
     EXPECT_EQ(cash.starttime, now);
     EXPECT_EQ(cash.server, std::nullopt);
 
-    const OpenedHeader table = TableSession::completeheader("T1", true, "Sam", now);
+    const OpenedHeader table = OrderSession::completeheader("T1", true, "Sam", now);
     EXPECT_FALSE(table.cashsale);
     EXPECT_EQ(table.starttime, std::nullopt);
     EXPECT_EQ(table.server, std::optional<QString>("Sam"));
-    EXPECT_EQ(TableSession::completeheader("T1", true, " all ", now).server, std::nullopt);
+    EXPECT_EQ(OrderSession::completeheader("T1", true, " all ", now).server, std::nullopt);
     EXPECT_EQ(orderentry::quickSaleId("TILL1"), "CS-TILL1");
 }
 

@@ -340,13 +340,13 @@ TEST_F(RecordPaymentTest, TheTipsSecondRunRecordsTheTipAlone) {
 TEST_F(RecordPaymentTest, StaffTakingsAreOneRowABillOrSplitPartAndADepositAlwaysANewRow) {
     PaymentRecord p = base("p1");
     p.facts.secure = true;
-    p.facts.passtext = "1234";
+    p.facts.memberpin = "1234";
     p.tenders.cash = Money::fromUnits(501234);  // 50.1234: the cash is kept to the cent
     ASSERT_EQ(record(p), Recorded::Done);
     reopen();
     PaymentRecord again = base("p2");
     again.facts.secure = true;
-    again.facts.passtext = "1234";
+    again.facts.memberpin = "1234";
     again.tenders.cards[0] = Money::fromCents(5000);
     ASSERT_EQ(record(again), Recorded::Done);
     EXPECT_EQ(shared()

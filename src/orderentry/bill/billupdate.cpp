@@ -3,6 +3,7 @@
 // divider, with its price, its four taxes and its printers; then the bill is shown again.
 #include "bill/amounts.h"
 #include "bill/openbill.h"
+#include "bill/tableref.h"
 #include "bill/weight.h"
 #include "common/app/openers.h"
 #include "common/db/transaction.h"
@@ -28,7 +29,8 @@ void enterceipt::billupdate(const QString& productIn, const QString& idIn, int l
     const std::optional<bill::NewLine> line = lineofslot(locindex);
     if (!line) return;
     // The member on the bill sees the balance the account would have with this item.
-    if (currentbill.header().customernr >= 1 || !tempcustname.isEmpty()) checkcustbal(line->price);
+    if (session_.bill().header().customernr >= 1 || !tempcustname.isEmpty())
+        checkcustbal(line->price);
     storeline(*line);
     readbill(table->text());
     printcheck();
@@ -36,15 +38,7 @@ void enterceipt::billupdate(const QString& productIn, const QString& idIn, int l
 }
 
 bool enterceipt::takesorders() {
-    // A table takes orders once it has its waiter and its guests; a quick sale needs its
-    // waiter, a take-away or delivery order neither.
-    if (!currentbill.header().server.isEmpty() && guests() != 0 && !table->text().isEmpty())
-        return true;
-    const bool quickSale =
-        table->text().startsWith(QLatin1String("CS")) && !currentbill.header().server.isEmpty();
-    const QString kind = table->text().left(8);
-    if (quickSale || kind == QLatin1String("Take Out") || kind == QLatin1String("Delivery"))
-        return true;
+    if (session_.takesorders() == Orders::Taken) return true;
     dialogs::msgBox(QStringLiteral("PLEASE ENSURE THE SELECTED TABLE CONTAINS THE AMOUNT OF "
                                    "PEOPLE AND THE SERVERS NAME"),
                     dialogs::Icon::Exclamation);
@@ -91,8 +85,8 @@ void enterceipt::storeline(const bill::NewLine& line) {
     db::Database shared = db::Database::open(app::glopath());
     db::Transaction unit(shared);
     syncheader();
-    const bill::AddedLine added =
-        currentbill.addLine(shared, line, bill::taxMode(business().incltax, business().taxcasc));
+    const bill::AddedLine added = session_.bill().addLine(
+        shared, line, bill::taxMode(business().incltax, business().taxcasc));
     // Modifier lines attach to the line just written.
     extraform& modifiers = forms::loaded<extraform>();
     modifiers.globorigin = line.origin;
@@ -101,7 +95,7 @@ void enterceipt::storeline(const bill::NewLine& line) {
                                         QLatin1Char(' ') + business().currsymbol +
                                         bill::twoDecimals(line.price)});
     // A quick sale has its bill header with its first line.
-    if (table->text().trimmed().left(2) == QLatin1String("CS")) savebill();
+    if (bill::TableRef::of(session_.table().id.trimmed()).quicksale()) savebill();
     unit.commit();
 }
 

@@ -40,7 +40,7 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
 
     const qlonglong number = drawn > 0 ? drawn : tables::nextBillNumber(shared);
     setbillno(QString::number(number));
-    const QString id = QStringLiteral("Delivery") + currentbill.header().billno;
+    const QString id = QStringLiteral("Delivery") + session_.bill().header().billno;
     table->setText(id);
 
     // The bill area of a new bill.
@@ -68,7 +68,7 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
 
     renewbill();
     showlines();
-    billdue_ = Money();
+    session_.figures().due = Money();
     billtotal->setText(QStringLiteral("0.00"));
     setVisible({bill[0], service, table, people, drinktotal, Labeltotal[1], billtotal}, true);
 
@@ -81,7 +81,7 @@ qlonglong enterceipt::showbill(const QString& customer, const QString& birthdate
             QStringLiteral("ATTENTION STAFF!!!!!!!!!! ITS THE CUSTOMERS BIRTHDAY "
                            "TODAY!!!!!!!!!!!"));
 
-    currentbill.addDeliveryHeader(shared, customer, birthday);
+    session_.bill().addDeliveryHeader(shared, customer, birthday);
 
     markpaid(false, Mark::Stored);
     markprinted(false, Mark::Stored);

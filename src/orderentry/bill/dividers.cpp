@@ -29,7 +29,7 @@ void enterceipt::divbutt_Click() {
 void enterceipt::findlastrowdivider() {
     db::Database shared = db::Database::open(app::glopath());
     syncheader();
-    setfigure(&bill::Header::rowdiv, currentbill.markLastDivider(shared));
+    setfigure(&bill::Header::rowdiv, session_.bill().markLastDivider(shared));
 }
 
 }  // namespace tillora::orderentry

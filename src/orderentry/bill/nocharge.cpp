@@ -33,8 +33,8 @@ void enterceipt::ncbutt_Click() {
 
 void enterceipt::givendiscount(double percentage) {
     syncheader();
-    currentbill.giveDiscount(percentage);
-    const bill::Header& h = currentbill.header();
+    session_.bill().giveDiscount(percentage);
+    const bill::Header& h = session_.bill().header();
     setfigure(&bill::Header::perpeop, h.perpeop);
     setfigure(&bill::Header::discount, h.discount);
     setfigure(&bill::Header::discountpp, 0, QString());
@@ -42,7 +42,7 @@ void enterceipt::givendiscount(double percentage) {
 
 void enterceipt::reverseddiscount() {
     syncheader();
-    currentbill.reverseDiscount();
+    session_.bill().reverseDiscount();
     setfigure(&bill::Header::perpeop, 0, QString());
     setfigure(&bill::Header::discount, 0, QString());
 }
@@ -55,7 +55,7 @@ void enterceipt::discount() {
     try {
         if (!tableready()) return;
         if (paidandclosed()) return;
-        const Money given = discdue_;
+        const Money given = session_.figures().discount;
         const QString question =
             !given.isZero()
                 ? format::lines({QStringLiteral("INFO"), QString(28, QLatin1Char('=')),
@@ -86,9 +86,9 @@ void enterceipt::discount() {
             passcheck();
         } else if (preset > 0) {
             givendiscount(preset);
-            dialogs::msgBox(format::cstr(currentbill.header().discount) +
+            dialogs::msgBox(format::cstr(session_.bill().header().discount) +
                                 QStringLiteral("% will be deducted from the Bill Total,for ") +
-                                format::cstr(currentbill.header().perpeop) +
+                                format::cstr(session_.bill().header().perpeop) +
                                 QStringLiteral(" guests...."),
                             dialogs::Icon::Information);
             savebill();

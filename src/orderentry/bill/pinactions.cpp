@@ -50,8 +50,8 @@ void enterceipt::presentnocharge(const QString&, qlonglong) {
     db::Database shared = sharedDatabase();
     db::Transaction unit(shared);
     syncheader();
-    if (!currentbill.takeOneOff(shared, line,
-                                bill::taxMode(business().incltax, business().taxcasc)))
+    if (!session_.bill().takeOneOff(shared, line,
+                                    bill::taxMode(business().incltax, business().taxcasc)))
         return;
     const QString free = QStringLiteral("NC-") + line;
     if (itemslots && itemslots->parent() == window()) {
@@ -81,7 +81,7 @@ void enterceipt::givediscount(const QString&, qlonglong) {
                               .toDouble();
     if (!tableready()) return;
     if (paidandclosed()) return;
-    const Money given = discdue_;
+    const Money given = session_.figures().discount;
     if (!given.isZero()) {
         const QString question =
             format::lines({QStringLiteral("INFO"), QString(23, QLatin1Char('=')),
@@ -122,7 +122,7 @@ void enterceipt::givediscount(const QString&, qlonglong) {
     // Only a share of the bill can be taken off: more than all of it, or less than nothing,
     // is no discount.
     setfigure(&bill::Header::discount, bill::OpenBill::isDiscountShare(p) ? p : 0);
-    if (currentbill.header().discount == 0) return;
+    if (session_.bill().header().discount == 0) return;
     givendiscount(p);
     savebill();
     readbill(table->text());
@@ -130,7 +130,7 @@ void enterceipt::givediscount(const QString&, qlonglong) {
 
 void enterceipt::handovertopay(const QString& staffname, qlonglong) {
     // A split bill open is paid on its own.
-    if (!split_.due().isZero()) {
+    if (!session_.split().due().isZero()) {
         handoversplit(staffname);
     } else {
         fillcashform(staffname);

@@ -186,11 +186,11 @@ bool enterceipt::setkeyedqty(const QString& tableid, double recordid, const QStr
     if (tableid != table->text().trimmed()) return false;
     db::Database shared = db::Database::open(app::glopath());
     syncheader();
-    const std::optional<bill::Line> stored = currentbill.setKeyedQuantity(
+    const std::optional<bill::Line> stored = session_.bill().setKeyedQuantity(
         shared, recordid, line, qty, bill::taxMode(business().incltax, business().taxcasc));
     if (!stored) return false;
     // The row shows the quantity keyed and the new line total; the bill is not read back.
-    if (const int i = currentbill.indexOf(stored->rowid); i >= 0) {
+    if (const int i = session_.bill().indexOf(stored->rowid); i >= 0) {
         bill[0]->setTextMatrix(i + 1, bill::column::Qty, format::cstr(qty));
         bill[0]->setTextMatrix(i + 1, bill::column::Price,
                                bill::twoDecimals(stored->total.value_or(Money())));

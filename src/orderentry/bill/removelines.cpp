@@ -59,7 +59,7 @@ bool enterceipt::removalallowed() {
         return false;
     }
     syncheader();
-    if (currentbill.hasSplitBills(db::Database::open(app::glopath()))) {
+    if (session_.bill().hasSplitBills(db::Database::open(app::glopath()))) {
         dialogs::msgBox(
             format::lines({QStringLiteral("Sorry, no items can be deleted off this Bill, this "
                                           "been has bill/check split into various SPLIT BILLS"),
@@ -105,8 +105,8 @@ void enterceipt::takeunitsoff(double recordid, qlonglong units) {
     db::Database shared = db::Database::open(app::glopath());
     // A voucher sold onto the line goes back with it: the bill is not paid.
     removeunpaidlines(shared, [&] {
-        currentbill.takeUnitsOff(shared, recordid, double(units),
-                                 bill::taxMode(business().incltax, business().taxcasc));
+        session_.bill().takeUnitsOff(shared, recordid, double(units),
+                                     bill::taxMode(business().incltax, business().taxcasc));
         return true;
     });
     showlines();

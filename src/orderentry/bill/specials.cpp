@@ -37,7 +37,7 @@ void enterceipt::specialline(QString& product, QString& id, int& locindex) {
     } else if (id == QLatin1String("SB")) {
         text = product;
         origin = bill::origin::kMisc;
-        price = (-split_.due()).toString();
+        price = (-session_.split().due()).toString();
     } else if (id == QLatin1String("div")) {
         text = kDivider;
         ticketFont = true;
@@ -53,9 +53,9 @@ void enterceipt::specialline(QString& product, QString& id, int& locindex) {
                                 ? Money::fromDouble(format::val((*itemslots)[locindex].price))
                                 : Money();
         text = product;
-        price = bill::halfPizzaPrice(whole, Money::fromDouble(oldpizza), business().halfhigh)
-                    .toString();
-        oldpizza = whole.toDouble();
+        price =
+            bill::halfPizzaPrice(whole, session_.pizza().previous, business().halfhigh).toString();
+        session_.pizza().previous = whole;
         ticketFont = true;
     } else {
         return;

@@ -41,7 +41,7 @@ bill::SplitSettings enterceipt::splitsettings() const {
     s.mode = bill::taxMode(business().incltax, business().taxcasc);
     s.dualtax = business().dualtax;
     s.roundingCents = roundingcents_;
-    s.percent = currentbill.header().discount;
+    s.percent = session_.bill().header().discount;
     return s;
 }
 
@@ -50,7 +50,7 @@ void enterceipt::showsplit(const char* format) {
     grid.clearGrid();
     grid.setRowsWithHeader(1);
     grid.setFormatString(QString::fromLatin1(format));
-    for (const bill::SplitLine& line : split_.current().lines())
+    for (const bill::SplitLine& line : session_.split().current().lines())
         grid.addRow(bill::splitCells(line));
 }
 
@@ -63,24 +63,24 @@ void enterceipt::showsplitboxes() {
 }
 
 void enterceipt::namesplit() {
-    split_.name(askName);
-    sbname->setText(split_.current().name());
+    session_.split().name(askName);
+    sbname->setText(session_.split().current().name());
 }
 
 void enterceipt::addtosplitbill() {
     // A paid split bill takes nothing, before its name is asked.
-    if (split_.current().paid()) {
+    if (session_.split().current().paid()) {
         paidAlready();
         return;
     }
-    split_.pick(billrowsel() - 1);
-    splitlocpos->setText(QString::number((*split_.picked() + 1) * bill::column::kCount));
+    session_.split().pick(billrowsel() - 1);
+    splitlocpos->setText(QString::number((*session_.split().picked() + 1) * bill::column::kCount));
     namesplit();
     try {
         db::Database shared = app::sharedDatabase();
         syncheader();
-        const bill::MoveResult moved =
-            split_.moveUnit(shared, currentbill, splitsettings(), billdue_);
+        const bill::MoveResult moved = session_.split().moveUnit(
+            shared, session_.bill(), splitsettings(), session_.figures().due);
         switch (moved) {
             case bill::MoveResult::Ignored:
                 return;
@@ -131,7 +131,7 @@ void enterceipt::addtosplitbill() {
 }
 
 void enterceipt::splitotal() {
-    const bill::SplitTotals t = split_.totals(splitsettings());
+    const bill::SplitTotals t = session_.split().totals(splitsettings());
     if (t.subtext) subtext->setText(*t.subtext);
     if (t.taxtext) taxtext->setText(*t.taxtext);
     splitbilltotal->setText(t.shown);
@@ -139,11 +139,11 @@ void enterceipt::splitotal() {
 
 bool enterceipt::savesplitbill() {
     // A split bill is stored once it has something to pay.
-    if (split_.due().isZero()) return true;
+    if (session_.split().due().isZero()) return true;
     namesplit();
     try {
         db::Database shared = app::sharedDatabase();
-        split_.save(shared);
+        session_.split().save(shared);
         return true;
     } catch (const db::DbError& e) {
         dialogs::msgBox(QStringLiteral("Tillora has encountered the following Error:\r") +
@@ -154,7 +154,7 @@ bool enterceipt::savesplitbill() {
 }
 
 void enterceipt::splitbill_Click() {
-    if (split_.current().paid()) {
+    if (session_.split().current().paid()) {
         dialogs::msgBox(QStringLiteral("This Splitbill cannot be altered, it has been paid"),
                         Icon::Critical);
         return;
@@ -162,7 +162,7 @@ void enterceipt::splitbill_Click() {
     const int index = splitbill->currentRow();
     try {
         db::Database shared = app::sharedDatabase();
-        if (!split_.takeUnitBack(shared, index, splitsettings())) return;
+        if (!session_.split().takeUnitBack(shared, index, splitsettings())) return;
         showsplit(bill::kSplitFormat);
         splitotal();
         readbill(table->text());
@@ -176,7 +176,7 @@ void enterceipt::splitbill_Click() {
 
 void enterceipt::splitdisplay() {
     forms::Grid& main = *bill[0];
-    for (const bill::SplitLine& line : split_.current().lines()) {
+    for (const bill::SplitLine& line : session_.split().current().lines()) {
         const QString& text = line.itemname;
         const double qty = line.qty;
         // The first line of the bill with that text, letter case counting, shows the units paid.

@@ -64,7 +64,8 @@ void relist(enterceipt& s) {
 }  // namespace
 
 void enterceipt::splitbutt_Click() {
-    switch (split_.enter(table->text(), currentbill.header().billno, billdue_, billpaid())) {
+    switch (session_.split().enter(table->text(), session_.bill().header().billno,
+                                   session_.figures().due, billpaid())) {
         case bill::SplitStart::NothingToSplit:
             dialogs::msgBox(
                 format::lines({QStringLiteral("IMFOFRMATION"), QString(19, QLatin1Char('=')),
@@ -85,19 +86,19 @@ void enterceipt::splitbutt_Click() {
         sbbl[i]->setVisible(false);
         splitsum[i]->setVisible(false);
     }
-    sbframe->setTitle(QStringLiteral("SPLIT BILLS FOR TABLE: ") + split_.tableId());
+    sbframe->setTitle(QStringLiteral("SPLIT BILLS FOR TABLE: ") + session_.split().tableId());
     sbframe->setVisible(true);
     relist(*this);
 }
 
 void enterceipt::readsplit() {
-    split_.relist(app::sharedDatabase());
+    session_.split().relist(app::sharedDatabase());
     showsplitlist();
     disable();
 }
 
 void enterceipt::showsplitlist() {
-    const QVector<bill::SplitEntry>& listed = split_.entries();
+    const QVector<bill::SplitEntry>& listed = session_.split().entries();
     // The screen lists 22; a split bill beyond them is never created here.
     for (int n = 0; n < listed.size() && n < 22; ++n) {
         const bill::SplitEntry& e = listed[n];
@@ -128,7 +129,7 @@ void enterceipt::enable() {
 void enterceipt::createsplitt_Click() {
     bill::NewSplit made;
     try {
-        made = split_.create(app::sharedDatabase(), [] {
+        made = session_.split().create(app::sharedDatabase(), [] {
             return dialogs::inputBox(
                 QStringLiteral("A -Please enter a Name you wish to assign to this "
                                "splitbill\r\rB- Leave this line blank and the current time "
@@ -140,12 +141,12 @@ void enterceipt::createsplitt_Click() {
     }
     if (made.full) {
         dialogs::msgBox(QStringLiteral("Sorry, but you are not allowed to split table ") +
-                            split_.billno() + QStringLiteral(" any further"),
+                            session_.split().billno() + QStringLiteral(" any further"),
                         Icon::Critical);
         return;
     }
     sbname->setText(made.name);
-    sbillno->setText(split_.current().number());
+    sbillno->setText(session_.split().current().number());
     // Nothing is stored until its first unit arrives, or it is printed or paid.
     sbframe->setVisible(false);
     tbframe->setVisible(true);
@@ -158,25 +159,25 @@ void enterceipt::createsplitt_Click() {
 }
 
 void enterceipt::sbbl_Click(int index) {
-    const bill::SplitEntry* listed = split_.entry(index);
+    const bill::SplitEntry* listed = session_.split().entry(index);
     if (!listed) return;
     const bill::SplitEntry chosen = *listed;
     pad::setBackColor(sbbl[index], kChosen);
     const bool deleting =
-        split_.deleteArmed() &&
+        session_.split().deleteArmed() &&
         dialogs::msgBox(QStringLiteral("Are you sure you want to delete the split "
                                        "Bill ") +
                             chosen.name.toUpper(),
                         Icon::Question, dialogs::Buttons::YesNo) == dialogs::Answer::Yes;
-    split_.disarm();
+    session_.split().disarm();
     try {
         db::Database shared = app::sharedDatabase();
         if (!deleting) {
             tbframe->setVisible(true);
             sbname->setText(chosen.name);
             sbillno->setText(chosen.number);
-            split_.open(shared, index);
-            const bill::SplitBill& open = split_.current();
+            session_.split().open(shared, index);
+            const bill::SplitBill& open = session_.split().current();
             sbprinted->setText(yesNo(open.printed()));
             sbpaid->setText(yesNo(open.paid()));
             // A paid split bill can be neither paid again nor changed.
@@ -189,7 +190,8 @@ void enterceipt::sbbl_Click(int index) {
             splitotal();
             return;
         }
-        if (split_.remove(shared, index) != bill::DeleteResult::Deleted) cannotDeletePaid();
+        if (session_.split().remove(shared, index) != bill::DeleteResult::Deleted)
+            cannotDeletePaid();
         for (int i = 0; i < 22; ++i) {
             sbbl[i]->setPalette(QPalette());
             sbbl[i]->setProperty("backcolor", QVariant());
@@ -210,7 +212,7 @@ void enterceipt::delbutt_Click() {
         return;
     dialogs::msgBox(QStringLiteral("Please click/touch the split bill you wish to delete"),
                     Icon::Information);
-    split_.armDelete();
+    session_.split().armDelete();
 }
 
 void enterceipt::Command3_Click() {
@@ -225,7 +227,7 @@ void enterceipt::Command18_Click() {
 }
 
 void enterceipt::splitreset() {
-    split_.leave();
+    session_.split().leave();
     showsplit(bill::kSplitFormat);
     bill[0]->setFormatString(QString::fromLatin1(kBillFormat));
     enable();

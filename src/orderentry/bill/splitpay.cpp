@@ -24,14 +24,14 @@ void enterceipt::splitprint_Click() {
     // The invoice is printed from the stored split bill, so what is on screen is stored first;
     // once printed, the header is stored again with its printed mark.
     if (!savesplitbill()) return;
-    if (!printsplit(split_.current().number())) return;
-    split_.markPrinted();
+    if (!printsplit(session_.split().current().number())) return;
+    session_.split().markPrinted();
     sbprinted->setText(QStringLiteral("true"));
     savesplitbill();
 }
 
 void enterceipt::temppay_Click() {
-    if (split_.due().isZero()) {
+    if (session_.split().due().isZero()) {
         dialogs::msgBox(QStringLiteral("There is nothing to pay, please try again later"),
                         Icon::Critical);
         return;
@@ -42,13 +42,14 @@ void enterceipt::temppay_Click() {
         const preferences::RowRead setup = preferences::settings().reloadBusiness(db::openShared());
         if (setup.found) setup.require({"printbill"});
         markprinted(setup.found && business().printbill);
-        if (currentbill.header().server.isEmpty() || !hasguests() || table->text().isEmpty()) {
+        if (session_.bill().header().server.isEmpty() || !hasguests() || table->text().isEmpty()) {
             asktable();
             return;
         }
         ncbutt->setEnabled(false);
         passtext->clear();
-        if (split_.due() > Money()) {
+        session_.passed(QString());
+        if (session_.split().due() > Money()) {
             const db::Recordset security =
                 db::Recordset::table(app::localDatabase(), QStringLiteral("security"));
             const bool live = security.flag(QStringLiteral("drawlive"));
@@ -84,7 +85,7 @@ void enterceipt::handoversplit(const QString& staffname) {
 void enterceipt::splitpartpaid() {
     try {
         // The part that pays what is left of the bill pays the bill.
-        if (split_.markPaid(billdue_)) markpaid(true);
+        if (session_.split().markPaid(session_.figures().due)) markpaid(true);
         sbpaid->setText(QStringLiteral("true"));
         savesplitbill();
         enable();
@@ -93,8 +94,8 @@ void enterceipt::splitpartpaid() {
                    QStringLiteral("SB"), 0);
         db::Database shared = app::sharedDatabase();
         // No part left unpaid and nothing left to pay: the bill is paid, its parts are done.
-        const bool settled = split_.settled(shared, billdue_);
-        const QString number = split_.billno();
+        const bool settled = session_.split().settled(shared, session_.figures().due);
+        const QString number = session_.split().billno();
         sbframe->setVisible(false);
         splitreset();
         if (settled) {

@@ -10,38 +10,9 @@
 
 namespace tillora::orderentry {
 
-namespace {
-
-struct Surcharge {
-    QString marker;
-    double amount = 0;
-};
-
-// The "On Bill" surcharges the bill of `tableId` takes today: one for its kind, one for the day.
-QList<Surcharge> surchargesdue(const preferences::BusinessSettings& b, const QString& tableId) {
-    QList<Surcharge> lines;
-    if (tableId.startsWith(QLatin1String("Delivery"))) {
-        if (b.hdbill && b.hdsurcharge > 0)
-            lines << Surcharge{QStringLiteral("#Delivery Surcharge#"), b.hdsurcharge};
-    } else if (tableId.startsWith(QLatin1String("Take Out"))) {
-        if (b.tabill && b.tasurcharge > 0)
-            lines << Surcharge{QStringLiteral("#Take Out Surcharge#"), b.tasurcharge};
-    } else if (b.dinbill && b.dinesurcharge > 0) {
-        lines << Surcharge{QStringLiteral("#Dine In Surcharge#"), b.dinesurcharge};
-    }
-    const int weekday = clock::today().dayOfWeek();
-    if (weekday == Qt::Saturday && b.satbill && b.satsurcharge > 0)
-        lines << Surcharge{QStringLiteral("#Saturday Surcharge#"), b.satsurcharge};
-    if (weekday == Qt::Sunday && b.sunbill && b.sunsurcharge > 0)
-        lines << Surcharge{QStringLiteral("#Sunday Surcharge#"), b.sunsurcharge};
-    return lines;
-}
-
-}  // namespace
-
 void enterceipt::writesurcharge() {
     ptasurcharge = phdsurcharge = pdisurcharge = QStringLiteral("0");
-    if (billdue_.isZero() || globpizza) {
+    if (session_.figures().due.isZero() || session_.pizza().on) {
         db::Database shared = db::Database::open(app::glopath());
         // The amounts as the row holds them now; the item pad prices with them too.
         const preferences::RowRead setup = preferences::settings().reloadBusiness(shared);
@@ -56,7 +27,7 @@ void enterceipt::writesurcharge() {
 
 void enterceipt::keepsurcharges() {
     // The surcharges of half-and-half pizzas for the item pad.
-    if (globpizza) {
+    if (session_.pizza().on) {
         ptasurcharge = format::cstr(business().pizzata);
         phdsurcharge = format::cstr(business().pizzahd);
         pdisurcharge = format::cstr(business().pizzadi);
@@ -64,7 +35,7 @@ void enterceipt::keepsurcharges() {
 }
 
 void enterceipt::addsurcharges(db::Database& shared) {
-    const QList<Surcharge> lines = surchargesdue(business(), table->text().trimmed());
+    const QList<Surcharge> lines = session_.surchargesdue(business(), clock::today().dayOfWeek());
     // Only a bill open on the screen and not yet paid takes a surcharge line.
     const bool open =
         !table->text().trimmed().isEmpty() && bill[0]->isVisibleTo(window()) && !billpaid();
@@ -72,7 +43,7 @@ void enterceipt::addsurcharges(db::Database& shared) {
     syncheader();
     db::Transaction unit(shared);
     for (const Surcharge& s : lines)
-        currentbill.addSurcharge(shared, s.marker, Money::fromDouble(s.amount));
+        session_.bill().addSurcharge(shared, s.marker, Money::fromDouble(s.amount));
     unit.commit();
 }
 

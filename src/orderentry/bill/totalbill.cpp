@@ -34,13 +34,14 @@ void writeBox(QLineEdit* box, const std::optional<QString>& text) {
 void enterceipt::totalbill() {
     syncheader();
     if (rowcount != 0) rowcount = (bill[0]->rowsWithHeader() - 1) * bill::column::kCount;
-    const bool lines = rowcount != 0 && !currentbill.lines().isEmpty();
+    const bool lines = rowcount != 0 && !session_.bill().lines().isEmpty();
     const bill::BillTotals t =
-        lines ? currentbill.totals(totalsettings()) : bill::computeTotals(bill::TotalsInput{});
+        lines ? session_.bill().totals(totalsettings()) : bill::computeTotals(bill::TotalsInput{});
     showlinetotals(t);
     showtotals(t);
     // The VOID button, for a positive total of a bill marked unpaid as stored.
-    voidbutt->setVisible(billdue_ > Money() && !billpaid() && paidmark_ == Mark::Stored);
+    voidbutt->setVisible(session_.figures().due > Money() && !billpaid() &&
+                         paidmark_ == Mark::Stored);
     if (lines)
         writePole(
             {QStringLiteral("Total Due: ") + business().currsymbol + billtotal->text(), QString()});
@@ -70,14 +71,14 @@ void enterceipt::showlinetotals(const bill::BillTotals& t) {
 }
 
 void enterceipt::showtotals(const bill::BillTotals& t) {
-    drinkdue_ = t.drinks;
+    session_.figures().drinks = t.drinks;
     drinktotal->setText(t.drinktotal);
     showdiscount(t.discount);
     const bool discounted = !t.disc.isEmpty();
     disc->setVisible(discounted && bill[0]->isVisibleTo(window()));
     Label7->setVisible(discounted && bill[0]->isVisibleTo(window()));
     writeBox(subtotal1, t.subtotal1);
-    if (t.subtotal1Amount) subdue_ = *t.subtotal1Amount;
+    if (t.subtotal1Amount) session_.figures().subtotal = *t.subtotal1Amount;
     writeBox(subtax1, t.subtax1);
     writeBox(subtotal, t.subtotal);
     writeBox(subtax, t.subtax);
@@ -86,22 +87,23 @@ void enterceipt::showtotals(const bill::BillTotals& t) {
         roundingcents_ = t.roundingCents;
         rounded->setText(*t.rounded);
     }
-    billdue_ = t.total.isNegative() ? Money() : t.total;
+    session_.figures().due = t.total.isNegative() ? Money() : t.total;
     billtotal->setText(t.billtotal);
 }
 
 void enterceipt::billtotal_Change() {
     // VOID follows the total; each writer of the box has set the total first.
-    voidbutt->setVisible(billdue_ > Money());
+    voidbutt->setVisible(session_.figures().due > Money());
 }
 
 void enterceipt::billtotal_Click() {
     if (business().xrate == 0) return;
-    dialogs::msgBox(QStringLiteral("The Total of ") + billtotal->text() + QLatin1Char(' ') +
-                        business().currsymbol + QStringLiteral(" equals ") +
-                        bill::twoDecimals(bill::inSecondCurrency(billdue_, business().xrate)) +
-                        QLatin1Char(' ') + business().xsymbol,
-                    dialogs::Icon::Information);
+    dialogs::msgBox(
+        QStringLiteral("The Total of ") + billtotal->text() + QLatin1Char(' ') +
+            business().currsymbol + QStringLiteral(" equals ") +
+            bill::twoDecimals(bill::inSecondCurrency(session_.figures().due, business().xrate)) +
+            QLatin1Char(' ') + business().xsymbol,
+        dialogs::Icon::Information);
 }
 
 }  // namespace tillora::orderentry

@@ -5,6 +5,7 @@
 #include "bill/amounts.h"
 #include "bill/columns.h"
 #include "bill/origin.h"
+#include "bill/tableref.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
@@ -58,19 +59,19 @@ void enterceipt::printbill(const QString& intable) {
                         dialogs::Icon::Critical);
         return;
     }
-    if (currentbill.header().server.isEmpty() || !hasguests() || intable.isEmpty()) {
+    if (session_.bill().header().server.isEmpty() || !hasguests() || intable.isEmpty()) {
         dialogs::msgBox(QStringLiteral("You must select a intable Number, Fill in the amount of "
                                        "people and who is servicing the intable"),
                         dialogs::Icon::Exclamation);
         return;
     }
-    if (currentbill.lines().isEmpty()) {
+    if (session_.bill().lines().isEmpty()) {
         dialogs::msgBox(QStringLiteral("The Bill is empty, there is nothing to print"),
                         dialogs::Icon::Information);
         return;
     }
-    if (settings.mustorder && !intable.startsWith(QLatin1String("CS")) &&
-        unsentLines(currentbill)) {
+    if (settings.mustorder && !bill::TableRef::of(intable).quicksale() &&
+        unsentLines(session_.bill())) {
         dialogs::msgBox(QStringLiteral("Some items have not been ordered, you must order them "
                                        "before printing the Bill"),
                         dialogs::Icon::Information);
@@ -79,7 +80,8 @@ void enterceipt::printbill(const QString& intable) {
 
     // A bill shows at least one guest, so that an average can always be taken.
     if (guests() == 0) setguests(1);
-    if (printing::averageTooLow(billdue_.toDouble(), guests(), currentbill.lines(), settings) &&
+    if (printing::averageTooLow(session_.figures().due.toDouble(), guests(),
+                                session_.bill().lines(), settings) &&
         dialogs::msgBox(QStringLiteral("WARNING !! - The average per head is too low please "
                                        "double check the bill\rWould you like to continue ?"),
                         dialogs::Icon::Exclamation,
@@ -90,7 +92,7 @@ void enterceipt::printbill(const QString& intable) {
     // leaves nothing half printed.
     printing::BillPrint print;
     try {
-        if (intable.startsWith(QLatin1String("Delivery")))
+        if (bill::TableRef::of(intable).delivery())
             print.delivery = printing::findDelivery(app::sharedDatabase(), billcustname);
     } catch (const db::DbError& e) {
         dialogs::msgBox(printing::errorOccured(e.description(), e.number()),
@@ -111,16 +113,16 @@ void enterceipt::printbill(const QString& intable) {
     print.headers = settings.headers;
     print.table = intable;
     print.station = pcid->text();
-    print.server = currentbill.header().server;
-    print.billno = currentbill.header().billno;
+    print.server = session_.bill().header().server;
+    print.billno = session_.bill().header().billno;
     print.locale = preferences::settings().locale();
     print.mode = bill::taxMode(business().incltax, business().taxcasc);
-    print.lines = currentbill.lines();
+    print.lines = session_.bill().lines();
     print.billtotal = billtotal->text();
-    print.subtotal1 = bill::twoDecimals(subdue_);
-    print.percent = format::cstr(currentbill.header().discount);
-    print.perpeop = format::cstr(currentbill.header().perpeop);
-    print.disc = bill::discountText(discdue_);
+    print.subtotal1 = bill::twoDecimals(session_.figures().subtotal);
+    print.percent = format::cstr(session_.bill().header().discount);
+    print.perpeop = format::cstr(session_.bill().header().perpeop);
+    print.disc = bill::discountText(session_.figures().discount);
     print.xrate = business().xrate;
     print.xsymbol = business().xsymbol;
     print.comments = settings.comments;
@@ -150,7 +152,7 @@ void enterceipt::printbill(const QString& intable) {
     // The printed mark is stored while this workstation still holds the table, so that no
     // other workstation's work on the bill is written over.
     try {
-        if (intable.startsWith(QLatin1String("CS"))) {
+        if (bill::TableRef::of(intable).quicksale()) {
             savebill();
             resact();
         } else {

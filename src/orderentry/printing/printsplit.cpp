@@ -10,11 +10,11 @@ bool enterceipt::printsplit(const QString& sbbillno, bool insideReceipt) {
     // No input while the invoice prints.
     window()->setEnabled(false);
     ncbutt->setEnabled(false);
-    const printing::SplitHeading heading{currentbill.header().billno,
+    const printing::SplitHeading heading{session_.bill().header().billno,
                                          table->text(),
                                          pcid->text(),
-                                         currentbill.header().server,
-                                         format::cstr(currentbill.header().discount),
+                                         session_.bill().header().server,
+                                         format::cstr(session_.bill().header().discount),
                                          preferences::settings().locale(),
                                          business().incltax};
     const printing::SplitPrinted done =

@@ -20,7 +20,7 @@ const QString kInUse = QStringLiteral(
 }  // namespace
 
 void enterceipt::cleartablecomm_Click() {
-    if (currentbill.header().server.isEmpty() || !hasguests() || table->text().isEmpty()) {
+    if (session_.bill().header().server.isEmpty() || !hasguests() || table->text().isEmpty()) {
         asktable();
         clrall();
         return;

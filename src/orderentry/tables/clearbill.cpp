@@ -56,8 +56,8 @@ void enterceipt::resbill_Click() {
         setguests(1);
         drinktotal->clear();
         // A bill with nothing on it is cleared as a paid one is.
-        const bool nothingpaid = billdue_.isZero() && !billpaid();
-        if (billdue_.isZero()) markpaid(true);
+        const bool nothingpaid = session_.figures().due.isZero() && !billpaid();
+        if (session_.figures().due.isZero()) markpaid(true);
 
         if (billpaid()) {
             if (!holdsTable(id, pcid->text())) {
@@ -83,7 +83,7 @@ void enterceipt::resbill_Click() {
             db::Database shared = app::sharedDatabase();
             // A table without a header keeps its bill, its lines and its lock. A bill that was
             // never paid gives back the vouchers sold onto it.
-            const auto clear = [&] { return currentbill.clearPaid(shared); };
+            const auto clear = [&] { return session_.bill().clearPaid(shared); };
             if (!(nothingpaid ? removeunpaidlines(shared, clear) : clear())) return;
             clearlines();
         } else if (markedunpaid()) {
@@ -120,7 +120,7 @@ void enterceipt::voidbutt_Click() {
     try {
         syncheader();
         // Once anything went to kitchen or bar, a manager's pincode decides.
-        if (currentbill.unitsSent(app::sharedDatabase()) > 0) {
+        if (session_.bill().unitsSent(app::sharedDatabase()) > 0) {
             destext->setText(QStringLiteral("void"));
             passtext->clear();
             passcheck();
@@ -144,7 +144,7 @@ bool enterceipt::voidtable() {
     if (!holdsTable(id, pcid->text())) return false;
     syncheader();
     db::Database shared = app::sharedDatabase();
-    if (!removeunpaidlines(shared, [&] { return currentbill.voidUnpaid(shared); })) {
+    if (!removeunpaidlines(shared, [&] { return session_.bill().voidUnpaid(shared); })) {
         dialogs::msgBox(kOnlyUnpaid, dialogs::Icon::Critical);
         return false;
     }
@@ -155,7 +155,7 @@ bool enterceipt::voidtable() {
 
 bool enterceipt::removeunpaidlines(db::Database& shared, const std::function<bool()>& removal) {
     const std::optional<recording::TakenBack> back =
-        recording::removeunpaid(shared, currentbill.tableId(), currentbill.header().billno,
+        recording::removeunpaid(shared, session_.bill().tableId(), session_.bill().header().billno,
                                 service->text(), clock::now(), removal);
     if (!back) return false;
     for (const QString& id : back->used)

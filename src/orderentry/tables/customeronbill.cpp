@@ -28,14 +28,14 @@ void setColours(QLabel* label, const QColor& back, const QColor& text) {
 }  // namespace
 
 void enterceipt::custno_Click() {
-    if (guests() < 1 || currentbill.header().server.trimmed().isEmpty()) {
+    if (guests() < 1 || session_.bill().header().server.trimmed().isEmpty()) {
         dialogs::msgBox(QStringLiteral("Please enter the name of the server and the amount of "
                                        "guests sitting on the table\r\r") +
                             QString(46, QLatin1Char(' ')) + QStringLiteral("THANK YOU"),
                         dialogs::Icon::Information);
         return;
     }
-    if (currentbill.header().customernr > 0) return;
+    if (session_.bill().header().customernr > 0) return;
     tempcustname.clear();
     const QString answer = dialogs::inputBox(
         QStringLiteral("Please Enter the Loyalty customer's ID, the Loyalty Customor's Phone "
@@ -109,7 +109,7 @@ void enterceipt::retrievecust() {
         {
             db::Transaction unit(shared);
             savebill();
-            currentbill.addCustomerHeader(shared, found->cname, birthday);
+            session_.bill().addCustomerHeader(shared, found->cname, birthday);
             unit.commit();
         }
         readbill(table->text());
@@ -122,13 +122,13 @@ void enterceipt::checkcustbal(Money itemprice) {
     std::optional<tables::Member> member;
     try {
         member = tables::memberNumbered(app::sharedDatabase(),
-                                        qlonglong(currentbill.header().customernr));
+                                        qlonglong(session_.bill().header().customernr));
     } catch (const db::DbError&) {
         return;  // the balance shown stays; the failure is in the error log
     }
     if (!member) return;
     // What the member would owe with this bill, shown and held against the limit to the cent.
-    const Money after = bill::toCents(member->balance + (billdue_ + itemprice));
+    const Money after = bill::toCents(member->balance + (session_.figures().due + itemprice));
     custbal->setText(after.format(QStringLiteral("###0.00")));
     if (after > member->limit)
         setColours(custbal, QColor(255, 0, 0), QColor(255, 255, 255));

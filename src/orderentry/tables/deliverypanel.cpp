@@ -130,7 +130,8 @@ void enterceipt::orderbutt_Click() {
     }
     // A member found by the panel stays the bill's customer: the caller id may be a phone
     // number, which names no member.
-    if (!callerId.isEmpty() && currentbill.header().customernr < 1) showcustomer(tacustid->text());
+    if (!callerId.isEmpty() && session_.bill().header().customernr < 1)
+        showcustomer(tacustid->text());
     if (addcustomer)
         if (const std::optional<qlonglong> added = savecustinfo())
             showcustomer(QString::number(*added));

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bill/columns.h"
+#include "bill/tableref.h"
 #include "bill/totals.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
@@ -60,7 +61,7 @@ void enterceipt::unmarkpaid() {
 // The guests, the waiter, the bill's number and the customer are the model's, written through
 // their setters; the table id and the customer's note are what the member typed.
 bill::Header enterceipt::headershown() const {
-    bill::Header h = currentbill.header();
+    bill::Header h = session_.bill().header();
     h.tableId = table->text().trimmed();
     h.customerpref = commtext->text();
     return h;
@@ -77,7 +78,7 @@ void enterceipt::emptyheader() {
 }
 
 void enterceipt::syncheader() {
-    currentbill.setHeader(headershown());
+    session_.bill().setHeader(headershown());
 }
 
 void enterceipt::setfigure(double bill::Header::*field, double value,
@@ -118,28 +119,28 @@ void enterceipt::showcustomer(const QString& shown) {
 }
 
 void enterceipt::showdiscount(Money taken) {
-    discdue_ = taken;
+    session_.figures().discount = taken;
     disc->setText(bill::discountText(taken));
 }
 
 void enterceipt::hidebillforprint() {
     bill[0]->setVisible(false);
     people->setVisible(false);
-    rowcount = int(currentbill.lines().size()) * bill::column::kCount;
+    rowcount = int(session_.bill().lines().size()) * bill::column::kCount;
 }
 
 void enterceipt::renewbill() {
-    bill::Header h = currentbill.header();
-    currentbill = bill::OpenBill(table->text());
-    h.tableId = currentbill.tableId();
-    currentbill.setHeader(h);
+    bill::Header h = session_.bill().header();
+    session_.bill() = bill::OpenBill(table->text());
+    h.tableId = session_.bill().tableId();
+    session_.bill().setHeader(h);
 }
 
 void enterceipt::savebill() {
     table->setText(table->text().trimmed());
     syncheader();
     db::Database shared = sharedDatabase();
-    currentbill.save(shared);
+    session_.bill().save(shared);
 }
 
 // Each assignment that changes a caption or box runs its change handler at once, in this order.
@@ -169,11 +170,11 @@ void enterceipt::showheader(const bill::Header& h) {
     }
     if (datetext->text().isEmpty()) datetext->setText(locale::shortDate(clock::today()));
     // A moment (date and time) is no bill date.
-    billdate_ =
+    session_.figures().date =
         QDate::fromString((date.isEmpty() ? locale::shortDate(clock::today()) : date).trimmed(),
                           locale::shortDateFormat());
     // A quick sale is always treated as printed.
-    if (table->text().startsWith(QLatin1String("CS"))) markprinted(true);
+    if (session_.table().quicksale()) markprinted(true);
 }
 
 void enterceipt::clearlines() {
@@ -187,13 +188,13 @@ void enterceipt::showlines() {
     grid.setRowsWithHeader(1);
     grid.setFormatString(QString::fromLatin1(kBillFormat));
     QList<QStringList> rows;
-    rows.reserve(currentbill.lines().size());
-    for (const bill::Line& line : currentbill.lines()) rows << bill::gridCells(line);
+    rows.reserve(session_.bill().lines().size());
+    for (const bill::Line& line : session_.bill().lines()) rows << bill::gridCells(line);
     grid.setRows(rows);
 }
 
 const bill::Line* enterceipt::billline(int row) const {
-    return row >= 1 && row < bill[0]->rowsWithHeader() ? currentbill.line(row - 1) : nullptr;
+    return row >= 1 && row < bill[0]->rowsWithHeader() ? session_.bill().line(row - 1) : nullptr;
 }
 
 void enterceipt::readbill(const QString& locstring) {
@@ -203,7 +204,7 @@ void enterceipt::readbill(const QString& locstring) {
 
 void enterceipt::readbill(const QString& locstring, std::optional<StoredBill>& stored) {
     datetext->setText(QString());
-    billdate_ = QDate();
+    session_.figures().date = QDate();
     commtext->setText(QString());
     const QString id = locstring.trimmed();
     std::optional<db::Database> shared;
@@ -223,23 +224,23 @@ void enterceipt::readbill(const QString& locstring, std::optional<StoredBill>& s
     // The lines follow the table on screen, which is the id read unless no header was found.
     renewbill();
     syncheader();
-    if (again && stored->lines.tableId() == currentbill.tableId()) {
+    if (again && stored->lines.tableId() == session_.bill().tableId()) {
         bill::OpenBill read = stored->lines;
-        read.setHeader(currentbill.header());
-        currentbill = read;
+        read.setHeader(session_.bill().header());
+        session_.bill() = read;
     } else {
-        currentbill.readLines(database());
-        stored->lines = currentbill;
+        session_.bill().readLines(database());
+        stored->lines = session_.bill();
     }
-    frec->setText(payment::functiondeposit(currentbill.lines()) ? QStringLiteral("y")
-                                                                : QStringLiteral("n"));
-    const QString printer = currentbill.lastMiscPrinter();
+    frec->setText(payment::functiondeposit(session_.bill().lines()) ? QStringLiteral("y")
+                                                                    : QStringLiteral("n"));
+    const QString printer = session_.bill().lastMiscPrinter();
     if (!printer.isEmpty()) lastprinter = printer;
     showlines();
     rowcount = (bill[0]->rowsWithHeader() - 1) * bill::column::kCount;
     // A total is never shown below zero.
-    billdue_ = std::max(currentbill.plainSum(), Money());
-    billtotal->setText(billdue_.format(QStringLiteral("###,###,##0.00")));
+    session_.figures().due = std::max(session_.bill().plainSum(), Money());
+    billtotal->setText(session_.figures().due.format(QStringLiteral("###,###,##0.00")));
     totalbill();
 }
 

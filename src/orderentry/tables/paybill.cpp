@@ -2,6 +2,7 @@
 // handed to the payment screen, in the name of the member in charge of this workstation's
 // drawer, or after a pincode when nobody is.
 #include "bill/amounts.h"
+#include "bill/tableref.h"
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
@@ -26,48 +27,14 @@ QString memberInCharge(const db::Database& local) {
 }  // namespace
 
 payment::PaymentRequest enterceipt::paymentrequest(const QString& staffname, bool splitpart) const {
-    payment::PaymentRequest r;
-    r.tableid = table->text();
-    r.billno = currentbill.header().billno;
-    r.staff = staffname;
-    r.workstation = pcid->text();
-    const bill::Header header = headershown();
-    payment::BillOnScreen& b = r.bill;
-    b.guests = int(header.guests);
-    b.server = header.server;
-    b.billtotal = billdue_;
-    b.subtotal = subdue_;
-    b.percent = header.discount;
-    b.perpeop = header.perpeop;
-    b.discount = discdue_;
-    b.drinktotal = drinkdue_;
-    b.splittotal = split_.due();
-    b.customer = header.customernr;
-    b.passtext = passtext->text();
-    b.billdate = billdate_;
-    b.currsymbol = business().currsymbol;
-    b.lines = currentbill.lines();
-    b.totals.mode = bill::taxMode(business().incltax, business().taxcasc);
-    b.totals.genTaxFree = Money::fromDouble(business().gentaxfree);
-    b.totals.mealTaxFree = Money::fromDouble(business().mtaxfree);
-    b.totals.softTaxFree = Money::fromDouble(business().nataxfree);
-    if (splitpart) {
-        r.paying = payment::Paying::SplitPart;
-        r.splitno = split_.current().number();
-        r.payer = split_.current().name();
-        r.due = split_.due();
-    } else {
-        r.paying = payment::payingfor(r.tableid);
-        r.due = billdue_;
-    }
-    return r;
+    return session_.paymentrequest({staffname, splitpart, pcid->text(), headershown()}, business());
 }
 
 void enterceipt::carrydeposit() {
     if (frec->text() != QLatin1String("y")) return;
-    const std::optional<Money> deposit = payment::functiondeposit(currentbill.lines());
+    const std::optional<Money> deposit = payment::functiondeposit(session_.bill().lines());
     forms::loaded<payment::cashform>().recordtrans(
-        {currentbill.header().billno, QString(), pcid->text(), deposit.value_or(Money())});
+        {session_.bill().header().billno, QString(), pcid->text(), deposit.value_or(Money())});
 }
 
 void enterceipt::fillcashform(const QString& staffname) {
@@ -77,7 +44,7 @@ void enterceipt::fillcashform(const QString& staffname) {
 
 void enterceipt::openbutt_Click() {
     // The payment screen holds the bill number, whether or not the bill is handed over.
-    forms::loaded<payment::cashform>().bill->setText(currentbill.header().billno);
+    forms::loaded<payment::cashform>().bill->setText(session_.bill().header().billno);
     QString incharge;
     try {
         // With printing not asked for, every bill counts as printed.
@@ -89,16 +56,16 @@ void enterceipt::openbutt_Click() {
         ncbutt->setEnabled(false);
         passtext->clear();
 
-        const bool payable = markedunpaid() && billdue_ > Money() && billprinted();
+        const bool payable = markedunpaid() && session_.figures().due > Money() && billprinted();
         if (!payable) {
-            if (billdue_.isZero() && ftext->text() == QLatin1String("n")) {
+            if (session_.figures().due.isZero() && ftext->text() == QLatin1String("n")) {
                 dialogs::msgBox(
                     QStringLiteral("There is nothing to pay....use Clear Table to erase the table"),
                     dialogs::Icon::Information);
             } else if (billpaid()) {
                 dialogs::msgBox(QStringLiteral("The Bill has been paid already"),
                                 dialogs::Icon::Information);
-            } else if (table->text().trimmed().left(2) != QLatin1String("CS") &&
+            } else if (!bill::TableRef::of(session_.table().id.trimmed()).quicksale() &&
                        markedunprinted()) {
                 dialogs::msgBox(QStringLiteral("You must give the customer a Bill before a "
                                                "payment can be made"),
@@ -120,6 +87,7 @@ void enterceipt::openbutt_Click() {
         return;
     }
     passtext->setText(staffpin->text());
+    session_.passed(staffpin->text());
     fillcashform(incharge);
 }
 

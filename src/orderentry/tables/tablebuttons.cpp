@@ -131,7 +131,7 @@ void enterceipt::closetakeaway() {
     Image6->setVisible(true);
     setVisible({hdframe, Image8}, false);
     Label18->setText(QStringLiteral("Open  Take Away Bills/Checks"));
-    billdue_ = Money();
+    session_.figures().due = Money();
     billtotal->setText(QStringLiteral("0"));
     Label27->setVisible(true);
     for (auto& b : takebutt)
@@ -144,7 +144,7 @@ void enterceipt::closetakeaway() {
 void enterceipt::preparetotals() {
     if (!business().incltax) {
         setZero({subtotal1, subtax, subtax1, subtotal, tax4});
-        subdue_ = Money();
+        session_.figures().subtotal = Money();
         Label2->setText(QStringLiteral("Sub"));
         Label5->setText(QStringLiteral("Tax 1"));
         if (business().taxcasc) {
@@ -172,7 +172,7 @@ void enterceipt::preparetotals() {
 }
 
 bool enterceipt::taketable(const QString& tag) {
-    const tables::LockCheck check = TableSession::take(sharedFolder(), tag, pcid->text());
+    const tables::LockCheck check = OrderSession::take(sharedFolder(), tag, pcid->text());
     if (tables::heldHere(check)) return true;
     if (check.result == tables::LockResult::HeldElsewhere) clrall();
     return false;
@@ -180,7 +180,7 @@ bool enterceipt::taketable(const QString& tag) {
 
 bool enterceipt::releaseprevious(int index, const QString& tag) {
     if (swapmode && !changetable(index)) return false;
-    if (const std::optional<QString> before = tablesession.moveto(tag)) unlocktable(*before);
+    if (const std::optional<QString> before = session_.moveto(tag)) unlocktable(*before);
     return true;
 }
 
@@ -222,7 +222,7 @@ void enterceipt::freshbill(bool quickSale, bool takeOut) {
         setguests(1);
         table->setText(quickSaleId(pcid->text()));
     }
-    drinkdue_ = Money();
+    session_.figures().drinks = Money();
     drinktotal->setText(QString());
     setVisible({bill[0], service, table, people, drinktotal, Labeltotal[1], billtotal, Shape22,
                 Label16, Shape20},
@@ -236,12 +236,13 @@ void enterceipt::freshbill(bool quickSale, bool takeOut) {
 }
 
 void enterceipt::numberbill() {
-    setbillno(TableSession::billnumber(bill[0]->rowsWithHeader() != 1, currentbill.header().billno,
+    setbillno(OrderSession::billnumber(bill[0]->rowsWithHeader() != 1,
+                                       session_.bill().header().billno,
                                        [] { return db::Database::open(app::glopath()); }));
 }
 
 void enterceipt::completeheader() {
-    const OpenedHeader h = TableSession::completeheader(table->text(), !starttime->text().isEmpty(),
+    const OpenedHeader h = OrderSession::completeheader(table->text(), !starttime->text().isEmpty(),
                                                         serverallowed->text(), clock::time());
     if (h.cashsale) {
         setserver(QStringLiteral("Cash Sale"));
@@ -250,14 +251,14 @@ void enterceipt::completeheader() {
     }
     if (h.starttime) starttime->setText(locale::timeText(*h.starttime));
     // A discounted bill shows its table in blue.
-    setBackColor(table, currentbill.header().discount > 0 ? kBlue : kRed);
+    setBackColor(table, session_.bill().header().discount > 0 ? kBlue : kRed);
     if (h.server) setserver(*h.server);
 }
 
 void enterceipt::unlocktable(const QString& loctable) {
     const db::SharedLocation shared = app::sharedlocation();
     db::Database db = db::Database::open(shared.path);
-    TableSession::release(db, shared.folder, loctable, pcid->text());
+    OrderSession::release(db, shared.folder, loctable, pcid->text());
 }
 
 void enterceipt::locktable(const QString& loctable) {

@@ -1,4 +1,5 @@
 // The table label of the order entry screen and the table plan button beside it.
+#include "bill/tableref.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/database.h"
@@ -41,9 +42,10 @@ void enterceipt::table_Change() {
         if (checkframe->isVisibleTo(window())) return;
 
         // The menu the settings give for this kind of bill.
-        const QString& name = id.startsWith(QLatin1String("Delivery"))   ? business().hdmenu
-                              : id.startsWith(QLatin1String("Take Out")) ? business().tamenu
-                                                                         : business().dimenu;
+        const bill::TableRef ref = bill::TableRef::of(id);
+        const QString& name = ref.delivery()   ? business().hdmenu
+                              : ref.takeaway() ? business().tamenu
+                                               : business().dimenu;
         if (name.isEmpty()) return;
         QString letter;
         QPushButton* chosen = nullptr;

@@ -101,9 +101,9 @@ void enterceipt::newbillsettings() {
 
 bool enterceipt::takeorder(const QString& id) {
     const QString folder = app::sharedlocation().folder;
-    const tables::LockCheck check = TableSession::take(folder, id, pcid->text());
+    const tables::LockCheck check = OrderSession::take(folder, id, pcid->text());
     if (!tables::heldHere(check)) return false;
-    if (const std::optional<QString> before = tablesession.moveto(id)) unlocktable(*before);
+    if (const std::optional<QString> before = session_.moveto(id)) unlocktable(*before);
     return true;
 }
 
@@ -142,7 +142,7 @@ void enterceipt::Command10_Click() {
         dialogs::unableToComplete(e.description());
         return;
     }
-    if (format::val(currentbill.header().billno) == 0) setbillno(QStringLiteral("1"));
+    if (format::val(session_.bill().header().billno) == 0) setbillno(QStringLiteral("1"));
 
     if (deliveryshown()) {
         setserver(QStringLiteral("Delivery-"));
@@ -173,7 +173,7 @@ bool enterceipt::createtakeaway(const QString& answer) {
             return false;
         }
 
-    const QString id = tables::takeAwayId(qlonglong(format::val(currentbill.header().billno)));
+    const QString id = tables::takeAwayId(qlonglong(format::val(session_.bill().header().billno)));
     QString nameline = answer;
     bool unmatched = false;  // a number that names no member
     if (tables::readNumber(answer) == 0) {

@@ -6,6 +6,7 @@
 
 #include "bill/line.h"
 #include "bill/openbill.h"
+#include "bill/tableref.h"
 #include "common/money/money.h"
 
 namespace tillora::payment {
@@ -23,7 +24,7 @@ struct BillOnScreen {
     Money drinktotal;     // its drinks
     Money splittotal;     // the split bill open's total; nothing while none is open
     double customer = 0;  // the loyalty customer on the bill; 0: none
-    QString passtext;     // the pincode last keyed
+    QString memberpin;    // the pincode of the member who passed the order screen's pad
     QDate billdate;       // the bill's date as the order screen shows it; invalid: none shown
     QString currsymbol;   // the order screen's currency symbol
     QVector<bill::Line> lines;
@@ -58,7 +59,7 @@ struct PaymentRequest {
     bool splitpart() const { return paying == Paying::SplitPart; }
     bool deposit() const { return paying == Paying::Deposit; }
     // A quick sale's bill, paid whole or by its split parts.
-    bool quicksale() const { return tableid.trimmed().startsWith(QLatin1String("CS")); }
+    bool quicksale() const { return bill::TableRef::of(tableid.trimmed()).quicksale(); }
     // The bill whose card marks a card sale sets: the split part's, else the bill's.
     QString payingbill() const { return splitpart() ? splitno : billno; }
 };
@@ -66,9 +67,9 @@ struct PaymentRequest {
 // What a table id says is paid whole: "F" a function's deposit, "CS..." a quick sale, anything
 // else a table's bill. A split part is told by its caller.
 inline Paying payingfor(const QString& tableid) {
-    const QString id = tableid.trimmed();
-    if (id == QLatin1String("F")) return Paying::Deposit;
-    if (id.startsWith(QLatin1String("CS"))) return Paying::QuickSale;
+    const bill::TableRef ref = bill::TableRef::of(tableid.trimmed());
+    if (ref.function()) return Paying::Deposit;
+    if (ref.quicksale()) return Paying::QuickSale;
     return Paying::TableBill;
 }
 

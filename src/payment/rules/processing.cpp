@@ -1,6 +1,7 @@
 #include "payment/rules/processing.h"
 
 #include "bill/amounts.h"
+#include "bill/tableref.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/devices/deviceerror.h"
@@ -14,16 +15,15 @@
 namespace tillora::payment {
 
 bool PaymentRecord::deposit() const {
-    return tableid.trimmed() == QLatin1String("F");
+    return bill::TableRef::of(tableid.trimmed()).function();
 }
 
 bool PaymentRecord::quicksale() const {
-    return tableid.trimmed().left(2) == QLatin1String("CS");
+    return bill::TableRef::of(tableid.trimmed()).quicksale();
 }
 
 bool PaymentRecord::takeawayordelivery() const {
-    const QString kind = tableid.trimmed().left(8);
-    return kind == QLatin1String("Take Out") || kind == QLatin1String("Delivery");
+    return bill::TableRef::of(tableid.trimmed()).order();
 }
 
 bool PaymentRecord::sameas(const PaymentRecord& o) const {

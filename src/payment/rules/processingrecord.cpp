@@ -116,7 +116,7 @@ void recordstafftakings(db::Database& shared, const PaymentRecord& p) {
             QStringLiteral("SELECT wa FROM staffshiftsales WHERE staffbill = ? ORDER BY wa"),
             {staffbill.trimmed()});
     }
-    const QVariantList values{p.facts.passtext,
+    const QVariantList values{p.facts.memberpin,
                               p.staff,
                               p.tableid,
                               staffbill,

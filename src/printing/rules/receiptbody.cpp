@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bill/tableref.h"
 #include "common/devices/printers.h"
 #include "common/devices/receiptprint.h"
 #include "common/format/format.h"
@@ -46,7 +47,7 @@ void printHeading(const ReceiptBody& body) {
         if (format::val(b.headers[4]) > 0) line({"ABN:", tab(20), b.headers[4]});
     }
     line({"Transaction #:", tab(20), b.billno});
-    if (!b.table.startsWith(QLatin1String("CS"))) line({"Tabel ID #:", tab(20), b.table});
+    if (!bill::TableRef::of(b.table).quicksale()) line({"Tabel ID #:", tab(20), b.table});
     line({"Date", tab(20), locale::shortDate(b.printed.date())});
     line({"Time", tab(20), locale::timeText(b.printed.time())});
     line({"Cashier Name:", tab(20), b.server});
