@@ -391,22 +391,13 @@ void countform::countkey_Click(int key) {
 void countform::count_Change(int row) {
     QLineEdit* e = countboxes()[row];
     const QString typed = e->text();
-    switch (checkcount(typed)) {
-        case CountText::Count:
-            counted_[row] = typed;
-            calc();
-            return;
-        case CountText::NotANumber:
-            dialogs::msgBox(QStringLiteral("The number of notes or coins counted must be a "
-                                           "number, please try again"),
-                            dialogs::Icon::Exclamation);
-            break;
-        case CountText::Negative:
-            dialogs::msgBox(QStringLiteral("The number of notes or coins counted may not be less "
-                                           "than Zero, please try again"),
-                            dialogs::Icon::Exclamation);
-            break;
+    const CountText checked = checkcount(typed);
+    if (checked == CountText::Count) {
+        counted_[row] = typed;
+        calc();
+        return;
     }
+    dialogs::msgBox(countrefusal(checked), dialogs::Icon::Exclamation);
     // The count stays as it was before the slip.
     e->setText(counted_[row]);
 }

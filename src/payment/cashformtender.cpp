@@ -225,16 +225,16 @@ void cashform::cardbutt_Click() {
 void cashform::giftshield_Click() {
     const QString typed = dialogs::inputBox(QStringLiteral("Please enter the Giftvoucher ID"));
     if (typed.isEmpty()) return;
-    vcid->setText(typed);
+    // Only an id typed whole names a voucher ("12abc" is no voucher 12), and the screen holds
+    // an id only once its voucher was found: the payment takes that voucher and no other.
+    const std::optional<qlonglong> id = format::idNumber(typed);
     try {
-        bool number = false;
-        const qlonglong id = typed.trimmed().toLongLong(&number);
         const db::Recordset voucher =
             db::Recordset::select(app::sharedDatabase(),
                                   QStringLiteral("SELECT voucherid, vouchervalue FROM unredvoucher "
                                                  "WHERE voucherid = ? LIMIT 1"),
-                                  {id});
-        if (!number || voucher.isEmpty()) {
+                                  {id ? QVariant(*id) : QVariant()});
+        if (!id || voucher.isEmpty()) {
             dialogs::msgBox(
                 QStringLiteral("And unredeemend Gift Voucher with this ID, can not be "
                                "located,this Voucher might have been redeemend already"),

@@ -55,10 +55,11 @@ void cashform::tipbutt_Click() {
 }
 
 void cashform::tipamount_Change() {
-    const Money tip = Money::fromDouble(format::val(tipamount->text()));
+    // A tip that is no amount adds nothing: "5x" is no tip of 5.00, "-5" none taken off.
+    const Money tip = readtender(tipamount->text()).amount;
     // On a gateway transaction the tip goes on what the "Finalize" took, else on card 1.
     const Money base = !Frame3->isHidden() ? (creditfinal > Money() ? creditfinal : debitfinal)
-                                           : Money::fromDouble(format::val(cardtext1->text()));
+                                           : amountOf(cardtext1);
     totalamount->setText((tip + base).format(QStringLiteral("####0.00")));
 }
 

@@ -209,7 +209,14 @@ void clockin::stafflist_Click(int row) {
     Frame1->setVisible(false);
     namein = stafflist->item(row)->text();
     const qlonglong chosen = members[row].pincode;
-    const QString corrected = correctedTime(hourtext->text(), minutetext->text());
+    // A box left empty or holding no hour or minute is refused, never read as 00.
+    const std::optional<QString> typed = correctedTime(hourtext->text(), minutetext->text());
+    if (!typed) {
+        dialogs::msgBox(QStringLiteral("The time you have entered is invalid"),
+                        dialogs::Icon::Exclamation);
+        return;
+    }
+    const QString corrected = *typed;
     if (dialogs::msgBox(QStringLiteral("Are you sure you want to Clock in.....") + namein +
                             QStringLiteral(" at:") + corrected,
                         dialogs::Icon::Question, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)

@@ -19,6 +19,7 @@
 #include "preferences/rules/snapshot.h"
 #include "staff/padlayout.h"
 #include "staff/rules/pincode.h"
+#include "staff/rules/timeclock.h"
 #include "startup/splash.h"
 
 namespace tillora::staff {
@@ -68,14 +69,6 @@ bool onShared(Work&& work) {
         dialogs::unableToComplete(e.description());
         return false;
     }
-}
-
-// The hour or the minute a box holds: a whole number from 0 to `top`.
-std::optional<int> timePart(const QString& text, int top) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < 0 || value > top) return std::nullopt;
-    return value;
 }
 
 }  // namespace

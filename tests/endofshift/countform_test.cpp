@@ -5,6 +5,7 @@
 
 #include "common/devices/printers.h"
 #include "counttest.h"
+#include "support/hostile.h"
 
 namespace tillora {
 namespace {
@@ -220,6 +221,51 @@ TEST_F(CountformTest, ACountThatIsNoNumberOrBelowZeroIsRefusedAndTheCountStays) 
     // The blank a box opens with is no count and no slip either.
     c.ficoin->setText(" ");
     EXPECT_EQ(boxes(), QStringList());
+}
+
+TEST_F(CountformTest, ACountIsTakenOnlyWhenItIsAPlainNumberWithinReachAndNothingIsWritten) {
+    takings();
+    countform& c = open("");
+    boxes();
+    const QString notANumber =
+        "The number of notes or coins counted must be a number, please try again";
+    const QString negative =
+        "The number of notes or coins counted may not be less than Zero, please try again";
+    const QString tooLarge =
+        "The number of notes or coins counted must be a number from 0 to 999999999, please try "
+        "again";
+    const QString before = test::contents(local()) + "\n--\n" + test::contents(shared());
+    for (const QString& typed : test::hostileValues()) {
+        type(c.tn, "3");
+        // Pasted whole, as a scanner or an input method puts a text there.
+        c.tn->selectAll();
+        c.tn->insert(typed);
+        if (typed.trimmed().isEmpty() || typed == "0") {
+            EXPECT_EQ(boxes(), QStringList()) << test::shown(typed);
+            EXPECT_EQ(c.cashtotal->text(), "0.00") << test::shown(typed);
+        } else {
+            const QString why = typed.startsWith('-')        ? negative
+                                : typed == QString(300, '9') ? tooLarge
+                                                             : notANumber;
+            EXPECT_EQ(boxes(), QStringList{why}) << test::shown(typed);
+            EXPECT_EQ(c.tn->text(), "3") << test::shown(typed);
+            EXPECT_EQ(c.cashtotal->text(), "60.00") << test::shown(typed);
+        }
+        EXPECT_EQ(test::contents(local()) + "\n--\n" + test::contents(shared()), before)
+            << test::shown(typed);
+    }
+    // What a member counts is taken as before, blanks around it too.
+    const struct {
+        const char* typed;
+        const char* total;
+    } taken[] = {
+        {"12", "240.00"}, {" 7 ", "140.00"}, {"2.5", "50.00"}, {"999999999", "19999999980.00"}};
+    for (const auto& k : taken) {
+        c.tn->selectAll();
+        c.tn->insert(k.typed);
+        EXPECT_EQ(boxes(), QStringList()) << k.typed;
+        EXPECT_EQ(c.cashtotal->text(), k.total) << k.typed;
+    }
 }
 
 TEST_F(CountformTest, TheFloatMustBeAnAmountAndAskedUntilItIsOrNothing) {

@@ -134,6 +134,37 @@ TEST_F(ProcessPaymentTest, ARefusedPaymentWritesNothingAndKeepsItsTenders) {
     }
 }
 
+// An id the voucher prompt finds no voucher for, or that is not typed whole ("12abc" is no
+// voucher 12), is no voucher: the overpayment only a voucher may leave is refused.
+TEST_F(ProcessPaymentTest, AnIdThatFindsNoVoucherLetsNoOverpaymentThrough) {
+    shared().execute("INSERT INTO unredvoucher (voucherid, vouchervalue) VALUES (12, 25)");
+    cashform& c = open();
+    c.giftbutt->click();
+    for (const char* typed : {"999", "12abc", "+12", "1,2", "12.0", "1e1", "12\t", "12 OR 1=1"}) {
+        dialogs_.type(typed);
+        c.giftshield->click();
+        EXPECT_EQ(boxes(), (QStringList{"Please enter the Giftvoucher ID",
+                                        "And unredeemend Gift Voucher with this ID, can not be "
+                                        "located,this Voucher might have been redeemend already"}))
+            << typed;
+        EXPECT_EQ(c.vcid->text(), "") << typed;
+        EXPECT_EQ(c.gifttext[0]->text(), "") << typed;
+    }
+    c.chequetext->setText("60");
+    c.Command2->click();
+    EXPECT_EQ(boxes(), QStringList{"Important\r========================\rAmount entered greater "
+                                   "then total, please re-enter"});
+    EXPECT_TRUE(drawerlog().isEmpty());
+    EXPECT_EQ(recorded(), "0 0 0 0 0");
+    EXPECT_EQ(shared().scalar("SELECT vouchervalue FROM unredvoucher").toDouble(), 25.0);
+    // Typed whole, with blanks around it, the id finds its voucher.
+    dialogs_.type(" 12 ");
+    c.giftshield->click();
+    EXPECT_EQ(boxes(), QStringList{"Please enter the Giftvoucher ID"});
+    EXPECT_EQ(c.vcid->text(), "12");
+    EXPECT_EQ(c.gifttext[0]->text(), "25");
+}
+
 TEST_F(ProcessPaymentTest, AnAccountAmountWithoutACustomerIsRefused) {
     cashform& c = open();
     c.tabtext->setText("50");  // typed into the box, no customer accepted

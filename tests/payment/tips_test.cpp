@@ -364,6 +364,8 @@ TEST_F(TipProcessTest, ATipThatIsNoAmountOrNegativeIsRefused) {
             }
             const QString before = recorded();
             QTest::keyClicks(c.tipamount, k.typed);
+            // The total the card would take counts no tip that is none.
+            if (!gateway) EXPECT_EQ(c.totalamount->text(), "30.00");
             c.probutt[13]->click();
             const QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();
             ASSERT_EQ(shown.size(), 1);

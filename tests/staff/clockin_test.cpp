@@ -187,6 +187,31 @@ TEST_F(ClockinTest, AManagerClocksAMemberInAtACorrectedTimeFromThePanel) {
     EXPECT_EQ(board(), QStringList({"Max"}));
 }
 
+TEST_F(ClockinTest, AManagersTimeThatIsNoTimeIsRefusedAndNobodyIsClockedIn) {
+    clockin& c = open();
+    key(c, "4000");
+    c.okbutt->click();
+    const struct {
+        const char* hour;
+        const char* minute;
+    } typed[] = {{"", "30"}, {"9", ""}, {" ", " "}};
+    for (const auto& t : typed) {
+        c.hourtext->setText(t.hour);
+        c.minutetext->setText(t.minute);
+        c.stafflist_Click(0);
+        EXPECT_EQ(boxes(), QStringList{"The time you have entered is invalid"}) << t.hour;
+        EXPECT_EQ(timesheet(), "");
+        EXPECT_EQ(billSpool(), "");
+        EXPECT_TRUE(c.stafflist->isVisible());
+    }
+    c.hourtext->setText("9");
+    c.minutetext->setText("5");
+    dialogs_.answer(dialogs::Answer::Yes);
+    c.stafflist_Click(0);
+    EXPECT_EQ(boxes(), QStringList({"Are you sure you want to Clock in.....Ann at:09:05"}));
+    EXPECT_EQ(timesheet(), "12 Ann 09:05 12/15/2026 0 0 0");
+}
+
 TEST_F(ClockinTest, TheManagersChoiceIgnoresLetterCaseThePincodesDoesNot) {
     shared().execute(
         "INSERT INTO timesheet (staffid, staffname, datein, timein) "

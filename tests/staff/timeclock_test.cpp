@@ -137,9 +137,20 @@ TEST_F(TimeclockTest, TheTimeStepsWrapWithinTheirOwnBox) {
         {staff::stepMinute, 30, 1, 31}, {staff::stepMinute, 30, -1, 29},
     };
     for (const Case& c : cases) EXPECT_EQ(c.step(c.from, c.by), c.to) << c.from << " " << c.by;
-    EXPECT_EQ(staff::correctedTime("7", "5"), "07:05");
-    EXPECT_EQ(staff::correctedTime("23", "59"), "23:59");
-    EXPECT_EQ(staff::correctedTime("", ""), "00:00");
+    // A box that holds no hour or minute typed whole gives no time, never 00.
+    const struct {
+        const char* hour;
+        const char* minute;
+        std::optional<QString> time;
+    } typed[] = {
+        {"7", "5", "07:05"},         {"23", "59", "23:59"},      {" 0 ", "0", "00:00"},
+        {"", "", std::nullopt},      {"", "5", std::nullopt},    {"7", " ", std::nullopt},
+        {"24", "0", std::nullopt},   {"7", "60", std::nullopt},  {"-1", "0", std::nullopt},
+        {"7abc", "0", std::nullopt}, {"7.5", "0", std::nullopt}, {"+7", "0", std::nullopt},
+        {"7\t", "0", std::nullopt},  {"1e1", "0", std::nullopt},
+    };
+    for (const auto& t : typed)
+        EXPECT_EQ(staff::correctedTime(t.hour, t.minute), t.time) << t.hour << ":" << t.minute;
     EXPECT_EQ(staff::clockTime(QTime(14, 3, 59)), "14:03");
 }
 

@@ -231,13 +231,12 @@ bool deleteBooking(db::Database shared, const QString& reference) {
 }
 
 std::optional<BookingCustomer> findCustomer(const db::Database& shared, const QString& typed) {
-    bool whole = false;
-    const qlonglong id = typed.trimmed().toLongLong(&whole);
+    const std::optional<qlonglong> id = format::idNumber(typed);
     const db::Recordset r = db::Recordset::select(
         shared,
         QStringLiteral("SELECT id, cname, comment, phone, birthdate FROM loyalty WHERE id = ? OR "
                        "phone = ? ORDER BY rowid LIMIT 1"),
-        {whole ? QVariant(id) : QVariant(), typed});
+        {id ? QVariant(*id) : QVariant(), typed});
     if (r.isEmpty()) return std::nullopt;
     return BookingCustomer{r.integer("id"), r.text("cname"), r.text("comment"), r.text("phone"),
                            r.isNull("birthdate") ? QString() : shownDate(r.text("birthdate"))};

@@ -1,9 +1,9 @@
 #include "endofshift/rules/count.h"
 
-#include <QRegularExpression>
-
 #include "common/db/recordset.h"
+#include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/money/money.h"
 
 namespace tillora::endofshift {
@@ -20,6 +20,12 @@ Money leading(const QString& text) {
     return Money::fromDouble(format::val(text));
 }
 
+// A box's count as checkcount takes it; nothing, or a point alone, counts none.
+double countOf(const QString& text) {
+    const std::optional<format::PlainNumber> n = format::plainNumber(text);
+    return n ? n->value() : 0;
+}
+
 db::Recordset firstRow(db::Database& db, const QString& fields, const char* table) {
     return db::Recordset::select(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
                                          .arg(fields, QString::fromLatin1(table)));
@@ -32,19 +38,39 @@ bool shownbymask(const QString& domistring, int position) {
 }
 
 CountText checkcount(const QString& text) {
-    static const QRegularExpression count(QStringLiteral(R"(^[0-9]*\.?[0-9]*$)"));
-    const QString t = text.trimmed();
-    if (count.match(t).hasMatch()) return CountText::Count;
-    if (t.startsWith(QLatin1Char('-')) && count.match(t.mid(1)).hasMatch())
-        return CountText::Negative;
-    return CountText::NotANumber;
+    const QString t = format::trimBlanks(text);
+    // A point alone, or a sign, is a count being keyed: ".5" begins with it.
+    if (t.isEmpty() || t == QLatin1String(".")) return CountText::Count;
+    if (t == QLatin1String("-") || t == QLatin1String("-.")) return CountText::Negative;
+    const std::optional<format::PlainNumber> n = format::plainNumber(t);
+    if (!n) return CountText::NotANumber;
+    if (n->negative) return CountText::Negative;
+    return n->value() > kMostCounted ? CountText::TooLarge : CountText::Count;
+}
+
+QString countrefusal(CountText refused) {
+    switch (refused) {
+        case CountText::NotANumber:
+            return QStringLiteral(
+                "The number of notes or coins counted must be a number, please try again");
+        case CountText::Negative:
+            return QStringLiteral(
+                "The number of notes or coins counted may not be less than Zero, please try "
+                "again");
+        case CountText::TooLarge:
+            return format::numberRefusal(QStringLiteral("number of notes or coins counted"),
+                                         {.least = 0, .most = kMostCounted});
+        case CountText::Count:
+            break;
+    }
+    return QString();
 }
 
 CountFigures countfigures(const std::array<QString, kCountRows>& counts,
                           const QString& shouldtotaltext, const QString& floatleft) {
     Money counted;
     for (int i = 0; i < kCountRows; ++i)
-        counted += Money::fromCents(kDenominations[i].faceCents) * format::val(counts[i]);
+        counted += Money::fromCents(kDenominations[i].faceCents) * countOf(counts[i]);
     CountFigures f;
     f.cashtotal = counted.format(QStringLiteral("###0.00"));
     f.balance =

@@ -47,10 +47,15 @@ inline constexpr int kCountRows = int(kDenominations.size());
 // there is "1"; any other character, or none in a shorter mask, hides them.
 bool shownbymask(const QString& domistring, int position);
 
-// What a count box holds: a count (nothing, or digits with at most one point: a fractional
-// count is taken as typed), or what makes it none.
-enum class CountText { Count, NotANumber, Negative };
+// The most notes or coins of one kind a count takes: more is a slip, whatever the drawer.
+inline constexpr double kMostCounted = 999'999'999;
+
+// What a count box holds: a count (nothing, or a plain number of 0 or more up to kMostCounted:
+// a fractional count is taken as typed), or what makes it none.
+enum class CountText { Count, NotANumber, Negative, TooLarge };
 CountText checkcount(const QString& text);
+// What the member is told of a count that is none; empty for a count.
+QString countrefusal(CountText refused);
 
 // The figures the count screen shows after each change of a count, as it writes them: two
 // decimals, no thousands separator, a leading "-" when negative.
@@ -60,8 +65,9 @@ struct CountFigures {
     QString cashtotake;  // counted minus the float left for the next shift
     bool green = false;  // the balance is zero or more: the drawer is not short
 };
-// Each count is the leading number of its box's text, in the order of kDenominations; the
-// expected cash and the float left are the leading numbers of their texts.
+// Each count is its box's text as checkcount takes it, in the order of kDenominations; the
+// expected cash and the float left are the leading numbers of their texts, as the screen
+// writes them.
 CountFigures countfigures(const std::array<QString, kCountRows>& counts,
                           const QString& shouldtotaltext, const QString& floatleft);
 

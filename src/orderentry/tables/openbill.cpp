@@ -12,6 +12,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/locale/locale.h"
 #include "common/money/money.h"
 #include "orderentry/enterceipt.h"
@@ -113,7 +114,9 @@ void enterceipt::setbillno(const QString& number) {
 }
 
 void enterceipt::showcustomer(const QString& shown) {
-    editheader([&](bill::Header& h) { h.customernr = format::val(shown); });
+    // The box shows a member's number or a caption: only a number typed whole is the member's.
+    editheader(
+        [&](bill::Header& h) { h.customernr = double(format::idNumber(shown).value_or(0)); });
     custno->setText(shown);
     custfirst->hide();
 }

@@ -1,7 +1,5 @@
 #include "recording/rules/vouchers.h"
 
-#include <QRegularExpression>
-
 #include "common/db/database.h"
 #include "common/db/dberror.h"
 #include "common/db/recordset.h"
@@ -9,6 +7,7 @@
 #include "common/db/writehooks.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/locale/locale.h"
 #include "common/money/typedamount.h"
 #include "staff/rules/pincode.h"
@@ -17,8 +16,8 @@ namespace tillora::recording {
 
 namespace {
 
-// The most digits the stored id (a double) keeps exactly.
-constexpr int kLongestId = 15;
+// The most the stored id (a double) keeps exactly: fifteen digits.
+constexpr qlonglong kMostId = 999'999'999'999'999;
 
 using Outcome = SaleResult::Outcome;
 
@@ -56,19 +55,15 @@ bool voucheropen(const db::Database& shared, qlonglong id) {
 }  // namespace
 
 QString shownvouchervalue(const QString& typed) {
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*-?([0-9]+\\.?[0-9]*|\\.[0-9]+)\\s*$"));
-    if (!number.match(typed).hasMatch()) return typed;
-    return format::format(format::val(typed), QStringLiteral("###0.00"));
+    const std::optional<format::PlainNumber> number = format::plainNumber(typed);
+    if (!number) return typed;
+    return format::format(number->value(), QStringLiteral("###0.00"));
 }
 
 std::optional<qlonglong> voucherid(const QString& typed) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    QString id = typed.trimmed();
-    if (!digits.match(id).hasMatch()) return std::nullopt;
-    while (id.size() > 1 && id.startsWith(QLatin1Char('0'))) id.remove(0, 1);
-    if (id.size() > kLongestId) return std::nullopt;
-    return id.toLongLong();
+    const std::optional<qlonglong> id = format::idNumber(typed);
+    if (!id || *id > kMostId) return std::nullopt;
+    return id;
 }
 
 SaleResult sellvoucher(db::Database& shared, const VoucherSale& sale) {
@@ -76,7 +71,7 @@ SaleResult sellvoucher(db::Database& shared, const VoucherSale& sale) {
     const std::optional<db::Recordset> member = staff::memberByPincode(shared, sale.pincode);
     if (!member) return refused(Outcome::NoStaff);
     r.staffname = member->text("staffname");
-    r.id = sale.id.trimmed();
+    r.id = format::trimBlanks(sale.id);
     if (r.id.isEmpty()) return refused(Outcome::NoId);
     const std::optional<qlonglong> id = voucherid(r.id);
     if (!id) return refused(Outcome::NotNumericId);

@@ -26,8 +26,8 @@ inline const Money kLeastVoucher = Money::fromCents(1);
 // text as it stands, for the sale to refuse.
 QString shownvouchervalue(const QString& typed);
 
-// A voucher id as keyed: digits only (blanks around them taken off), at most 15 of them
-// besides leading zeros, which count for nothing ("0012" is voucher 12).
+// A voucher id as keyed: digits alone, blanks around them allowed, at most 15 of them besides
+// leading zeros, which count for nothing ("0012" is voucher 12); a tab or a sign makes no id.
 std::optional<qlonglong> voucherid(const QString& typed);
 
 struct VoucherSale {

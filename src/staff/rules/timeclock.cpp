@@ -6,6 +6,7 @@
 #include "common/devices/printers.h"
 #include "common/devices/receiptprint.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/locale/locale.h"
 #include "endofshift/rules/storeddate.h"
 #include "staff/rules/pincode.h"
@@ -88,8 +89,18 @@ int stepMinute(int minute, int step) {
     return next;
 }
 
-QString correctedTime(const QString& hour, const QString& minute) {
-    return clockTime(QTime(int(format::val(hour)), int(format::val(minute))));
+std::optional<int> timePart(const QString& text, int top) {
+    const format::TypedNumber part =
+        format::readNumber(text, {.least = 0, .most = double(top), .whole = true});
+    if (!part.isNumber()) return std::nullopt;
+    return int(part.value);
+}
+
+std::optional<QString> correctedTime(const QString& hour, const QString& minute) {
+    const std::optional<int> h = timePart(hour, 23);
+    const std::optional<int> m = timePart(minute, 59);
+    if (!h || !m) return std::nullopt;
+    return clockTime(QTime(*h, *m));
 }
 
 QString alreadyClockedIn(const QString& name, const OpenPeriod& open) {

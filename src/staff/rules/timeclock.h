@@ -69,8 +69,13 @@ QString clockTime(const QTime& time);
 int stepHour(int hour, int step);
 int stepMinute(int minute, int step);
 
-// The corrected clock-in the panel's boxes give, each read by its leading number: "hh:mm".
-QString correctedTime(const QString& hour, const QString& minute);
+// The hour or the minute a manager panel's box holds: a whole number from 0 to `top` typed
+// whole, blanks around it allowed; none for any other text, an empty box included.
+std::optional<int> timePart(const QString& text, int top);
+
+// The corrected clock-in the panel's boxes give: "hh:mm"; none when a box holds no hour or no
+// minute.
+std::optional<QString> correctedTime(const QString& hour, const QString& minute);
 
 // The already-clocked-in notice of the member named `name` for the open period.
 QString alreadyClockedIn(const QString& name, const OpenPeriod& open);
