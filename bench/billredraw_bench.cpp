@@ -1,6 +1,7 @@
 // The order screen's bill drawn again after the bill changed (the bill read back and shown, as
 // after an item is added), for an open table of N lines, side by side with its floor: the same
-// lines read with plain SQLite into a bare grid of the same kind with the same cell texts.
+// lines read with plain SQLite into a bare grid of the same kind with the same cell texts, filled
+// as the program fills its grids (unseen, the model telling of its cells once).
 // Reported as "redraw_ratio" (the redraw's time over the floor's).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -8,7 +9,6 @@
 #include <QHeaderView>
 #include <QStringList>
 #include <cmath>
-#include <vector>
 
 #include "benchapp.h"
 #include "bill/columns.h"
@@ -68,7 +68,7 @@ class PlainBill {
                            -1, &row, nullptr);
         const QByteArray id = tableId.toUtf8();
         sqlite3_bind_text(row, 1, id.constData(), int(id.size()), SQLITE_STATIC);
-        std::vector<QStringList> lines;
+        QList<QStringList> lines;
         while (sqlite3_step(row) == SQLITE_ROW) {
             QStringList cells(column::kCount);
             for (int c = 0; c < column::kCount; ++c) {
@@ -101,14 +101,11 @@ class PlainBill {
                         cells[c] = text(row, c);
                 }
             }
-            lines.push_back(std::move(cells));
+            lines << std::move(cells);
         }
         sqlite3_finalize(row);
-        grid.setRowCount(0);
-        grid.setRowCount(int(lines.size()));
-        for (int r = 0; r < int(lines.size()); ++r)
-            for (int c = 0; c < column::kCount; ++c)
-                grid.setItem(r, c, new QTableWidgetItem(lines[r][c]));
+        // Filled as the program fills a grid: unseen, the model telling of the cells once.
+        grid.setRows(lines);
     }
 
   private:

@@ -1,9 +1,10 @@
-// One whole cash payment of a bill (its lines the argument) on separate local and shared
-// databases, from the press of "OK /Process Payment" to the payment shown processed (the drawer
-// log, the kick, the receipt and the recording), with the commits each database takes for it;
-// side by side with "bare": the payment's own writes and commits, as it ran them on each file
-// (its statements with their values, in their order), done again by plain SQLite on the same
-// files: the least the payment's durable writes can cost.
+// One whole cash payment of a bill of N lines (the argument) on separate local and shared
+// databases, the bill held by the order screen as its table's opening leaves it, from the press
+// of "OK /Process Payment" to the payment shown processed (the drawer log, the kick, the receipt
+// and the recording), with the commits each database takes for it; side by side with "bare":
+// the payment's own writes and commits, as it ran them on each file (its statements with their
+// values, in their order), done again by plain SQLite on the same files with each statement
+// prepared before it is timed: the least the payment's durable writes can cost.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,6 +15,7 @@
 #include "benchapp.h"
 #include "common/db/transaction.h"
 #include "common/forms/form.h"
+#include "common/paths/paths.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "sidebyside.h"
@@ -29,35 +31,42 @@ int commitHook(void* counter) {
 }
 
 struct Till : bench::Workstation {
-    int lines = 0;
+    int lines = -1;
 
-    void fill() {
+    Till() {
+        // Its own folders, whatever ran before it.
+        paths::setProductFolder(product);
+        paths::setNetworkRoot(net);
         db::Database local = db::Database::open("c:\\tillora\\kel");
         local.execute(
             "UPDATE setup SET datalocation = ?, drawprinter = 'bill', billprinter = 'bill', "
             "cashdrawer = 1, cdstring = 'p', poleprinter = NULL",
             {"\\\\HOST\\Tillora"});
+    }
+
+    // Table T1's bill of `count` lines of 5.00, in place of the one before.
+    void fill(int count) {
         db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
         db::Transaction unit(shared);
+        shared.execute("DELETE FROM tables");
+        shared.execute("DELETE FROM tablecontent");
         shared.execute(
             "INSERT INTO tables (TableId, Guests, ServerName, billno) VALUES ('T1', 4, 'Sam', "
             "'12')");
-        for (int k = 0; k < lines; ++k)
+        for (int k = 0; k < count; ++k)
             shared.execute(
                 "INSERT INTO tablecontent (TableId, recordid, itemname, category, origin, "
                 "itemqty, itemordered, itemsaleprice, linetotal) VALUES ('T1', ?, ?, 'MainsA', "
                 "'m', 1, 2, 5, 5)",
                 {k + 1, QString("Item %1").arg(k + 1)});
         unit.commit();
+        lines = count;
     }
 };
 
-// Made for the first size asked: its screens stay loaded for the whole run.
-Till& till(int lines) {
-    return bench::kept<Till>([lines](Till& made) {
-        made.lines = lines;
-        made.fill();
-    });
+// Made once for the whole run: its screens stay loaded.
+Till& till() {
+    return bench::kept<Till>([](Till&) {});
 }
 
 // The statements that write or end a unit of work, as a payment runs them on the program's
@@ -96,23 +105,48 @@ class Bare {
     }
     ~Bare() { sqlite3_close(h_); }
     sqlite3* handle() const { return h_; }
-    // A statement as the program ran it; one the data refuses the second time (a key written
-    // once) costs its try, as a write does.
-    void run(const std::string& sql) { sqlite3_exec(h_, sql.c_str(), nullptr, nullptr, nullptr); }
 
   private:
     sqlite3* h_ = nullptr;
 };
 
+// The statements of a payment prepared on the bare connections, ready to be run in their order.
+class Prepared {
+  public:
+    Prepared(const Writes& writes, sqlite3* shared, const Bare& bareShared, const Bare& bareLocal) {
+        for (const Writes::Run& w : writes.runs) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2((w.db == shared ? bareShared : bareLocal).handle(), w.sql.c_str(),
+                               -1, &st, nullptr);
+            if (st) statements_.push_back(st);
+        }
+    }
+    ~Prepared() {
+        for (sqlite3_stmt* st : statements_) sqlite3_finalize(st);
+    }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+    // Each statement stepped to its end; one the data refuses the second time (a key written
+    // once) costs its try, as a write does.
+    void run() {
+        for (sqlite3_stmt* st : statements_) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+            }
+            sqlite3_reset(st);
+        }
+    }
+
+  private:
+    std::vector<sqlite3_stmt*> statements_;
+};
+
 void CashPayment(benchmark::State& state) {
     bench::ensureApplication();
     bench::Surroundings around(QDateTime(QDate(2026, 12, 15), QTime(19, 15)));
-    Till& t = till(int(state.range(0)));
+    Till& t = till();
     around.enter(t.product, t.net);
-    if (t.lines != state.range(0)) {
-        state.SkipWithError("one size of bill a run");
-        return;
-    }
+    if (t.lines != state.range(0)) t.fill(int(state.range(0)));
+    const QString due = QString::number(5 * t.lines) + ".00";
     orderentry::enterceipt& order = forms::loaded<orderentry::enterceipt>();
     int sharedCommits = 0, localCommits = 0;
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
@@ -120,15 +154,18 @@ void CashPayment(benchmark::State& state) {
     Bare bareShared(shared.fileName()), bareLocal(local.fileName());
     bench::SideBySide sides("bare");
     size_t statements = 0;
+    qlonglong recorded = 0;
     for (auto _ : state) {
         state.PauseTiming();
         shared.execute("UPDATE tables SET Billpaid = 0");
-        order.billtotal->setText("100.00");
+        // T1 opened on the order screen, and its bill handed over by Sam, as PAY hands it over.
+        order.table->setText("T1");
+        order.readbill("T1");
         payment::cashform& c = forms::loaded<payment::cashform>();
-        // T1's bill of 100.00 handed over by Sam, as PAY hands it over.
-        c.open(test::request({"T1", "100.00", "12", "", "Sam"}));
+        c.open(test::request({"T1", due, "12", "", "Sam"}));
         c.cashbutt->click();
-        c.cashreceivedtext->setText("100");
+        c.cashreceivedtext->setText(due);
+        const qlonglong soldBefore = shared.scalar("SELECT count(*) FROM savedbills").toLongLong();
         sqlite3_commit_hook(shared.handle(), commitHook, &sharedCommits);
         sqlite3_commit_hook(local.handle(), commitHook, &localCommits);
         Writes writes;
@@ -142,16 +179,17 @@ void CashPayment(benchmark::State& state) {
         sqlite3_commit_hook(shared.handle(), nullptr, nullptr);
         sqlite3_commit_hook(local.handle(), nullptr, nullptr);
         const bool processed = c.printedtext->text() == QLatin1String("y");
+        recorded = shared.scalar("SELECT count(*) FROM savedbills").toLongLong() - soldBefore;
         c.unload();
         // What the screens posted is handled between payments, as the program's event loop does.
         QCoreApplication::sendPostedEvents();
         statements = writes.runs.size();
-        sides.run("bare", [&] {
-            for (const Writes::Run& w : writes.runs)
-                (w.db == shared.handle() ? bareShared : bareLocal).run(w.sql);
-        });
+        {
+            Prepared bare(writes, shared.handle(), bareShared, bareLocal);
+            sides.run("bare", [&] { bare.run(); });
+        }
         state.ResumeTiming();
-        if (!processed) {
+        if (!processed || recorded != 1) {
             state.SkipWithError("the payment was not recorded");
             break;
         }
@@ -167,4 +205,4 @@ void CashPayment(benchmark::State& state) {
 }  // namespace
 
 // Argument: the lines of the bill paid.
-BENCHMARK(CashPayment)->Unit(benchmark::kMillisecond)->Arg(20);
+BENCHMARK(CashPayment)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(20)->Arg(100);

@@ -30,6 +30,7 @@ class Plain {
         if (bound) values << *bound;
         return plainRows(h_, sql.constData(), values);
     }
+    sqlite3* handle() const { return h_; }
 
   private:
     sqlite3* h_ = nullptr;

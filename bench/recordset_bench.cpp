@@ -6,7 +6,8 @@
 //   that field alone, "plain_named") and with a forward set ("forward");
 // - find: find one row by its name, by a bound condition;
 // - find in the set: open the rows and find one by its name (the set's own find; plain SQLite
-//   walks the rows comparing the name and stops at the match);
+//   walks the rows comparing the name and stops at the match), and the program's way of it,
+//   the row asked for by a bound condition ("bound");
 // - update: change one field of a row found before, written back by rowid.
 // Walk and find in the set also time "copy": plain SQLite copying every field of every row into
 // flat arrays, the least that reading a whole set at open can cost.
@@ -219,6 +220,10 @@ void FindInSet(benchmark::State& state) {
             if (rs.findFirst("productname", name))
                 benchmark::DoNotOptimize(rs.number("servesonhand"));
         });
+        sides.run("bound", [&] {
+            db::Recordset rs = db::Recordset::where(db, "stock", "productname = ?", {name});
+            if (!rs.isEmpty()) benchmark::DoNotOptimize(rs.number("servesonhand"));
+        });
         sides.run("plain", [&] {
             const QByteArray utf8 = name.toUtf8();
             sqlite3_stmt* st = nullptr;
@@ -279,5 +284,5 @@ void Update(benchmark::State& state) {
 // Argument: the rows of the table.
 BENCHMARK(Walk)->Unit(benchmark::kMillisecond)->Arg(10000);
 BENCHMARK(Find)->Unit(benchmark::kMillisecond)->Arg(10000);
-BENCHMARK(FindInSet)->Unit(benchmark::kMillisecond)->Arg(10000);
+BENCHMARK(FindInSet)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(100000);
 BENCHMARK(Update)->Unit(benchmark::kMillisecond)->Arg(10000);

@@ -1,11 +1,11 @@
 // A report of 100,000 rows (the tickets of a busy year, grouped by order) read and rendered to a
-// PDF file, against running its query alone through the record-set layer, side by side in one
-// run: "query" the rows selected and walked, "read" the rows laid out with their groups, "pdf"
-// read, laid out and written as a PDF file, "qt" the same pages painted through Qt's own PDF
-// writer, as the printers and the preview draw them, "qt_lean" the same pages through Qt's PDF
-// writer with each distinct text shaped once into glyph runs and only those drawn (what Qt at
-// its leanest would cost as the report's writer). Also reports the PDF's size and the peak
-// resident memory of the run.
+// PDF file, against running its query alone with plain SQLite, side by side in one run: "query"
+// plain SQLite running the report's own query and copying every field of its rows into texts,
+// the floor; "read" the rows laid out with their groups, "pdf" read, laid out and written as a
+// PDF file, "qt" the same pages painted through Qt's own PDF writer, as the printers and the
+// preview draw them, "qt_lean" the same pages through Qt's PDF writer with each distinct text
+// shaped once into glyph runs and only those drawn (what Qt at its leanest would cost as the
+// report's writer). Also reports the PDF's size and the peak resident memory of the run.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -20,8 +20,8 @@
 #include <functional>
 
 #include "benchapp.h"
-#include "common/db/recordset.h"
 #include "common/paths/paths.h"
+#include "plainsqlite.h"
 #include "reports/catalogue.h"
 #include "reports/report.h"
 #include "sidebyside.h"
@@ -187,19 +187,19 @@ void BM_ReportOfRows(benchmark::State& state) {
     Fixture f(int(state.range(0)));
     const reports::Definition d = reports::reprinticket();
     const reports::Selection bill = reports::Selection::equal("billno", "1045", "Bill 1045");
+    const bench::Plain plain(f.db.fileName());
     bench::SideBySide ways("query");
     qsizetype bytes = 0;
     for (auto _ : state) {
         ways.run("query", [&] {
-            const db::Recordset rs = db::Recordset::select(
-                f.db,
-                "SELECT * FROM (SELECT rowid AS line, orderid, odate, otime, TableId, "
-                "targetprinter, stafforder, detailline, billno FROM shiftorders) WHERE billno = ? "
-                "ORDER BY odate DESC, CAST(orderid AS INTEGER) DESC, targetprinter, line",
-                {"1045"});
-            qsizetype n = 0;
-            for (db::Recordset r = rs; !r.eof(); r.moveNext()) n += r.text("detailline").size();
-            benchmark::DoNotOptimize(n);
+            benchmark::DoNotOptimize(
+                plain
+                    .rows("SELECT * FROM (SELECT rowid AS line, orderid, odate, otime, TableId, "
+                          "targetprinter, stafforder, detailline, billno FROM shiftorders) WHERE "
+                          "billno = ? ORDER BY odate DESC, CAST(orderid AS INTEGER) DESC, "
+                          "targetprinter, line",
+                          "1045")
+                    .size());
         });
         ways.run("read",
                  [&] { benchmark::DoNotOptimize(reports::read(d, f.db, bill).rows.size()); });

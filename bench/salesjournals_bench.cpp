@@ -37,15 +37,6 @@ struct Sales : bench::Workstation {
         local.execute("UPDATE setup SET datalocation = ?", {"\\\\HOST\\Tillora"});
         db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
         db::Transaction unit(shared);
-        for (int i = 0; i < bills; ++i)
-            shared.execute(
-                "INSERT INTO savedbills (ldate, \"Time\", \"table\", stafftookpay, guests, "
-                "billnumber, cashpaid, cardpaid, tips, total) VALUES (?, ?, ?, 'Sam', ?, ?, ?, "
-                "?, 0, ?)",
-                {kFirstDay.addDays(i % 365).toString("yyyy-MM-dd 00:00:00"),
-                 QString("1899-12-30 %1:%2:00").arg(11 + i % 12).arg(i % 60, 2, 10, QChar('0')),
-                 QString("T%1").arg(i % 40), 1 + i % 6, 1000 + i, 20 + i % 30, 15 + i % 20,
-                 35 + i % 30 + i % 20});
         for (int t = 1; t <= 5; ++t)
             for (int i = 0; i < items; ++i)
                 shared.execute(
@@ -58,11 +49,31 @@ struct Sales : bench::Workstation {
         shared.execute("UPDATE security SET interval = 5, cldate = '2026-12-01 00:00:00'");
         unit.commit();
     }
+
+    // The year's paid bills made `count`, over every day of it.
+    void paidBills(int count) {
+        if (count == bills) return;
+        db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
+        db::Transaction unit(shared);
+        shared.execute("DELETE FROM savedbills");
+        for (int i = 0; i < count; ++i)
+            shared.execute(
+                "INSERT INTO savedbills (ldate, \"Time\", \"table\", stafftookpay, guests, "
+                "billnumber, cashpaid, cardpaid, tips, total) VALUES (?, ?, ?, 'Sam', ?, ?, ?, "
+                "?, 0, ?)",
+                {kFirstDay.addDays(i % 365).toString("yyyy-MM-dd 00:00:00"),
+                 QString("1899-12-30 %1:%2:00").arg(11 + i % 12).arg(i % 60, 2, 10, QChar('0')),
+                 QString("T%1").arg(i % 40), 1 + i % 6, 1000 + i, 20 + i % 30, 15 + i % 20,
+                 35 + i % 30 + i % 20});
+        unit.commit();
+        bills = count;
+    }
 };
 
-Sales& salesOf(int bills, int items) {
+// Made for the first items asked, once for the whole run; entered, its paid bills made anew for
+// each count asked.
+Sales& salesOf(int items) {
     return bench::kept<Sales>([=](Sales& made) {
-        made.bills = bills;
         made.items = items;
         made.fill();
     });
@@ -71,8 +82,9 @@ Sales& salesOf(int bills, int items) {
 void PaidBillsYear(benchmark::State& state) {
     bench::ensureApplication();
     bench::Surroundings around(QDateTime(QDate(2026, 12, 31), QTime(23, 0)));
-    Sales& s = salesOf(int(state.range(0)), 500);
+    Sales& s = salesOf(500);
     around.enter(s.product, s.net);
+    s.paidBills(int(state.range(0)));
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
     bench::Plain plain(shared.fileName());
     const reports::Period year{kFirstDay, QDate(2026, 12, 31)};
@@ -83,6 +95,7 @@ void PaidBillsYear(benchmark::State& state) {
     screen.show();
     bench::SideBySide sides("plain");
     qsizetype listed = 0;
+    QList<QStringList> rows;
     for (auto _ : state) {
         sides.run("plain", [&] {
             benchmark::DoNotOptimize(
@@ -93,7 +106,10 @@ void PaidBillsYear(benchmark::State& state) {
                         "00:00:00' ORDER BY ldate, rowid")
                     .size());
         });
-        sides.run("list", [&] { listed = reports::readJournal(shared, bills, year).rows.size(); });
+        sides.run("list", [&] {
+            rows = reports::readJournal(shared, bills, year).rows;
+            listed = rows.size();
+        });
         sides.run("screen", [&] {
             emit screen.sMonthView->clicked(kFirstDay);
             benchmark::DoNotOptimize(screen.vengrid->rowCount());
@@ -107,7 +123,15 @@ void PaidBillsYear(benchmark::State& state) {
     }
     sides.report(state);
     state.counters["bills_listed"] = double(listed);
-    if (screen.vengrid->rowCount() != listed) state.SkipWithError("the screen listed otherwise");
+    // The screen lists what the journal lists: as many rows, the first and the last the same.
+    const auto shows = [&](qsizetype row) {
+        QStringList cells;
+        for (int c = 0; c < rows.value(0).size(); ++c)
+            cells << screen.vengrid->textMatrix(int(row) + 1, c);
+        return cells == rows.value(row);
+    };
+    if (screen.vengrid->rowCount() != listed || !shows(0) || !shows(listed - 1))
+        state.SkipWithError("the screen listed otherwise");
     if (!s.dialogs.shown().isEmpty()) state.SkipWithError("the screen showed a box");
     screen.exitjournal();
 }
@@ -115,8 +139,9 @@ void PaidBillsYear(benchmark::State& state) {
 void ItemSalesCycle(benchmark::State& state) {
     bench::ensureApplication();
     bench::Surroundings around(QDateTime(QDate(2026, 12, 31), QTime(23, 0)));
-    Sales& s = salesOf(100000, int(state.range(0)));
+    Sales& s = salesOf(int(state.range(0)));
     around.enter(s.product, s.net);
+    s.paidBills(100000);
     db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
     bench::Plain plain(shared.fileName());
     const reports::Definition month = reports::stocksales(3, reports::QtyReport::Month);
@@ -157,6 +182,11 @@ void ItemSalesCycle(benchmark::State& state) {
 }  // namespace
 
 // Argument: the paid bills of the year.
-BENCHMARK(PaidBillsYear)->Unit(benchmark::kMillisecond)->Arg(100000)->Iterations(3);
+BENCHMARK(PaidBillsYear)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(3);
 // Argument: the menu items of each yearly table.
 BENCHMARK(ItemSalesCycle)->Unit(benchmark::kMillisecond)->Arg(500)->Iterations(5);

@@ -28,6 +28,9 @@ class SideBySide {
                 .count());
     }
 
+    // Books a figure measured otherwise (the CPU time of a child process, say) to the way named.
+    void book(const std::string& way, double ms) { times_[way].push_back(ms); }
+
     // Counters: "<way>_ms" for each way, "<way>_ratio" for each way but the baseline.
     void report(benchmark::State& state) const {
         const double base = median(baseline_);

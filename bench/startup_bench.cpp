@@ -1,8 +1,11 @@
-// The point-of-sale program's start up to its start screen against a bare Qt window shown
-// full screen: each is a process of its own, so that loading the libraries counts, with a
-// product folder installed by a first start that is not timed. On the offscreen platform, and
-// on the X display that DISPLAY names (StartScreenOnX, skipped without one).
+// The point-of-sale program's start up to its start screen painted against a bare Qt window
+// shown full screen and painted: each is a process of its own, so that loading the libraries
+// counts, with a product folder installed by a first start that is not timed. On the offscreen
+// platform, and on the X display that DISPLAY names (StartScreenOnX, skipped without one). Each
+// start is timed on the wall ("start_screen_ratio") and by the processor time the process took
+// ("start_screen_cpu_ratio", against the bare window's), which a busy machine disturbs less.
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QByteArray>
@@ -36,13 +39,18 @@ class Environment {
     std::vector<char*> pointers_;
 };
 
-// Runs a program to its end; true when it ended with 0.
-bool run(const char* program, Environment& env) {
+// Runs a program to its end; true when it ended with 0. `cpuMs` gets the processor time it
+// took, its own and the system's on its behalf.
+bool run(const char* program, Environment& env, double* cpuMs = nullptr) {
     char* argv[] = {const_cast<char*>(program), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, program, nullptr, nullptr, argv, env.get()) != 0) return false;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
+    rusage used{};
+    if (wait4(pid, &status, 0, &used) != pid) return false;
+    if (cpuMs)
+        *cpuMs = (double(used.ru_utime.tv_sec) + double(used.ru_stime.tv_sec)) * 1e3 +
+                 (double(used.ru_utime.tv_usec) + double(used.ru_stime.tv_usec)) / 1e3;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -50,17 +58,23 @@ void startSideBySide(benchmark::State& state, const QByteArray& platform) {
     QTemporaryDir dir;
     Environment env(dir.path() + "/product", platform);
     if (!run(TILLORA_STARTPROBE, env) || !run(TILLORA_BAREPROBE, env)) {
-        state.SkipWithError("a probe did not reach its window");
+        state.SkipWithError("a probe did not reach its painted window");
         return;
     }
     tillora::bench::SideBySide sides("bare_window");
     bool ok = true;
     for (auto _ : state) {
-        sides.run("bare_window", [&] { ok = run(TILLORA_BAREPROBE, env) && ok; });
-        sides.run("start_screen", [&] { ok = run(TILLORA_STARTPROBE, env) && ok; });
+        double bareCpu = 0, startCpu = 0;
+        sides.run("bare_window", [&] { ok = run(TILLORA_BAREPROBE, env, &bareCpu) && ok; });
+        sides.run("start_screen", [&] { ok = run(TILLORA_STARTPROBE, env, &startCpu) && ok; });
+        sides.book("bare_window_cpu", bareCpu);
+        sides.book("start_screen_cpu", startCpu);
     }
-    if (!ok) state.SkipWithError("a probe did not reach its window");
+    if (!ok) state.SkipWithError("a probe did not reach its painted window");
     sides.report(state);
+    // The processor times against each other, not against the bare window's wall time.
+    sides.reportAgainst(state, "start_screen_cpu", "bare_window_cpu");
+    state.counters.erase("bare_window_cpu_ratio");
 }
 
 void StartScreenAgainstBareWindow(benchmark::State& state) {

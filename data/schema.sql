@@ -982,3 +982,12 @@ CREATE INDEX bookings_bdate ON bookings (bdate, btime);
 -- The taxes collected by tax and day, as the tax reports list them and a sale finds its tax's
 -- row of the day.
 CREATE INDEX taxcollected_taxname ON taxcollected (taxname, datecollected);
+-- The journals' records by their day, as the journals and their reports read a period, so that
+-- a period costs its own rows rather than the years kept before it.
+CREATE INDEX savedbills_ldate ON savedbills (ldate);
+CREATE INDEX expenserecords_ldate ON expenserecords (ldate);
+CREATE INDEX zread_ldate ON zread (ldate);
+CREATE INDEX profitloss_ldate ON profitloss (ldate);
+CREATE INDEX taxcollected_datecollected ON taxcollected (datecollected);
+CREATE INDEX valuestocksales_ldate ON valuestocksales (ldate);
+CREATE INDEX rawlog_ldate ON rawlog (ldate);

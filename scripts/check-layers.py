@@ -2,7 +2,7 @@
 """Fails when an include in src/ runs against the layers.
 
 The layers, from the bottom (docs/ARCHITECTURE.md draws them):
-  base     src/common/{db,money,format,clock,locale,paths,registry,devices}/, src/bill/
+  base     src/common/{db,diag,money,format,clock,locale,paths,registry,devices}/, src/bill/
   rules    src/<subsystem>/rules/
   ui       src/common/{forms,dialogs,shell,app}/
   screens  every other folder of src/<subsystem>/
@@ -22,7 +22,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SRC = os.path.join(ROOT, "src")
 ARCHITECTURE = os.path.join(ROOT, "docs", "ARCHITECTURE.md")
-BASE = {"db", "money", "format", "clock", "locale", "paths", "registry", "devices"}
+BASE = {"db", "diag", "money", "format", "clock", "locale", "paths", "registry", "devices"}
 UI = {"forms", "dialogs", "shell", "app"}
 BELOW = {
     "base": {"base"},

@@ -1,13 +1,14 @@
-// A bare Qt window, shown full screen and ended after the first pass of the event loop: what
-// the start-up benchmark compares the program's start with.
+// A bare Qt window, shown full screen and ended once it has been painted: what the start-up
+// benchmark compares the program's start with.
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
+
+#include "firstpaint.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
     window.showFullScreen();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QuitAfterFirstPaint end(&window);
     return app.exec();
 }

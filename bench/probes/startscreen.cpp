@@ -1,7 +1,7 @@
-// Starts as the point-of-sale program starts, up to its start screen, and ends after the
-// first pass of the event loop: the work the start-up benchmark measures. Exits with 0 only
-// when the start screen was reached.
-#include <QTimer>
+// Starts as the point-of-sale program starts, up to its start screen, and ends once the start
+// screen has been painted: the work the start-up benchmark measures. Exits with 0 only when the
+// start screen was reached and painted.
+#include "firstpaint.h"
 
 #include "common/db/errorlog.h"
 #include "common/devices/codepage.h"
@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     startup::getid& first = forms::instance<startup::getid>();
     first.load();
     if (first.isLoaded()) first.show();
-    if (!forms::instance<startup::splash>().isVisible()) return 2;
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    startup::splash& start = forms::instance<startup::splash>();
+    if (!start.isVisible()) return 2;
+    QuitAfterFirstPaint end(start.window());
     return app.exec();
 }

@@ -1,3 +1,4 @@
+#include "common/diag/diag.h"
 #include "common/dialogs/application.h"
 #include "common/forms/form.h"
 #include "common/forms/style.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setFullScreen(true);
     forms::applyStyle(app);
+    diag::writeToLog(true);
+    qCInfo(diag::maintenance) << "started";
     forms::instance<maintenance::Form1>().show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "common/db/errorlog.h"
 #include "common/devices/codepage.h"
 #include "common/devices/printeraliases.h"
+#include "common/diag/diag.h"
 #include "common/dialogs/application.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
@@ -24,11 +25,15 @@ int main(int argc, char** argv) {
     forms::applyStyle(app);
     forms::setHomeScreen(&startup::showHomeScreen);
     db::setErrorLogging(true);
+    diag::writeToLog(true);
     devices::setAliasSource(&printing::workstationAliases);
     devices::setCodePageSource(&preferences::printercodepage);
+    const diag::Stopwatch took;
     try {
         startup::installProductFolder();
+        qCInfo(diag::start) << "product folder ready in" << took.ms() << "ms";
     } catch (const db::DbError& e) {
+        qCWarning(diag::start) << "the product folder could not be made: error" << e.number();
         dialogs::msgBox(e.description(), dialogs::Icon::Critical);
         return 1;
     }

@@ -38,16 +38,20 @@ QVariant orNull(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-std::optional<double> number(const db::Recordset& rs, const QString& field) {
+template <class Set>
+std::optional<double> number(const Set& rs, const QString& field) {
     if (rs.isNull(field)) return std::nullopt;
     return rs.number(field);
 }
-std::optional<Money> amount(const db::Recordset& rs, const QString& field) {
+template <class Set>
+std::optional<Money> amount(const Set& rs, const QString& field) {
     if (rs.isNull(field)) return std::nullopt;
     return Money::fromDouble(rs.number(field));
 }
 
-Line lineOf(const db::Recordset& rs) {
+// A line of a record set or of a forward set.
+template <class Set>
+Line lineOf(const Set& rs) {
     Line l;
     l.rowid = rs.integer(QStringLiteral("rowid"));
     l.tableId = rs.text(QStringLiteral("TableId"));
@@ -182,11 +186,10 @@ const Line* OpenBill::line(int index) const {
 
 void OpenBill::readLines(const db::Database& shared) {
     lines_.clear();
-    for (db::Recordset rs = db::Recordset::select(
-             shared,
-             QStringLiteral("SELECT rowid, * FROM tablecontent WHERE TableId = ? "
-                            "ORDER BY origin, recordid, rowid"),
-             {tableId()});
+    for (db::ForwardSet rs(shared,
+                           QStringLiteral("SELECT rowid, * FROM tablecontent WHERE TableId = ? "
+                                          "ORDER BY origin, recordid, rowid"),
+                           {tableId()});
          !rs.eof(); rs.moveNext())
         lines_ << lineOf(rs);
 }
@@ -203,7 +206,7 @@ double OpenBill::nextLineNumber(const db::Database& shared) const {
 }
 
 bool OpenBill::addBeveragesHeader(db::Database& shared, double recordid) {
-    for (db::Recordset rs = db::Recordset::select(
+    for (db::ForwardSet rs(
              shared, QStringLiteral("SELECT origin, itemname FROM tablecontent WHERE TableId = ?"),
              {tableId()});
          !rs.eof(); rs.moveNext())

@@ -27,7 +27,9 @@ QString ofBill(const char* field) {
 // Line numbers are compared as numbers written once and read back.
 const QString kSameLine = QStringLiteral("abs(recordid - ?) < 1e-9");
 
-SplitLine lineOf(const db::Recordset& rs) {
+// A line of a record set or of a forward set.
+template <class Set>
+SplitLine lineOf(const Set& rs) {
     SplitLine l;
     l.itemname = rs.text(QStringLiteral("itemname"));
     l.qty = rs.number(QStringLiteral("itemqty"));
@@ -82,7 +84,7 @@ SplitBill::SplitBill(const QString& tableId, const QString& number, const QStrin
 QString SplitBill::nextNumber(const db::Database& shared, const QString& billno) {
     const QString prefix = prefixOf(billno);
     qlonglong highest = 0;
-    for (db::Recordset rs = db::Recordset::select(
+    for (db::ForwardSet rs(
              shared, QStringLiteral("SELECT sbbillno FROM sbtables WHERE ") + ofBill("sbbillno"),
              {prefix, prefix});
          !rs.eof(); rs.moveNext())
@@ -94,7 +96,7 @@ QString SplitBill::nextNumber(const db::Database& shared, const QString& billno)
 QVector<SplitEntry> SplitBill::list(const db::Database& shared, const QString& billno) {
     const QString prefix = prefixOf(billno);
     QVector<SplitEntry> out;
-    for (db::Recordset rs = db::Recordset::select(
+    for (db::ForwardSet rs(
              shared,
              QStringLiteral("SELECT sbbillno, sbname, sbbilltotal, discount, billprinted, "
                             "billpaid FROM sbtables WHERE ") +
@@ -126,11 +128,10 @@ SplitBill SplitBill::open(const db::Database& shared, const QString& tableId, co
         b.printed_ = header.flag(QStringLiteral("billprinted"));
         b.paid_ = header.flag(QStringLiteral("billpaid"));
     }
-    for (db::Recordset rs = db::Recordset::select(
-             shared,
-             QStringLiteral("SELECT * FROM sbcontent WHERE billno = ? AND sbname = ? "
-                            "ORDER BY rowid"),
-             {b.number_, b.name_});
+    for (db::ForwardSet rs(shared,
+                           QStringLiteral("SELECT * FROM sbcontent WHERE billno = ? AND sbname = ? "
+                                          "ORDER BY rowid"),
+                           {b.number_, b.name_});
          !rs.eof(); rs.moveNext())
         b.lines_ << lineOf(rs);
     return b;

@@ -79,7 +79,7 @@ bool SplitSession::takeUnitBack(db::Database& shared, int index, const SplitSett
 }
 
 SplitTotals SplitSession::totals(const SplitSettings& settings) {
-    const SplitTotals t = current_.totals(settings);
+    SplitTotals t = current_.totals(settings);
     due_ = t.total;
     return t;
 }

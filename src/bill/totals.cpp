@@ -150,6 +150,9 @@ BillTotals computeTotals(const TotalsInput& in) {
         sub += shown;
         if (!line.isPayment()) charged += shown;
     }
+    // The bill's grid shows one row a line: its cells and marks stand in the lines' order.
+    Q_ASSERT(r.itemCells.size() == in.lines.size() && r.priceCells.size() == in.lines.size() &&
+             r.marked.size() == in.lines.size());
 
     const Money taken = discount(charged, in.percent, in.perpeop, in.people);
     r.drinktotal = drinks.format(QStringLiteral("####.00"));
@@ -171,6 +174,9 @@ BillTotals computeTotals(const TotalsInput& in) {
 
     const int step = in.roundingCents < 1 ? 1 : in.roundingCents;
     r.total = boxes.total.roundedToCoin(step);
+    // The coin rounding moves the total by at most half a coin, whichever way.
+    Q_ASSERT((r.total - boxes.total).roundedToCents() <= Money::fromCents(step) &&
+             (boxes.total - r.total).roundedToCents() <= Money::fromCents(step));
     r.rounded = QString::number(step);
     r.roundingCents = step;
     r.billtotal =

@@ -1,20 +1,19 @@
 #include "bill/weight.h"
 
-#include <QRegularExpression>
-
-#include "common/format/number.h"
+#include "common/format/typed.h"
 
 namespace tillora::bill {
 
 WeightAnswer readWeight(const QString& answer) {
     WeightAnswer w;
     w.text = answer.trimmed();
-    const double number = format::val(w.text);
-    if (!(number > 0)) return w;
-    static const QRegularExpression plain(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
-    w.kind = plain.match(w.text).hasMatch() && number <= kMostWeight ? WeightAnswer::Kind::Weight
-                                                                     : WeightAnswer::Kind::Refused;
-    if (w.kind == WeightAnswer::Kind::Weight) w.weight = number;
+    if (w.text.isEmpty()) return w;
+    const std::optional<format::PlainNumber> number = format::plainNumber(w.text);
+    if (number && (number->negative || number->isZero())) return w;
+    const double weight = number ? number->value() : 0;
+    w.kind =
+        number && weight <= kMostWeight ? WeightAnswer::Kind::Weight : WeightAnswer::Kind::Refused;
+    if (w.kind == WeightAnswer::Kind::Weight) w.weight = weight;
     return w;
 }
 

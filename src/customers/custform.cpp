@@ -9,8 +9,10 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/messagetext.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/forms/monthview.h"
 #include "common/locale/locale.h"
+#include "common/money/typedamount.h"
 #include "customers/rules/dates.h"
 #include "preferences/screenrows.h"
 
@@ -268,8 +270,8 @@ void custform::createControls(QWidget* w) {
         {custphone, FilterBox::Phone},   {custphone2, FilterBox::Phone2},
         {custrate, FilterBox::Rate},     {crlimit, FilterBox::Limit},
     };
-    for (const auto& [box, which] : filters)
-        connect(box, &QLineEdit::textChanged, this, [this, which](const QString& typed) {
+    for (const auto& [box, kind] : filters)
+        connect(box, &QLineEdit::textChanged, this, [this, which = kind](const QString& typed) {
             if (findmode) filter(which, typed);
         });
     // A long text reads in full over its box.
@@ -354,7 +356,7 @@ void custform::custgrid_Click(int row) {
     findmode = false;
     if (row < 1 || row > custgrid->rowCount()) return;
     custgrid->selectRow(row - 1);
-    const qlonglong id = qlonglong(numberIn(custgrid->textMatrix(row, 0)));
+    const qlonglong id = memberNumberIn(custgrid->textMatrix(row, 0)).value_or(0);
     if (id == 0) return;
     Frame1->setVisible(true);
     Command6->setVisible(true);
@@ -485,9 +487,12 @@ bool custform::managerallows(const QString& why) {
 }
 
 void custform::Command2_Click() {
-    if (numberIn(crlimit->text()) < 1) {
+    const FigureRefusal figures = checkFigures(details());
+    if (figures == FigureRefusal::Limit || figures == FigureRefusal::LimitNotAnAmount) {
         dialogs::msgBox(
-            QStringLiteral("You must enter a Credit Limit greater then $1.00 to continue"),
+            figures == FigureRefusal::Limit
+                ? QStringLiteral("You must enter a Credit Limit greater then $1.00 to continue")
+                : amountRefusal(QStringLiteral("Credit Limit"), kLeastLimit),
             dialogs::Icon::Critical);
         return;
     }
@@ -497,7 +502,22 @@ void custform::Command2_Click() {
                            "in the list"));
         return;
     }
-    const double number = numberIn(custid->text());
+    if (figures == FigureRefusal::Rate) {
+        dialogs::msgBox(format::numberRefusal(QStringLiteral("Discount rate %"), kRateRange),
+                        dialogs::Icon::Critical);
+        custrate->setFocus();
+        return;
+    }
+    // The member number as typed, whole: a text that is no number names no member.
+    const format::TypedNumber typedId = format::readNumber(custid->text(), kMemberIdRange);
+    if (typedId.kind == format::TypedNumber::Kind::NotANumber ||
+        typedId.kind == format::TypedNumber::Kind::TooSmall) {
+        dialogs::msgBox(format::numberRefusal(QStringLiteral("Customer ID"), kMemberIdRange),
+                        dialogs::Icon::Critical);
+        custid->setFocus();
+        return;
+    }
+    const double number = typedId.value;
     std::optional<Member> stored;
     try {
         if (number >= 1 && number <= kLargestMemberId)
@@ -564,7 +584,8 @@ void custform::Delbutt_Click() {
         return;
     bool deleted = false;
     try {
-        deleted = deleteMember(app::sharedDatabase(), qlonglong(numberIn(custid->text())));
+        const std::optional<qlonglong> id = memberNumberIn(custid->text());
+        deleted = id && deleteMember(app::sharedDatabase(), *id);
     } catch (const db::DbError&) {
         dialogs::msgBox(format::lines({QStringLiteral("The Customer could not be deleted, due to "
                                                       "an error which has ocurred"),

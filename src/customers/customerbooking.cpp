@@ -380,10 +380,13 @@ void customerbooking::bookdate_Change() {
 }
 
 void customerbooking::bookhour_Change() {
-    const double hour = startingNumber(bookhour->currentText());
-    if (hour > 23)
+    // Only a plain number is kept within the day's hours; any other text stays as typed and is
+    // no hour chosen.
+    const std::optional<format::PlainNumber> typed = format::plainNumber(bookhour->currentText());
+    if (!typed) return;
+    if (typed->value() > 23)
         bookhour->setEditText(QStringLiteral("23"));
-    else if (hour < 0)
+    else if (typed->value() < 0)
         bookhour->setEditText(QStringLiteral("0"));
 }
 

@@ -5,12 +5,15 @@
 #include "common/db/dberror.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
+#include "common/format/format.h"
 #include "common/format/messagetext.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/registry/registry.h"
 #include "customers/customerbooking.h"
 #include "customers/rules/arrival.h"
 #include "customers/rules/dates.h"
+#include "staff/rules/pincode.h"
 #include "tables/rules/tablelock.h"
 
 namespace tillora::customers {
@@ -51,18 +54,20 @@ Booking customerbooking::shownbooking() const {
     const BookingEntry e = entry();
     Booking b;
     b.reference = booking->text();
-    b.bname = custname->text();
+    b.bname = format::trimBlanks(custname->text());
     b.bdate = readDate(bookdate->text()).value_or(QDate());
     b.btime = storedTime(e.hour.value_or(0), e.minute.value_or(0));
     b.btable = booktable->currentText();
-    b.guests = startingNumber(bookguests->text());
-    b.phone = bookphone->text();
+    b.guests = guestsIn(bookguests->text());
+    b.phone = format::trimBlanks(bookphone->text());
     b.staff = staff->text();
     b.datebooked = clock::today();
     b.timebooked = clock::time();
     b.custpref = custpref->text();
     b.custbirthday = custbirthday->text();
-    b.custid = startingNumber(custid->text());
+    // The member's number as the customer search wrote it; no member for any other text.
+    const std::optional<format::PlainNumber> member = format::plainNumber(custid->text());
+    b.custid = member ? member->value() : 0;
     return b;
 }
 
@@ -81,15 +86,21 @@ void customerbooking::refusal(EntryRefusal refusal) {
             return refuse(QStringLiteral("You must enter a booking Hour, please try again"));
         case EntryRefusal::Minute:
             return refuse(QStringLiteral("You must enter booking Minutes, please try again"));
+        case EntryRefusal::NameControl:
+            return refuse(format::controlCharactersRefusal(QStringLiteral("Customer Name")));
         case EntryRefusal::NoGuests:
             return refuse(
                 QStringLiteral("You must the Amount of guests visiting, please try again"));
+        case EntryRefusal::BadGuests:
+            return refuse(format::numberRefusal(QStringLiteral("Amount of Guests"), kGuestsRange));
         case EntryRefusal::TooManyGuests:
             return refuse(
                 QStringLiteral("The Amount of guests visiting, must be less than 30,000"));
         case EntryRefusal::Phone:
             return refuse(
                 QStringLiteral("You must enter a customer phone number, please try again"));
+        case EntryRefusal::PhoneControl:
+            return refuse(format::controlCharactersRefusal(QStringLiteral("Contact Phone")));
     }
 }
 
@@ -175,7 +186,8 @@ void customerbooking::checkpincode(bool enter) {
         pincode->clear();
         pincode->setFocus();
     };
-    const qlonglong number = qlonglong(startingNumber(pincode->text()));
+    // A pincode is the whole number typed, never the number it starts with.
+    const qlonglong number = staff::pincodeOf(pincode->text()).value_or(0);
     if (number == 0) {
         refuse(QStringLiteral("You must enter a valid pincode, please try again"));
         again();
@@ -289,6 +301,11 @@ void customerbooking::movetotable() {
         refuse(
             QStringLiteral("Please select a Table where you wish to accomodate the customer, "
                            "and try again"));
+        return;
+    }
+    // The bill opens with the guests the frame shows, checked as Record checks them.
+    if (const EntryRefusal guests = checkGuests(bookguests->text()); guests != EntryRefusal::None) {
+        refusal(guests);
         return;
     }
     const Arrival arrival{booktable->currentText(), booking->text(),     staff->text(),

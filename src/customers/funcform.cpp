@@ -14,10 +14,13 @@
 #include "common/format/format.h"
 #include "common/format/messagetext.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/forms/monthview.h"
 #include "common/locale/locale.h"
+#include "common/money/typedamount.h"
 #include "customers/rules/bookings.h"
 #include "customers/rules/dates.h"
+#include "customers/rules/members.h"
 #include "customers/screenrows.h"
 #include "orderentry/enterceipt.h"
 #include "preferences/screenrows.h"
@@ -580,8 +583,8 @@ bool funcform::alter() {
 void funcform::calc() {
     if (!balancetext) return;
     const FunctionTotals t =
-        functionTotals(startingNumber(guestamount->text()), startingNumber(costperhead->text()),
-                       booking_.paid, startingNumber(taxperc->text()));
+        functionTotals(functionGuestsIn(guestamount->text()), costPerHeadIn(costperhead->text()),
+                       booking_.paid, taxPercentIn(taxperc->text()));
     booking_.balance = t.balance;
     tax_ = t.tax;
     balancetext->setText(twoPlaces(t.balance));
@@ -589,13 +592,12 @@ void funcform::calc() {
 }
 
 void funcform::costperhead_LostFocus() {
-    const QString typed = costperhead->text();
-    const QString trimmed = typed.trimmed();
-    bool number = false;
-    const double value = trimmed.toDouble(&number);
-    if (number) {
+    // An amount of money is shown to the cent; any other text stays as typed, for the entry
+    // check to refuse.
+    const TypedAmount typed = readTypedAmount(costperhead->text());
+    if (typed.isZeroOrMore() || typed.kind == TypedAmount::Kind::Negative) {
         const QSignalBlocker quiet(costperhead);
-        costperhead->setText(format::format(value, QStringLiteral("###0.00")));
+        costperhead->setText(typed.value.format(QStringLiteral("###0.00")));
     }
     alter();
 }
@@ -624,7 +626,10 @@ void funcform::taxcombo_Click() {
 
 void funcform::custid_LostFocus() {
     if (custid->text().isEmpty()) return;
-    const double id = startingNumber(custid->text());
+    // The member whose number is the whole of the text: 0012 is member 12; a text that is no
+    // whole number (12abc) names no member.
+    const format::TypedNumber typed = format::readNumber(custid->text(), kMemberIdRange);
+    const double id = typed.isNumber() ? typed.value : 0;
     custid->setText(format::cstr(id));
     std::optional<db::Recordset> member;
     try {
@@ -741,8 +746,8 @@ Function funcform::entered() const {
     f.bookingtime = timecombo->currentText();
     f.customerid = custid->text();
     f.cname = customer->text();
-    f.people = startingNumber(guestamount->text());
-    f.costperhead = startingNumber(costperhead->text());
+    f.people = functionGuestsIn(guestamount->text());
+    f.costperhead = costPerHeadIn(costperhead->text());
     f.paid = booking_.paid;
     f.balance = booking_.balance;
     f.table = tabelno->text().trimmed();
@@ -751,11 +756,11 @@ Function funcform::entered() const {
     f.balancedueby = readDate(duedate->text()).value_or(QDate());
     f.streetaddress = addresstext->text();
     f.suburb = suburb->text();
-    f.postcode = startingNumber(postcode->text());
+    f.postcode = postcodeIn(postcode->text());
     f.state = state->text();
     f.occassion = occcombo->currentIndex() >= 0 ? occcombo->itemText(occcombo->currentIndex())
                                                 : occcombo->currentText();
-    f.taxperc = startingNumber(taxperc->text());
+    f.taxperc = taxPercentIn(taxperc->text());
     f.taxvalue = f.taxperc * f.people * f.costperhead / 100;
     f.taxname = taxcombo->currentIndex() >= 0 ? taxcombo->itemText(taxcombo->currentIndex())
                                               : taxcombo->currentText();
@@ -891,6 +896,16 @@ void funcform::refuse(FunctionRefusal refusal) {
                     "You must enter the cost per head/persons for this booking, please try "
                     "again",
                     costperhead);
+            case R::BadGuests:
+                return {format::numberRefusal(QStringLiteral("Amount of Guests"), kGuestsRange),
+                        Icon::Exclamation, guestamount};
+            case R::BadCost:
+                return {amountRefusal(QStringLiteral("Cost per Head"), kLeastCostPerHead,
+                                      kMostCostPerHead),
+                        Icon::Exclamation, costperhead};
+            case R::BadTax:
+                return {format::numberRefusal(QStringLiteral("Tax %"), kTaxPercentRange),
+                        Icon::Exclamation, taxperc};
             case R::NoAddress:
             case R::None:
                 break;
@@ -916,6 +931,7 @@ void funcform::checkentry() {
     e.customer = customer->text();
     e.guests = guestamount->text();
     e.costperhead = costperhead->text();
+    e.taxperc = taxperc->text();
     e.address = addresstext->text();
     FunctionRefusal refusal = FunctionRefusal::None;
     try {
@@ -1017,7 +1033,8 @@ void funcform::staffbutt_Click() {
 
 void funcform::Command12_Click() {
     secframe->setVisible(false);
-    readstaff(std::llround(startingNumber(staffpc->text())));
+    // The pincode is the whole number typed; any other text is no pincode, as 0.
+    readstaff(staff::pincodeOf(staffpc->text()).value_or(0));
 }
 
 void funcform::staffpc_Enter() {

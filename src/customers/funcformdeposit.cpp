@@ -9,11 +9,13 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
 #include "customers/funcform.h"
 #include "customers/rules/bookings.h"
 #include "customers/rules/functionreceipt.h"
+#include "customers/rules/functions.h"
 #include "payment/cashform.h"
 #include "reports/runreport.h"
 
@@ -97,13 +99,14 @@ void funcform::prc() {
     r.bookedby = usertext->text();
     r.guests = guestamount->text();
     r.costperhead = costperhead->text();
-    r.price = startingNumber(guestamount->text()) * startingNumber(costperhead->text());
+    r.price = functionGuestsIn(guestamount->text()) * costPerHeadIn(costperhead->text());
     r.meal =
         timecombo->currentIndex() >= 0 ? timecombo->itemText(timecombo->currentIndex()) : QString();
     r.weekday = daytext->text();
     r.date = functiondate->text();
     r.deposit = depositpaid->text();
-    r.balance = format::format(startingNumber(balancetext->text()), QStringLiteral("####0.00"));
+    const std::optional<format::PlainNumber> balance = format::plainNumber(balancetext->text());
+    r.balance = format::format(balance ? balance->value() : 0.0, QStringLiteral("####0.00"));
     r.taxname =
         taxcombo->currentIndex() >= 0 ? taxcombo->itemText(taxcombo->currentIndex()) : QString();
     r.tax = tax_ ? tax_->format(QStringLiteral("###0.00")) : taxvalue->text();

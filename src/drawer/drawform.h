@@ -14,13 +14,10 @@
 #include "common/forms/build.h"
 #include "common/forms/form.h"
 #include "common/money/typedamount.h"
-#include "drawer/rules/kick.h"
+#include "drawer/rules/movements.h"
 #include "payment/rules/paymentrequest.h"
 
 namespace tillora::drawer {
-
-struct DrawerDatabases;
-struct Operator;
 
 // The drawer screen: the one place where cash goes into or out of the drawer outside a sale.
 // Every movement opens the drawer, writes its records and returns to the order screen. Its
@@ -184,8 +181,20 @@ class drawform : public forms::Form {
                            bool zeroAllowed = false);
     // True when the amount cannot be taken; the member has been told why.
     static bool refused(const TypedAmount& amount, const QString& zeroMessage);
-    // Runs a movement of cash; once it is recorded the visit ends at the order screen.
-    void move(const std::function<Kick(DrawerDatabases&)>& movement);
+    // The recording of a movement under `id`: what it did, or nothing when it failed, which
+    // has been reported (by `failed` with the failure's description and number, else as the
+    // screen reports failures). A failure that leaves the movement recorded all the same is no
+    // failure: the movement stands, recorded before (Stood::Before).
+    using Recording = std::function<Moved(DrawerDatabases&, const QString& id)>;
+    using Failure = std::function<void(const QString& description, int number)>;
+    static std::optional<Moved> record(const QString& id, const Recording& recording,
+                                       const Failure& failed = {});
+    // Runs a movement of cash under an id of its own; once it is recorded the visit ends at the
+    // order screen.
+    void move(const Recording& movement);
+    // Tells the member of a movement (`what`) that stands recorded other than whole: its
+    // records on this workstation follow by themselves, or it was recorded already.
+    static void told(Stood stood, const QString& what);
     // A movement's outcome: true when it was recorded; a drawer that would not open, or a
     // failure, has been reported.
     bool reported(Kick kick);
@@ -200,6 +209,10 @@ class drawform : public forms::Form {
     Money accounttotal() const;  // the amounts entered that are money
     // The account payment the last customer found opened; the frame shows it.
     payment::PaymentRequest account_;
+    // The id the account payment in hand is recorded under, once: a new one for each customer
+    // found and after each payment recorded, so that taking it again after a failure never
+    // records it twice.
+    QString accountid_;
 
     // The drawer's mark (security.sec) as this visit leaves it: what EXIT stores, and what keeps
     // the member on the screen while an opening waits for its amount. sectext shows it.

@@ -1,12 +1,11 @@
 // The drawer screen's account payments: a customer pays money off an account, in cash, by
 // card, by cheque or with a gift voucher.
-#include <QRegularExpression>
-
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "drawer/drawform.h"
 #include "drawer/rules/account.h"
 
@@ -29,14 +28,6 @@ QString voucherNotFound() {
                           QStringLiteral("You must get your manager to accept this voucher")});
 }
 
-// A voucher id is a whole number; anything else names no voucher.
-std::optional<qlonglong> voucherId(const QString& answer) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
-    const QString trimmed = answer.trimmed();
-    if (!digits.match(trimmed).hasMatch()) return {};
-    return trimmed.toLongLong();
-}
-
 }  // namespace
 
 void drawform::custpay_Click() {
@@ -45,7 +36,8 @@ void drawform::custpay_Click() {
     payproc->setText(usertext->text());
     const QString answer = dialogs::inputBox(QStringLiteral(
         "Please Enter the Customer's ID or the customer's Phone Number (no spaces)"));
-    if (format::val(answer) == 0) {
+    // An id or a phone number holds a digit; which customer it names is read from all of it.
+    if (!format::holdsDigit(answer)) {
         dialogs::msgBox(
             QStringLiteral("Please enter a phone number or a customer ID and try again"),
             Icon::Critical);
@@ -80,6 +72,7 @@ void drawform::custpay_Click() {
         // The balances stay at 0.00; the payment works the balance out again when it is taken.
     }
     account_ = accountrequest(*customer, balance, op());
+    accountid_ = newmovementid();
     oldbalance->setText(plain(account_.due));
     // Amounts still in the frame count against this customer's balance.
     newbalance->setText(plain(owedafter(account_.due, accounttotal())));
@@ -151,23 +144,29 @@ void drawform::okbutt_Click() {
                         Icon::Critical);
         setmark(Mark::Ended);
     };
-    try {
-        DrawerDatabases dbs = drawerdatabases(app::glopath());
-        result = processaccount(dbs, op(), drawer(), payment);
-    } catch (const db::DbError& e) {
-        return failed(e.description(), e.number());
-    } catch (const devices::DeviceError& e) {
-        return failed(e.description(), e.number());
-    }
+    // Taken again after a failure, the payment keeps its id: one recorded all the same is not
+    // recorded twice.
+    const std::optional<Moved> moved = record(
+        accountid_,
+        [&](DrawerDatabases& dbs, const QString& id) {
+            result = processaccount(dbs, id, op(), drawer(), payment);
+            return Moved{Kick::NotAttached, result.stood};
+        },
+        failed);
+    if (!moved) return;
+    result.stood = moved->stood;
     if (result.outcome == AccountOutcome::VoucherGone) {
         dialogs::msgBox(voucherNotFound(), Icon::Exclamation);
         return;
     }
+    accountid_ = newmovementid();
     emptyaccount();
     payframe->setVisible(false);
-    dialogs::msgBox(QStringLiteral("Customer Transaction Record and Balance was updated, "
-                                   "successfully"),
-                    Icon::Information);
+    if (result.stood != Stood::Before)
+        dialogs::msgBox(QStringLiteral("Customer Transaction Record and Balance was updated, "
+                                       "successfully"),
+                        Icon::Information);
+    told(result.stood, QStringLiteral("account payment"));
 }
 
 void drawform::emptyaccount() {
@@ -191,7 +190,7 @@ void drawform::cancbutt_Click() {
 void drawform::vouchbutt_Click() {
     const QString answer = dialogs::inputBox(QStringLiteral("Please enter the Giftvoucher ID"));
     if (answer.trimmed().isEmpty()) return;
-    const std::optional<qlonglong> id = voucherId(answer);
+    const std::optional<qlonglong> id = format::idNumber(answer);
     std::optional<Money> value;
     if (id && !attempt([&] {
             const db::Recordset voucher = db::Recordset::select(

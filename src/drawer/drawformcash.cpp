@@ -52,8 +52,8 @@ void drawform::addbutt_Click() {
         Icon::Question, dialogs::Buttons::YesNo);
     if (billprinter_ == QLatin1String("false") || sure != dialogs::Answer::Yes) return;
     readyfont(QStringLiteral("Arial"), 12);
-    move([&](DrawerDatabases& dbs) {
-        return addcash(dbs, op(), drawer(), CashIn::Cash, typed.value);
+    move([&](DrawerDatabases& dbs, const QString& id) {
+        return addcash(dbs, id, op(), drawer(), CashIn::Cash, typed.value);
     });
 }
 
@@ -61,8 +61,8 @@ void drawform::addcashtips_Click() {
     const TypedAmount typed = readTypedAmount(dialogs::inputBox(
         QStringLiteral("Enter the Amount of Cash Tips, received from the customer")));
     if (typed.kind == TypedAmount::Kind::Empty || refused(typed, kGreaterThanZero)) return;
-    move([&](DrawerDatabases& dbs) {
-        return addcash(dbs, op(), drawer(), CashIn::Tips, typed.value);
+    move([&](DrawerDatabases& dbs, const QString& id) {
+        return addcash(dbs, id, op(), drawer(), CashIn::Tips, typed.value);
     });
 }
 
@@ -105,11 +105,13 @@ void drawform::processfloat() {
     if (refused(typed,
                 usertext->text() + QStringLiteral(", you must enter a Starting Float to continue")))
         return;
-    if (!attempt([&] {
-            DrawerDatabases dbs = drawerdatabases(app::glopath());
-            recordfloat(dbs, {usertext->text(), stationid_}, typed.value);
-        }))
-        return;
+    const std::optional<Moved> moved =
+        record(newmovementid(), [&](DrawerDatabases& dbs, const QString& id) {
+            return Moved{Kick::NotAttached,
+                         recordfloat(dbs, id, {usertext->text(), stationid_}, typed.value)};
+        });
+    if (!moved) return;
+    told(moved->stood, QStringLiteral("float"));
     setmark(Mark::Ended);
     setVisible({floattext, Label7, ok1butt}, false);
     paybutt->setVisible(true);
@@ -186,8 +188,8 @@ void drawform::process_expense() {
                       QStringLiteral(" c pieces being unavailable"));
 
     setmark(Mark::Ended);
-    move([&](DrawerDatabases& dbs) {
-        return payout(dbs, op(), drawer(),
+    move([&](DrawerDatabases& dbs, const QString& id) {
+        return payout(dbs, id, op(), drawer(),
                       {receiver, reason, typed.value, billprinter_ != QLatin1String("false")});
     });
 }
@@ -239,8 +241,8 @@ void drawform::ok2butt_Click() {
                         Icon::Critical);
         return;
     }
-    move([&](DrawerDatabases& dbs) {
-        return paywages(dbs, op(), drawer(), staffmember, typed.value);
+    move([&](DrawerDatabases& dbs, const QString& id) {
+        return paywages(dbs, id, op(), drawer(), staffmember, typed.value);
     });
 }
 
@@ -302,13 +304,16 @@ void drawform::countbutt_Click() {
             Icon::Information);
     const QString pattern = QString::fromLatin1(remind ? kLogAmount : kPlainAmount);
     const QString required = expectedcash_.format(pattern);
-    if (!attempt([&] {
-            DrawerDatabases dbs = drawerdatabases(app::glopath());
-            recordcount(dbs, op(), required, counted.value.format(pattern));
-        })) {
+    const std::optional<Moved> moved =
+        record(newmovementid(), [&](DrawerDatabases& dbs, const QString& id) {
+            return Moved{Kick::NotAttached,
+                         recordcount(dbs, id, op(), required, counted.value.format(pattern))};
+        });
+    if (!moved) {
         setmark(Mark::Ended);
         return;
     }
+    told(moved->stood, QStringLiteral("count"));
     setmark(remind ? Mark::Reminded : Mark::Ended);
     returntoorder();
 }
@@ -324,13 +329,11 @@ void drawform::changebutt_Click() {
         return;
     }
     setVisible({countbutt, addbutt}, false);
-    Kick kick = Kick::Failed;
-    if (!attempt([&] {
-            DrawerDatabases dbs = drawerdatabases(app::glopath());
-            kick = openforotherreason(dbs, op(), drawer());
-        }))
-        return;
-    reported(kick);
+    const std::optional<Moved> moved =
+        record(newmovementid(), [&](DrawerDatabases& dbs, const QString& id) {
+            return openforotherreason(dbs, id, op(), drawer());
+        });
+    if (moved && reported(moved->kick)) told(moved->stood, QStringLiteral("opening"));
 }
 
 }  // namespace tillora::drawer

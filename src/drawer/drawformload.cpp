@@ -77,6 +77,7 @@ void drawform::formLoad() {
     setmark(Mark::Untouched);
     expectedcash_ = Money();
     account_ = payment::PaymentRequest();
+    accountid_ = newmovementid();
     otherform_ = false;
     framehid_.clear();
     takenvoucher_.reset();
@@ -253,14 +254,57 @@ bool drawform::refused(const TypedAmount& amount, const QString& zeroMessage) {
     return true;
 }
 
-void drawform::move(const std::function<Kick(DrawerDatabases&)>& movement) {
-    Kick kick = Kick::Failed;
-    if (!attempt([&] {
-            DrawerDatabases dbs = drawerdatabases(app::glopath());
-            kick = movement(dbs);
-        }))
-        return;
-    if (reported(kick)) returntoorder();
+std::optional<Moved> drawform::record(const QString& id, const Recording& recording,
+                                      const Failure& failed) {
+    QString path;
+    QString failure;
+    int number = 0;
+    try {
+        path = app::glopath();
+        DrawerDatabases dbs = drawerdatabases(path);
+        return recording(dbs, id);
+    } catch (const db::DbError& e) {
+        failure = e.description();
+        number = e.number();
+    } catch (const devices::DeviceError& e) {
+        failure = e.description();
+        number = e.number();
+    }
+    // A failure once the shared commit stood leaves the movement recorded: it is never to be
+    // taken again.
+    if (!path.isEmpty() && movementrecorded(path, id))
+        return Moved{Kick::NotAttached, Stood::Before};
+    if (failed)
+        failed(failure, number);
+    else
+        dialogs::unableToComplete(failure);
+    return std::nullopt;
+}
+
+void drawform::move(const Recording& movement) {
+    const std::optional<Moved> moved = record(newmovementid(), movement);
+    if (!moved || !reported(moved->kick)) return;
+    told(moved->stood, QStringLiteral("movement"));
+    returntoorder();
+}
+
+void drawform::told(Stood stood, const QString& what) {
+    switch (stood) {
+        case Stood::Whole:
+            return;
+        case Stood::Owed:
+            dialogs::msgBox(QStringLiteral("The ") + what +
+                                QStringLiteral(" is recorded. This workstation's own drawer "
+                                               "records of it are written at its next drawer "
+                                               "movement or start: please do not repeat it."),
+                            dialogs::Icon::Information);
+            return;
+        case Stood::Before:
+            dialogs::msgBox(QStringLiteral("The ") + what +
+                                QStringLiteral(" is recorded already: it is not recorded again."),
+                            dialogs::Icon::Information);
+            return;
+    }
 }
 
 bool drawform::attempt(const std::function<void()>& step) {

@@ -27,8 +27,12 @@ void countform::Command1_Click() {
         const QDateTime now = clock::now();
         completeshift(local, shared, zreadrow(now), now);
     } catch (const db::DbError& e) {
-        // Nothing of the completion has stood: the shift is still open and can be completed
-        // again.
+        // The shift is still open here and can be completed again; the message says why. Either
+        // nothing of the completion stood (a failure before the shared commit, or payments
+        // still owed to this workstation, just brought into the shift's figures or not to be
+        // brought in), or its Z-read stood on the shared database while this workstation's
+        // part could not be applied: that part is owed, and the next completion of the shift
+        // (or the next start) brings it in without a second Z-read.
         dialogs::unableToComplete(e.description());
         return;
     }

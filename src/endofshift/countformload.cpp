@@ -5,6 +5,7 @@
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/devices/rawport.h"
+#include "common/diag/diag.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/money/typedamount.h"
@@ -123,13 +124,18 @@ void countform::formLoad() {
 
 bool countform::opendrawer(const CountSettings& settings) {
     if (!settings.cashdrawer || drawport.trimmed().isEmpty()) return true;
+    const diag::Stopwatch took;
     try {
         devices::write(drawport, drawer::kickcommand(settings.cdstring));
+        drawer::logkick(drawport, settings.billprinter, drawer::Kick::Port, took.ms());
         return true;
     } catch (const devices::DeviceError&) {
         // The port would not take the kick: the bill printer's driver gets the letter its
         // control font turns into it.
-        return drawerfallback(settings);
+        const bool opened = drawerfallback(settings);
+        drawer::logkick(drawport, settings.billprinter,
+                        opened ? drawer::Kick::Fallback : drawer::Kick::Failed, took.ms());
+        return opened;
     }
 }
 

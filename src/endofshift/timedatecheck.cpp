@@ -6,6 +6,7 @@
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/forms/build.h"
 #include "common/forms/canvas.h"
 #include "common/forms/monthview.h"
@@ -23,15 +24,12 @@ constexpr int kHigh = 6720;
 constexpr int kStepTop = 2400;
 constexpr int kStep = 960;
 
-// A box's whole number within [0, most]; none for anything else.
+// A box's whole number within [0, most], typed whole; none for anything else.
 std::optional<int> wholenumber(const QString& text, int most) {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 2) return std::nullopt;
-    for (const QChar c : t)
-        if (!c.isDigit()) return std::nullopt;
-    const int n = t.toInt();
-    if (n > most) return std::nullopt;
-    return n;
+    const format::TypedNumber n =
+        format::readNumber(text, {.least = 0, .most = double(most), .whole = true});
+    if (!n.isNumber()) return std::nullopt;
+    return int(n.value);
 }
 
 int wrapped(int value, int size) {
@@ -153,12 +151,13 @@ void timedatecheck::formLoad() {
     shown_ = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), 0));
 }
 
+// A step starts from the box's number, or from 0 when the box holds none.
 void timedatecheck::stephours(int by) {
-    thours->setText(QString::number(wrapped(int(format::val(thours->text())) + by, 24)));
+    thours->setText(QString::number(wrapped(wholenumber(thours->text(), 23).value_or(0) + by, 24)));
 }
 
 void timedatecheck::stepminutes(int by) {
-    const int minutes = wrapped(int(format::val(tminutes->text())) + by, 60);
+    const int minutes = wrapped(wholenumber(tminutes->text(), 59).value_or(0) + by, 60);
     tminutes->setText(QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0')));
 }
 

@@ -1,6 +1,7 @@
 #include "maintenance/form1.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPainter>
 #include <QPalette>
@@ -9,6 +10,7 @@
 #include <cmath>
 
 #include "common/db/dberror.h"
+#include "common/diag/diag.h"
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "common/paths/paths.h"
@@ -121,18 +123,28 @@ void Form1::Command1_Click() {
     const QString database = localDatabaseFile();
     const QString compacted = compactedCopyFile();
     // A swap that was cut short (the tool stopped half-way) left the database aside: back first.
-    recoverSetAside(database);
+    if (recoverSetAside(database))
+        qCWarning(diag::maintenance).noquote()
+            << "the copy a stopped compaction set aside was put back as" << database;
+    diag::Stopwatch took;
     try {
         repairDatabase(database);
+        qCInfo(diag::maintenance).noquote()
+            << "repair of" << database << "done in" << took.ms() << "ms";
         dialogs::msgBox(QStringLiteral("Database has been repaired successfully"),
                         dialogs::Icon::Information);
     } catch (const db::DbError& e) {
+        qCWarning(diag::maintenance).noquote()
+            << "repair of" << database << "failed after" << took.ms() << "ms: error" << e.number();
         failure(e, QStringLiteral("   Tillora has attempted to repair the database, but was "
                                   "unsuccessful"));
         return;
     }
+    took = diag::Stopwatch();
     try {
         compactDatabase(database, compacted);
+        qCInfo(diag::maintenance).noquote() << "compaction of" << database << "done in" << took.ms()
+                                            << "ms; " << QFileInfo(database).size() << "bytes now";
         dialogs::msgBox(QStringLiteral("Database has been compacted successfully"),
                         dialogs::Icon::Information);
         if (!shell::startProgram(shell::Program::Tillora))
@@ -140,6 +152,8 @@ void Form1::Command1_Click() {
                               QStringLiteral("Could not find file '%1'.")
                                   .arg(shell::programPath(shell::Program::Tillora)));
     } catch (const db::DbError& e) {
+        qCWarning(diag::maintenance).noquote() << "compaction of" << database << "failed after"
+                                               << took.ms() << "ms: error" << e.number();
         // The replacement never leaves the database missing, so a left copy is spare.
         QFile::remove(compacted);
         failure(e, QStringLiteral("   Tillora has attempted to compact the database,but was "

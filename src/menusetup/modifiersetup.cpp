@@ -10,6 +10,7 @@
 #include "common/format/format.h"
 #include "common/format/number.h"
 #include "common/forms/controls.h"
+#include "menusetup/rules/stockitems.h"
 #include "menusetup/rules/taxcodes.h"
 #include "menusetup/stocksetupform.h"
 #include "menusetup/tablerows.h"
@@ -303,7 +304,7 @@ void modifiersetup::poputax() {
     }
 }
 
-void modifiersetup::saveinfo() {
+bool modifiersetup::saveinfo() {
     std::array<ModifierSlot, kSlots> entries;
     for (int i = 0; i < kSlots; ++i) {
         ModifierSlot& s = entries[i];
@@ -315,12 +316,18 @@ void modifiersetup::saveinfo() {
         s.unit = unit[i]->text();
         s.cleared = marks_[i] == QLatin1String("DEL");
     }
+    // A price or quantity that is no number the slot takes stores no slot at all.
+    if (const std::optional<QString> refusal = refusedSlot(entries)) {
+        dialogs::msgBox(*refusal, dialogs::Icon::Critical);
+        return false;
+    }
     try {
         menusetup::saveinfo(db::Database::open(app::glopath()), owner(), entries);
     } catch (const db::DbError& e) {
         failed(e.description());
         throw;
     }
+    return true;
 }
 
 void modifiersetup::Command1_GotFocus(int index) {
@@ -397,7 +404,7 @@ void modifiersetup::stockcombo_Click(int index) {
 }
 
 void modifiersetup::qty_LostFocus(int index) {
-    const double units = format::val(qty[index]->text());
+    const double units = readItemNumber(qty[index]->text()).value;
     if (units == 0) return;
     try {
         const std::optional<Ingredient> found =
@@ -442,7 +449,7 @@ void modifiersetup::emptyTaxStep() {
 
 void modifiersetup::taxbutt_Click(int index) {
     try {
-        saveinfo();
+        if (!saveinfo()) return;
     } catch (const db::DbError&) {
         return;
     }
@@ -489,7 +496,8 @@ void modifiersetup::Command7_Click() {
     std::array<double, 4> percents{};
     for (int n = 0; n < 4; ++n) {
         names[n] = rcombo[n]->currentText();
-        percents[n] = format::val(taxperc[n]->text());
+        // The percentage the tax code chosen shows.
+        percents[n] = readItemNumber(taxperc[n]->text()).value;
     }
     bool saved = false;
     try {
@@ -531,7 +539,7 @@ void modifiersetup::Command5_Click() {
 
 void modifiersetup::Command3_Click() {
     try {
-        saveinfo();
+        if (!saveinfo()) return;  // told; the slots stay on the screen to be corrected
     } catch (const db::DbError&) {
         return;  // told; the slots stay on the screen to be stored again
     }

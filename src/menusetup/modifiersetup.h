@@ -59,7 +59,7 @@ class modifiersetup : public forms::Form {
     QPointer<QPushButton> Command6;  // "Cancel"
 
     // Stores the 35 slots.
-    void saveinfo();
+    bool saveinfo();  // false when a slot is refused, which the user is told
     // Appends the tax code names to the four tax lists.
     void poputax();
 

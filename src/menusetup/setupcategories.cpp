@@ -240,7 +240,6 @@ void setupcategories::createControls(QWidget* w) {
     connect(mcombo, &QComboBox::editTextChanged, this, &setupcategories::mcombo_Change);
     connect(mcombo, &QComboBox::activated, this, &setupcategories::mcombo_Change);
     connect(cname, &QLineEdit::textChanged, this, &setupcategories::cname_Change);
-    connect(prfont, &QLineEdit::textChanged, this, &setupcategories::prfont_Change);
     connect(Command9, &QPushButton::clicked, this, &setupcategories::Command9_Click);
     connect(Command10, &QPushButton::clicked, this, &setupcategories::Command10_Click);
     connect(Command11, &QPushButton::clicked, this, &setupcategories::Command11_Click);
@@ -546,11 +545,6 @@ void setupcategories::mcombo_Change() {
 
 void setupcategories::cname_Change() {
     Command8->setText(cname->text());
-}
-
-void setupcategories::prfont_Change() {
-    const QString number = format::cstr(format::val(prfont->text()));
-    if (number != prfont->text()) prfont->setText(number);
 }
 
 void setupcategories::Command9_Click() {

@@ -94,7 +94,6 @@ class setupcategories : public forms::Form {
     void catbutt_LostFocus(int index);
     void mcombo_Change();
     void cname_Change();
-    void prfont_Change();
     void Command9_Click();
     void Command10_Click();
     void Command11_Click();

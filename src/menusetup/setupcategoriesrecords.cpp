@@ -20,6 +20,7 @@ EditorValues setupcategories::values() const {
     v.chosenType = seltype;
     v.printer = selectedPrinter();
     v.printerFont = fsize->text();
+    v.ticketFont = prfont->text();
     return v;
 }
 
@@ -36,7 +37,7 @@ DepartmentEntry setupcategories::entry(const QString& type) const {
     e.fontSize = font.pointSizeF();
     e.bold = font.bold();
     e.italic = font.italic();
-    e.ticketFont = format::val(prfont->text());
+    e.ticketFont = format::readNumber(prfont->text(), kTicketFontSizes).value;
     e.printer = selectedPrinter();
     e.printer2 = secondPrinter();
     e.printerRowFont = format::val(fsize->text());
@@ -86,6 +87,9 @@ void setupcategories::refuse(Refusal refusal) {
                 "You must select a valid Item Group, which you will be serving from this "
                 "Department ");
             break;
+        case Refusal::TicketFont:
+            text = format::numberRefusal(QStringLiteral("Fontsize"), kTicketFontSizes);
+            break;
     }
     dialogs::msgBox(text, dialogs::Icon::Critical);
 }
@@ -101,7 +105,11 @@ void setupcategories::savebutt_Click() {
             if (refusal == Refusal::GroupPlaceholder) catload();
             return;
         }
-        addDepartment(db::Database::open(app::glopath()), *localdb, entry(seltype));
+        if (addDepartment(db::Database::open(app::glopath()), *localdb, entry(seltype)) ==
+            Stored::Duplicate) {
+            refuse(Refusal::Duplicate);
+            return;
+        }
     } catch (const db::DbError& e) {
         failed(e.description());
         return;
@@ -140,9 +148,13 @@ void setupcategories::editbutt_Click() {
             refuse(refusal);
             return;
         }
-        const bool changed = changeDepartment(shared, *localdb, entry(letter),
-                                              id->text().toLongLong(), tempstr->text(), oldcatname);
-        if (!changed) {
+        const Stored changed = changeDepartment(
+            shared, *localdb, entry(letter), id->text().toLongLong(), tempstr->text(), oldcatname);
+        if (changed == Stored::Duplicate) {
+            refuse(Refusal::Duplicate);
+            return;
+        }
+        if (changed == Stored::Gone) {
             // Gone since it was shown: nothing is written, and the buttons show what is there.
             catload();
             return;

@@ -9,7 +9,9 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/forms/controls.h"
+#include "common/money/typedamount.h"
 #include "menusetup/screenparts.h"
 #include "menusetup/tablerows.h"
 
@@ -290,6 +292,9 @@ bool setuptax::refused(TaxRefusal refusal) {
                 "The Tax percentage must not be greater then 100 % ,please try "
                 "again");
             break;
+        case TaxRefusal::NotANumber:
+            text = format::numberRefusal(QStringLiteral("Tax percentage"), kTaxCodePercent);
+            break;
         case TaxRefusal::Full:
             text = QStringLiteral(
                        "No more Tax Codes can be added, The maximum amount of Tax codes "
@@ -348,8 +353,12 @@ void setuptax::Command2_Click() {
 }
 
 void setuptax::percent_LostFocus() {
-    const QString number = format::cstr(format::val(percent->text()));
-    if (number != percent->text()) percent->setText(number);
+    // A plain number is shown in its shortest form; anything else stays as typed, for the
+    // recording to refuse.
+    const std::optional<format::PlainNumber> typed = format::plainNumber(percent->text());
+    if (!typed) return;
+    const QString number = format::cstr(typed->value());
+    if (number != percent->text() && format::plainNumber(number)) percent->setText(number);
 }
 
 void setuptax::Check1_Click() {
@@ -386,7 +395,7 @@ void setuptax::taxfree_GotFocus() {
 void setuptax::taxfree_Change(QLineEdit* box) {
     if (checking_) return;
     checktables();
-    if (format::val(box->text()) <= 0) return;
+    if (!readTypedAmount(box->text()).isAmount()) return;
     // At most one tax-free amount is in force.
     checking_ = true;
     for (QLineEdit* other : {gentaxfree.data(), mtaxfree.data(), nataxfree.data()})
@@ -398,9 +407,27 @@ void setuptax::Command1_Click() {
     TaxMode mode;
     mode.incltax = Check1->isChecked();
     mode.taxcasc = cascheck->isChecked();
-    mode.mtaxfree = format::val(mtaxfree->text());
-    mode.nataxfree = format::val(nataxfree->text());
-    mode.gentaxfree = format::val(gentaxfree->text());
+    // A tax-free amount is an amount of money or nothing, which is none; anything else is
+    // refused, naming the box, and the screen stays with it.
+    const struct {
+        QLineEdit* box;
+        double* amount;
+        const char* caption;
+    } amounts[] = {
+        {mtaxfree, &mode.mtaxfree, "Tax free Amount for Meals"},
+        {nataxfree, &mode.nataxfree,
+         "Tax free Amount for Non Alcoholic Beverages if served with a Meal"},
+        {gentaxfree, &mode.gentaxfree, "General Tax Free Amount"},
+    };
+    for (const auto& a : amounts) {
+        const TypedAmount typed = readTypedAmount(a.box->text());
+        if (typed.kind != TypedAmount::Kind::Empty && !typed.isZeroOrMore()) {
+            dialogs::msgBox(amountRefusal(QString::fromLatin1(a.caption), Money()),
+                            dialogs::Icon::Critical);
+            return;
+        }
+        *a.amount = typed.value.toDouble();
+    }
     try {
         // A bill opened meanwhile keeps the tax system it was opened under.
         if (const std::optional<QString> table =

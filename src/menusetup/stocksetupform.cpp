@@ -112,7 +112,7 @@ forms::Table stocksetupform::controls() {
     using parts::listRow;
     using parts::textRow;
     using S = stocksetupform;
-    constexpr const char* kDetail = "detailframe";
+    static constexpr const char* kDetail = "detailframe";
     constexpr auto frameRow = [](const char* name, forms::Twips rect, forms::Fill fill,
                                  unsigned flags = forms::Boxed) {
         return forms::Control{.kind = Kind::Frame,

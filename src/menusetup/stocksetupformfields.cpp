@@ -71,8 +71,9 @@ void stocksetupform::costp_Change() {
 }
 
 void stocksetupform::profitAndMargin() {
-    const double sale = format::val(salep->text());
-    const double cost = format::val(costp->text());
+    // Only numbers typed whole count; the recording refuses the rest.
+    const double sale = readItemNumber(salep->text()).value;
+    const double cost = readItemNumber(costp->text()).value;
     if (sale < 0.01 || cost < 0.01) return;
     const Money profit = itemProfit(Money::fromDouble(sale), Money::fromDouble(cost));
     prof->setText(profit.format(QStringLiteral("###0.00")));
@@ -101,7 +102,8 @@ void stocksetupform::Text2_Change(int index) {
         for (int j = 0; j < kRows; ++j) {
             const std::optional<Ingredient> stock =
                 ingredient(shared, Combo1[j]->currentText().trimmed());
-            if (stock) lines[j] = ingredientCost(format::val(Text2[j]->text()), stock->lastPrice);
+            if (stock)
+                lines[j] = ingredientCost(readItemNumber(Text2[j]->text()).value, stock->lastPrice);
         }
         // Each sum stands in the cost box in turn, as the profit follows the cost box.
         costp->setText(QStringLiteral("0"));

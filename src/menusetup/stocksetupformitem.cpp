@@ -8,6 +8,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/forms/canvas.h"
 #include "common/forms/fonts.h"
 #include "menusetup/departmentlook.h"
@@ -51,20 +52,6 @@ void showName(QComboBox* box, const QString& name) {
 QString chosenEntry(const QComboBox* box) {
     const int at = box->currentIndex();
     return at >= 0 && box->currentText() == box->itemText(at) ? box->itemText(at) : QString();
-}
-
-QString numberRefusal(const QString& field, ItemNumber::Kind kind) {
-    switch (kind) {
-        case ItemNumber::Kind::NotANumber:
-            return QStringLiteral("The ") + field +
-                   QStringLiteral(" must be a number (ie. 4.50), please try again");
-        case ItemNumber::Kind::Negative:
-            return QStringLiteral("The ") + field +
-                   QStringLiteral(" cannot be less than 0, please try again");
-        default:
-            return QStringLiteral("The ") + field +
-                   QStringLiteral(" is too large to be recorded, please try again");
-    }
 }
 
 }  // namespace
@@ -232,7 +219,11 @@ void stocksetupform::recbutt_Click() {
                 "(ie. Litre, Gallons,Barolls, Kg, ML etc)"));
             return;
         }
-        if (format::val(sellweight->text()) == 0) {
+        // No quantity at all: nothing, 0, or letters without a digit. Any other text that is
+        // no number is refused with the other numbers.
+        const ItemNumber weight = readItemNumber(sellweight->text());
+        if ((weight.kind == ItemNumber::Kind::Number && weight.value == 0) ||
+            !format::holdsDigit(sellweight->text())) {
             refuse(
                 QStringLiteral("You have switched 'SELL BY WEIGHT ON' , Thus you must enter the "
                                "qty for the entered Price stands for  (ie. $5.00 will be "
@@ -245,7 +236,7 @@ void stocksetupform::recbutt_Click() {
         return;
     }
     if (!checkNumbers()) return;
-    if (format::val(costp->text()) < 0.05) costp->setText(QStringLiteral("0"));
+    if (readItemNumber(costp->text()).value < 0.05) costp->setText(QStringLiteral("0"));
     if (prof->text().isEmpty()) prof->setText(QStringLiteral("0"));
     if (ssize->text().isEmpty()) ssize->setText(QStringLiteral("0"));
     itemname->setText(itemname->text().trimmed());
@@ -305,14 +296,10 @@ bool stocksetupform::checkNumbers() {
     for (int t = 0; t < 4; ++t)
         fields.append({taxperc[t], QStringLiteral("percentage of Tax %1").arg(t + 1), true});
     for (const Field& f : fields) {
-        const ItemNumber n = readItemNumber(f.box->text());
-        const bool aboveHundred =
-            f.percentage && (n.kind == ItemNumber::Kind::TooLarge ||
-                             (n.kind == ItemNumber::Kind::Number && n.value > kMostPercent));
-        if (n.kind == ItemNumber::Kind::Number && !aboveHundred) continue;
-        refuse(aboveHundred ? QStringLiteral("The ") + f.name +
-                                  QStringLiteral(" cannot be more than 100, please try again")
-                            : numberRefusal(f.name, n.kind));
+        const std::optional<QString> refusal =
+            refusedItemNumber(f.name, f.box->text(), f.percentage);
+        if (!refusal) continue;
+        refuse(*refusal);
         f.box->setFocus();
         return false;
     }
@@ -322,18 +309,19 @@ bool stocksetupform::checkNumbers() {
 ItemEntry stocksetupform::entry() const {
     ItemEntry e;
     e.productname = itemname->text();
-    e.saleprice = Money::fromDouble(format::val(salep->text()));
-    e.costprice = Money::fromDouble(format::val(costp->text()));
+    // Each number as checkNumbers passed it.
+    e.saleprice = Money::fromDouble(readItemNumber(salep->text()).value);
+    e.costprice = Money::fromDouble(readItemNumber(costp->text()).value);
     e.servingsize = ssize->text();
     e.weightsell = weightyes->isChecked();
-    e.sellweight = format::val(sellweight->text());
+    e.sellweight = readItemNumber(sellweight->text()).value;
     e.sunit = sunitcombo->currentIndex() < 0 ? QStringLiteral("na") : sunitcombo->currentText();
     e.available = avy->isChecked();
     e.catname = selcatname;
     e.menu = menu->text();
     for (int t = 0; t < 4; ++t) {
         e.taxname[t] = taxcombo[t]->currentText();
-        e.taxperc[t] = format::val(taxperc[t]->text());
+        e.taxperc[t] = readItemNumber(taxperc[t]->text()).value;
     }
     e.buttloc = selbutt.toLongLong();
     e.sprice = spricecheck->isChecked();
@@ -348,7 +336,7 @@ ItemEntry stocksetupform::entry() const {
     for (int i = 0; i < kRows; ++i) {
         const QString name = chosenEntry(Combo1[i]);
         if (name.isEmpty()) break;
-        e.ingredients.append({name, format::val(Text2[i]->text())});
+        e.ingredients.append({name, readItemNumber(Text2[i]->text()).value});
     }
     e.rawproduct = rawpro->isChecked();
     return e;

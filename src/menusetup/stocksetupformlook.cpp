@@ -7,10 +7,11 @@
 #include "common/dialogs/dialogs.h"
 #include "common/forms/canvas.h"
 #include "menusetup/departmentlook.h"
-#include "menusetup/rules/menulists.h"
+#include "menusetup/rules/menunames.h"
 #include "menusetup/screenparts.h"
 #include "menusetup/stocksetupform.h"
 #include "preferences/rules/settings.h"
+#include "reports/runreport.h"
 
 namespace tillora::menusetup {
 
@@ -18,6 +19,11 @@ namespace {
 
 // Red marks an item that cannot be sold; no item's own colour may look like it.
 constexpr qint64 kPureRed = 255;
+
+// A list that could not be printed is told as every failure of the screen is.
+void tellreport(const reports::Result& r) {
+    if (r.outcome == reports::Outcome::Failed) dialogs::unableToComplete(r.description);
+}
 
 QString reportPrinter() {
     return preferences::SettingsRow::read(app::localDatabase())
@@ -74,27 +80,34 @@ void stocksetupform::delbutt_Click() {
 }
 
 void stocksetupform::Command5_Click() {
-    try {
-        printStockList(app::sharedDatabase(), reportPrinter());
-    } catch (const db::DbError& e) {
-        failed(e.description());
-    } catch (const devices::DeviceError& e) {
-        failed(e.description());
-    }
+    // The stock list leaves the current printer as it was.
+    const QString current = devices::printers().current().deviceName;
+    const reports::Result printed =
+        reports::runreport({QStringLiteral("inentory.rpt"), reports::Selection::all(), QString()});
+    if (!current.isEmpty()) devices::findprinter(current, devices::Match::Exact);
+    tellreport(printed);
 }
 
 void stocksetupform::printmenu_Click() {
+    const QString letter = menu->text();
+    QString caption;
     try {
         devices::findprinter(reportPrinter(), devices::Match::Exact);
-        if (!parts::confirmed(QStringLiteral("Are you sure you want to print the Menu ") +
-                              menu->text()))
-            return;
-        printMenu(app::sharedDatabase(), menu->text());
+        const MenuSettings names = readMenus(app::sharedDatabase());
+        for (size_t m = 0; m < kMenuLetters.size(); ++m)
+            if (letter == QLatin1String(kMenuLetters[m]))
+                caption = QStringLiteral("Menu ") + letter + QStringLiteral(" - ") + names.names[m];
     } catch (const db::DbError& e) {
         failed(e.description());
+        return;
     } catch (const devices::DeviceError& e) {
         failed(e.description());
+        return;
     }
+    tellreport(
+        reports::runreport({QStringLiteral("menues.rpt"), reports::Selection{{}, caption},
+                            QStringLiteral("Are you sure you want to print the Menu ") + letter},
+                           QStringLiteral("{categories.catmenu}='") + letter + QLatin1Char('\'')));
 }
 
 void stocksetupform::infobutt_Click() {

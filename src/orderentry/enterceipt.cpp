@@ -1,11 +1,14 @@
 #include "orderentry/enterceipt.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/forms/build.h"
 #include "common/forms/controls.h"
 #include "orderentry/orderrows.h"
@@ -503,6 +506,7 @@ void enterceipt::createControls(QWidget* w) {
     forms::setDesignFont(bill[0]->horizontalHeader(), bold(9));
     bill[0]->setShownColumns(5);
     prepareSplitFrames();
+    showfirstcaption();
     catindex_ = 0;
     for (const auto& key : numkeys) key->installEventFilter(this);  // the panel follows its keys
     connectControls();
@@ -520,6 +524,34 @@ void enterceipt::createControls(QWidget* w) {
     emptyheader();
     roundingcents_ = 0;
     servicemins_ = 0;
+}
+
+// Before any bill is read the customer box shows its first caption on two lines, which a box
+// of one line cannot hold: a caption laid inside it does, and touches go through it to the box.
+void enterceipt::showfirstcaption() {
+    constexpr int kCaptionMargin = 2;
+    custfirst = new QLabel(QStringLiteral("Click to here to\nenter Name"), custno);
+    custfirst->setObjectName(QStringLiteral("custfirst"));
+    custfirst->setAttribute(Qt::WA_TransparentForMouseEvents);
+    custfirst->setWordWrap(true);
+    auto* inside = new QVBoxLayout(custno);
+    inside->setContentsMargins(kCaptionMargin, 0, kCaptionMargin, 0);
+    inside->addWidget(custfirst);
+    // The box is small for two lines of its own size: the caption takes the largest size at
+    // which both fit it, its letters narrowed first.
+    const QSize room = custno->size() - QSize(2 * kCaptionMargin, 0);
+    QFont font = custno->font();
+    const auto fits = [&] {
+        const QSize needed = QFontMetrics(font).size(0, custfirst->text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    for (double size = font.pointSizeF(); size > 1 && !fits(); size -= 0.5) {
+        font.setPointSizeF(size);
+        for (int stretch = QFont::Unstretched; stretch >= QFont::Condensed && !fits(); stretch -= 5)
+            font.setStretch(stretch);
+    }
+    custfirst->setFont(font);
+    connect(custno, &QLineEdit::textChanged, custfirst, &QWidget::hide);
 }
 
 void enterceipt::connectControls() {
@@ -543,12 +575,14 @@ void enterceipt::connectControls() {
         connect(numkeys[i], &QPushButton::clicked, this, [this, i] { numkeys_Click(i); });
     connect(service, &forms::Label::changed, this, &enterceipt::service_Change);
     connect(people, &forms::Label::changed, this, &enterceipt::people_Change);
-    // What the member types into the bill's number or customer box is the header's.
+    // What the member types into the bill's number or customer box is the header's; a customer
+    // box that holds no plain id names no customer.
     connect(billno, &QLineEdit::textEdited, this, [this](const QString& typed) {
         editheader([&](bill::Header& h) { h.billno = typed; });
     });
     connect(custno, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        editheader([&](bill::Header& h) { h.customernr = format::val(typed); });
+        editheader(
+            [&](bill::Header& h) { h.customernr = double(format::idNumber(typed).value_or(0)); });
     });
     connect(swait, &QPushButton::clicked, this, &enterceipt::swait_Click);
     connect(qtyguest, &QPushButton::clicked, this, &enterceipt::qtyguest_Click);

@@ -15,6 +15,8 @@
 #include <QTime>
 #include <QTimer>
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "bill/columns.h"
 #include "bill/openbill.h"
@@ -90,6 +92,9 @@ class enterceipt : public forms::Form {
     QPointer<QLineEdit> rowdiv;
     QPointer<QLineEdit> perpeop;
     QPointer<QLineEdit> custno;
+    // custno's first caption, "Click to here to" and "enter Name" on two lines, shown in it
+    // until a customer is first shown there.
+    QPointer<QLabel> custfirst;
     QPointer<QGroupBox> comframe;  // "Keyboard"
     QPointer<QLineEdit> commtext;
     std::array<QPointer<forms::Grid>, 1> bill;
@@ -501,6 +506,11 @@ class enterceipt : public forms::Form {
     // Deletes the unpaid bill on screen once this workstation holds it, then releases the
     // table and returns the screen to idle; false when it was refused with its message.
     bool voidtable();
+    // Takes lines off the unpaid bill on screen with `removal` (false: it removed nothing),
+    // taking back in the same step the gift vouchers sold onto the lines that went; the member
+    // is told of a voucher used meanwhile, which stays. False when nothing was removed. A
+    // database failure is thrown, nothing removed.
+    bool removeunpaidlines(db::Database& shared, const std::function<bool()>& removal);
     // <<< moving, paying, clearing and voiding the bill
 
     // >>> split bills
@@ -570,6 +580,7 @@ class enterceipt : public forms::Form {
     static forms::Table splitOpenRows();
     static forms::Table splitListRows();
     void prepareSplitFrames();
+    void showfirstcaption();
     // The split bill open has a name: the one it was given, or one asked for now, or the time.
     void namesplit();
     bill::SplitSettings splitsettings() const;
@@ -695,6 +706,15 @@ class enterceipt : public forms::Form {
     void setfigure(double bill::Header::*field, double value,
                    const std::optional<QString>& shown = std::nullopt);
     void showheader(const bill::Header& header);
+    // What a read of a table's bill found: its header, if any, and its lines.
+    struct StoredBill {
+        QString id;  // the id looked up, without blanks around it
+        std::optional<bill::Header> header;
+        bill::OpenBill lines;
+    };
+    // readbill, shown from `stored` when it holds what was read of the same id and table, as
+    // nothing written since changed it; what is read otherwise is kept in `stored`.
+    void readbill(const QString& locstring, std::optional<StoredBill>& stored);
     void showlines();   // the grid from the model's lines, under the grid's titles
     void clearlines();  // no lines in the model, none in the grid
     // The line the grid shows in `row` (1 and on), or none for the heading and beyond.

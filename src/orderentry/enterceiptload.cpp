@@ -98,9 +98,8 @@ void enterceipt::showPricingBanner() {
 
 void enterceipt::fillTableButtons(int points) {
     // Only positions 0 to 47 name table buttons: 48 and 49 are the quick sale and take out.
-    const db::Recordset names =
-        db::Recordset::table(sharedDatabase(), QStringLiteral("tablenames"));
-    for (db::Recordset rs = names; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(sharedDatabase(), db::tableRows(QStringLiteral("tablenames")));
+         !rs.eof(); rs.moveNext()) {
         const qlonglong id = rs.integer(QStringLiteral("id"));
         if (id < 0 || id > 47) continue;
         QString tableId = rs.text(QStringLiteral("TableId"));

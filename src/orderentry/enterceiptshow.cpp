@@ -163,9 +163,9 @@ void enterceipt::showloyalty() {
 
 void enterceipt::fillstafflist() {
     if (stafflist->count() != 0) return;
-    const db::Recordset staff = db::Recordset::table(sharedDatabase(), QStringLiteral("stafflist"));
     stafflist->clear();
-    for (db::Recordset rs = staff; !rs.eof(); rs.moveNext())
+    for (db::ForwardSet rs(sharedDatabase(), db::tableRows(QStringLiteral("stafflist"))); !rs.eof();
+         rs.moveNext())
         stafflist->addItem(rs.text(QStringLiteral("staffname")));
 }
 

@@ -83,13 +83,11 @@ struct CustomerLine {
 // Table id (exact) -> the last customer line of that table.
 QHash<QString, CustomerLine> readCustomerLines(const db::Database& shared) {
     QHash<QString, CustomerLine> lines;
-    db::Recordset rs = db::Recordset::select(
-        shared,
-        QStringLiteral(
-            "SELECT itemname, TableId FROM tablecontent WHERE substr(itemname, 1, 4) = ? "
-            "ORDER BY rowid"),
-        {QStringLiteral("####")});
-    for (; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(shared,
+                           QStringLiteral("SELECT itemname, TableId FROM tablecontent WHERE "
+                                          "substr(itemname, 1, 4) = ? ORDER BY rowid"),
+                           {QStringLiteral("####")});
+         !rs.eof(); rs.moveNext()) {
         if (rs.isNull(QStringLiteral("TableId"))) continue;
         const QString item = rs.text(QStringLiteral("itemname"));
         const QString name = item.size() >= 8 ? item.mid(4, item.size() - 8) : QString();
@@ -98,13 +96,22 @@ QHash<QString, CustomerLine> readCustomerLines(const db::Database& shared) {
     return lines;
 }
 
-// Table ids (exact) of the served tables whose last service is longer ago than the interval,
-// counted in minute boundaries between the times of day.
-QSet<QString> readOverdue(const db::Database& shared, double interval, int now) {
+// Table ids (exact) of the served tables among `tags` whose last service is longer ago than the
+// interval, counted in minute boundaries between the times of day. Only the tables the buttons
+// show are read: the served tables grow with every take-away order of the shift.
+QSet<QString> readOverdue(const db::Database& shared, const QStringList& tags, double interval,
+                          int now) {
+    static const QString sql = [] {
+        QStringList marks;
+        for (int i = 0; i < kTableButtons; ++i) marks << QStringLiteral("?");
+        return QStringLiteral("SELECT \"table\", lastserviced FROM active WHERE \"table\" IN (") +
+               marks.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY rowid");
+    }();
+    QVariantList values;
+    for (const QString& tag : tags) values << tag;
+    values.resize(kTableButtons);  // no table matches the rest
     QSet<QString> overdue;
-    db::Recordset rs = db::Recordset::select(
-        shared, QStringLiteral("SELECT \"table\", lastserviced FROM active ORDER BY rowid"));
-    for (; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(shared, sql, values); !rs.eof(); rs.moveNext()) {
         if (rs.isNull(QStringLiteral("table"))) continue;
         const QTime served = timeOfDay(rs.text(QStringLiteral("lastserviced")));
         if (served.isValid() && now - minutesOf(served) > interval)
@@ -236,6 +243,7 @@ QTime enterceipt::showclock() {
 
 // What a pass reads of the open bills before any button changes.
 struct TablesSeen {
+    QStringList tags;  // each table button's, read once a pass
     QHash<QString, CustomerLine> customers;
     std::optional<Bills> bills;  // none when the shared database cannot be read
     QSet<QString> overdue;
@@ -258,13 +266,15 @@ bool enterceipt::readtables(TablesSeen& seen, double serviceMinutes, int now) {
     // served tables are read with the bills, so the overdue red is painted with the other
     // colours instead of after the roll-over. A database that cannot be read leaves the
     // buttons white.
+    for (int i = 0; i < kTableButtons; ++i) seen.tags << Command1[i]->property("tag").toString();
     const auto report = [this](const QString& description) { timerError(description); };
     std::optional<db::Database> shared;
     if (!attempt([&] { shared = sharedDatabase(); }, report)) return false;
     if (!shared) return true;
     if (!attempt([&] { seen.customers = readCustomerLines(*shared); }, report)) return false;
     if (!attempt([&] { seen.bills = readBills(*shared); }, report)) return false;
-    return attempt([&] { seen.overdue = readOverdue(*shared, serviceMinutes, now); }, report);
+    return attempt([&] { seen.overdue = readOverdue(*shared, seen.tags, serviceMinutes, now); },
+                   report);
 }
 
 void enterceipt::showcustomernames(const TablesSeen& seen) {
@@ -272,7 +282,7 @@ void enterceipt::showcustomernames(const TablesSeen& seen) {
     for (int i = 0; i < kTableButtons; ++i) {
         QPushButton* b = Command1[i];
         setFontIf(b, [](QFont& f) { f.setUnderline(false); });
-        const QString tag = b->property("tag").toString();
+        const QString& tag = seen.tags[i];
         const auto line = seen.customers.constFind(tag);
         const QString tooltip = line == seen.customers.constEnd() ? QString() : line->itemname;
         if (b->toolTip() != tooltip) b->setToolTip(tooltip);
@@ -299,7 +309,7 @@ void enterceipt::painttables(const TablesSeen& seen, double serviceMinutes, int 
     for (int i = 0; seen.bills && i < kTableButtons; ++i) {
         QPushButton* b = Command1[i];
         if (b->isHidden()) continue;
-        const QString tag = b->property("tag").toString();
+        const QString& tag = seen.tags[i];
         const Bill* found = seen.bills->find(tag.trimmed());
         if (!found) continue;
         const QString server = found->server.trimmed();
@@ -323,9 +333,7 @@ void enterceipt::painttables(const TablesSeen& seen, double serviceMinutes, int 
 
     // Service overdue: only a served table (cyan) turns red.
     for (int i = 0; i < kTableButtons; ++i)
-        if (looks[i].colour == kCyan &&
-            seen.overdue.contains(Command1[i]->property("tag").toString()))
-            looks[i].colour = kRed;
+        if (looks[i].colour == kCyan && seen.overdue.contains(seen.tags[i])) looks[i].colour = kRed;
 
     ServeMe serveme;
     for (int i = 0; i < kTableButtons; ++i) {

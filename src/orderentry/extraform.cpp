@@ -186,9 +186,9 @@ void extraform::formActivate() {
 }
 
 void extraform::showModifiers(const QString& where, const QVariantList& values) {
-    const db::Recordset rows =
-        db::Recordset::where(sharedDatabase(), QStringLiteral("modifiers"), where, values);
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(sharedDatabase(), db::tableRows(QStringLiteral("modifiers"), where),
+                           values);
+         !rs.eof(); rs.moveNext()) {
         const qlonglong p = rs.integer(QStringLiteral("mpos"));
         if (p < 0 || p >= kButtons) continue;
         Command5[p]->setText(rs.text(QStringLiteral("moname")));

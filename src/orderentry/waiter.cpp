@@ -226,7 +226,7 @@ void enterceipt::numkeys_Click(int index) {
 }
 
 QString enterceipt::memberloggedin() const {
-    const QString single = serverallowed->text().trimmed();
+    QString single = serverallowed->text().trimmed();
     if (!single.isEmpty() && single != QLatin1String("all")) return single;
     try {
         if (const std::optional<db::Recordset> member =

@@ -8,6 +8,7 @@
 #include "common/devices/rawport.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "drawer/drawform.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
@@ -252,9 +253,11 @@ void cashform::giftshield_Click() {
 }
 
 void cashform::Shape1_Click() {
-    const qlonglong id =
-        format::leadingDigits(dialogs::inputBox(QStringLiteral("Please enter the Customer's ID")));
-    if (id == 0) return;
+    const QString typed = dialogs::inputBox(QStringLiteral("Please enter the Customer's ID"));
+    // An answer without a digit is let go as Cancel is; only an id typed whole finds a customer,
+    // and "12abc" is no customer 12.
+    if (!format::holdsDigit(typed)) return;
+    const qlonglong id = format::idNumber(typed).value_or(0);
     try {
         const db::Recordset customer = db::Recordset::select(
             app::sharedDatabase(),

@@ -8,6 +8,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
+#include "common/money/typedamount.h"
 #include "payment/cashform.h"
 
 namespace tillora::payment {
@@ -100,7 +101,9 @@ bool cashform::processchargeitpro(Money tip) {
         return false;
     }
     if (tip.isZero()) return false;
-    const Money newtotal = Money::fromDouble(format::val(totalamount->text()));
+    // Only an amount typed whole is a total: "12abc" is no total of 12.00.
+    const TypedAmount typedtotal = readTypedAmount(totalamount->text());
+    const Money newtotal = typedtotal.isAmount() ? typedtotal.value : Money();
     if (newtotal.isZero()) {
         dialogs::msgBox(QStringLiteral("You must enter a new Total Amount, greater than Zero"),
                         dialogs::Icon::Critical);

@@ -50,6 +50,15 @@ constexpr forms::Control tickRow(const char* name, const char* text, forms::Twip
             .slot = fill};
 }
 
+// A list of the printer models, beside its caption in the right column.
+constexpr forms::Control modelRow(const char* name, int top, forms::Fill fill) {
+    return {.kind = Kind::Combo,
+            .name = name,
+            .rect = {11100, top, 4020, kHigh},
+            .font = forms::pt(kText),
+            .slot = fill};
+}
+
 // The copies of a ticket.
 constexpr forms::Control copiesRow(const char* name, int top, forms::Fill fill) {
     return parts::boxRow(name, {4980, top, 1080, kHigh}, fill, kText);
@@ -130,6 +139,11 @@ forms::Table printsel::controls() {
                   slot<&printsel::Command8>),
         buttonRow("Command3", "Install  Epson Drivers", {11700, 6720, 3420, 960},
                   slot<&printsel::Command3>),
+        // The receipt printers' models, for the letters they print in.
+        captionRow("Model of the Kitchen printer", {kRight, 7800, 3000, kHigh}),
+        modelRow("foodmodel", 7800, slot<&printsel::foodmodel>),
+        captionRow("Model of the Bar printer", {kRight, 8640, 3000, kHigh}),
+        modelRow("drinkmodel", 8640, slot<&printsel::drinkmodel>),
         buttonRow("Command1", "Save and Exit", {kRight, 9600, kRightWide, 1320},
                   slot<&printsel::Command1>, 16),
     };

@@ -12,6 +12,10 @@
 #include "common/forms/build.h"
 #include "common/forms/form.h"
 
+namespace tillora::db {
+class Database;
+}
+
 namespace tillora::preferences {
 
 // The devices screen of this workstation: its bill, report, kitchen and bar printers with the
@@ -43,8 +47,12 @@ class printsel : public forms::Form {
     QPointer<QCheckBox> drawer;         // cashdrawer
     QPointer<QLabel> prsellabel;
     QPointer<QComboBox> prselcombo;  // cdprinter: the model, shown while a drawer is attached
-    QPointer<QComboBox> polecombo;   // poleprinter
-    QPointer<QPushButton> polbutt;   // "No Display Pole"
+    // The models of the kitchen and the bar printer, which give the letters they print in
+    // (printermodel rows); the first entry is none.
+    QPointer<QComboBox> foodmodel;
+    QPointer<QComboBox> drinkmodel;
+    QPointer<QComboBox> polecombo;  // poleprinter
+    QPointer<QPushButton> polbutt;  // "No Display Pole"
     QPointer<QCheckBox> partcut;
     QPointer<QCheckBox> fullcut;
     QPointer<QPushButton> Command1;  // "Save and Exit"
@@ -81,6 +89,10 @@ class printsel : public forms::Form {
     void printerchosen(QComboBox* list, int index);
     // Leaves for the preferences screen, or for the welcome screen when that one is showing.
     void backtosetup(bool welcomeToo);
+    // The kitchen and the bar printer's models shown for the printers stored, or stored for
+    // the printers named.
+    void showmodels();
+    void storemodels(const db::Database& local, const QString& food, const QString& drink);
 
     // The device names as activation found them stored, replaced on leaving only by an entry
     // picked from its list. The drawer's printer is none until one is stored or picked: leaving

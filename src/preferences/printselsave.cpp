@@ -20,6 +20,13 @@ namespace {
 
 const QString kModelPrompt =
     QStringLiteral("Select the Model of the printer where your cash drawer is attached to");
+// The first entry of a receipt printer's model list: no model known.
+const QString kNoModel = QStringLiteral("Not known");
+
+// The model a list shows chosen; empty for none.
+QString chosenmodel(const QComboBox* list) {
+    return list->currentIndex() > 0 ? list->currentText() : QString();
+}
 
 // The entry of a list picked by the user: its text while it still stands as picked.
 std::optional<QString> picked(const QComboBox* list) {
@@ -40,13 +47,13 @@ void fill(QComboBox* list, const QStringList& entries) {
     list->setCurrentIndex(-1);  // nothing chosen until the stored row says so
 }
 
-// A copies box holding 0 counts one copy.
+// A copies box holding no count of copies counts one copy.
 void atleastone(QLineEdit* copies) {
-    if (format::val(copies->text()) == 0) copies->setText(QStringLiteral("1"));
+    copies->setText(correctedcopies(copies->text()));
 }
 
 void stepcopies(QLineEdit* copies, int by) {
-    copies->setText(format::cstr(format::val(copies->text()) + by));
+    copies->setText(QString::number(copiesof(copies->text()) + by));
 }
 
 }  // namespace
@@ -56,7 +63,12 @@ void printsel::formLoad() {
     for (QString* name : {&billname_, &reportname_, &foodname_, &drinkname_}) name->clear();
     drawname_.reset();
     try {
-        fill(prselcombo, printermodels(app::sharedDatabase()));
+        const QStringList models = printermodels(app::sharedDatabase());
+        fill(prselcombo, models);
+        for (QComboBox* list : {foodmodel.data(), drinkmodel.data()}) {
+            list->clear();
+            list->addItems(QStringList{kNoModel} + models);
+        }
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }
@@ -153,6 +165,27 @@ void printsel::formActivate() {
         fullcut->setChecked(false);
     }
     for (QComboBox* list : printerlists()) shown_[list] = list->currentText();
+    showmodels();
+}
+
+void printsel::showmodels() {
+    const std::pair<QComboBox*, const QString*> lists[] = {{foodmodel, &foodname_},
+                                                           {drinkmodel, &drinkname_}};
+    try {
+        const db::Database local = app::localDatabase();
+        for (const auto& [list, printer] : lists) {
+            const int at = list->findText(storedmodel(local, *printer), Qt::MatchExactly);
+            list->setCurrentIndex(std::max(0, at));
+        }
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+    }
+}
+
+void printsel::storemodels(const db::Database& local, const QString& food, const QString& drink) {
+    // One printer for both: the bar's choice, made last, counts.
+    setprintermodel(local, food, chosenmodel(foodmodel));
+    setprintermodel(local, drink, chosenmodel(drinkmodel));
 }
 
 // --- the boxes
@@ -294,13 +327,14 @@ void printsel::Command1_Click() {
             {QStringLiteral("drinkprinter"), drinkcombo->currentText()},
             {QStringLiteral("drawprinter"), drawselcombo->currentText()},
             {QStringLiteral("poleprinter"), polesetting(polecombo->currentText())},
-            {QStringLiteral("foodcopies"), format::val(kitchencopies->text())},
-            {QStringLiteral("drinkcopies"), format::val(barcopies->text())},
+            {QStringLiteral("foodcopies"), copiesof(kitchencopies->text())},
+            {QStringLiteral("drinkcopies"), copiesof(barcopies->text())},
         };
         if (storedkick(kick))
             values << std::pair{QStringLiteral("cdstring"), QVariant(kick)}
                    << std::pair{QStringLiteral("cdprinter"), QVariant(prselcombo->currentText())};
         writeFirstRow(local, setup, values, Missing::Add);
+        storemodels(local, foodcombo->currentText(), drinkcombo->currentText());
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;
@@ -344,14 +378,15 @@ void printsel::formDeactivate() {
             {QStringLiteral("reportprinter"), reportname_},
             {QStringLiteral("foodprinter"), foodname_},
             {QStringLiteral("drinkprinter"), drinkname_},
-            {QStringLiteral("foodcopies"), format::val(kitchencopies->text())},
-            {QStringLiteral("drinkcopies"), format::val(barcopies->text())},
+            {QStringLiteral("foodcopies"), copiesof(kitchencopies->text())},
+            {QStringLiteral("drinkcopies"), copiesof(barcopies->text())},
         };
         if (drawname_) values << std::pair{QStringLiteral("drawprinter"), QVariant(*drawname_)};
         if (storedkick(kick))
             values << std::pair{QStringLiteral("cdstring"), QVariant(kick)}
                    << std::pair{QStringLiteral("cdprinter"), QVariant(prselcombo->currentText())};
         writeFirstRow(local, QStringLiteral("setup"), values, Missing::Add);
+        storemodels(local, foodname_, drinkname_);
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;

@@ -115,8 +115,8 @@ forms::Table setupform::controls() {
     using menusetup::parts::join;
     using menusetup::parts::repeated;
     constexpr Kind kOption = Kind::Option;
-    constexpr Kind kCheck = Kind::Check;
-    constexpr Kind kButton = Kind::Button;
+    static constexpr Kind kCheck = Kind::Check;
+    static constexpr Kind kButton = Kind::Button;
 
     // The title.
     static constexpr forms::Control kTop[] = {

@@ -5,6 +5,7 @@
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/shell/shell.h"
 #include "menusetup/editmenues.h"
 #include "menusetup/setupcategories.h"
@@ -274,9 +275,14 @@ void setupform::stockoptions_Click() {
 
 // --- the live checks
 
+// Only a number typed whole is corrected; any other text stays as typed, and Save and Exit refuses
+// it, naming its field.
+
 void setupform::delaccess_Change() {
     const QString text = delaccess->text();
-    const double value = format::val(text);
+    const std::optional<format::PlainNumber> typed = format::plainNumber(text);
+    if (!typed && !format::isBlank(text)) return;
+    const double value = typed ? typed->value() : 0;
     if (value < 1)
         delaccess->setText(QStringLiteral("1"));
     else if (value > 4 || text.size() > 1)
@@ -284,19 +290,22 @@ void setupform::delaccess_Change() {
 }
 
 void setupform::itemhigh_Change() {
-    if (format::val(itemhigh->text()) > 20) itemhigh->setText(QStringLiteral("20"));
+    const std::optional<format::PlainNumber> typed = format::plainNumber(itemhigh->text());
+    if (typed && typed->value() > 20) itemhigh->setText(QStringLiteral("20"));
 }
 
 void setupform::gratitude_Change() {
-    gratitude->setText(format::cstr(format::val(gratitude->text())));
+    // Left as typed: a shortest form written while typing would turn "7.5" into 75.
 }
 
 void setupform::lunchstart_Change() {
-    lunchstart->setText(format::cstr(format::val(lunchstart->text())));
+    // Left as typed, as the gratitude is.
 }
 
 void setupform::lunchstart_LostFocus() {
-    const double hour = format::val(lunchstart->text());
+    const std::optional<format::PlainNumber> typed = format::plainNumber(lunchstart->text());
+    if (!typed) return;
+    const double hour = typed->value();
     if (hour < 5 || hour > 11) lunchstart->setText(QStringLiteral("5"));
 }
 

@@ -2,7 +2,7 @@
 // the record that holds its setting, all of it or nothing, and then the screen that follows.
 #include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
-#include "common/format/number.h"
+#include "common/format/typed.h"
 #include "preferences/rules/backupfolder.h"
 #include "preferences/rules/prefstore.h"
 #include "preferences/setupform.h"
@@ -55,7 +55,10 @@ QString orDefault(const QLineEdit* box, const QString& fallback) {
 QString setupform::collect(PreferenceValues& v) {
     Numbers n;
 
-    v.intranet = {{QStringLiteral("Text"), orDefault(delaccess, QStringLiteral("1"))},
+    const QString deleting = orDefault(delaccess, QStringLiteral("1"));
+    n.value(deleting, whole(QStringLiteral("Delting Item off bill/check access code required"),
+                            kAccessLowest, kAccessHighest));
+    v.intranet = {{QStringLiteral("Text"), deleting},
                   {QStringLiteral("mailread"), tipcheck->isChecked()}};
 
     QString mask;
@@ -179,7 +182,10 @@ QString setupform::collect(PreferenceValues& v) {
 }
 
 void setupform::Command3_Click() {
-    if (format::val(lunchstart->text()) == 0) lunchstart->setText(QStringLiteral("5"));
+    // Nothing or 0 is the first lunch hour; any other text is checked with the rest.
+    const std::optional<format::PlainNumber> hour = format::plainNumber(lunchstart->text());
+    if (format::isBlank(lunchstart->text()) || (hour && hour->isZero()))
+        lunchstart->setText(QStringLiteral("5"));
     if (Option2->isChecked() && spcombo->currentText().isEmpty()) {
         dialogs::msgBox(QStringLiteral("Please select a Special Category from the list"),
                         dialogs::Icon::Information);

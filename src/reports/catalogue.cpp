@@ -44,6 +44,9 @@ const QList<Definition>& catalogue() {
         bookingname(),
         bookingdate(),
         bookingtable(),
+        // The menu.
+        inentory(),
+        menues(),
         // Raw stock and suppliers.
         rawinventory(),
         outofstock(),

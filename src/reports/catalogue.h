@@ -47,6 +47,10 @@ Definition bookingtable();     // "bookingtable.rpt": the bookings by table
 Definition functiondue();      // "functiondue.rpt": the functions by the day their balance is due
 Definition functions();        // "function.rpt": the functions by their day
 
+// The menu (menureports.cpp).
+Definition inentory();  // "inentory.rpt": every item with its prices and ingredients
+Definition menues();    // "menues.rpt": a menu's departments with their items, selected by menu
+
 // Raw stock and suppliers (stockreports.cpp).
 Definition rawinventory();   // "rawinventory.rpt": every raw product with its value
 Definition outofstock();     // "outofstock.rpt": the raw products, selected by their quantity

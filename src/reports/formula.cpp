@@ -87,7 +87,7 @@ class Reader {
         expect(u"{");
         const QString table = name();
         expect(u".");
-        const QString f = name();
+        QString f = name();
         expect(u"}");
         const QStringList tables = tablesOf(d_);
         if (!std::any_of(tables.begin(), tables.end(), [&](const QString& t) {

@@ -126,7 +126,7 @@ void journal::formLoad() {
             try {
                 ensureReportIndexes(app::sharedDatabase());
             } catch (const db::DbError&) {
-                // The reports work without their indexes, only slower.
+                // The journals work without their indexes, only slower.
             }
         } catch (const db::DbError& e) {
             dialogs::unableToComplete(e.description());
@@ -234,6 +234,10 @@ void journal::readdata() {
 
 void journal::list(const std::optional<Period>& period) {
     const JournalLayout& s = journalLayout();
+    if (s.windowed) {
+        listwindowed(period);
+        return;
+    }
     try {
         listed_ = readJournal(app::sharedDatabase(), s.source, period);
     } catch (const db::DbError& e) {
@@ -253,6 +257,32 @@ void journal::list(const std::optional<Period>& period) {
     }
     // Every figure and name whole, each column inside the list where the room allows.
     vengrid->fitColumnsToCells();
+    if (s.totalCaption) showtotal(listed_.total);
+}
+
+void journal::listwindowed(const std::optional<Period>& period) {
+    const JournalLayout& s = journalLayout();
+    JournalCount counted;
+    try {
+        counted = countJournal(app::sharedDatabase(), s.source, period);
+    } catch (const db::DbError& e) {
+        dialogs::unableToComplete(e.description());
+        return;
+    }
+    listed_ = {};
+    listed_.total = counted.total;
+    // The format first: the cells read later take its alignments.
+    vengrid->setFormatString(s.readFormat.isEmpty() ? s.openingFormat : s.readFormat);
+    vengrid->setRowSource(counted.rows, [this, period](int first, int count) {
+        try {
+            return readJournal(app::sharedDatabase(), journalLayout().source, period, first, count)
+                .rows;
+        } catch (const db::DbError& e) {
+            // The rows stay empty; a new pick reads the period again.
+            dialogs::unableToComplete(e.description());
+            return QList<QStringList>();
+        }
+    });
     if (s.totalCaption) showtotal(listed_.total);
 }
 
@@ -290,8 +320,7 @@ std::optional<QString> journal::periodformula(const QString& field) const {
 }
 
 Result journal::printperiod(const QString& file, const QString& field, const QString& question) {
-    const Result r =
-        runreport(Request{file, {}, question}, periodformula(field).value_or(QString()));
+    Result r = runreport(Request{file, {}, question}, periodformula(field).value_or(QString()));
     if (r.outcome == Outcome::Failed) dialogs::unableToComplete(r.description);
     return r;
 }

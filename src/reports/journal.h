@@ -27,6 +27,9 @@ struct JournalLayout {
     QString totalFormat{};       // the total's money format, "$###0.00"
     bool boxesToday = false;     // both boxes get today at opening, the start box first
     bool hasList = true;         // false: a journal of reports alone, no list is read
+    // The list is counted at once and its rows read as they scroll into view: a journal whose
+    // period can hold a year of a busy restaurant's rows. Its reads hold no rows or keys.
+    bool windowed = false;
 };
 
 // The frame of the date-range journals: a start and a finishing date picked on two month
@@ -96,7 +99,8 @@ class journal : public forms::Form {
     // The dates the boxes show; none for an empty box.
     std::optional<QDate> startday() const { return start_; }
     std::optional<QDate> finishday() const { return finish_; }
-    // The rows listed by the last read, with their keys, and its total.
+    // The rows listed by the last read, with their keys, and its total (a windowed list's
+    // total alone).
     const JournalRead& listed() const { return listed_; }
 
     // The period formula on the report's date field ("{t.f}"): none when both boxes are
@@ -132,6 +136,7 @@ class journal : public forms::Form {
 
   private:
     void list(const std::optional<Period>& period);
+    void listwindowed(const std::optional<Period>& period);
     std::optional<QDate> start_, finish_;
     JournalRead listed_;
 };

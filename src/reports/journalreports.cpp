@@ -36,13 +36,14 @@ Definition zread() {
         {QStringLiteral("Date"), QStringLiteral("ldate"), Kind::Date, 9},
         {QStringLiteral("Time"), QStringLiteral("timedone"), Kind::Time, 9},
         {QStringLiteral("Done by"), QStringLiteral("staffdone"), Kind::Text, 10},
-        {QStringLiteral("Cash"), QStringLiteral("cashpaid"), Kind::Money, 8, true},
-        {QStringLiteral("Card"), QStringLiteral("cardpaid"), Kind::Money, 8, true},
-        {QStringLiteral("Cheque"), QStringLiteral("chequepaid"), Kind::Money, 8, true},
-        {QStringLiteral("Sales"), QStringLiteral("totalsales"), Kind::Money, 8, true},
-        {QStringLiteral("Guests"), QStringLiteral("totalguests"), Kind::Number, 6, true},
-        {QStringLiteral("Cash added"), QStringLiteral("cashadded"), Kind::Money, 8, true},
-        {QStringLiteral("Expenses"), QStringLiteral("cashexpense"), Kind::Money, 8, true},
+        {QStringLiteral("Cash"), QStringLiteral("cashpaid"), Kind::Money, 8},
+        {QStringLiteral("Card"), QStringLiteral("cardpaid"), Kind::Money, 8},
+        {QStringLiteral("Cheque"), QStringLiteral("chequepaid"), Kind::Money, 8},
+        {QStringLiteral("Sales"), QStringLiteral("totalsales"), Kind::Money, 8},
+        {QStringLiteral("Guests"), QStringLiteral("totalguests"), Kind::Number, 6},
+        {QStringLiteral("Cash added"), QStringLiteral("cashadded"), Kind::Money, 8},
+        {QStringLiteral("Expenses"), QStringLiteral("cashexpense"), Kind::Money, 8},
+        // The period's total is that of the cash balances, as the journal shows it.
         {QStringLiteral("Balance +/-"), QStringLiteral("balance"), Kind::Money, 9, true},
     };
     return d;

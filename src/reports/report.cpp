@@ -153,8 +153,12 @@ QString condition(const Condition& c, QVariantList& values) {
         case Condition::Op::GreaterOrEqual:
             return f + QStringLiteral(" >= ?");
         case Condition::Op::DayRange:
-            values << c.last;
-            return QStringLiteral("date(") + f + QStringLiteral(") BETWEEN date(?) AND date(?)");
+            // The bounds on the stored text first, so that an index on the field finds the days
+            // without reading the years kept around them; the days themselves as before.
+            values << c.last << c.value << c.last;
+            return f + QStringLiteral(" >= ? AND ") + f +
+                   QStringLiteral(" < date(?, '+1 day') AND date(") + f +
+                   QStringLiteral(") BETWEEN date(?) AND date(?)");
     }
     return QString();
 }
@@ -204,7 +208,9 @@ Laid read(const Definition& d, const db::Database& shared, const Selection& sele
     auto closeGroup = [&] {
         if (!inGroup || !totals) return;
         Laid::Row t{Laid::Row::Kind::GroupTotal, QStringList(n)};
-        t.cells[0] = (d.summary ? QString() : QStringLiteral("Total ")) + d.groupLabel + current;
+        t.cells[0] = !d.namedTotals ? QStringLiteral("Total")
+                                    : (d.summary ? QString() : QStringLiteral("Total ")) +
+                                          d.groupLabel + current;
         for (qsizetype i = 0; i < n; ++i)
             if (d.columns[i].total) t.cells[i] = sumText(group[i], d.columns[i].kind);
         out.rows << t;
@@ -264,6 +270,10 @@ constexpr double kDotsPerPoint = kDotsPerInch / 72;
 bool rightAligned(Column::Kind kind) {
     return kind == Column::Kind::Number || kind == Column::Kind::Money;
 }
+
+// The spaces of the bold font that stand at least between two columns: with fewer, a number
+// right-aligned against the text of the next column reads as one text with it.
+constexpr double kColumnSpaces = 4;
 
 // A font sized in dots: measured and drawn the same on every device, where a size in points
 // would be turned into each device's own pixels and measured at that size.
@@ -355,7 +365,7 @@ void drawRows(QPainter& painter, const Pages& pages, int rowPage) {
         painter.drawText(
             pages.columns[i].translated(0, y0),
             (rightAligned(d.columns[i].kind) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-            d.columns[i].heading);
+            fitted(pages, d.columns[i].heading, i, true));
     painter.drawLine(QPointF(0, y0 + line), QPointF(width, y0 + line));
     const QFontMetricsF bodyMetrics(pages.body);
     const QFontMetricsF boldMetrics(pages.bold);
@@ -379,7 +389,7 @@ void drawRows(QPainter& painter, const Pages& pages, int rowPage) {
             if (text.isEmpty()) continue;
             const QRectF& c = pages.columns[i];
             if (strong && i == 0) {
-                painter.drawText(QPointF(c.left(), baseline), text);
+                painter.drawText(QPointF(c.left(), baseline), fittedLabel(pages, row));
                 continue;
             }
             const QString shown = fitted(pages, text, i, strong);
@@ -404,8 +414,8 @@ Pages paginate(const Laid& report) {
     pages.report = &report;
     const QSizeF points = pageLayout(d).paintRect(QPageLayout::Point).size();
     pages.size = points * kDotsPerPoint;
-    pages.body = dotsFont(9, false);
-    pages.bold = dotsFont(9, true);
+    pages.body = dotsFont(d.bodySize, false);
+    pages.bold = dotsFont(d.bodySize, true);
     pages.title = dotsFont(14, true);
     const Measures& body = measures(pages.body);
     const Measures& bold = measures(pages.bold);
@@ -424,10 +434,12 @@ Pages paginate(const Laid& report) {
 
     int total = 0;
     for (const Column& c : d.columns) total += c.width;
+    // Between one column's text and the next, headings and cells alike.
+    pages.gap = kColumnSpaces * bold.advances[' '];
     double x = 0;
     for (const Column& c : d.columns) {
         const double w = pages.size.width() * c.width / std::max(1, total);
-        pages.columns << QRectF(x, 0, w - pages.line * 0.3, pages.line);
+        pages.columns << QRectF(x, 0, w - pages.gap, pages.line);
         x += w;
     }
     return pages;
@@ -442,6 +454,17 @@ QString fitted(const Pages& pages, const QString& text, qsizetype column, bool s
     for (const QChar c : text) upper += c.unicode() < 256 ? advances[c.unicode()] : pages.widest;
     if (upper <= room * 0.99) return text;
     return QFontMetricsF(strong ? pages.bold : pages.body).elidedText(text, Qt::ElideRight, room);
+}
+
+QString fittedLabel(const Pages& pages, const Laid::Row& row) {
+    const QString& label = row.cells.value(0);
+    double room = pages.size.width();
+    for (qsizetype i = 1; i < row.cells.size() && i < pages.columns.size(); ++i)
+        if (!row.cells[i].isEmpty()) {
+            room = pages.columns[i].left() - pages.columns[0].left() - pages.gap;
+            break;
+        }
+    return QFontMetricsF(pages.bold).elidedText(label, Qt::ElideRight, std::max(0.0, room));
 }
 
 void drawPage(QPainter& painter, const Pages& pages, int page, const QRectF& area) {

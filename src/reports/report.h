@@ -47,12 +47,14 @@ struct Definition {
     QString query;
     QString order;  // ORDER BY terms over the query's columns
     QList<Column> columns;
-    QString groupField;      // empty: no groups
-    QString groupLabel;      // printed before a group's value
-    bool summary = false;    // each group's totals alone, without its rows
-    QStringList selectable;  // columns of the query a selection may name besides the printed ones
+    QString groupField;       // empty: no groups
+    QString groupLabel;       // printed before a group's value
+    bool namedTotals = true;  // a group's total line names its group; false: "Total" alone
+    bool summary = false;     // each group's totals alone, without its rows
+    QStringList selectable;   // columns of the query a selection may name besides the printed ones
     std::optional<Chart> chart;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    double bodySize = 9;  // the rows' and the column headings' size, in points
 };
 
 // One condition of a selection: a column of the definition's query compared with a value the
@@ -116,13 +118,18 @@ struct Pages {
     // Each Latin-1 letter's width in the body and the bold font, to spot it without measuring.
     QList<double> bodyAdvances, boldAdvances;
     QList<QRectF> columns;  // each column's cell, at the top of the page
+    double gap = 0;         // kept free after each cell, before the next column
 };
 
 Pages paginate(const Laid& report);
 
 // What a cell of column `column` shows: its text, or the text elided at the right when it is
-// wider than the column. Only a text that may be too wide is measured.
+// wider than the column. Only a text that may be too wide is measured. Headings are fitted as
+// bold cells.
 QString fitted(const Pages& pages, const QString& text, qsizetype column, bool strong);
+// The label a total row shows in its first cell: it may run on over the columns the row leaves
+// empty, and is elided before the first that holds a total.
+QString fittedLabel(const Pages& pages, const Laid::Row& row);
 
 // Draws page `page` (0 = the first) into `area` of the painter's device, scaled evenly to fit.
 void drawPage(QPainter& painter, const Pages& pages, int page, const QRectF& area);

@@ -15,9 +15,11 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "reports/report.h"
 
@@ -246,11 +248,46 @@ class Document {
                 const bool before = failed_;
                 if (const char* name = HPDF_LoadTTFontFromFile(doc_, file.constData(), HPDF_TRUE))
                     unicode_[bold] = HPDF_GetFont(doc_, name, "UTF-8");
+                if (unicode_[bold] && !writeToUnicode(unicode_[bold])) unicode_[bold] = nullptr;
                 if (!unicode_[bold]) HPDF_ResetError(doc_);
                 failed_ = before;
             }
         }
         return unicode_[bold];
+    }
+
+    // The embedded font's text map, written anew: libharu writes the encoding's CMap there,
+    // whose CID ranges a text map may not hold, and readers then cannot tell the letters. The
+    // font's codes are the letters' own code points (Identity-H), so the map gives each code
+    // itself, in ranges that keep to one high byte as a text map's ranges must; the surrogates
+    // are no letters.
+    static bool writeToUnicode(HPDF_Font font) {
+        auto map = static_cast<HPDF_Dict>(HPDF_Dict_GetItem(font, "ToUnicode", HPDF_OCLASS_DICT));
+        if (!map || !map->stream || map->stream->type != HPDF_STREAM_MEMORY) return false;
+        HPDF_MemStream_FreeData(map->stream);
+        std::string cmap =
+            "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+            "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+            "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+            "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+        std::vector<int> highs;
+        for (int high = 0; high < 256; ++high)
+            if (high < 0xD8 || high > 0xDF) highs.push_back(high);
+        constexpr size_t kPerBlock = 100;  // the most entries a block may hold
+        char line[32];
+        for (size_t first = 0; first < highs.size(); first += kPerBlock) {
+            const size_t n = std::min(kPerBlock, highs.size() - first);
+            cmap += std::to_string(n) + " beginbfrange\n";
+            for (size_t i = first; i < first + n; ++i) {
+                std::snprintf(line, sizeof line, "<%02X00> <%02XFF> <%02X00>\n", highs[i], highs[i],
+                              highs[i]);
+                cmap += line;
+            }
+            cmap += "endbfrange\n";
+        }
+        cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+        return HPDF_Stream_Write(map->stream, reinterpret_cast<const HPDF_BYTE*>(cmap.data()),
+                                 HPDF_UINT(cmap.size())) == HPDF_OK;
     }
 
     bool failed_ = false;
@@ -484,7 +521,8 @@ void writeRows(Document& doc, HPDF_Page page, const QTransform& toPage, const Pa
     for (qsizetype i = 0; i < d.columns.size(); ++i) {
         const QRectF& c = pages.columns[i];
         const bool right = rightAligned(d.columns[i].kind);
-        text.write(right ? c.right() : c.left(), y0 + boldBase, d.columns[i].heading, pages.bold,
+        text.write(right ? c.right() : c.left(), y0 + boldBase,
+                   fitted(pages, d.columns[i].heading, i, true), pages.bold,
                    right ? Qt::AlignRight : Qt::AlignLeft);
     }
     // Column by column, so that most pieces go on the line below the last.
@@ -502,7 +540,7 @@ void writeRows(Document& doc, HPDF_Page page, const QTransform& toPage, const Pa
             }
             if (i >= row.cells.size() || row.cells[i].isEmpty()) continue;
             if (strong && i == 0) {
-                text.write(c.left(), base, row.cells[i], font);
+                text.write(c.left(), base, fittedLabel(pages, row), font);
                 continue;
             }
             text.write(right ? c.right() : c.left(), base, fitted(pages, row.cells[i], i, strong),

@@ -23,6 +23,7 @@ const JournalLayout& savedbills::journalLayout() const {
         j.heading = "Sales History";
         j.source = paidbillsSource();
         j.openingFormat = kFormat;
+        j.windowed = true;
         return j;
     }();
     return kSpec;
@@ -41,19 +42,12 @@ forms::Table savedbills::controls() {
 
 void savedbills::createButtons(QWidget* w) {
     forms::build(w, controls(), *this);
+    // The columns widen to the rows read as the list scrolls: a whole name or figure is read.
+    connect(vengrid, &forms::Grid::rowsFilled, this,
+            [this](int, const QList<QStringList>& rows) { fitcolumns(*vengrid, rows); });
     connect(Command5, &QPushButton::clicked, this, &savedbills::Command5_Click);
     connect(Command4, &QPushButton::clicked, this, &savedbills::Command4_Click);
     connect(Command3, &QPushButton::clicked, this, &savedbills::exitjournal);
-}
-
-void savedbills::sMonthView_DateClick(const QDate& day) {
-    journal::sMonthView_DateClick(day);
-    fitcolumns(*vengrid, listed().rows);
-}
-
-void savedbills::fMonthView_DateClick(const QDate& day) {
-    journal::fMonthView_DateClick(day);
-    fitcolumns(*vengrid, listed().rows);
 }
 
 void savedbills::Command5_Click() {

@@ -24,8 +24,6 @@ class savedbills : public journal {
 
     void Command5_Click();
     void Command4_Click();
-    void sMonthView_DateClick(const QDate& day) override;
-    void fMonthView_DateClick(const QDate& day) override;
     // Prints every archived part of the paid bill of that number on the report printer.
     static void reprintbill(qint32 billnumber);
 

@@ -70,6 +70,7 @@ Definition rawlog() {
     d.order = QStringLiteral("productname, ldate, ltime, line");
     d.groupField = QStringLiteral("heading");
     d.groupLabel = QStringLiteral("Raw product ");
+    d.namedTotals = false;  // the product's heading stands right above its total
     d.selectable = {QStringLiteral("productname")};
     d.columns = {
         {QStringLiteral("Date"), QStringLiteral("ldate"), Kind::Date, 11},
@@ -103,6 +104,7 @@ Definition vendorstock() {
 Definition vendors() {
     Definition d;
     d.file = QStringLiteral("vendors.rpt");
+    d.bodySize = 12;  // the report printer's size for the supplier lists
     d.title = QStringLiteral("Vendor/Supplier List");
     d.query = QStringLiteral(
         "SELECT vendorid, CompanyName, contactname, contactphone, streetaddress, suburb, "
@@ -125,6 +127,7 @@ Definition vendors() {
 Definition vendorbalance() {
     Definition d;
     d.file = QStringLiteral("vendorbalance.rpt");
+    d.bodySize = 12;  // the report printer's size for the supplier lists
     d.title = QStringLiteral("Vendor Balance List");
     d.query = QStringLiteral(
         "SELECT vendorid, CompanyName, contactname, contactphone, balance FROM vendorcards");

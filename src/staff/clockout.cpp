@@ -150,6 +150,7 @@ forms::Table clockout::controls() {
 
 void clockout::createControls(QWidget* w) {
     forms::build(w, controls(), *this);
+    w->setWindowTitle(QStringLiteral("KEL CLOCK OUT"));
     outline->setLineWidth(2);  // two pixels wide: a row does not give a line its width
     for (int i = 0; i < 12; ++i)
         connect(pibutt[i], &QPushButton::clicked, this, [this, i] { pibutt_Click(i); });
@@ -450,6 +451,8 @@ std::optional<ClockOutResult> clockout::close(const ClockOut& out) {
         tell(periodClosedText(staffname_), dialogs::Icon::Exclamation);
     else if (result == ClockOutResult::TakingsClosed)
         tell(takingsClosedText(staffname_), dialogs::Icon::Exclamation);
+    else if (result == ClockOutResult::TakingsChanged)
+        tell(takingsChangedText(staffname_), dialogs::Icon::Exclamation);
     return result;
 }
 

@@ -6,8 +6,11 @@
 #include "common/clock/clock.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
+#include "common/format/format.h"
 #include "common/format/messagetext.h"
+#include "common/format/typed.h"
 #include "common/locale/locale.h"
+#include "common/money/typedamount.h"
 #include "preferences/screenrows.h"
 #include "preferences/setupform.h"
 #include "staff/rules/pincode.h"
@@ -316,6 +319,9 @@ bool staffform::refused(DetailsRefusal refusal) {
             inform(QStringLiteral(
                 "Please enter the Name of the Staffmember you wish to record, and try again"));
             break;
+        case DetailsRefusal::NameControl:
+            inform(format::controlCharactersRefusal(QStringLiteral("Staff Name")));
+            break;
         case DetailsRefusal::Pincode:
             inform(
                 QStringLiteral("Please enter a Pincode in the range of 1 to 9999 , and try "
@@ -329,6 +335,9 @@ bool staffform::refused(DetailsRefusal refusal) {
         case DetailsRefusal::Payrate:
             inform(QStringLiteral(
                 "Please enter a valid Payrate, which is greater then 0.99, and try again"));
+            break;
+        case DetailsRefusal::PayrateNotAnAmount:
+            inform(amountRefusal(QStringLiteral("Payrate"), kLeastPayrate));
             break;
         case DetailsRefusal::Salary:
             inform(QStringLiteral("Please select if the Payrate is a fixed Salary, and try again"));
@@ -374,11 +383,19 @@ bool staffform::store(const std::function<StaffChange(db::Database)>& change) {
 }
 
 void staffform::recbutt_Click() {
+    if (staffListFull(members_.size())) {
+        dialogs::msgBox(QStringLiteral("The maximum of allowable staffmembers have been reached"),
+                        dialogs::Icon::Critical);
+        return;
+    }
     if (!confirmed(QStringLiteral("Are you sure you want to record the Details of ") + shownname(),
                    dialogs::Icon::Question))
         return;
-    const StaffDetails d = details();
+    StaffDetails d = details();
     if (refused(checkDetails(d))) return;
+    // A new member's name is kept without the blanks around it, the code as the code it is.
+    d.staffname = format::trimBlanks(d.staffname);
+    d.accesscode = storedAccesscode(d.accesscode);
     if (!store([&](db::Database shared) { return recordMember(shared, d, clock::today()); }))
         return;
     filllist();
@@ -389,8 +406,9 @@ void staffform::repbutt_Click() {
     if (!confirmed(QStringLiteral("Are you sure you want to replace the Details of ") + shownname(),
                    dialogs::Icon::Question))
         return;
-    const StaffDetails d = details();
+    StaffDetails d = details();
     if (refused(checkDetails(d))) return;
+    d.accesscode = storedAccesscode(d.accesscode);
     const int last = lastaccess;
     if (!store([&](db::Database shared) { return replaceMember(shared, d, last); })) return;
     inform(QStringLiteral("The New Staffmember with the name ") + shownname() +
@@ -410,7 +428,8 @@ void staffform::stopmessage() {
 
 bool staffform::checkmaster() {
     try {
-        if (managerRemains(app::sharedDatabase(), accesscodeOf(accesstext->text()), lastaccess))
+        if (managerRemains(app::sharedDatabase(), typedAccesscode(accesstext->text()).value_or(0),
+                           lastaccess))
             return true;
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
@@ -429,7 +448,7 @@ void staffform::delbutt_Click() {
         return;
     if (!checkmaster()) return;
     // The rule is met again inside the deletion, against the list as it stands then.
-    const int box = accesscodeOf(accesstext->text());
+    const int box = typedAccesscode(accesstext->text()).value_or(0);
     const int last = lastaccess;
     if (!store([&](db::Database shared) {
             return deleteMember(shared, name, box, last, clock::now());

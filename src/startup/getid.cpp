@@ -7,10 +7,12 @@
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
+#include "common/registry/registry.h"
 #include "common/shell/shell.h"
 #include "startup/drivesel.h"
 #include "startup/schemaupgrade.h"
 #include "startup/splash.h"
+#include "tables/rules/stationlocks.h"
 
 namespace tillora::startup {
 
@@ -90,7 +92,36 @@ void getid::formLoad() {
         startChecks_ = false;
         return;
     }
+    letgoheldtables();
     Drive1_Change();
+}
+
+void getid::letgoheldtables() {
+    std::vector<tables::Released> released;
+    try {
+        const db::SharedLocation shared = db::sharedLocation();
+        released = tables::releaseStationLocks(db::Database::open(shared.path), shared.folder,
+                                               registry::readComputerName());
+    } catch (const db::DbError&) {
+        // The tables stay held until the next start that reaches the share.
+        return;
+    }
+    if (released.empty()) return;
+    QStringList named;
+    for (const tables::Released& table : released)
+        named << (table.billno.isEmpty()
+                      ? table.table
+                      : table.table + QStringLiteral(" (bill ") + table.billno + QLatin1Char(')'));
+    const bool one = released.size() == 1;
+    dialogs::msgBox(
+        QStringLiteral("Tillora was stopped while this workstation held ") +
+            (one ? QStringLiteral("the table ") : QStringLiteral("the tables ")) +
+            named.join(QStringLiteral(", ")) +
+            (one ? QStringLiteral(". The table is free again for every workstation, and its order "
+                                  "is kept as it was.")
+                 : QStringLiteral(". The tables are free again for every workstation, and their "
+                                  "orders are kept as they were.")),
+        dialogs::Icon::Information);
 }
 
 void getid::formActivate() {

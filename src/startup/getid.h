@@ -34,7 +34,10 @@ class getid : public forms::Form {
 
   private:
     bool refuseSecondCopy();  // true when this copy must end
-    void checkShared();       // throws what opening the shared database throws
+    // The tables this workstation held when it last stopped, whose lock files it left on the
+    // share, let go at its start, their orders kept; the member is told which.
+    void letgoheldtables();
+    void checkShared();  // throws what opening the shared database throws
 
     // Whether the shared database opened at the load, until the activation that follows it;
     // none once that activation has run.

@@ -9,6 +9,7 @@
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/devices/rawport.h"
+#include "common/diag/diag.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/forms/controls.h"
@@ -367,45 +368,57 @@ void splash::formLoad() {
 
 void splash::prepare() {
     // The first steps have no question of their own: a failure there is asked about as later.
-    const auto step = [this](const std::function<void()>& work) {
+    const auto step = [this](const char* name, const std::function<void()>& work) {
         if (!isLoaded()) return false;
+        const diag::Stopwatch took;
         try {
             work();
+            qCInfo(diag::start).noquote() << "step" << name << "took" << took.ms() << "ms";
         } catch (const db::DbError& e) {
+            qCWarning(diag::start).noquote()
+                << "step" << name << "failed after" << took.ms() << "ms: error" << e.number();
             if (askToChangePath(e)) return false;
         }
         return isLoaded();
     };
 
-    const std::function<void()> steps[] = {
-        [] { app::sharedDatabase(); },
-        [this] { readworkstationsetup(); },
-        // Payments whose local part a stop between the two commits left owing.
-        [] {
-            try {
-                payment::rollforwardpayments(db::openShared(), db::openLocal());
-            } catch (const db::DbError&) {
-                // A host out of reach is asked about by the steps that need it.
-            }
-        },
-        [this] { checkoptionsrow(); },
-        [this] { clearboard(); },
-        [this] { rollover(); },
-        [this] { showversion(); },
-        [] {
-            app::sharedDatabase();
-            app::sharedDatabase();
-        },
-        [this] { warnlongtimesheet(); },
-        [this] { setunitedstatesdefaults(); },
-        [this] { fillLocalPrinters(); },
-        [this] { choosebillprinter(); },
-        [this] { showClockButtons(); },
-        [this] { disclockin(); },
-        [] { forms::setHourglass(false); },
+    struct Step {
+        const char* name;
+        std::function<void()> work;
     };
-    for (const std::function<void()>& work : steps)
-        if (!step(work)) return;
+    const Step steps[] = {
+        {"shared-database", [] { app::sharedDatabase(); }},
+        {"workstation-setup", [this] { readworkstationsetup(); }},
+        // Payments whose local part a stop between the two commits left owing.
+        {"roll-forward",
+         [] {
+             try {
+                 payment::rollforwardpayments(db::openShared(), db::openLocal());
+             } catch (const db::DbError&) {
+                 // A host out of reach is asked about by the steps that need it.
+             }
+         }},
+        {"options-row", [this] { checkoptionsrow(); }},
+        {"board", [this] { clearboard(); }},
+        {"roll-over", [this] { rollover(); }},
+        {"version", [this] { showversion(); }},
+        {"shared-again",
+         [] {
+             app::sharedDatabase();
+             app::sharedDatabase();
+         }},
+        {"time-sheet", [this] { warnlongtimesheet(); }},
+        {"regional-defaults", [this] { setunitedstatesdefaults(); }},
+        {"local-printers", [this] { fillLocalPrinters(); }},
+        {"bill-printer", [this] { choosebillprinter(); }},
+        {"clock-buttons", [this] { showClockButtons(); }},
+        {"clock-in", [this] { disclockin(); }},
+        {"ready", [] { forms::setHourglass(false); }},
+    };
+    const diag::Stopwatch all;
+    for (const Step& s : steps)
+        if (!step(s.name, s.work)) return;
+    qCInfo(diag::start) << "start screen ready after" << all.ms() << "ms";
 }
 
 void splash::readworkstationsetup() {

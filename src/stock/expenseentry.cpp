@@ -7,6 +7,8 @@
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
+#include "common/format/typed.h"
+#include "common/money/typedamount.h"
 #include "customers/rules/dates.h"
 #include "stock/stockscreens.h"
 
@@ -63,6 +65,11 @@ constexpr forms::Control field(Kind kind, const char* name, forms::Twips rect, f
 
 QString refusal(ExpenseRefusal r) {
     switch (r) {
+        case ExpenseRefusal::NoDate:
+            return QStringLiteral(
+                       "The Date you have entered is no date, please enter a date such "
+                       "as ") +
+                   format::date(clock::today()) + QStringLiteral(" and try again");
         case ExpenseRefusal::NoReceiver:
             return QStringLiteral("You must select a Name for the Recepient, please try again");
         case ExpenseRefusal::NoMethod:
@@ -72,6 +79,8 @@ QString refusal(ExpenseRefusal r) {
         case ExpenseRefusal::TooSmall:
             return QStringLiteral(
                 "You must enter the amount which has to be payed, please try again");
+        case ExpenseRefusal::NotAnAmount:
+            return amountRefusal(QStringLiteral("Amount"), kLeastExpense);
     }
     return {};
 }
@@ -192,17 +201,24 @@ void expenseentry::Command3_Click() {
 }
 
 void expenseentry::transdate_LostFocus() {
-    const std::optional<QDate> day = customers::readDate(transdate->text().trimmed());
-    transdate->setText(format::date(day ? *day : clock::today()));
+    // An empty box is today; a text that is no date stays as typed, for Record Entry to refuse
+    // rather than to record the payment under a day no one typed.
+    if (format::isBlank(transdate->text())) {
+        transdate->setText(format::date(clock::today()));
+        return;
+    }
+    if (const std::optional<QDate> day = customers::readDate(transdate->text()))
+        transdate->setText(format::date(*day));
 }
 
 void expenseentry::Command4_Click() {
     transdate_LostFocus();
-    const ExpenseEntry entry{customers::readDate(transdate->text()).value_or(clock::today()),
+    const ExpenseEntry entry{customers::readDate(transdate->text()).value_or(QDate()),
                              namecombo->currentText(), reasontext->text(), amounttext->text(),
                              methodcombo->currentText()};
     if (const auto refused = checkexpense(entry)) {
         dialogs::msgBox(refusal(*refused), dialogs::Icon::Exclamation);
+        if (*refused == ExpenseRefusal::NoDate) transdate->setFocus();
         return;
     }
     ExpenseRecorded recorded;

@@ -9,7 +9,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
 #include "common/format/messagetext.h"
-#include "common/format/number.h"
+#include "common/format/typed.h"
 #include "preferences/screenrows.h"
 #include "stock/screenparts.h"
 #include "stock/vendcardform.h"
@@ -521,8 +521,9 @@ void inventoryform::stockgrid_Click(int row) {
 
 void inventoryform::Text1_Change(int index) {
     if (index != 1) return;
-    const double qty = format::val(Text1[1]->text());
-    ProgressBar1[1]->setValue(int(std::clamp(qty, 0.0, 100.0)));
+    // A text that is no plain number shows an empty bar, as no quantity.
+    const std::optional<format::PlainNumber> qty = format::plainNumber(Text1[1]->text());
+    ProgressBar1[1]->setValue(int(std::clamp(qty ? qty->value() : 0.0, 0.0, 100.0)));
 }
 
 void inventoryform::Command6_Click() {

@@ -6,6 +6,8 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
 #include "common/format/messagetext.h"
+#include "common/format/typed.h"
+#include "common/money/typedamount.h"
 #include "stock/inventoryform.h"
 #include "stock/rules/deliveries.h"
 #include "stock/screenparts.h"
@@ -21,12 +23,15 @@ QString refusalText(RawRefusal refusal) {
     switch (refusal) {
         case RawRefusal::NoName:
             return QStringLiteral("Please enter a Name for the Stock Item, and try again");
+        case RawRefusal::NameControl:
+            return format::controlCharactersRefusal(QStringLiteral("Name of Raw product"));
+        case RawRefusal::BadQty:
+            return format::numberRefusal(QStringLiteral("Stock Qty in Units"), kQuantityRange);
         case RawRefusal::NoUnit:
             return QStringLiteral(
                 "Please fill in a Unit of Measurement (ie. Kg, G etc) and try again");
         case RawRefusal::BadCost:
-            return QStringLiteral(
-                "The Costprice per Qty unit must be an amount of money, please try again");
+            return amountRefusal(QStringLiteral("Costprice per Qty unit"), Money());
         case RawRefusal::NoVendor:
             return QStringLiteral(
                 "Please select a Vendor/Supplier from the list, if no "
@@ -39,19 +44,39 @@ QString refusalText(RawRefusal refusal) {
             return QStringLiteral(
                 "You must enter an Barcode or some sort of ID, under which the item can be "
                 "located");
+        case RawRefusal::BarcodeControl:
+            return format::controlCharactersRefusal(QStringLiteral("Product ID or Barcode"));
         case RawRefusal::BadReorder:
-            return QStringLiteral("The Reorder Level in Units must be a number, please try again");
+            return format::numberRefusal(QStringLiteral("Reorder Level in Units"), kQuantityRange);
         case RawRefusal::None:
             break;
     }
     return {};
 }
 
-// The checks the old database made by itself come as its failure box, without an icon.
+// The numbers the old database took or refused by itself come as its failure box, without an
+// icon.
 dialogs::Icon refusalIcon(RawRefusal refusal) {
-    return refusal == RawRefusal::BadCost || refusal == RawRefusal::BadReorder
+    return refusal == RawRefusal::BadQty || refusal == RawRefusal::BadCost ||
+                   refusal == RawRefusal::BadReorder
                ? dialogs::Icon::None
                : dialogs::Icon::Critical;
+}
+
+// A delivery's boxes refused before anything is looked up; Incomplete is the panel's own message.
+QString deliveryRefusalText(DeliveryRefusal refusal) {
+    switch (refusal) {
+        case DeliveryRefusal::Received:
+            return format::numberRefusal(QStringLiteral("Qty Received in Units"), kReceivedRange);
+        case DeliveryRefusal::Total:
+            return amountRefusal(QStringLiteral("Invoice Total"), Money());
+        case DeliveryRefusal::Reorder:
+            return format::numberRefusal(QStringLiteral("Reorder Level in units"), kQuantityRange);
+        case DeliveryRefusal::None:
+        case DeliveryRefusal::Incomplete:
+            break;
+    }
+    return {};
 }
 
 const QString kAllFields = QStringLiteral(" All Fields must be filled in, please try again");
@@ -163,12 +188,15 @@ void inventoryform::recordDelivery() {
                                    "YOU WON'T BE ABLE TO ALTER IT ONCE IT IS SAFED"),
                     dialogs::Icon::Exclamation);
     if (!confirmed(QStringLiteral("Are you sure you want to save this details ?"))) return;
+    const Delivery delivery{product[0]->text(), product[1]->text(), product[3]->text(),
+                            product[2]->text()};
+    if (const QString refused = deliveryRefusalText(checkDelivery(delivery)); !refused.isEmpty()) {
+        dialogs::msgBox(refused, dialogs::Icon::Exclamation);
+        return;
+    }
     bool recorded = false;
     try {
-        recorded = stock::recordDelivery(
-            app::sharedDatabase(),
-            {product[0]->text(), product[1]->text(), product[3]->text(), product[2]->text()},
-            clock::now());
+        recorded = stock::recordDelivery(app::sharedDatabase(), delivery, clock::now());
     } catch (const db::DbError&) {
         recorded = false;  // nothing was written; the failure is in the error log
     }

@@ -5,6 +5,7 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "preferences/screenrows.h"
 #include "reports/runreport.h"
 #include "startup/reportform.h"
@@ -216,10 +217,30 @@ void vendcardform::Command2_Click() {
 
 namespace {
 
-VendorDetails detailsOf(const vendcardform& s) {
+VendorDetails typedOf(const vendcardform& s) {
     return {s.companytext->text(), s.contacttext->text(), s.phonetext->text(),
             s.streettext->text(),  s.suburbtext->text(),  s.postcodetext->text(),
             s.statetext->text()};
+}
+
+VendorDetails detailsOf(const vendcardform& s) {
+    return typedVendor(typedOf(s));
+}
+
+QString refusalText(VendorRefusal refusal) {
+    switch (refusal) {
+        case VendorRefusal::NoName:
+            return kNoName;
+        case VendorRefusal::NameControl:
+            return format::controlCharactersRefusal(QStringLiteral("Vendor(Supplier) Name"));
+        case VendorRefusal::ContactControl:
+            return format::controlCharactersRefusal(QStringLiteral("Contact Name"));
+        case VendorRefusal::PhoneControl:
+            return format::controlCharactersRefusal(QStringLiteral("Contact Phone"));
+        case VendorRefusal::None:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -228,8 +249,8 @@ std::optional<VendorOutcome> vendcardform::change(
     const QString& question, const std::function<VendorOutcome(db::Database)>& work) {
     const QString name = companytext->text();
     if (!confirmed(question + name.toUpper())) return std::nullopt;
-    if (name.isEmpty()) {
-        inform(kNoName);
+    if (const VendorRefusal refusal = checkVendor(typedOf(*this)); refusal != VendorRefusal::None) {
+        inform(refusalText(refusal));
         return std::nullopt;
     }
     if (!readvendors()) return std::nullopt;
@@ -290,7 +311,7 @@ void vendcardform::Command3_Click() {
     if (!readvendors()) return;
     VendorOutcome done = VendorOutcome::NotFound;
     try {
-        done = deleteVendor(app::sharedDatabase(), name);
+        done = deleteVendor(app::sharedDatabase(), format::trimBlanks(name));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
         return;

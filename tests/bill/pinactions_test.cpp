@@ -11,6 +11,7 @@
 #include "payment/cashform.h"
 #include "startup/splash.h"
 #include "support/fixture.h"
+#include "support/hostile.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -98,21 +99,34 @@ TEST_F(PinActionsTest, DrawerOffersTheOtherReasonToAManagerOnly) {
 }
 
 TEST_F(PinActionsTest, DiscountAsksThePercentageAndTakesOnlyAShareOfTheBill) {
+    const QString kAsked = "Please enter the Percentage you wish to Discount this Bill/Table";
+    const QString kRefused =
+        "The Percentage must be a number above 0 and at most 100, please try again";
     struct Case {
-        const char* typed;
+        QString typed;
         double stored;
+        bool refused;
     };
-    for (const Case& c : {Case{"15", 15}, Case{"", 0}, Case{"150", 0}, Case{"-5", 0}}) {
+    QList<Case> cases = {{"15", 15, false},   {" 0.5 ", 0.5, false}, {"100", 100, false},
+                         {"", 0, false},      {"  ", 0, false},      {"150", 0, true},
+                         {"100.01", 0, true}, {"15%", 0, true},      {"15abc", 0, true},
+                         {"1e1", 0, true}};
+    for (const QString& value : test::hostileValuesBut({"", "  "})) cases.append({value, 0, true});
+    for (const Case& c : cases) {
         enterceipt& s = screen();
         shared().execute("UPDATE tables SET \"Discount%\" = 0, perpeop = 0");
         s.readbill("T1");
+        const QString before = test::contents(shared()) + test::contents(local());
         dialogs_.type(c.typed);
         confirm("percent", "3333");
-        EXPECT_EQ(boxes(),
-                  QStringList{"Please enter the Percentage you wish to Discount this Bill/Table"});
+        EXPECT_EQ(boxes(), c.refused ? QStringList({kAsked, kRefused}) : QStringList{kAsked})
+            << test::shown(c.typed);
         const db::Recordset header = db::Recordset::where(shared(), "tables", "TableId = 'T1'");
-        EXPECT_EQ(header.number("Discount%"), c.stored) << c.typed;
-        EXPECT_EQ(header.number("perpeop"), c.stored ? 2 : 0) << c.typed;
+        EXPECT_EQ(header.number("Discount%"), c.stored) << test::shown(c.typed);
+        EXPECT_EQ(header.number("perpeop"), c.stored ? 2 : 0) << test::shown(c.typed);
+        if (!c.stored)
+            EXPECT_EQ(test::contents(shared()) + test::contents(local()), before)
+                << test::shown(c.typed);
     }
 }
 

@@ -555,6 +555,50 @@ TEST_F(DbTest, AForwardSetReadsRowsAsARecordSetDoes) {
               expectError([&] { Recordset::select(db, "SELECT nothing FROM v"); }));
 }
 
+// A walk of a table's rows on a forward set reads the rows, fields and order the table's
+// record set reads, the rowid first.
+TEST_F(DbTest, AForwardSetOfATablesRowsReadsWhatItsRecordSetReads) {
+    Database db = local();
+    db.execute("INSERT INTO stafflist VALUES ('Bea', 1111, '2')");
+    const struct {
+        const char* what;
+        Recordset set;
+        QString sql;
+        QVariantList params;
+    } cases[] = {
+        {"every row", Recordset::table(db, "stafflist"), db::tableRows("stafflist"), {}},
+        {"the rows that match",
+         Recordset::where(db, "stafflist", "pincode = ?", {1111}),
+         db::tableRows("stafflist", "pincode = ?"),
+         {1111}},
+        {"in an order",
+         Recordset::where(db, "stafflist", "pincode < ?", {3000}, "staffname"),
+         db::tableRows("stafflist", "pincode < ?", "staffname"),
+         {3000}},
+        {"none",
+         Recordset::where(db, "stafflist", "pincode = 5"),
+         db::tableRows("stafflist", "pincode = 5"),
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recordset set = c.set;
+        const QStringList fields = set.fieldNames();
+        const auto rowsOf = [&](auto& walked) {
+            QStringList rows;
+            for (; !walked.eof(); walked.moveNext()) {
+                QStringList cells;
+                for (const QString& f : fields) cells << f + "=" + walked.text(f);
+                rows << cells.join(',');
+            }
+            return rows;
+        };
+        db::ForwardSet walk(db, c.sql, c.params);
+        EXPECT_EQ(walk.fieldNames(), QStringList{"rowid"} + fields);
+        EXPECT_EQ(rowsOf(walk), rowsOf(set));
+    }
+}
+
 TEST_F(DbTest, AForwardSetWalksWhileTheSameQueryAndWritesRun) {
     Database db = local();
     const QString sql = "SELECT staffname, pincode FROM stafflist ORDER BY pincode";

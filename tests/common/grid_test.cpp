@@ -1,12 +1,15 @@
-// The system's grid: rows replaced in one pass, and a format set again over a grid that may
-// have been changed since.
+// The system's grid: rows replaced in one pass, a format set again over a grid that may have been
+// changed since, and rows read from a source only as they come into view or are read.
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "common/forms/controls.h"
+#include "support/grid.h"
 
 namespace tillora {
 namespace {
@@ -120,6 +123,147 @@ TEST(GridTest, FormatSetAgainShowsItAsFirstSetWhateverChangedSince) {
         EXPECT_EQ(heading(changed.grid), heading(fresh));
         EXPECT_EQ(changed.grid.formatString(), kFormat);
         EXPECT_EQ(changed.grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+    }
+}
+
+// A source of many rows: row n shows "Row n" and n. What it was asked for is kept.
+struct Source {
+    int rows = 0;
+    int gives = -1;  // rows given for each ask; -1: as many as asked
+    std::vector<std::pair<int, int>> asked;
+    forms::Grid::RowFetch fetch() {
+        return [this](int first, int count) {
+            asked.push_back({first, count});
+            QList<QStringList> given;
+            const int n = gives < 0 ? count : std::min(gives, count);
+            for (int r = first; r < first + n && r < rows; ++r)
+                given.push_back({QStringLiteral("Row %1").arg(r), "", "", QString::number(r)});
+            return given;
+        };
+    }
+    // How many times each row was asked for.
+    std::map<int, int> timesAsked() const {
+        std::map<int, int> times;
+        for (const auto& [first, count] : asked)
+            for (int r = first; r < first + count; ++r) ++times[r];
+        return times;
+    }
+};
+
+TEST(GridTest, ARowSourceIsReadAsItsRowsComeIntoViewOrAreReadAndEachRowOnce) {
+    Shown s;
+    forms::Grid& grid = s.grid;
+    Source source{5000};
+    QList<std::pair<int, QStringList>> filled;
+    QObject::connect(&grid, &forms::Grid::rowsFilled,
+                     [&](int first, const QList<QStringList>& rows) {
+                         for (int r = 0; r < int(rows.size()); ++r)
+                             filled.push_back({first + r, rows[r]});
+                     });
+
+    grid.setRowSource(source.rows, source.fetch());
+
+    // Every row is counted; those in view are read, those far below are not.
+    EXPECT_EQ(grid.rowsWithHeader(), source.rows + 1);
+    ASSERT_NE(grid.item(0, 0), nullptr);
+    EXPECT_EQ(grid.item(0, 0)->text(), "Row 0");
+    EXPECT_EQ(grid.item(grid.rowAt(grid.viewport()->height() - 1), 0)->text(),
+              QStringLiteral("Row %1").arg(grid.rowAt(grid.viewport()->height() - 1)));
+    EXPECT_EQ(grid.item(source.rows - 1, 0), nullptr);
+    EXPECT_EQ(grid.item(source.rows / 2, 0), nullptr);
+    // The cells read take the format's alignments, as setRows makes them.
+    EXPECT_EQ(grid.item(0, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(grid.item(0, 0)->textAlignment(), 0);
+
+    // Scrolled to the end: the last rows are read, the middle still not.
+    grid.scrollToBottom();
+    ASSERT_NE(grid.item(source.rows - 1, 0), nullptr);
+    EXPECT_EQ(grid.item(source.rows - 1, 0)->text(), QStringLiteral("Row %1").arg(source.rows - 1));
+    EXPECT_EQ(grid.item(source.rows / 2, 0), nullptr);
+
+    // A cell read is read from the source, unseen rows and all.
+    EXPECT_EQ(grid.textMatrix(source.rows / 2 + 1, 0),
+              QStringLiteral("Row %1").arg(source.rows / 2));
+    EXPECT_EQ(grid.textMatrix(source.rows / 2 + 1, 3), QString::number(source.rows / 2));
+
+    // Every row read gives the whole list in order, each row asked for once.
+    const QStringList all = test::gridRows(grid, 1, 1);
+    ASSERT_EQ(all.size(), source.rows);
+    for (int r = 0; r < source.rows; ++r) ASSERT_EQ(all[r], QStringLiteral("Row %1").arg(r));
+    const std::map<int, int> times = source.timesAsked();
+    EXPECT_EQ(int(times.size()), source.rows);
+    for (const auto& [row, n] : times) ASSERT_EQ(n, 1) << row;
+    // The grid told of every row it filled, with what it shows.
+    ASSERT_EQ(int(filled.size()), source.rows);
+    for (const auto& [row, texts] : filled)
+        ASSERT_EQ(texts.value(0), QStringLiteral("Row %1").arg(row));
+
+    // Rows set over the source end it: nothing more is asked for.
+    const std::size_t asks = source.asked.size();
+    grid.setRows({{"Tea"}});
+    grid.scrollToTop();
+    grid.scrollToBottom();
+    EXPECT_EQ(grid.textMatrix(1, 0), "Tea");
+    EXPECT_EQ(grid.rowsWithHeader(), 2);
+    EXPECT_EQ(source.asked.size(), asks);
+}
+
+TEST(GridTest, ASourceGivingFewerRowsLeavesTheRestEmptyAndIsNotAskedForThemAgain) {
+    const struct {
+        const char* name;
+        int gives;
+    } cases[] = {{"none", 0}, {"one", 1}, {"some", 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shown s;
+        Source source{400, c.gives};
+        s.grid.setRowSource(source.rows, source.fetch());
+        const QStringList all = test::gridRows(s.grid, 4, 1);
+        ASSERT_EQ(all.size(), source.rows);
+        const std::size_t asks = source.asked.size();
+        EXPECT_EQ(test::gridRows(s.grid, 4, 1), all);
+        s.grid.scrollToBottom();
+        EXPECT_EQ(source.asked.size(), asks);
+        // Each ask's first rows were given; the others stay empty.
+        for (const auto& [first, count] : source.asked)
+            for (int r = first; r < first + count; ++r)
+                ASSERT_EQ(all[r], r - first < c.gives ? QStringLiteral("Row %1|||%1").arg(r)
+                                                      : QStringLiteral("|||"))
+                    << r;
+    }
+}
+
+// A source asked for rows may show a box, and the list be picked again behind it: the rows it
+// then gives belong to the list replaced, and are not shown in the new one.
+TEST(GridTest, RowsGivenForASourceReplacedMeanwhileAreNotShown) {
+    const struct {
+        const char* replacedBy;
+        std::function<void(forms::Grid&, Source&)> replace;
+        QString firstRow;
+    } cases[] = {
+        {"another source",
+         [](forms::Grid& g, Source& next) { g.setRowSource(next.rows, next.fetch()); }, "Row 0"},
+        {"rows set", [](forms::Grid& g, Source&) { g.setRows({{"Tea"}}); }, "Tea"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replacedBy);
+        forms::Grid grid;
+        grid.setFormatString(kFormat);
+        Source next{2000};
+        bool replaced = false;
+        grid.setRowSource(1000, [&](int first, int count) {
+            if (!replaced) {
+                replaced = true;
+                c.replace(grid, next);
+            }
+            QList<QStringList> stale;
+            for (int r = first; r < first + count; ++r) stale.push_back({"stale"});
+            return stale;
+        });
+        grid.textMatrix(1, 0);
+        ASSERT_TRUE(replaced);
+        EXPECT_EQ(grid.textMatrix(1, 0), c.firstRow);
+        EXPECT_FALSE(test::gridRows(grid, 1, 1).contains("stale"));
     }
 }
 

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -10,6 +12,7 @@
 #include "common/db/transaction.h"
 #include "common/db/unitofwork.h"
 #include "common/db/writehooks.h"
+#include "support/stopchild.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -32,10 +35,43 @@ void registerTestChanges() {
     });
 }
 
+// A value carried in a local change comes back as it was given, to be bound the same way.
+TEST(CarriedValue, ComesBackOfItsKindAndValue) {
+    const QVariant values[] = {QVariant(),
+                               QVariant(true),
+                               QVariant(false),
+                               QVariant(qlonglong(9007199254740993LL)),
+                               QVariant(int(-4)),
+                               QVariant(100.25),
+                               QVariant(5.0),
+                               QVariant(QString()),
+                               QVariant(QString("Sam's \\HOST\\Tillora")),
+                               QVariant(QByteArray("\0\x01z", 3))};
+    for (const QVariant& v : values) {
+        SCOPED_TRACE(v.toString().toStdString());
+        // Through the text the journal keeps.
+        const QJsonValue back =
+            QJsonDocument::fromJson(
+                QJsonDocument(QJsonArray{db::carried(v)}).toJson(QJsonDocument::Compact))
+                .array()
+                .at(0);
+        const QVariant out = db::uncarried(back);
+        const bool whole = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
+        EXPECT_EQ(out.isNull(), v.isNull());
+        if (v.isNull()) continue;
+        EXPECT_EQ(out.typeId(), whole ? QMetaType::LongLong : v.typeId());
+        EXPECT_EQ(out, whole ? QVariant(v.toLongLong()) : v);
+    }
+    EXPECT_EQ(db::uncarried(db::carried(QVariant(QDate(2026, 12, 15)))).toString(),
+              "2026-12-15 00:00:00");
+}
+
 // One payment: two shared writes, a counter raised by increment, two local changes, and a
-// notice queued for after the commit.
-void pay(Database shared, Database local, const QString& payid, QStringList* shown = nullptr) {
+// notice queued for after the commit; its local part applied first when asked.
+void pay(Database shared, Database local, const QString& payid, QStringList* shown = nullptr,
+         bool localFirst = false) {
     UnitOfWork unit(shared, local, {payid, "bill", "TILL1", "7", "T1"});
+    if (localFirst) unit.localFirst();
     shared.execute("INSERT INTO cashdrawerlog (staffname, comment1, stationid) VALUES (?, ?, ?)",
                    {"Zoe", payid, "TILL1"});
     shared.execute("UPDATE setup SET billno = billno + 1");
@@ -216,47 +252,52 @@ TEST_P(UnitOfWorkTest, CodeInsideAUnitJoinsItAndItsFailureFailsTheWhole) {
 
 // Each write statement of one payment made to fail in turn. Before the shared commit the failure
 // leaves nothing and the retry records once; a failure of the local part after it leaves the
-// payment recorded, its local part brought on once by the next unit.
+// payment recorded, its local part brought on once by the next unit. A unit with its local part
+// first writes nothing after its shared commit: whichever write fails, on either database, it
+// leaves nothing on both.
 TEST_P(UnitOfWorkTest, AFailureAtEveryWriteLeavesNothingOrTheWholePaymentOnce) {
-    db::writehooks::countWrites();
-    pay(sharedDb(), local(), "count");
-    const int writes = db::writehooks::writesSeen();
-    ASSERT_EQ(writes, 6);  // 3 shared (2 + the journal row), 3 local (the mark + 2 changes)
-    const int sharedWrites = oneFile() ? writes : 3;
-    for (int k = 1; k <= writes; ++k) {
-        SCOPED_TRACE(k);
-        const QString payid = QString("p%1").arg(k);
-        const Figures before = figures();
-        const QStringList dumped = everything();
-        QStringList shown;
-        db::writehooks::failWrite(k);
-        const bool threw = [&] {
-            try {
-                pay(sharedDb(), local(), payid, &shown);
-            } catch (const DbError&) {
-                return true;
+    for (const bool localFirst : {false, true}) {
+        SCOPED_TRACE(localFirst ? "local part first" : "local part after the commit");
+        db::writehooks::countWrites();
+        pay(sharedDb(), local(), localFirst ? "count first" : "count", nullptr, localFirst);
+        const int writes = db::writehooks::writesSeen();
+        ASSERT_EQ(writes, 6);  // 3 shared (2 + the journal row), 3 local (the mark + 2 changes)
+        const int sharedWrites = oneFile() || localFirst ? writes : 3;
+        for (int k = 1; k <= writes; ++k) {
+            SCOPED_TRACE(k);
+            const QString payid = QString(localFirst ? "f%1" : "p%1").arg(k);
+            const Figures before = figures();
+            const QStringList dumped = everything();
+            QStringList shown;
+            db::writehooks::failWrite(k);
+            const bool threw = [&] {
+                try {
+                    pay(sharedDb(), local(), payid, &shown, localFirst);
+                } catch (const DbError&) {
+                    return true;
+                }
+                return false;
+            }();
+            if (k <= sharedWrites) {
+                EXPECT_TRUE(threw);
+                EXPECT_EQ(everything(), dumped);
+                EXPECT_TRUE(shown.isEmpty());
+                pay(sharedDb(), local(), payid, &shown, localFirst);
+            } else {
+                // Recorded at the shared commit: the screen shows it, the local part is owed.
+                EXPECT_FALSE(threw);
+                EXPECT_TRUE(UnitOfWork::committed(sharedDb(), payid));
+                EXPECT_EQ(figures().cash, before.cash);
+                EXPECT_EQ(figures().billno, before.billno + 1);
+                // The next unit brings the owed part on before it begins.
+                UnitOfWork next(sharedDb(), local(), {payid + "-next", "bill", "TILL1", "8", "T2"});
+                next.rollback();
             }
-            return false;
-        }();
-        if (k <= sharedWrites) {
-            EXPECT_TRUE(threw);
-            EXPECT_EQ(everything(), dumped);
-            EXPECT_TRUE(shown.isEmpty());
-            pay(sharedDb(), local(), payid, &shown);
-        } else {
-            // Recorded at the shared commit: the screen shows it, the local part is owed.
-            EXPECT_FALSE(threw);
-            EXPECT_TRUE(UnitOfWork::committed(sharedDb(), payid));
-            EXPECT_EQ(figures().cash, before.cash);
-            EXPECT_EQ(figures().billno, before.billno + 1);
-            // The next unit brings the owed part on before it begins.
-            UnitOfWork next(sharedDb(), local(), {payid + "-next", "bill", "TILL1", "8", "T2"});
-            next.rollback();
+            EXPECT_EQ(shown, QStringList({payid}));
+            EXPECT_EQ(figures(), plus(before, 1));
+            EXPECT_EQ(db::rollForward(sharedDb(), local(), "TILL1"), 0);
+            EXPECT_EQ(figures(), plus(before, 1));
         }
-        EXPECT_EQ(shown, QStringList({payid}));
-        EXPECT_EQ(figures(), plus(before, 1));
-        EXPECT_EQ(db::rollForward(sharedDb(), local(), "TILL1"), 0);
-        EXPECT_EQ(figures(), plus(before, 1));
     }
 }
 
@@ -405,7 +446,8 @@ TEST(UnitOfWorkChild, PaysAndDiesAtThePoint) {
     Database local = Database::open(folder + "/product/kel.db");
     Database shared = Database::open(qEnvironmentVariable("TILLORA_KILL_SHARED"));
     if (qEnvironmentVariable("TILLORA_KILL_START") != "no") db::rollForward(shared, local, "TILL1");
-    pay(shared, local, qEnvironmentVariable("TILLORA_KILL_PAYID"));
+    pay(shared, local, qEnvironmentVariable("TILLORA_KILL_PAYID"), nullptr,
+        qEnvironmentVariable("TILLORA_KILL_LOCALFIRST") == "yes");
 }
 
 // A workstation killed before, between and after the commits, again and again: after its
@@ -451,6 +493,35 @@ TEST_P(UnitOfWorkTest, AKilledWorkstationLeavesEachPaymentWholeOrAbsent) {
         }
     }
     EXPECT_EQ(committed, 15);
+}
+
+// A unit with its local part first, killed before the shared commit, between the commits (its
+// local unit still open), after both or not at all: after the restart it stands whole and once,
+// or not at all.
+TEST_P(UnitOfWorkTest, AKilledUnitWithItsLocalPartFirstStandsWholeOrAbsent) {
+    const Figures start = figures();
+    const QString sharedPath = oneFile() ? productFile("kel.db") : sharedFile("kel.db");
+    int committed = 0;
+    for (const QString point : {"before-commit", "after-shared-commit", "after-local-commit", ""}) {
+        const QString payid = "first-" + point;
+        SCOPED_TRACE(payid.toStdString());
+        const bool killed = test::runChild("UnitOfWorkChild.PaysAndDiesAtThePoint",
+                                           {{"TILLORA_KILL_FOLDER", dir_.path()},
+                                            {"TILLORA_KILL_SHARED", sharedPath},
+                                            {"TILLORA_KILL_POINT", point},
+                                            {"TILLORA_KILL_PAYID", payid},
+                                            {"TILLORA_KILL_LOCALFIRST", "yes"}});
+        EXPECT_EQ(killed, !point.isEmpty());
+        if (!oneFile() && point == "after-shared-commit")
+            EXPECT_EQ(
+                local().scalar("SELECT count(*) FROM payapplied WHERE payid = ?", {payid}).toInt(),
+                0);
+        db::rollForward(sharedDb(), local(), "TILL1");
+        const bool recorded = UnitOfWork::committed(sharedDb(), payid);
+        EXPECT_EQ(recorded, point != "before-commit");
+        committed += recorded ? 1 : 0;
+        EXPECT_EQ(figures(), plus(start, committed));
+    }
 }
 
 // A run that has not rolled forward (its start could not) brings in what an earlier run left

@@ -183,6 +183,10 @@ TEST_F(CustomerbookingTest, RecordRefusesABookingThatIsNotComplete) {
         {"Jones", "5", "19", "", "4", "You must enter booking Minutes, please try again"},
         {"Jones", "5", "19", "45", "0", "You must the Amount of guests visiting, please try again"},
         {"Jones", "5", "19", "45", "many",
+         "The Amount of Guests must be a whole number from 1 to 29999, please try again"},
+        {"Jones", "5", "19", "45", "12 people",
+         "The Amount of Guests must be a whole number from 1 to 29999, please try again"},
+        {"Jones", "5", "19", "45", "-5",
          "You must the Amount of guests visiting, please try again"},
         {"Jones", "5", "19", "45", "30000",
          "The Amount of guests visiting, must be less than 30,000"},
@@ -262,7 +266,7 @@ TEST_F(CustomerbookingTest, ATableBookedWithinHalfAnHourIsRefused) {
 
 TEST_F(CustomerbookingTest, ABookingIsRecordedAfterAPincodeAndChangedUnderItsNumber) {
     customerbooking& s = open();
-    enter(s, "Jones", "Patio", "19", "45", "12 people");
+    enter(s, "Jones", "Patio", "19", "45", "12");
     dialogs_.answer(Answer::Yes);
     s.Command6->click();
     EXPECT_EQ(boxes(), QStringList{kRecordQuestion});

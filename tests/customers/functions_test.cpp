@@ -378,18 +378,25 @@ payment::PaymentRecord deposit(const QString& payid, const QString& station, dou
 
 // A deposit of 100.00 in cash on function 1201 (300.00 owing) recorded by a process killed as
 // its statement on the shared database number `at` begins, then the workstation started again:
-// the deposit stands on the function and in the takings together, or in neither, and paying it
-// again records it once.
+// the deposit stands on the function, in every workstation's takings and in this workstation's
+// takings and drawer together, or in none, and paying it again records it once.
 TEST_F(FunctionRulesTest, ADepositStoppedAnywhereIsOnTheFunctionAndInTheTakingsOrInNeither) {
     payment::PaymentRecord p = deposit({}, "TILL1", 100);
     const QString sharedPath = sharedFile("kel.db");
     const QString localPath = productFile("kel.db");
     const auto state = [&] {
         return shared()
-            .scalar(
-                "SELECT (SELECT printf('%g/%g', paid, balance) FROM functions) || ' ' || "
-                "ifnull((SELECT printf('%g', depcashpaid) FROM ALLdailytrans), 'none')")
-            .toString();
+                   .scalar(
+                       "SELECT (SELECT printf('%g/%g', paid, balance) FROM functions) || ' ' || "
+                       "ifnull((SELECT printf('%g', depcashpaid) FROM ALLdailytrans), 'none')")
+                   .toString() +
+               " here " +
+               local()
+                   .scalar(
+                       "SELECT ifnull((SELECT printf('%g', depcashpaid) FROM dailytrans), "
+                       "'none') || ' drawer ' || (SELECT printf('%g', cashindrawer) FROM "
+                       "security)")
+                   .toString();
     };
     int at = 1;
     for (; at < 60; ++at) {
@@ -399,6 +406,8 @@ TEST_F(FunctionRulesTest, ADepositStoppedAnywhereIsOnTheFunctionAndInTheTakingsO
         shared().execute(
             "INSERT INTO functions (bookingid, cname, people, costperhead, paid, balance) VALUES "
             "('1201', 'ann', 10, 30, 0, 300)");
+        local().execute("DELETE FROM dailytrans");
+        local().execute("UPDATE security SET cashindrawer = 0");
         p.payid = QString("deposit-%1").arg(at);
         gDepositStopAt = at;
         test::OtherWorkstation till([&] {
@@ -418,10 +427,11 @@ TEST_F(FunctionRulesTest, ADepositStoppedAnywhereIsOnTheFunctionAndInTheTakingsO
         const QString ended = till.finish();
         db::rollForward(shared(), local(), "TILL1");
         const bool recorded = db::UnitOfWork::committed(shared(), p.payid);
-        EXPECT_EQ(state(), recorded ? "100/200 100" : "0/300 none");
+        EXPECT_EQ(state(),
+                  recorded ? "100/200 100 here 100 drawer 100" : "0/300 none here none drawer 0");
         EXPECT_EQ(payment::recordpayment(shared(), local(), p),
                   recorded ? payment::Recorded::AlreadyRecorded : payment::Recorded::Done);
-        EXPECT_EQ(state(), "100/200 100");
+        EXPECT_EQ(state(), "100/200 100 here 100 drawer 100");
         if (ended == "ran to its end") break;
     }
     EXPECT_GT(at, 5);

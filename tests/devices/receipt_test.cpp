@@ -98,8 +98,8 @@ TEST(EscPos, TextIsInCodePage437WithNoControlByteGettingThrough) {
          "Caf\x82 cr\x8A"
          "me \x9C"
          "5 \xAB"},
-        {QString::fromUtf8("\u20ac 10 \u2603"), "? 10 ?"},  // no euro in PC437
-        {QString::fromUtf8("\xF0\x9F\x8D\x95"), "?"},       // one character, one "?"
+        {QString::fromUtf8("\u20ac 10 \u2603"), "EUR 10 ?"},  // no euro in PC437
+        {QString::fromUtf8("\xF0\x9F\x8D\x95"), "?"},         // one character, one "?"
         {QString("a\x1B"
                  "b\x1D!c\td\x7F"),
          "a?b?!c?d?"},
@@ -116,9 +116,19 @@ TEST(EscPos, TheEuroAndTypographicCharactersPrintInEachCodePage) {
         const char* text;  // UTF-8
         QByteArray pc437, pc858, wpc1252;
     } cases[] = {
-        {"\u20ac 12", "? 12", "\xD5 12", "\x80 12"},
+        {"\u20ac 12", "EUR 12", "\xD5 12", "\x80 12"},
         {"Chef\u2019s special", "Chef's special", "Chef's special", "Chef\x92s special"},
-        {"b\u0153uf", "b?uf", "b?uf", "b\x9Cuf"},
+        {"b\u0153uf", "boeuf", "boeuf", "b\x9Cuf"},
+        // Letters of other alphabets of Europe without their marks where the page lacks them.
+        {"\u0141\u00f3d\u017a \u0159 \u0150",
+         "L\xA2"
+         "dz r O",
+         "L\xA2"
+         "dz r O",
+         "L\xF3"
+         "dz r O"},
+        // A currency sign no page has prints as its currency's code.
+        {"\u20b9 5 \u20ba 6", "INR 5 TRY 6", "INR 5 TRY 6", "INR 5 TRY 6"},
         {"\u2018a\u2019 \u201cb\u201d", "'a' \"b\"", "'a' \"b\"",
          "\x91"
          "a\x92 \x93"
@@ -330,10 +340,10 @@ TEST_F(AliasTest, ANetworkPrinterGetsEachCopyInItsCodePageWithItsCutInOneJob) {
     const QList<QByteArray> got = printer.received(2);
     ASSERT_EQ(got.size(), 2);
     const QByteArray cut("\x1b@\r\n\x1bm\r\n");
-    const QByteArray euro = QByteArray("\xD5 Chef's b?uf\n");
+    const QByteArray euro = QByteArray("\xD5 Chef's boeuf\n");
     EXPECT_EQ(got[0].toHex(' '),
               (QByteArray("\x1b@\x1bt\x13") + euro + cut + "\x1bt\x13" + euro + cut).toHex(' '));
-    const QByteArray plain = QByteArray("? Chef's b?uf\n");  // a printer of no model keeps PC437
+    const QByteArray plain = QByteArray("EUR Chef's boeuf\n");  // a printer of no model: PC437
     EXPECT_EQ(got[1].toHex(' '), (QByteArray("\x1b@\x1bt") + QByteArray(1, '\0') + plain + cut +
                                   "\x1bt" + QByteArray(1, '\0') + plain + cut)
                                      .toHex(' '));

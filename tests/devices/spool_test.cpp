@@ -174,6 +174,80 @@ TEST_F(SpoolTest, NumbersFollowTheFolderWhateverElseWritesToIt) {
     EXPECT_EQ(filesOf("bar"), QStringList{"000001.raw"});
 }
 
+// A folder keeps the printouts of its last days: the first printout clears the older ones, the
+// oldest numbers first up to the first recent one, an entry as a whole and the newest never.
+TEST_F(SpoolTest, APrintoutClearsItsFolderOfThePrintoutsOlderThanItsDays) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // The entries of the folder, each file's age in days.
+    const struct {
+        const char* name;
+        int age;
+    } files[] = {
+        {"000001.txt", 30}, {"000001.json", 30}, {"000002.raw", 8}, {"000003.txt", 9},
+        {"000003.json", 2}, {"000004.raw", 10},  {"000005.pdf", 1}, {"000006.raw", 12},
+    };
+    const QStringList all = {"000001.json", "000001.txt", "000002.raw", "000003.json",
+                             "000003.txt",  "000004.raw", "000005.pdf", "000006.raw"};
+    const struct {
+        const char* what;
+        std::optional<int> days;
+        const char* environment;  // nullptr: none
+        QStringList kept;         // besides the new printout
+    } cases[] = {
+        {"a week", 7, nullptr, all.mid(3)},
+        {"a week unless set", std::nullopt, nullptr, all.mid(3)},
+        {"a week when the setting is no number", std::nullopt, "many", all.mid(3)},
+        {"the setting's days", std::nullopt, "9", all.mid(2)},
+        {"the days set, whatever the setting", 3, "9", all.mid(3)},
+        {"more days than any printout", 40, nullptr, all},
+        {"no bound", 0, nullptr, all},
+        {"no bound, below", -3, nullptr, all},
+        {"no bound, the setting's", std::nullopt, "0", all},
+    };
+    const QString folder = path("printers/bar");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : filesOf("bar")) ASSERT_TRUE(QFile::remove(folder + "/" + name));
+        for (const auto& f : files) {
+            QFile file(folder + "/" + f.name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.setFileTime(now.addDays(-f.age).addSecs(-60),
+                                         QFileDevice::FileModificationTime));
+        }
+        if (c.environment)
+            qputenv("TILLORA_SPOOL_DAYS", c.environment);
+        else
+            qunsetenv("TILLORA_SPOOL_DAYS");
+        setSpoolDays(c.days);
+
+        spoolRaw(folder, "new");
+
+        EXPECT_EQ(filesOf("bar"), c.kept + QStringList{"000007.raw"});
+        EXPECT_EQ(fileBytes(folder + "/000007.raw"), "new");
+    }
+    qunsetenv("TILLORA_SPOOL_DAYS");
+    setSpoolDays(std::nullopt);
+}
+
+// Every printout older than the folder's days goes but the newest, and the numbers go on from
+// it; the printouts of the same hour do not list the folder again.
+TEST_F(SpoolTest, AFolderOfOnlyOldPrintoutsKeepsItsNewestAndItsNumbersGoOn) {
+    const QString folder = path("printers/kitchen");
+    for (const char* name : {"000011.raw", "000012.txt", "000012.json"}) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-30),
+                                     QFileDevice::FileModificationTime));
+    }
+    setSpoolDays(7);
+    spoolRaw(folder, "a");
+    EXPECT_EQ(filesOf("kitchen"), (QStringList{"000012.json", "000012.txt", "000013.raw"}));
+    spoolRaw(folder, "b");
+    EXPECT_EQ(filesOf("kitchen"),
+              (QStringList{"000012.json", "000012.txt", "000013.raw", "000014.raw"}));
+    setSpoolDays(std::nullopt);
+}
+
 // A spool printer shows a document that is cut as its printer gives it: each copy, then its cut.
 TEST_F(SpoolTest, EachCopyOfADocumentThatIsCutIsFollowedByItsCut) {
     ASSERT_TRUE(findprinter("kitchen", Match::Exact).found);

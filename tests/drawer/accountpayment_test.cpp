@@ -60,6 +60,8 @@ class AccountPaymentTest : public test::DrawerTest {
 };
 
 TEST_F(AccountPaymentTest, TheCustomerIsFoundByIdOrPhoneOnlyAsAValue) {
+    const char* kNoKey = "Please enter a phone number or a customer ID and try again";
+    const char* kNotFound = "Sorry, but no customer with this ID or Phone Number, could be located";
     struct Case {
         const char* answer;
         const char* message;  // none: found
@@ -67,15 +69,21 @@ TEST_F(AccountPaymentTest, TheCustomerIsFoundByIdOrPhoneOnlyAsAValue) {
         const char* name;
     };
     for (const Case& c : {
-             Case{"", "Please enter a phone number or a customer ID and try again", Icon::Critical,
-                  ""},
-             Case{"abc", "Please enter a phone number or a customer ID and try again",
-                  Icon::Critical, ""},
-             Case{"99", "Sorry, but no customer with this ID or Phone Number, could be located",
-                  Icon::Exclamation, ""},
+             Case{"", kNoKey, Icon::Critical, ""}, Case{"abc", kNoKey, Icon::Critical, ""},
+             Case{"  ", kNoKey, Icon::Critical, ""},
+             Case{"\u0662", kNoKey, Icon::Critical, ""},  // an Arabic-Indic 2
+             Case{"99", kNotFound, Icon::Exclamation, ""},
              Case{" 0412345678 ", "", Icon::None, "Jo Blogs"},
-             Case{"1", "", Icon::None, "Jo Blogs"},
-             Case{"2' OR '1'='1", "", Icon::None, "Ann Lee"},
+             Case{"1", "", Icon::None, "Jo Blogs"}, Case{" 2 ", "", Icon::None, "Ann Lee"},
+             // Only an id typed whole is an id: what begins with one names no customer.
+             Case{"2' OR '1'='1", kNotFound, Icon::Exclamation, ""},
+             Case{"2abc", kNotFound, Icon::Exclamation, ""},
+             Case{"1e0", kNotFound, Icon::Exclamation, ""},
+             Case{"1,000", kNotFound, Icon::Exclamation, ""},
+             Case{"1.0", kNotFound, Icon::Exclamation, ""},
+             Case{"-1", kNotFound, Icon::Exclamation, ""},
+             Case{"+1", kNotFound, Icon::Exclamation, ""},
+             Case{"1\t", "", Icon::None, "Jo Blogs"},  // blanks of any kind around it aside
          }) {
         drawform& d = lookup(c.answer);
         QList<dialogs::DialogDouble::Shown> shown = dialogs_.take();

@@ -9,6 +9,7 @@
 #include "drawer/drawform.h"
 #include "orderentry/enterceipt.h"
 #include "payment/rules/cardgateway.h"
+#include "startup/getid.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 
@@ -86,6 +87,15 @@ class DrawerTest : public OrderEntryTest {
         return docs;
     }
     static QByteArray kickBytes() { return QByteArray::fromHex("1B700019FA0D0A"); }
+
+    // The program started again as it starts: the first screen, which hands over to the start
+    // screen; the boxes of the start are taken.
+    void startAgain() {
+        forms::destroyAll();
+        forms::instance<startup::getid>().load();
+        boxes();
+        forms::destroyAll();
+    }
 
     std::shared_ptr<devices::RecordingBackend> rec;
 };

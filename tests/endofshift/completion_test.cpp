@@ -574,7 +574,8 @@ TEST_P(AfterOwedTest, WhatFollowsACompletionLeftOwingLandsInTheNextShift) {
         pay("next", "T5", false);
     } else {
         drawer::DrawerDatabases dbs{local(), shared()};
-        drawer::addcash(dbs, {"Ann", "TILL1"}, {}, drawer::CashIn::Cash, Money::fromCents(2000));
+        drawer::addcash(dbs, "cash20", {"Ann", "TILL1"}, {}, drawer::CashIn::Cash,
+                        Money::fromCents(2000));
     }
     EXPECT_EQ(zreads().size(), 1);
     EXPECT_EQ(takings(), a.takings);
@@ -588,7 +589,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AfterOwed{"Payment", true,
                                 "50/2 drawer 50 applied zread TILL1 2026-12-14 23:05:10,next", ""},
                       AfterOwed{"CashAdded", false,
-                                "none drawer 20 applied zread TILL1 2026-12-14 23:05:10",
+                                "none drawer 20 applied zread TILL1 2026-12-14 23:05:10,cash20",
                                 "Added Cash"}),
     [](const auto& row) { return std::string(row.param.name); });
 

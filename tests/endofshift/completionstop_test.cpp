@@ -80,6 +80,7 @@ class CompletionStopTest : public test::ShiftTest, public ::testing::WithParamIn
         if (oneFile()) local().execute("UPDATE setup SET datalocation = 'c:\\tillora'");
         fixtureShift();
         sharedDb().execute("INSERT INTO active (\"table\", lastserviced) VALUES ('T1', '10:00')");
+        sharedDb().execute("INSERT INTO ALLdailytrans (cashpaid, guests) VALUES (1234.5, 42)");
         moment_ = QDateTime(QDate(2026, 12, 15), QTime(23, 50, 0));
     }
     void TearDown() override {
@@ -117,12 +118,13 @@ class CompletionStopTest : public test::ShiftTest, public ::testing::WithParamIn
         return ran;
     }
 
-    // The next shift of this workstation: its takings, a tip, an item sold, the cash the drawer
-    // should hold and a table's service time.
+    // The next shift of this workstation: its takings (with every workstation's), a tip, an
+    // item sold, the cash the drawer should hold and a table's service time.
     void nextshift(double cash) {
         moment_ = moment_.addSecs(3600);
         cash_ = cash;
         local().execute("INSERT INTO dailytrans (cashpaid, guests) VALUES (?, 2)", {cash});
+        sharedDb().execute("INSERT INTO ALLdailytrans (cashpaid, guests) VALUES (?, 2)", {cash});
         local().execute("INSERT INTO tips (staff, tvalue) VALUES ('Ann', 1)");
         local().execute("INSERT INTO shiftstocksales (item, qty, sval) VALUES ('Soup', 1, ?)",
                         {cash});
@@ -151,6 +153,7 @@ class CompletionStopTest : public test::ShiftTest, public ::testing::WithParamIn
             << local().scalar("SELECT count(*) FROM valuestocksales").toString()
             << local().scalar("SELECT group_concat(payid) FROM payapplied").toString()
             << sharedDb().scalar("SELECT count(*) FROM active").toString()
+            << sharedDb().scalar("SELECT count(*) FROM ALLdailytrans").toString()
             << sharedDb().scalar("SELECT group_concat(payid) FROM payjournal").toString()
             << zreads().join(',');
         return all;
@@ -179,6 +182,8 @@ class CompletionStopTest : public test::ShiftTest, public ::testing::WithParamIn
         EXPECT_EQ(local().scalar("SELECT count(*) FROM valuestocksales").toInt(),
                   completed_.size());
         EXPECT_EQ(sharedDb().scalar("SELECT count(*) FROM active").toInt(), 0);
+        // The takings of every workstation start again with the host's shift only.
+        EXPECT_EQ(sharedDb().scalar("SELECT count(*) FROM ALLdailytrans").toInt() == 0, oneFile());
         EXPECT_EQ(db::rollForward(sharedDb(), local(), "TILL1"), 0);
     }
 

@@ -10,8 +10,9 @@ namespace {
 
 using endofshift::runincome;
 
-// The host's takings so far at 11:30 on 15 December, the last Z-read on the 14th; this
-// workstation's own database holds figures the screen must not read.
+// The takings of every workstation so far at 11:30 on 15 December, the host's last Z-read on
+// the 14th; this workstation's own database and the host's own shift row hold figures the
+// screen must not read.
 class RunincomeTest : public test::OrderEntryTest {
   protected:
     void SetUp() override {
@@ -19,12 +20,13 @@ class RunincomeTest : public test::OrderEntryTest {
         clock::set(QDateTime(QDate(2026, 12, 15), QTime(11, 30, 40)));
         screen().show();
         local().execute("INSERT INTO dailytrans (cardpaid, cashpaid, guests) VALUES (999, 9, 9)");
+        shared().execute("INSERT INTO dailytrans (cardpaid, cashpaid, guests) VALUES (555, 5, 5)");
         local().execute("INSERT INTO averageperhead (totalspend, peoplevisited) VALUES (9, 1)");
     }
     void takings() {
         db::Database all = shared();
         all.execute(
-            "INSERT INTO dailytrans (cardpaid, cashpaid, guests) VALUES (100, 50.5, 6), (20, "
+            "INSERT INTO ALLdailytrans (cardpaid, cashpaid, guests) VALUES (100, 50.5, 6), (20, "
             "30, 4)");
         all.execute("INSERT INTO zreadtimes (lastzreaddate) VALUES ('2026-12-14 00:00:00')");
         all.execute(
@@ -84,7 +86,7 @@ TEST_F(RunincomeTest, WithoutGuestsThereIsNoAverageAndTheWagesAreStillCounted) {
          "INSERT INTO averageperhead (totalspend, peoplevisited) VALUES (50, 0)",
          {"0.00", "0.00", "0.00", "0", "", "", "0", "0"}},
         {"paid without guests",
-         "INSERT INTO dailytrans (cardpaid, cashpaid, guests) VALUES (200, 50.5, 0)",
+         "INSERT INTO ALLdailytrans (cardpaid, cashpaid, guests) VALUES (200, 50.5, 0)",
          {"250.50", "0.00", "250.50", "0", "", "", "0", "0"}},
     };
     for (const Case& k : cases) {
@@ -94,7 +96,7 @@ TEST_F(RunincomeTest, WithoutGuestsThereIsNoAverageAndTheWagesAreStillCounted) {
         forms::instance<runincome>().Command1->click();
     }
     // A member clocked in since 9:00 today, and no guest ever: the wages come all the same.
-    shared().execute("DELETE FROM dailytrans");
+    shared().execute("DELETE FROM ALLdailytrans");
     shared().execute(
         "INSERT INTO stafflist (staffname, pincode, salary, ratesalary) VALUES ('Ann', 1111, "
         "'no', 20)");

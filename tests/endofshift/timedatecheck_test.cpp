@@ -52,6 +52,9 @@ TEST_F(TimedatecheckTest, ItOpensOnTheClockAndStepsRoundTheHoursAndMinutes) {
         {&timedatecheck::Command3, "9", "59", "9", "00"},  // and round the hour, alone
         {&timedatecheck::Command4, "9", "0", "9", "59"},
         {&timedatecheck::Command4, "9", "10", "9", "09"},
+        // A box holding no number steps from 0, never from the number it begins with.
+        {&timedatecheck::Command1, "7abc", "5", "1", "5"},
+        {&timedatecheck::Command3, "9", "30x", "9", "01"},
     };
     for (const Step& s : steps) {
         t.thours->setText(s.hours);
@@ -114,6 +117,12 @@ TEST_F(TimedatecheckTest, ATimeOrDateThatIsNoneIsRefusedAndTheMemberStaysOnTheSc
         {"ten", "0", "12/15/2026", hours},
         {"", "0", "12/15/2026", hours},
         {"1.5", "0", "12/15/2026", hours},
+        {"\u0663", "0", "12/15/2026", hours},  // an Arabic-Indic 3
+        {"3\u0663", "0", "12/15/2026", hours},
+        {"+3", "0", "12/15/2026", hours},
+        {"3\t", "0", "12/15/2026", hours},
+        {"9", "\u0665", "12/15/2026", minutes},
+        {"9", "5.0", "12/15/2026", minutes},
         {"9", "60", "12/15/2026", minutes},
         {"9", "5x", "12/15/2026", minutes},
         {"9", " ", "12/15/2026", minutes},

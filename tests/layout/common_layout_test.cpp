@@ -9,7 +9,6 @@
 
 #include "common/dialogs/dialogs.h"
 #include "common/forms/form.h"
-#include "common/forms/standin.h"
 #include "startup/reportform.h"
 #include "support/layoutcheck.h"
 #include "support/workstation.h"
@@ -39,18 +38,6 @@ TEST_F(ReportformLayoutTest, EveryControlStandsAsItsTableSays) {
         "");
     EXPECT_EQ(
         tableProblems(menu.window(), startup::reportform::exitControls()).join(" | ").toStdString(),
-        "");
-}
-
-TEST_F(CommonLayoutTest, StandinShowsItsNameAndAFingerSizedExit) {
-    using sample = forms::Standin<"sample">;
-    sample& standin = forms::loaded<sample>();
-    standin.show();
-    keepScreenshot("standin");
-    EXPECT_EQ(layoutProblems(), QStringList());
-    EXPECT_EQ(standin.namelabel->text(), "sample");
-    EXPECT_EQ(
-        tableProblems(standin.window(), forms::StandinForm::controls()).join(" | ").toStdString(),
         "");
 }
 

@@ -21,7 +21,7 @@ TEST_F(RunincomeLayoutTest, EveryControlStandsAsItsTableSays) {
 
 TEST_F(RunincomeLayoutTest, TheFiguresOfABusyShiftFitTheCentredWindow) {
     shared().execute(
-        "INSERT INTO dailytrans (cardpaid, cashpaid, guests) VALUES (1234567.5, 987654.25, "
+        "INSERT INTO ALLdailytrans (cardpaid, cashpaid, guests) VALUES (1234567.5, 987654.25, "
         "18250)");
     shared().execute(
         "INSERT INTO averageperhead (totalspend, peoplevisited) VALUES (98765432.1, 1000)");

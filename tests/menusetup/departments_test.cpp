@@ -66,6 +66,7 @@ class DepartmentRecordsTest : public test::WorkstationTest {
         v.chosenType = "c";
         v.printer = "kitchen";
         v.printerFont = "12";
+        v.ticketFont = "12";
         return v;
     }
 };
@@ -87,6 +88,12 @@ TEST_F(DepartmentRecordsTest, NewDepartmentIsCheckedInTheOrderTheUserIsToldOfIt)
         {"empty", [](EditorValues& v) { v.name = ""; }, Refusal::EmptyName},
         {"no printer", [](EditorValues& v) { v.printer = ""; }, Refusal::NoPrinter},
         {"no font size", [](EditorValues& v) { v.printerFont = ""; }, Refusal::NoFontSize},
+        {"no ticket size", [](EditorValues& v) { v.ticketFont = ""; }, Refusal::TicketFont},
+        {"a ticket size beginning a text", [](EditorValues& v) { v.ticketFont = "14pt"; },
+         Refusal::TicketFont},
+        {"a ticket size of 0", [](EditorValues& v) { v.ticketFont = "0"; }, Refusal::TicketFont},
+        {"a ticket size of half points", [](EditorValues& v) { v.ticketFont = " 9.5 "; },
+         Refusal::None},
         {"placeholder", [](EditorValues& v) { v.groupText = "Select Type of products"; },
          Refusal::GroupPlaceholder},
         {"first placeholder", [](EditorValues& v) { v.groupText = "Select your item group"; },
@@ -130,6 +137,8 @@ TEST_F(DepartmentRecordsTest, ChangeTakesTheGroupFromTheBoxAndMayKeepItsOwnName)
         {"apostrophe", [](EditorValues& v) { v.name = "Joe's"; }, Refusal::Apostrophe, ""},
         {"empty name", [](EditorValues& v) { v.name = ""; }, Refusal::EmptyName, "c"},
         {"no font size", [](EditorValues& v) { v.printerFont = ""; }, Refusal::NoFontSize, "c"},
+        {"a ticket size beyond", [](EditorValues& v) { v.ticketFont = "73"; }, Refusal::TicketFont,
+         "c"},
         {"no printer", [](EditorValues& v) { v.printer = ""; }, Refusal::NoPrinter, "c"},
         {"another's name", [](EditorValues& v) { v.name = "wine "; }, Refusal::Duplicate, "c"},
     };
@@ -199,7 +208,8 @@ TEST_F(DepartmentRecordsTest, ChangeRenamesTheItemsOfTheMenuAndThePrinterRowUnde
     DepartmentEntry e = mains();
     e.name = "Main Courses";
     e.picture = "";
-    ASSERT_TRUE(changeDepartment(shared(), local(), e, idOf("Mains", "A"), "Mains", "Mains"));
+    ASSERT_EQ(changeDepartment(shared(), local(), e, idOf("Mains", "A"), "Mains", "Mains"),
+              Stored::Done);
 
     const db::Recordset row = db::Recordset::where(shared(), "categories", "catmenu = 'A'");
     EXPECT_EQ(row.text("catname"), "Main Courses");
@@ -215,16 +225,17 @@ TEST_F(DepartmentRecordsTest, ChangeRenamesTheItemsOfTheMenuAndThePrinterRowUnde
 
 TEST_F(DepartmentRecordsTest, ChangeAddsAPrinterRowWhenThisWorkstationHasNone) {
     department("A", 4, "Mains", "c");
-    ASSERT_TRUE(changeDepartment(shared(), local(), mains(), idOf("Mains", "A"), "Mains", "Mains"));
+    ASSERT_EQ(changeDepartment(shared(), local(), mains(), idOf("Mains", "A"), "Mains", "Mains"),
+              Stored::Done);
     EXPECT_EQ(test::printerRows(local()), QStringList{"Mains|A|kitchen|bar|12|4"});
 }
 
 TEST_F(DepartmentRecordsTest, ChangeOfADepartmentGoneOrOfAnotherMenuWritesNothing) {
     department("B", 4, "Mains", "c");
     item("Steak", "A", 4, "Mains");
-    EXPECT_FALSE(
-        changeDepartment(shared(), local(), mains(), idOf("Mains", "B"), "Mains", "Mains"));
-    EXPECT_FALSE(changeDepartment(shared(), local(), mains(), 999, "Mains", "Mains"));
+    EXPECT_EQ(changeDepartment(shared(), local(), mains(), idOf("Mains", "B"), "Mains", "Mains"),
+              Stored::Gone);
+    EXPECT_EQ(changeDepartment(shared(), local(), mains(), 999, "Mains", "Mains"), Stored::Gone);
     EXPECT_EQ(db::Recordset::table(shared(), "categories").text("catmenu"), "B");
     EXPECT_EQ(itemDepartments(), QStringList{"Steak:Mains"});
     EXPECT_TRUE(test::printerRows(local()).isEmpty());
@@ -277,6 +288,11 @@ TEST_F(DepartmentRecordsTest, PrinterRowOfTheScreenIsFoundByExactNameAndMenu) {
     EXPECT_EQ(row.printer2, "bar");
     EXPECT_EQ(row.fontSize, "12");
     EXPECT_FALSE(menusetup::printerRow(local(), "Mains", "a").found);
+    // A row without a name is the row of an empty name, as the screen's boxes read it.
+    local().execute(
+        "INSERT INTO localprinters (category, catmenu, printername) VALUES (NULL, 'B', 'none')");
+    EXPECT_EQ(menusetup::printerRow(local(), "", "B").printer, "none");
+    EXPECT_FALSE(menusetup::printerRow(local(), "", "A").found);
 }
 
 TEST_F(DepartmentRecordsTest, SetAllPointsEveryDepartmentOfTheGroupsAtTheDefaultPrinter) {
@@ -320,7 +336,7 @@ TEST_F(DepartmentRecordsTest, OnTheHostBothDatabasesAreOneFileAndOneUnitOfWork) 
     DepartmentEntry e = mains();
     e.name = "Grill";
     const qlonglong id = local().scalar("SELECT id FROM categories").toLongLong();
-    ASSERT_TRUE(changeDepartment(local(), local(), e, id, "Mains", "Mains"));
+    ASSERT_EQ(changeDepartment(local(), local(), e, id, "Mains", "Mains"), Stored::Done);
     EXPECT_EQ(local().scalar("SELECT catname FROM categories").toString(), "Grill");
     EXPECT_EQ(test::printerRows(local()), QStringList{"Grill|A|kitchen|bar|12|4"});
     EXPECT_FALSE(local().inTransaction());

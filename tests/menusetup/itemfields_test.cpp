@@ -96,9 +96,10 @@ TEST_F(ItemFieldsTest, TheCostIsTheSumOfTheIngredientsAtTheirLastPrices) {
     EXPECT_EQ(s.prof->text(), "3.00");
     s.Text2[1]->setText("3");
     EXPECT_EQ(s.costp->text(), "1.3");
-    // A quantity that is no number counts as its leading number.
+    // A quantity that is no number counts for nothing, never as the number it begins with; the
+    // recording refuses it.
     s.Text2[1]->setText("1x");
-    EXPECT_EQ(s.costp->text(), "0.63");
+    EXPECT_EQ(s.costp->text(), "0.3");
 }
 
 TEST_F(ItemFieldsTest, ANameTypedWithATrailingBlankCountsButShowsNoUnit) {

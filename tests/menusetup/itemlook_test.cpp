@@ -1,9 +1,11 @@
-// The look of an item's button, deleting an item with its recipe, the two printed lists on the
+// The look of an item's button, deleting an item with its recipe, the two reports on the
 // report printer, the screen's help text and the road to an item's modifiers.
 #include "common/devices/printers.h"
 #include "common/devices/spoolfiles.h"
+#include "common/format/messagetext.h"
 #include "menusetup/itemsscreen.h"
 #include "menusetup/modifiersetup.h"
+#include "support/pdftext.h"
 
 namespace tillora {
 namespace {
@@ -21,10 +23,13 @@ class ItemLookTest : public test::ItemsScreenTest {
         f.setUnderline(true);
         return f;
     }
-    static QStringList printed(const QString& printer) {
+    // The text of every report on the report printer, in order.
+    static QStringList reports() {
         QStringList out;
-        for (const devices::SpoolEntry& e : devices::readSpool(printer))
-            out << e.document.texts().join("\n");
+        for (const devices::SpoolEntry& e : devices::readSpool("report")) {
+            EXPECT_EQ(e.kind, devices::SpoolEntry::Kind::Pdf);
+            out << test::pdfText(e.bytes);
+        }
         return out;
     }
 };
@@ -140,7 +145,7 @@ TEST_F(ItemLookTest, DeletingAnItemTakesItsRecipeWithItAfterTheQuestion) {
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM recipie").toInt(), 1);
 }
 
-TEST_F(ItemLookTest, TheStockListPrintsEveryItemOnTheReportPrinterAtOnce) {
+TEST_F(ItemLookTest, TheStockListPrintsEveryItemAsAReportAtOnce) {
     item("Burger", 6, "ing1 = 'Beef', qty1 = 0.25, ing2 = 'Bun', qty2 = 1, ing3 = '0'");
     item("Steak", 1,
          "menu = 'B', catname = 'Grill', saleprice = 30, costprice = 11.5, "
@@ -150,26 +155,24 @@ TEST_F(ItemLookTest, TheStockListPrintsEveryItemOnTheReportPrinterAtOnce) {
     const QString current = devices::printers().current().deviceName;
     s.Command5->click();
     EXPECT_TRUE(boxes().isEmpty());
-    const QString rule(86, '-');
-    EXPECT_EQ(
-        printed("report"),
-        QStringList{
-            QStringList({"STOCK REPORT", "============", "12/15/2026", "",
-                         "Item                           Menu  Department            Price     "
-                         "Cost      Profit",
-                         rule,
-                         "Burger                         A     Mains                 12.50     "
-                         "4.00      8.50",
-                         "    Beef                       0.25", "    Bun                        1",
-                         "Steak                          B     Grill                 30.00     "
-                         "11.50     18.50"})
-                .join("\n")});
+    const QStringList printed = reports();
+    ASSERT_EQ(printed.size(), 1);
+    const QString text = test::words(printed[0]).join(' ');
+    EXPECT_TRUE(text.contains("Stock Report")) << text.toStdString();
+    for (const char* shown :
+         {"Item Menu Department Price Cost Profit Ingredient Qty",
+          "Burger A Mains 12.50 4.00 8.50 Beef 0.25 Bun 1 Steak B Grill 30.00 11.50 18.50"})
+        EXPECT_TRUE(text.contains(shown)) << shown << "\n" << text.toStdString();
     // The current printer is the one it was.
     EXPECT_EQ(devices::printers().current().deviceName, current);
-    // A report printer that is not installed: the list goes to the current printer.
+    // A report printer that is not installed: the list is not printed, and the member is told.
     local().execute("UPDATE setup SET reportprinter = 'gone'");
     s.Command5->click();
-    EXPECT_EQ(printed(current).size(), 1);
+    EXPECT_EQ(
+        boxes(),
+        QStringList{format::unableToCompleteText("The report printer gone is not installed")});
+    EXPECT_EQ(reports().size(), 1);
+    EXPECT_TRUE(devices::readSpool(current).isEmpty());
 }
 
 TEST_F(ItemLookTest, TheMenuPrintsTheDepartmentsOfTheMenuShownAfterTheQuestion) {
@@ -183,26 +186,34 @@ TEST_F(ItemLookTest, TheMenuPrintsTheDepartmentsOfTheMenuShownAfterTheQuestion) 
     ASSERT_EQ(dialogs_.shown().size(), 1);
     EXPECT_EQ(dialogs_.shown()[0].box.icon, dialogs::Icon::Question);
     EXPECT_EQ(boxes(), QStringList{"Are you sure you want to print the Menu A"});
-    EXPECT_TRUE(printed("report").isEmpty());
+    EXPECT_TRUE(reports().isEmpty());
     // The report printer became the current one all the same.
     EXPECT_EQ(devices::printers().current().deviceName, "report");
 
     dialogs_.answer(Answer::Yes);
     s.printmenu->click();
     boxes();
-    EXPECT_EQ(
-        printed("report"),
-        QStringList{QStringList({"MENU A - Lunch", "==============", "12/15/2026", "", "MAINS",
-                                 "  Chips                                4.00",
-                                 "  Burger                               12.50", "", "WINE", ""})
-                        .join("\n")});
+    ASSERT_EQ(reports().size(), 1);
+    const QString a = test::words(reports()[0]).join(' ');
+    for (const char* shown : {"Menu", "Menu A - Lunch", "MAINS", "Chips 4.00 Burger 12.50", "WINE"})
+        EXPECT_TRUE(a.contains(shown)) << shown << "\n" << a.toStdString();
+    EXPECT_FALSE(a.contains("Steak"));
     s.Command2[1]->click();
     dialogs_.answer(Answer::Yes);
     s.printmenu->click();
     EXPECT_EQ(boxes(), QStringList{"Are you sure you want to print the Menu B"});
-    ASSERT_EQ(printed("report").size(), 2);
-    EXPECT_TRUE(printed("report")[1].contains("  Steak                                30.00"));
-    EXPECT_FALSE(printed("report")[1].contains("Burger"));
+    ASSERT_EQ(reports().size(), 2);
+    const QString b = test::words(reports()[1]).join(' ');
+    for (const char* shown : {"Menu B - Dinner", "GRILL", "Steak 30.00"})
+        EXPECT_TRUE(b.contains(shown)) << shown << "\n" << b.toStdString();
+    EXPECT_FALSE(b.contains("Burger"));
+    EXPECT_FALSE(b.contains("MAINS"));
+    // The stock list after a menu is still the whole list.
+    s.Command5->click();
+    ASSERT_EQ(reports().size(), 3);
+    const QString all = test::words(reports()[2]).join(' ');
+    for (const char* shown : {"Chips", "Burger", "Steak"})
+        EXPECT_TRUE(all.contains(shown)) << shown << "\n" << all.toStdString();
 }
 
 TEST_F(ItemLookTest, TheHelpTextTellsOfRecipesModifiersAndIngredients) {

@@ -3,6 +3,7 @@
 
 #include "common/db/recordset.h"
 #include "support/fixture.h"
+#include "support/hostile.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -51,20 +52,57 @@ class ModifierRecordsTest : public test::WorkstationTest {
 TEST_F(ModifierRecordsTest, NamedSlotsAreAddedWithTheirPriceIngredientAndQuantity) {
     Slots s;
     s[0] = slot("NO ONION", "");
-    s[3] = slot("Cheese", "2.50 each", "0.25", "Cheddar", "kg");
-    s[4] = slot("   ");  // blanks only: no modifier
-    s[6] = slot("Sauce", "abc", "2 spoons", "Ketchup", "ml");
-    s[7] = slot("Salt", "-1", "x");
-    saveinfo(shared(), kBurger, s);
+    s[3] = slot("Cheese", " 2.50 ", "0.25", "Cheddar", "kg");
+    s[4] = slot("   ", "abc", "x");  // blanks only: no modifier, whatever its price
+    s[6] = slot("Sauce", "0", "2", "Ketchup", "ml");
+    s[7] = slot("Salt", ".5", "");
+    EXPECT_TRUE(saveinfo(shared(), kBurger, s));
     EXPECT_EQ(rows(), QStringList({"0 NO ONION Burger A 0 0 Ingrediants  ",
                                    "3 Cheese Burger A 0 2.5 Cheddar 0.25 kg",
                                    "6 Sauce Burger A 0 0 Ketchup 2 ml",
-                                   "7 Salt Burger A 0 -1 Ingrediants 0 "}));
+                                   "7 Salt Burger A 0 0.5 Ingrediants  "}));
     EXPECT_TRUE(db::Recordset::table(local(), "modifiers").isEmpty());
 
     // The same slots again: the same rows, none added.
-    saveinfo(shared(), kBurger, s);
+    EXPECT_TRUE(saveinfo(shared(), kBurger, s));
     EXPECT_EQ(rows().size(), 4);
+}
+
+TEST_F(ModifierRecordsTest, APriceOrQuantityThatIsNoNumberStoresNoSlotAndNamesTheModifier) {
+    stored(0, "NO ONION", "Burger", "A");
+    QList<std::pair<QString, QString>> refused;  // the price and the quantity typed
+    for (const QString& value : test::hostileValuesBut({"", "  ", "0"})) {
+        refused.append(std::pair{value, QString()});
+        refused.append(std::pair{QString("1.50"), value});
+    }
+    refused.append(std::pair{QString("2.50 each"), QString()});
+    refused.append(std::pair{QString("1.50"), QString("2 spoons")});
+    for (const auto& [price, qty] : refused) {
+        Slots s;
+        s[0] = slot("NO ONION", "2");
+        s[3] = slot(" Cheese ", price, qty, "Cheddar", "kg");
+        const QString before = test::contents(shared()) + test::contents(local());
+        const std::optional<QString> refusal = refusedSlot(s);
+        ASSERT_TRUE(refusal) << test::shown(price) << " " << test::shown(qty);
+        const QString typed = qty.isEmpty() ? price : qty;
+        const bool large = typed == QString(300, '9');
+        const bool negative = typed.startsWith('-');
+        const QString field = qty.isEmpty() ? "Price" : "Qty";
+        EXPECT_EQ(*refusal, "The " + field + " of the Modifier CHEESE " +
+                                (large      ? "is too large to be recorded"
+                                 : negative ? "cannot be less than 0"
+                                            : "must be a number (ie. 4.50)") +
+                                ", please try again")
+            << test::shown(price) << " " << test::shown(qty);
+        EXPECT_FALSE(saveinfo(shared(), kBurger, s));
+        EXPECT_EQ(test::contents(shared()) + test::contents(local()), before)
+            << test::shown(price) << " " << test::shown(qty);
+    }
+    // A slot being cleared is no slot to check.
+    Slots s;
+    s[3] = slot("Cheese", "abc");
+    s[3].cleared = true;
+    EXPECT_FALSE(refusedSlot(s));
 }
 
 TEST_F(ModifierRecordsTest, ARowIsFoundByItsNameItemAndMenuWhereverItStood) {

@@ -11,6 +11,7 @@
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
 #include "support/fixture.h"
+#include "support/hostile.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -128,6 +129,55 @@ TEST_F(ModifiersetupTest, ANameTypedOnASlotIsStoredWhenTheSlotIsLeft) {
     QTest::mouseClick(s.Command1[2], Qt::LeftButton);
     EXPECT_EQ(rows().size(), 3);
     EXPECT_EQ(rows().value(2), "1 Extra cheese Burger A 0 0 Ingrediants ");
+}
+
+// What a refused number is told: the field named as the items screen names it.
+QString refusalOf(const QString& field, const QString& typed) {
+    const QString rest = typed == QString(300, '9') ? " is too large to be recorded"
+                         : typed.startsWith('-')    ? " cannot be less than 0"
+                                                    : " must be a number (ie. 4.50)";
+    return "The " + field + rest + ", please try again";
+}
+
+TEST_F(ModifiersetupTest, APriceOrQuantityThatIsNoNumberIsToldWhenTheSlotIsLeftAndStoresNothing) {
+    stored(0, "NO ONION", "Burger", "A");
+    QStringList refused = test::hostileValuesBut({"", "  ", "0"});
+    refused << "0.50 each"
+            << "50c";
+    for (const bool quantity : {false, true}) {
+        for (const QString& value : refused) {
+            modifiersetup& s = open();
+            test::enter(quantity ? s.qty[3] : s.modcost[3], value);
+            type(s, 3, "Pickle");
+            boxes();
+            // What leaving the slot would store.
+            const QString before = test::contents(shared()) + test::contents(local());
+            QTest::mouseClick(s.Command1[4], Qt::LeftButton);
+            EXPECT_EQ(boxes(), QStringList{refusalOf(quantity ? "Qty of the Modifier PICKLE"
+                                                              : "Price of the Modifier PICKLE",
+                                                     value)})
+                << test::shown(value);
+            EXPECT_EQ(test::contents(shared()) + test::contents(local()), before)
+                << test::shown(value);
+            // Save and Exit is refused as well, and the screen stays with the slots.
+            s.Command3_Click();
+            EXPECT_EQ(boxes().size(), 1) << test::shown(value);
+            EXPECT_TRUE(s.isActive()) << test::shown(value);
+            EXPECT_EQ(test::contents(shared()) + test::contents(local()), before)
+                << test::shown(value);
+            s.Command1[3]->setText(QString());
+            forms::destroyAll();
+            boxes();
+        }
+    }
+    // A plain price and quantity are stored.
+    modifiersetup& s = open();
+    test::enter(s.modcost[3], " 0.75 ");
+    test::enter(s.qty[3], "2");
+    type(s, 3, "Pickle");
+    QTest::mouseClick(s.Command1[4], Qt::LeftButton);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(rows().value(1), "3 Pickle Burger A 0 0.75 Ingrediants 2");
 }
 
 TEST_F(ModifiersetupTest, BackspaceClearsTheSlotAndItsLoadedRowGoesAtOnce) {

@@ -16,6 +16,7 @@
 #include "preferences/setupform.h"
 #include "startup/welcomeform.h"
 #include "support/fixture.h"
+#include "support/hostile.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -530,13 +531,51 @@ TEST_F(SetupcategoriesTest, InformationTellsHowTheScreenWorks) {
                           "https://drivers.example"));
 }
 
-TEST_F(SetupcategoriesTest, TicketFontSizeBoxAlwaysHoldsANumber) {
+TEST_F(SetupcategoriesTest, TicketFontSizeIsRecordedOnlyAsAPlainSizeAndStaysAsTyped) {
+    department("A", 2, "Drinks", "d");
+    printerRow("Drinks", "A", "kitchen");
+    const QString kRefused =
+        "The Fontsize must be a number above 0 and at most 72, please try again";
     setupcategories& s = open();
-    const std::pair<const char*, const char*> cases[] = {
-        {"14abc", "14"}, {"abc", "0"}, {"", "0"}, {"9.5", "9.5"}};
-    for (const auto& [typed, kept] : cases) {
-        s.prfont->setText(typed);
-        EXPECT_EQ(s.prfont->text(), kept) << typed;
+    QStringList refused = test::hostileValues();
+    refused << "72.5"
+            << "14abc"
+            << "1e1"
+            << "+14"
+            << "14pt";
+    for (const QString& value : refused) {
+        const QString before = test::contents(shared()) + test::contents(local());
+        prepareNew(s, 0, "Mains", "Meals");
+        test::enter(s.prfont, value);
+        EXPECT_EQ(s.prfont->text(), value) << test::shown(value);  // as typed, never rewritten
+        dialogs_.answer(Answer::Yes);
+        s.savebutt->click();
+        EXPECT_EQ(boxes(),
+                  QStringList({"Are you sure you want to add another Department", kRefused}))
+            << test::shown(value);
+        s.Command2->click();
+        s.catbutt[2]->click();
+        test::enter(s.prfont, value);
+        dialogs_.answer(Answer::Yes);
+        s.editbutt->click();
+        EXPECT_EQ(boxes(),
+                  QStringList({"Are you sure you want to replace this Department", kRefused}))
+            << test::shown(value);
+        s.Command2->click();
+        EXPECT_EQ(test::contents(shared()) + test::contents(local()), before) << test::shown(value);
+    }
+    // A plain size is stored in its shortest form.
+    const std::pair<const char*, const char*> taken[] = {
+        {" 14 ", "14"}, {"9.5", "9.5"}, {"072", "72"}, {"0.5", "0.5"}};
+    for (const auto& [typed, stored] : taken) {
+        s.catbutt[2]->click();
+        test::enter(s.prfont, typed);
+        dialogs_.answer(Answer::Yes);
+        s.editbutt->click();
+        EXPECT_EQ(boxes(), QStringList{"Are you sure you want to replace this Department"})
+            << typed;
+        EXPECT_EQ(shared().scalar("SELECT printerfont FROM categories").toString(), stored)
+            << typed;
     }
 }
 

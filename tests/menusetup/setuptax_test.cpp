@@ -12,6 +12,7 @@
 #include "orderentry/itemslots.h"
 #include "preferences/setupform.h"
 #include "support/fixture.h"
+#include "support/hostile.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -19,6 +20,10 @@ namespace {
 
 using dialogs::Answer;
 using menusetup::setuptax;
+
+const QString kNoPercent = "The Tax percentage must be a number from 0.01 to 100, please try again";
+const QString kBelow = "The Tax percentage must be greater then 0.01 % ,please try again";
+const QString kAbove = "The Tax percentage must not be greater then 100 % ,please try again";
 
 const QString kOpenBill =
     "All Tables  must be cleared (ie.T5) in the Main Working Area, before a new Tax system can be "
@@ -120,7 +125,12 @@ TEST_F(SetuptaxTest, NewCodesAreCheckedBeforeTheyAreStored) {
         {"Zero", "0", "The Tax percentage must be greater then 0.01 % ,please try again"},
         {"Small", "0.009", "The Tax percentage must be greater then 0.01 % ,please try again"},
         {"Minus", "-5", "The Tax percentage must be greater then 0.01 % ,please try again"},
-        {"Letters", "abc", "The Tax percentage must be greater then 0.01 % ,please try again"},
+        {"Letters", "abc", kNoPercent},
+        {"Leading", "12abc", kNoPercent},
+        {"Sign", "10%", kNoPercent},
+        {"Comma", "7,5", kNoPercent},
+        {"Exponent", "1e1", kNoPercent},
+        {"Spaced", " 8 ", ""},
         {"Much", "100.5", "The Tax percentage must not be greater then 100 % ,please try again"},
         {"All", "100", ""},
         {"It's \"50%\"", "7.50", ""},
@@ -144,10 +154,14 @@ TEST_F(SetuptaxTest, NewCodesAreCheckedBeforeTheyAreStored) {
         EXPECT_EQ(codes(), expected) << c.name;
         EXPECT_EQ(listed(s), expected) << c.name;
     }
-    // Letters in the box read as 0 once the box is left.
-    s.percent->setText("abc");
-    s.percent_LostFocus();
-    EXPECT_EQ(s.percent->text(), "0");
+    // A plain number is shown in its shortest form once the box is left; anything else stays as
+    // typed.
+    for (const auto& [typed, left] : {std::pair{"007.50", "7.5"}, std::pair{"abc", "abc"},
+                                      std::pair{"12abc", "12abc"}, std::pair{"-0", "0"}}) {
+        s.percent->setText(typed);
+        s.percent_LostFocus();
+        EXPECT_EQ(s.percent->text(), left);
+    }
     // No answers Yes: nothing stored.
     s.addbutt->click();
     s.taxn->setText("New");
@@ -156,6 +170,30 @@ TEST_F(SetuptaxTest, NewCodesAreCheckedBeforeTheyAreStored) {
     s.savebutt->click();
     EXPECT_EQ(boxes().size(), 1);
     EXPECT_EQ(codes(), expected);
+}
+
+TEST_F(SetuptaxTest, APercentageThatIsNoPlainNumberInRangeRecordsAndReplacesNothing) {
+    setuptax& s = open();
+    for (const QString& value : test::hostileValues()) {
+        const QString refusal = format::isBlank(value) || value.startsWith('-') || value == "0"
+                                    ? kBelow
+                                : value == QString(300, '9') ? kAbove
+                                                             : kNoPercent;
+        const QString before = test::contents(shared()) + test::contents(local());
+        record(s, "New", value);
+        EXPECT_EQ(boxes(), QStringList({"Are you sure you want to add another Taxcode", refusal}))
+            << test::shown(value);
+        s.Command2->click();
+        s.taxgrid_Click(1);
+        test::enter(s.percent, value);
+        dialogs_.answer(Answer::Yes);
+        s.editbutt->click();
+        EXPECT_EQ(boxes(), QStringList({"Are you sure you want to replace this Taxcode", refusal}))
+            << test::shown(value);
+        s.Command2->click();
+        EXPECT_EQ(test::contents(shared()) + test::contents(local()), before) << test::shown(value);
+    }
+    EXPECT_EQ(codes(), QStringList({"GST=5", "PST=7.5"}));
 }
 
 TEST_F(SetuptaxTest, ACodeIsReplacedOrDeletedByItsIdAndMayTakeAnothersName) {
@@ -233,9 +271,12 @@ TEST_F(SetuptaxTest, OneTaxFreeAmountAtATimeAndTheModeStoredOnLeaving) {
     s.mtaxfree->setText("0");
     s.nataxfree->setText("-1");
     EXPECT_EQ(s.gentaxfree->text(), "5");
+    // Only an amount above nothing takes the place of the others.
     s.mtaxfree->setText("12.5x");
+    EXPECT_EQ(s.gentaxfree->text(), "5");
+    s.mtaxfree->setText("12.5");
     EXPECT_EQ(s.gentaxfree->text(), "0.00");
-    s.nataxfree->setText("x1");
+    s.nataxfree->setText("");
 
     s.Check1->click();
     EXPECT_FALSE(shown(s.canframe));
@@ -257,6 +298,49 @@ TEST_F(SetuptaxTest, OneTaxFreeAmountAtATimeAndTheModeStoredOnLeaving) {
     again.Command1->click();
     EXPECT_EQ(storedMode(), "1 1 12.5 0 0");
     EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(SetuptaxTest, ATaxFreeAmountThatIsNoMoneyKeepsTheScreenAndStoresNothing) {
+    const struct {
+        QPointer<QLineEdit> setuptax::*box;
+        const char* caption;
+        const char* field;
+    } boxesOfAmounts[] = {
+        {&setuptax::mtaxfree, "Tax free Amount for Meals", "mtaxfree"},
+        {&setuptax::nataxfree, "Tax free Amount for Non Alcoholic Beverages if served with a Meal",
+         "nataxfree"},
+        {&setuptax::gentaxfree, "General Tax Free Amount", "gentaxfree"},
+    };
+    for (const auto& b : boxesOfAmounts) {
+        for (const QString& value : test::hostileValuesBut({"", "  ", "0"})) {
+            setuptax& s = open();
+            const QString before = test::contents(shared()) + test::contents(local());
+            test::enter(s.*(b.box), value);
+            boxes();
+            s.Command1->click();
+            EXPECT_EQ(boxes(), QStringList{QString("The ") + b.caption +
+                                           " must be an amount of money from 0.00 to "
+                                           "9999999999999.99, please try again"})
+                << b.caption << " " << test::shown(value);
+            EXPECT_TRUE(s.isVisible()) << test::shown(value);
+            EXPECT_EQ(test::contents(shared()) + test::contents(local()), before)
+                << test::shown(value);
+            forms::destroyAll();
+        }
+        // Nothing, blanks and 0 are no tax-free amount; an amount is stored to the cent.
+        for (const auto& [typed, stored] : {std::pair{"", "0"}, std::pair{"  ", "0"},
+                                            std::pair{"0", "0"}, std::pair{" 12.50 ", "12.5"}}) {
+            setuptax& s = open();
+            test::enter(s.*(b.box), typed);
+            s.Command1->click();
+            EXPECT_TRUE(boxes().isEmpty()) << typed;
+            EXPECT_FALSE(s.isLoaded()) << typed;
+            EXPECT_EQ(shared().scalar(QString("SELECT %1 FROM setup").arg(b.field)).toString(),
+                      stored)
+                << typed;
+            forms::destroyAll();
+        }
+    }
 }
 
 TEST_F(SetuptaxTest, AnUnpaidBillIsToldWhenAnAmountIsEnteredAndKeepsTheModeAsItIs) {

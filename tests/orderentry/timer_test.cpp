@@ -334,6 +334,36 @@ TEST_F(TimerTest, OverdueServiceTurnsOnlyServedTablesRed) {
     }
 }
 
+// Every take-away order of the shift is served as a table is, and stays among the served: the
+// buttons' tables are found among them, the first button's and the last's alike.
+TEST_F(TimerTest, OverdueServiceFindsEachButtonsTableAmongTheShiftsServedOrders) {
+    clock::set(at(14, 31));
+    for (int order = 1; order <= 300; ++order) served(QString::number(order), at(12, 0));
+    const struct {
+        int button;
+        QString tag;
+        QDateTime lastServed;
+        QColor colour;
+    } cases[] = {
+        {0, "T1", at(14, 0), kRed},     {1, "T2", at(14, 20), kCyan}, {23, "T24", at(13, 0), kRed},
+        {46, "T47", at(14, 25), kCyan}, {47, "T48", at(14, 0), kRed},
+    };
+    for (const auto& c : cases) {
+        button(c.button, c.tag);
+        bill(c.tag, "Anna", false, false, QTime(14, 30));
+        served(c.tag, c.lastServed);
+    }
+    // A take-away order on a button is found as a table is.
+    button(10, "250");
+    bill("250", "Anna", false, false, QTime(14, 30));
+
+    pass();
+
+    for (const auto& c : cases)
+        EXPECT_EQ(colour(s().Command1[c.button]), c.colour) << c.tag.toStdString();
+    EXPECT_EQ(colour(s().Command1[10]), kRed);
+}
+
 TEST_F(TimerTest, PassStaysOutWhileAnotherScreenHasTheWork) {
     button(0, "T1");
     bill("T1", "Anna", false, false, QTime(9, 0));

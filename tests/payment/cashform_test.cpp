@@ -269,6 +269,36 @@ TEST_F(CashformTest, TheAccountTakesWhatIsOwedWithinTheCustomersLimit) {
     EXPECT_EQ(boxes(), QStringList{"Please enter the Customer's ID"});
 }
 
+TEST_F(CashformTest, TheAccountIsOnlyACustomersWhenItsIdIsTypedWhole) {
+    shared().execute(
+        "INSERT INTO loyalty (id, cname, balance, \"limit\") VALUES (5, 'Lee', 0, 100)");
+    const QString kNotFound =
+        "Sorry, but no Customer with this ID could be located, please try again later";
+    struct Case {
+        const char* typed;
+        bool found;
+    };
+    for (const Case& k :
+         {Case{" 5 ", true}, Case{"005", true}, Case{"5abc", false}, Case{"5.0", false},
+          Case{"5e0", false}, Case{"-5", false}, Case{"+5", false}, Case{"5,000", false},
+          Case{"5 OR 1=1", false}, Case{"5\t", false}, Case{"0", false}}) {
+        cashform& c = open("T1", "20.00");
+        const QByteArray before = databases();
+        dialogs_.type(k.typed);
+        c.shape1->click();
+        if (k.found) {
+            EXPECT_EQ(boxes(), QStringList{"Please enter the Customer's ID"}) << k.typed;
+            EXPECT_EQ(c.cidlabel->text(), "5") << k.typed;
+        } else {
+            EXPECT_EQ(boxes(), (QStringList{"Please enter the Customer's ID", kNotFound}))
+                << k.typed;
+            EXPECT_TRUE(c.cidlabel->text().isEmpty()) << k.typed;
+            EXPECT_EQ(databases(), before) << k.typed;
+        }
+        c.unload();
+    }
+}
+
 TEST_F(CashformTest, ResetEmptiesEveryTenderAndDoneLeavesWritingNothing) {
     const QByteArray before = databases();
     cashform& c = open();

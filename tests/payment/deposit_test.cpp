@@ -1,7 +1,10 @@
 #include "payment/rules/deposit.h"
 
+#include <QFile>
 #include <functional>
+
 #include "common/db/recordset.h"
+#include "common/db/unitofwork.h"
 #include "common/db/writehooks.h"
 #include "common/format/number.h"
 #include "common/forms/form.h"
@@ -10,6 +13,7 @@
 #include "payment/cashform.h"
 #include "support/handover.h"
 #include "support/settings.h"
+#include "support/stopchild.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -402,6 +406,80 @@ TEST_F(DepositTest, AGatewayAmountWithoutItsApprovedMarkIsRefused) {
         shared().execute("DELETE FROM tablecontent");
     }
     EXPECT_EQ(takings(false, "cardpaid"), "1 70.0");
+}
+
+// The deposit of 60.00 already paid on a function, carried into bill `billno` as the order screen
+// hands it to the payment screen.
+QString carry(db::Database shared, db::Database local, const QString& billno,
+              const QString& station) {
+    const payment::Recorded r =
+        payment::recordprepaiddeposit(shared, local, {billno, "4", station, Money::fromDouble(60)});
+    return r == payment::Recorded::Done ? "carried" : "already carried";
+}
+
+// Run by the stop test in a process of its own: the deposit carried into the named bill on the
+// named files, killed at the point.
+TEST(PrepaidDepositStopChild, CarriesAndDiesAtThePoint) {
+    const QString shared = qEnvironmentVariable("TILLORA_STOP_SHARED");
+    if (shared.isEmpty()) GTEST_SKIP() << "run by the stop test";
+    test::dieAtStopPoint();
+    EXPECT_EQ(carry(db::Database::open(shared),
+                    db::Database::open(qEnvironmentVariable("TILLORA_STOP_LOCAL")),
+                    qEnvironmentVariable("TILLORA_STOP_WORK"), "TILL1"),
+              "carried");
+}
+
+class PrepaidDepositStopTest : public test::WorkstationTest {
+  protected:
+    // The deposits carried into this workstation's takings and every workstation's.
+    QString state(db::Database local) {
+        const QString value = "SELECT ifnull((SELECT printf('%g', functionvalue) FROM %1), 'none')";
+        return local.scalar(value.arg("dailytrans")).toString() + " of " +
+               shared().scalar(value.arg("ALLdailytrans")).toString();
+    }
+    QString state() { return state(local()); }
+};
+
+// Killed before the shared commit, between the two commits, after both or not at all, then
+// started again: the deposit is in both takings once or in neither, and the next hand-over of
+// the bill carries it once.
+TEST_F(PrepaidDepositStopTest, AKilledCarryIsInBothTakingsOnceOrInNeither) {
+    int bill = 70;
+    for (const QString point : {"before-commit", "after-shared-commit", "after-local-commit", ""}) {
+        SCOPED_TRACE("killed at " + point.toStdString());
+        const QString billno = QString::number(++bill);
+        local().execute("DELETE FROM dailytrans");
+        shared().execute("DELETE FROM ALLdailytrans");
+        EXPECT_EQ(test::runChild("PrepaidDepositStopChild.CarriesAndDiesAtThePoint",
+                                 {{"TILLORA_STOP_SHARED", sharedFile("kel.db")},
+                                  {"TILLORA_STOP_LOCAL", productFile("kel.db")},
+                                  {"TILLORA_STOP_WORK", billno},
+                                  {"TILLORA_STOP_POINT", point}}),
+                  !point.isEmpty());
+        db::rollForward(shared(), local(), "TILL1");
+        const bool carried = point != "before-commit";
+        EXPECT_EQ(state(), carried ? "60 of 60" : "none of none");
+        EXPECT_EQ(carry(shared(), local(), billno, "TILL1"),
+                  carried ? "already carried" : "carried");
+        EXPECT_EQ(state(), "60 of 60");
+    }
+}
+
+// One bill handed over at two workstations at one moment: its deposit is carried once, into the
+// takings of all workstations and of the one that carried it.
+TEST_F(PrepaidDepositStopTest, OneBillHandedOverAtTwoWorkstationsAtOnceCarriesItsDepositOnce) {
+    db::closeAll();
+    ASSERT_TRUE(QFile::copy(productFile("kel.db"), productFile("till2.db")));
+    const QString otherLocal = productFile("till2.db");
+    EXPECT_EQ(test::atOnce(
+                  sharedFile("kel.db"),
+                  [&](db::Database shared) { return carry(shared, local(), "77", "TILL1"); },
+                  [&](db::Database shared) {
+                      return carry(shared, db::Database::open(otherLocal), "77", "TILL2");
+                  }),
+              (QStringList{"carried", "already carried"}));
+    EXPECT_EQ(state(), "60 of 60");
+    EXPECT_EQ(state(db::Database::open(otherLocal)), "none of 60");
 }
 
 }  // namespace

@@ -129,9 +129,8 @@ TEST_F(NewUserTest, ASaleFromTheOrderToThePaidReceiptTheFreeTableAndTheRunningIn
     EXPECT_TRUE(s.isVisible());
     EXPECT_TRUE(s.bill[0]->isHidden());
 
-    // Max looks at the running income. The spend per guest of all time, a shared figure,
-    // takes the sale in; the shift's takings shown are the host's (the shared database's own
-    // shift), which this workstation's sale, recorded in its own database, does not reach.
+    // Max looks at the running income: the spend per guest of all time and the takings of
+    // every workstation's shift, both shared figures, take the sale in.
     s.Command6->click();
     for (int key : {4, 4, 4, 4}) s.Command2[key]->click();
     s.okbutt->click();
@@ -139,7 +138,7 @@ TEST_F(NewUserTest, ASaleFromTheOrderToThePaidReceiptTheFreeTableAndTheRunningIn
     endofshift::runincome& income = forms::instance<endofshift::runincome>();
     ASSERT_TRUE(income.isVisible());
     EXPECT_EQ(income.overav->text(), "14.50");
-    EXPECT_EQ(income.income->text(), "0.00");
+    EXPECT_EQ(income.income->text(), "29.00");
     EXPECT_EQ(local().scalar("SELECT cashpaid || ' ' || guests FROM dailytrans").toString(),
               "29.0 2");
     income.Command1->click();

@@ -178,6 +178,53 @@ TEST_F(ProcessPaymentTest, AGiftCardWorthMoreThanTheBillPassesOnlyWithItsId) {
     EXPECT_EQ(shared().scalar("SELECT vouchervalue FROM unredvoucher").toDouble(), 30.0);
 }
 
+// A paid bill keeps what it sold of each drink group with it: soft drinks, beer, wine and
+// mixed drinks, each the sum of its lines; the meals and any other line count in none.
+TEST_F(ProcessPaymentTest, APaidBillKeepsItsSoftDrinksBeerWineAndMixedDrinks) {
+    shared().execute("UPDATE setup SET billprinter = 'false'");
+    struct Line {
+        const char* origin;
+        double total;
+    };
+    const struct Case {
+        const char* table;
+        std::vector<Line> lines;  // besides a steak of 50.00
+        const char* stored;       // soft drinks | beer | wine | mixed drinks
+    } cases[] = {
+        {"T2", {}, "0.0|0.0|0.0|0.0"},
+        {"T3", {{"r", 4.5}, {"r", 9}}, "0.0|13.5|0.0|0.0"},
+        {"T4",
+         {{"d", 3}, {"r", 4.5}, {"w", 12}, {"x", 8.25}, {"s", 2}, {"c", 6}},
+         "3.0|4.5|12.0|8.25"},
+        {"T5", {{"x", 7}, {"x", 7}, {"d", 2.5}}, "2.5|0.0|0.0|14.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        shared().execute("INSERT INTO tables (TableId, billno, Billpaid) VALUES (?, '80', 0)",
+                         {c.table});
+        billLine(c.table, 1, "Steak", "c", 2, 25, 50);
+        double due = 50;
+        double recordid = 2;
+        for (const Line& l : c.lines) {
+            billLine(c.table, recordid++, "Drink", l.origin, 1, l.total, l.total);
+            due += l.total;
+        }
+        const QString amount = QString::number(due, 'f', 2);
+        cashform& pay = open(c.table, amount);
+        pay.cashtext->setText(amount);
+        pay.cashreceivedtext->setText(amount);
+        pay.Command2->click();
+        EXPECT_EQ(boxes(), QStringList{});
+        EXPECT_EQ(shared()
+                      .scalar("SELECT na || '|' || beer || '|' || wine || '|' || mixd FROM "
+                              "savedbills WHERE \"table\" = ?",
+                              {c.table})
+                      .toString(),
+                  c.stored);
+        pay.Command9->click();
+    }
+}
+
 TEST_F(ProcessPaymentTest, TheDrawerPrinterMustBeChosenBeforeAnythingIsWritten) {
     struct Case {
         QVariant drawprinter;
@@ -525,6 +572,11 @@ TEST_F(ProcessPaymentTest, TheRunAfterATipClosesTheScreenWithoutRecordingAgain) 
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+// The shared database is on the host's share: a file gone from it is the host out of reach.
+const QString kHostAway =
+    "The host computer \\\\HOST\\Tillora cannot be reached: nothing of this payment has been "
+    "taken.\rPress OK /Process Payment again once the host is back on the network.";
+
 QString cause(const QString& description) {
     return format::unableToCompleteText(description);
 }
@@ -641,7 +693,7 @@ TEST_F(FailureCauseTest, EachFailureIsToldByItsCauseAndNothingIsRecorded) {
              EXPECT_TRUE(QFile::rename(file, file + ".gone"));
              return [&] { QFile::rename(file + ".gone", file); };
          },
-         cause(QString("Could not find file '%1'.").arg(app::glopath())), true},
+         kHostAway, true},
         {"shared database removed while the payment is recorded",
          [&] {
              // Gone once the recording holds the database, before its first write.
@@ -654,7 +706,7 @@ TEST_F(FailureCauseTest, EachFailureIsToldByItsCauseAndNothingIsRecorded) {
                  QFile::rename(file + ".gone", file);
              };
          },
-         cause(QString("Could not find file '%1'.").arg(file)), true},
+         kHostAway, true},
         {"damaged shared database",
          [&] {
              db::closeAll();

@@ -208,6 +208,20 @@ TEST_F(SplitPaymentTest, ABillPaidPartByPartIsPaidByItsLastPartAndTaxedOnce) {
               "12 141.0 17.0");
 }
 
+// A part paid keeps the drink groups of the whole table with it, not of the part: the steak
+// paid alone stores the table's wine and beer.
+TEST_F(SplitPaymentTest, APartPaidStoresTheDrinkGroupsOfTheWholeTable) {
+    billLine("T1", 3, "Lager", "r", 1, 4.5, 4.5, "GST", 0.41);
+    makesplit("Ann", {1});
+    ASSERT_TRUE(boxes().isEmpty());
+    cashform& pay = paysplit("Ann");
+    tender(pay, true);
+    pay.Command2->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(text("SELECT na || '|' || beer || '|' || wine || '|' || mixd FROM savedbills"),
+              "0.0|4.5|17.0|0.0");
+}
+
 // The last part's recording fails at the payment line and then at the removal of the split
 // bills: each time the failure named, nothing of the part recorded and the tenders kept; OK
 // again records it once.

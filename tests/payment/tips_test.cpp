@@ -226,6 +226,7 @@ TEST_F(TipProcessTest, ThePaymentAfterATipRunPrintsItsReceiptAndStaysOpen) {
 TEST_F(TipProcessTest, AGatewayTipIsOneAdjustmentOfTheSaleAndThePaymentIsCompleted) {
     shared().execute("UPDATE setup SET usepaygetway = 1");
     const QString question = "Are you sure the Transaction ID and Tip Amount is correct";
+    const char* kNoTotal = "You must enter a new Total Amount, greater than Zero";
     struct Case {
         const char* name;
         bool debit;
@@ -255,6 +256,14 @@ TEST_F(TipProcessTest, AGatewayTipIsOneAdjustmentOfTheSaleAndThePaymentIsComplet
          false},
         {"no new total", true, "5", nullptr, "0", std::nullopt, std::nullopt,
          "You must enter a new Total Amount, greater than Zero", false},
+        {"typed total", true, "5", nullptr, " 35 ", Answer::Yes, payment::GatewayOutcome::Approved,
+         nullptr, true},
+        {"total of letters after it", true, "5", nullptr, "35abc", {}, {}, kNoTotal, false},
+        {"total with an exponent", true, "5", nullptr, "3.5e1", {}, {}, kNoTotal, false},
+        {"total with a separator", true, "5", nullptr, "1,035", {}, {}, kNoTotal, false},
+        {"total of a third decimal", true, "5", nullptr, "35.001", {}, {}, kNoTotal, false},
+        {"negative total", true, "5", nullptr, "-35", {}, {}, kNoTotal, false},
+        {"huge total", true, "5", nullptr, "1e308", {}, {}, kNoTotal, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -3,6 +3,8 @@
 #include "preferences/rules/businessreset.h"
 #include "preferences/preferencesfixture.h"
 #include "preferences/resetform.h"
+#include "stock/rules/expenses.h"
+#include "support/stopchild.h"
 
 namespace tillora {
 namespace {
@@ -15,6 +17,27 @@ const QStringList kKept{"stock",           "categories",       "modifiers", "tax
                         "recipie",         "loyalty",          "custtrans", "bookings",
                         "timesheet",       "cashdrawerlog",    "intranet",  "printerlist",
                         "valuestocksales", "staffshifthistory"};
+
+const QDateTime kMoment(QDate(2026, 12, 15), QTime(9, 30));
+
+// The manager keying 1234 and resetting, as the reset screen does; "refused" once no manager
+// has that pincode.
+QString resetBy1234(db::Database host) {
+    const std::optional<QString> manager = preferences::resetmanager(host, "1234");
+    if (!manager) return "refused";
+    preferences::resetbusiness(host, host, *manager);
+    return "reset";
+}
+
+// Run by the stop test in a process of its own: the reset on the host's file, killed at the
+// point.
+TEST(BusinessResetStopChild, ResetsAndDiesAtThePoint) {
+    const QString file = qEnvironmentVariable("TILLORA_STOP_SHARED");
+    if (file.isEmpty()) GTEST_SKIP() << "run by the stop test";
+    clock::set(kMoment);
+    test::dieAtStopPoint();
+    EXPECT_EQ(resetBy1234(db::Database::open(file)), "reset");
+}
 
 // The host, where this workstation's database is the business's: every table the reset empties
 // and every one it keeps holds rows; Sam is the manager, Ann is not.
@@ -188,6 +211,76 @@ TEST_F(BusinessResetTest, OnANetworkedWorkstationTheResetIsNotOffered) {
     EXPECT_EQ(everything(), before);
     EXPECT_EQ(preferences::resetmanager(shared(), "1234"), std::optional<QString>("Sam"));
     EXPECT_EQ(preferences::resetmanager(local(), "3333"), std::nullopt);
+}
+
+// The reset killed after emptying the tables, before its commit, after it, or not at all, and
+// the program started again: everything as it was or the whole reset, and the manager's second
+// try either resets once or, the manager gone with the staff list, is refused.
+TEST_F(BusinessResetTest, AKilledResetIsWholeOrNotDoneAndIsDoneOnce) {
+    const QString file = productFile("kel.db");
+    const QString kept = productFile("before.db");
+    db::closeAll();
+    ASSERT_TRUE(QFile::copy(file, kept));
+    const QMap<QString, QStringList> before = everything();
+    EXPECT_EQ(resetBy1234(local()), "reset");
+    const QMap<QString, QStringList> once = everything();
+    for (const QString point : {"reset-emptied", "before-commit", "after-shared-commit", ""}) {
+        SCOPED_TRACE("killed at " + point.toStdString());
+        db::closeAll();
+        ASSERT_TRUE(QFile::remove(file) && QFile::copy(kept, file));
+        EXPECT_EQ(
+            test::runKilled("BusinessResetStopChild.ResetsAndDiesAtThePoint", file, "reset", point),
+            !point.isEmpty());
+        const bool done = point == "after-shared-commit" || point.isEmpty();
+        EXPECT_EQ(everything(), done ? once : before);
+        EXPECT_EQ(resetBy1234(local()), done ? "refused" : "reset");
+        EXPECT_EQ(everything(), once);
+    }
+}
+
+// Another workstation records an expense at the moment the host resets: holding the write lock
+// the reset goes whole first and the expense lands after it, a new record of the new business;
+// the expense holding it first is emptied with everything else. Never half of either.
+TEST_F(BusinessResetTest, AnExpenseRecordedAtTheMomentOfTheResetIsWholeBeforeOrAfterIt) {
+    local().execute("INSERT INTO vendorcards (CompanyName, balance) VALUES ('Fresh Co', 10)");
+    const auto expense = [](db::Database host) {
+        const stock::ExpenseEntry entry{QDate(2026, 12, 15), "Fresh Co", "Herbs", "25", "Cash"};
+        return stock::recordexpense(host, entry, QDate(2026, 12, 15)) ==
+                       stock::ExpenseRecorded::BalanceRaised
+                   ? QString("paid the supplier")
+                   : QString("no supplier");
+    };
+    const QString expenseRows =
+        "SELECT count(*) || ' ' || ifnull(sum(amount), 0) FROM "
+        "expenserecords WHERE rname = 'Fresh Co'";
+    const struct Case {
+        bool resetFirst;
+        QStringList said;
+        const char* expenses;  // the expense entries of Fresh Co after both
+        int profitloss;        // rows of the day's figures
+    } cases[] = {
+        {true, {"reset", "no supplier"}, "1 25.0", 1},
+        {false, {"paid the supplier", "reset"}, "0 0", 0},
+    };
+    const QString file = productFile("kel.db");
+    const QString kept = productFile("before.db");
+    db::closeAll();
+    ASSERT_TRUE(QFile::copy(file, kept));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resetFirst ? "the reset first" : "the expense first");
+        db::closeAll();
+        ASSERT_TRUE(QFile::remove(file) && QFile::copy(kept, file));
+        const std::function<QString(db::Database)> reset = resetBy1234;
+        EXPECT_EQ(
+            test::atOnce(file, c.resetFirst ? reset : expense, c.resetFirst ? expense : reset),
+            c.said);
+        EXPECT_EQ(local().scalar(expenseRows).toString(), c.expenses);
+        EXPECT_EQ(count("profitloss"), c.profitloss);
+        EXPECT_EQ(count("vendorcards"), 0);
+        EXPECT_EQ(rows(local(), "resetdatabase").size(), 1);
+        EXPECT_EQ(local().scalar("SELECT group_concat(staffname) FROM stafflist").toString(),
+                  "Manager");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The code page each printer of a workstation prints in: the number of its model's row, the
-// model named for the printer itself or, for the bill printer, the drawer's.
+// model named for the printer itself or, for the bill printer and the drawer's own, the
+// drawer's.
 #include <gtest/gtest.h>
 
 #include "preferences/rules/devicesettings.h"
@@ -16,7 +17,7 @@ class PrinterModelTest : public test::WorkstationTest {
         test::WorkstationTest::SetUp();
         local().execute(
             "UPDATE setup SET billprinter = 'bill', cdprinter = 'Epson TM-T20', "
-            "foodprinter = 'kitchen'");
+            "foodprinter = 'kitchen', drawprinter = 'till drawer'");
     }
     void model(const QString& printer, const QVariant& model) {
         local().execute("INSERT INTO printermodel (devicename, model) VALUES (?, ?)",
@@ -33,14 +34,15 @@ TEST_F(PrinterModelTest, APrinterTakesTheNumberOfItsModelsRow) {
         const char* printer;
         int codepage;
     } cases[] = {
-        {"bill", 16},      // the drawer's model names the bill printer's
-        {"BILL", 16},      // matched as the bill printout finds it
-        {"kitchen", 19},   // its own row
-        {"Kitchen", 0},    // a row names one printer exactly
-        {"Bar / USB", 0},  // a model that keeps PC437
-        {"upstairs", 0},   // a model the list does not have
-        {"report", 0},     // a row without a model
-        {"bar", 0},        // no model at all
+        {"bill", 16},         // the drawer's model names the bill printer's
+        {"BILL", 16},         // matched as the bill printout finds it
+        {"till drawer", 16},  // the drawer's own printer takes its model
+        {"kitchen", 19},      // its own row
+        {"Kitchen", 0},       // a row names one printer exactly
+        {"Bar / USB", 0},     // a model that keeps PC437
+        {"upstairs", 0},      // a model the list does not have
+        {"report", 0},        // a row without a model
+        {"bar", 0},           // no model at all
         {"bill ", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(printercodepage(c.printer), c.codepage) << c.printer;

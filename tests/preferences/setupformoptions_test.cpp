@@ -147,14 +147,25 @@ TEST_F(SetupformOptionsTest, TypedFieldsAreCorrectedWhileTyping) {
         const char* shown;
     };
     const Typing typings[] = {
-        {&setupform::delaccess, "", "1"},       {&setupform::delaccess, "0", "1"},
-        {&setupform::delaccess, "7", "4"},      {&setupform::delaccess, "13", "4"},
-        {&setupform::delaccess, "01", "4"},     {&setupform::delaccess, "2x", "4"},
-        {&setupform::delaccess, "3", "3"},      {&setupform::itemhigh, "25", "20"},
-        {&setupform::itemhigh, "-3", "-3"},     {&setupform::itemhigh, "12", "12"},
-        {&setupform::gratitude, "12abc", "12"}, {&setupform::gratitude, "7.", "7"},
-        {&setupform::gratitude, "", "0"},       {&setupform::gratitude, "x", "0"},
-        {&setupform::lunchstart, "9am", "9"},   {&setupform::lunchstart, "10", "10"},
+        {&setupform::delaccess, "", "1"},
+        {&setupform::delaccess, "0", "1"},
+        {&setupform::delaccess, "7", "4"},
+        {&setupform::delaccess, "13", "4"},
+        {&setupform::delaccess, "01", "4"},
+        // Only a number typed whole is corrected: the rest stays for Save and Exit to refuse.
+        {&setupform::delaccess, "2x", "2x"},
+        {&setupform::delaccess, "3", "3"},
+        {&setupform::itemhigh, "25", "20"},
+        {&setupform::itemhigh, "-3", "-3"},
+        {&setupform::itemhigh, "12", "12"},
+        {&setupform::itemhigh, "25x", "20x"},
+        {&setupform::gratitude, "12abc", "12abc"},
+        {&setupform::gratitude, "7.", "7."},
+        {&setupform::gratitude, "7.5", "7.5"},
+        {&setupform::gratitude, "", ""},
+        {&setupform::gratitude, "x", "x"},
+        {&setupform::lunchstart, "9am", "9am"},
+        {&setupform::lunchstart, "10", "10"},
     };
     setupform& s = open();
     for (const Typing& t : typings) {
@@ -171,7 +182,7 @@ TEST_F(SetupformOptionsTest, TypedFieldsAreCorrectedWhileTyping) {
     }
     // The lunch hour comes back to 5 only when the box is left outside 5 to 11.
     for (const auto& [typed, shown] :
-         {std::pair{"4", "5"}, {"12", "5"}, {"11", "11"}, {"5", "5"}}) {
+         {std::pair{"4", "5"}, {"12", "5"}, {"11", "11"}, {"5", "5"}, {"12abc", "12abc"}}) {
         s.lunchstart->setText(typed);
         EXPECT_EQ(s.lunchstart->text(), typed);
         leave(s.lunchstart);

@@ -400,6 +400,18 @@ TEST_F(SetupformRecordsTest, ATypedNumberItsFieldCannotTakeIsRefusedAndNothingIs
         {&setupform::gratitude, "250", "Gratitude\rPlease enter a number from 0 to 100"},
         {&setupform::lunchstart, "12",
          "Enter Hour only(5 - 11)\rPlease enter a whole number from 5 to 11"},
+        // Never the number a text begins with.
+        {&setupform::lunchstart, "9am",
+         "Enter Hour only(5 - 11)\rPlease enter a whole number from 5 to 11"},
+        {&setupform::lunchstart, "abc",
+         "Enter Hour only(5 - 11)\rPlease enter a whole number from 5 to 11"},
+        {&setupform::gratitude, "12abc", "Gratitude\rPlease enter a number from 0 to 100"},
+        {&setupform::gratitude, "+5", "Gratitude\rPlease enter a number from 0 to 100"},
+        {&setupform::service, "15.0",
+         "Service Intervals in Minutes\rPlease enter a whole number from 0 to 1440"},
+        {&setupform::delaccess, "2x",
+         "Delting Item off bill/check access code required\rPlease enter a whole number from 1 "
+         "to 4"},
     };
     const QStringList sharedBefore = rows(shared(), "setup") + rows(shared(), "intranet");
     const QStringList localBefore = rows(local(), "setup") + rows(local(), "security");

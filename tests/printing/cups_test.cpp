@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTest>
 
 #include "common/devices/codepage.h"
 #include "common/devices/cupsqueues.h"
@@ -14,9 +16,14 @@
 #include "common/devices/receiptprint.h"
 #include "common/devices/systembackend.h"
 #include "drawer/rules/kick.h"
+#include "payment/cashform.h"
+#include "payment/rules/processing.h"
+#include "preferences/printsel.h"
 #include "preferences/rules/devicesettings.h"
+#include "preferences/setupform.h"
 #include "printing/rules/printerrors.h"
 #include "printing/ticketfixture.h"
+#include "support/diaglog.h"
 #include "support/privatecups.h"
 #include "support/rawlistener.h"
 
@@ -65,6 +72,22 @@ class CupsTest : public test::TicketTest {
     static QString printerError() {
         return printing::printerErrorMessage("Printer error", devices::DeviceError::kPrinterError);
     }
+
+    static void pick(QComboBox* list, const QString& entry) {
+        const int index = list->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        list->setCurrentIndex(index);
+    }
+    // The devices screen as a manager opens it from the preferences.
+    static preferences::printsel& devicesScreen() {
+        preferences::setupform& setup = forms::instance<preferences::setupform>();
+        setup.managerchecked = true;
+        setup.show();
+        setup.Command12->click();
+        return forms::instance<preferences::printsel>();
+    }
+    // The jobs the scheduler was ever given, one a line.
+    int jobsMade() { return int(cups_->allJobs().split('\n', Qt::SkipEmptyParts).size()); }
 
     std::unique_ptr<test::PrivateCups> cups_;
     bool up_ = false;
@@ -131,6 +154,43 @@ TEST_F(CupsTest, AQueuesTicketIsOneJobOfCopiesEachCutInTheCodePageOfItsModel) {
     EXPECT_EQ(job.count(cut), 2);
     EXPECT_TRUE(job.endsWith(cut));
     EXPECT_EQ(cups_->activeJobs(), "");
+}
+
+// The models are chosen on the devices screen: the kitchen printer's has the euro, the bar
+// printer's is not known, so that its tickets keep PC437 and spell the euro out.
+TEST_F(CupsTest, EachReceiptPrintersModelChosenOnTheDevicesScreenPrintsTheEuroItsWay) {
+    test::RawListener kitchen;
+    test::RawListener bar;
+    ASSERT_TRUE(cups_->addRawQueue("kitchen", socketUri(kitchen.port())));
+    ASSERT_TRUE(cups_->addRawQueue("bar", socketUri(bar.port())));
+    useMachinePrinters();
+    devices::setCodePageSource(&preferences::printercodepage);
+    preferences::printsel& p = devicesScreen();
+    pick(p.foodcombo, "kitchen");
+    pick(p.foodmodel, "Citizen CT-S310");
+    pick(p.drinkcombo, "bar");
+    EXPECT_EQ(p.drinkmodel->currentText(), "Not known");
+    p.Command1->click();
+    EXPECT_TRUE(boxes().isEmpty());
+
+    line(1, QString::fromUtf8("Tarte \u20ac4"), "Mains", "m", 1, 0, 4);
+    line(2, QString::fromUtf8("Kir \u20ac5"), "Drinks", "d", 1, 0, 5);
+    send();
+    devices::setCodePageSource(nullptr);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(sent(1), 1);
+    EXPECT_EQ(sent(2), 1);
+    const QList<QByteArray> food = kitchen.received(1);
+    const QList<QByteArray> drink = bar.received(1);
+    ASSERT_EQ(food.size(), 1);
+    ASSERT_EQ(drink.size(), 1);
+    EXPECT_TRUE(food[0].startsWith(QByteArray("\x1b@\x1bt\x13", 5)));
+    EXPECT_TRUE(
+        food[0].contains(" 1 x Tarte \xD5"
+                         "4\n"));
+    EXPECT_TRUE(drink[0].startsWith(QByteArray("\x1b@\x1bt", 4) + QByteArray(1, '\0')));
+    EXPECT_TRUE(drink[0].contains(" 1 x Kir EUR5\n")) << drink[0].toStdString();
+    EXPECT_FALSE(drink[0].contains('?'));
 }
 
 // The spool printer stays within reach by the name the list gives it.
@@ -223,6 +283,66 @@ TEST_F(CupsTest, AServerThatNeverAnswersIsAPrinterErrorWithinTheTimeLimit) {
     EXPECT_TRUE(printer.received(1, 1).isEmpty());
 }
 
+// A cash payment with the bill printer switched off: the drawer's kick waits for the queue
+// once, and its fall-back through the printer's driver does not try the same dead queue again
+// within the touch of OK.
+TEST_F(CupsTest, APaymentWithTheBillPrinterOffTriesItsDeadQueueOnceForTheDrawer) {
+    int off = 0;
+    {
+        test::RawListener gone;
+        off = gone.port();
+    }
+    ASSERT_TRUE(cups_->addRawQueue("bill", socketUri(off)));
+    useMachinePrinters();
+    shared().execute(
+        "UPDATE setup SET printbill = 0, currsymbol = '$', usepaygetway = 0, tableplan = 0, "
+        "xrate = 0, domistring = '1111111111111111', mustorder = 0");
+    for (db::Database own : {local(), shared()})
+        own.execute("UPDATE security SET sec = '0', drawlive = 1, drawincharge = 'Kim'");
+    local().execute(
+        "UPDATE setup SET billprinter = 'bill', drawprinter = 'bill', cashdrawer = 1, "
+        "cdstring = 'p', poleprinter = NULL");
+    line(1, "Soup", "Mains", "m", 2, 2, 9);
+    orderentry::enterceipt& s = open("all");
+    s.readbill("T1");
+    s.openbutt->click();
+    payment::cashform& c = forms::instance<payment::cashform>();
+    ASSERT_TRUE(c.isVisible());
+    c.cashbutt->click();
+    c.cashreceivedtext->setFocus();
+    c.Command3[9]->click();
+    QTest::mouseClick(c.Command2, Qt::LeftButton);
+    EXPECT_EQ(boxes(), QStringList{payment::nodrawermessage("bill")});
+    EXPECT_EQ(cups_->activeJobs(), "");
+    EXPECT_EQ(jobsMade(), 1) << cups_->allJobs().toStdString();
+}
+
+// An order for two printers of a print server that accepts and then says nothing: the first
+// ticket waits out the touch's time limit, the second finds it spent and asks the server
+// nothing.
+TEST_F(CupsTest, AnOrderToTwoPrintersOfASilentServerWaitsOutOneTimeLimit) {
+    test::RawListener kitchen;
+    test::RawListener bar;
+    ASSERT_TRUE(cups_->addRawQueue("kitchen", socketUri(kitchen.port())));
+    ASSERT_TRUE(cups_->addRawQueue("bar", socketUri(bar.port())));
+    useMachinePrinters();
+    ASSERT_TRUE(devices::findprinter("bar", devices::Match::Exact, false).found);
+    test::RawListener silent;
+    cups_->pointAt(QString("127.0.0.1:%1").arg(silent.port()));
+
+    soup();
+    line(2, "Cola", "Drinks", "d", 1, 0, 3);
+    QTest::mouseClick(open().Command2[1], Qt::LeftButton);
+    const QStringList told = boxes();
+    EXPECT_FALSE(told.isEmpty());
+    for (const QString& box : told) EXPECT_EQ(box, printerError());
+    EXPECT_EQ(sent(1), 0);
+    EXPECT_EQ(sent(2), 0);
+    EXPECT_EQ(silent.received(2, 2).size(), 1);
+    cups_->pointAt();
+    EXPECT_EQ(cups_->allJobs(), "");
+}
+
 TEST_F(CupsTest, AQueueWithADriverGetsPlainTextForTheDriverToLayOut) {
     test::RawListener page;
     const QString name = QString("tillora-text-%1").arg(QCoreApplication::applicationPid());
@@ -239,6 +359,33 @@ TEST_F(CupsTest, AQueueWithADriverGetsPlainTextForTheDriverToLayOut) {
     const QByteArray got = page.all(1);
     EXPECT_TRUE(got.contains("Soup of the day")) << got.toStdString();
     EXPECT_FALSE(got.contains("\x1b@\x1bt")) << "ESC/POS sent to a driver";
+}
+
+// With the diagnostics on, a ticket to a printer that is off leaves what a technician looks
+// for: the printer, its queue, the job and how it ended, and how long each took.
+TEST_F(CupsTest, APrinterThatIsOffIsToldInTheDiagnosticsLogWithItsQueueAndJob) {
+    const test::DiagnosticsOn diagnostics;
+    int port = 0;
+    {
+        test::RawListener gone;
+        port = gone.port();
+    }
+    ASSERT_TRUE(cups_->addRawQueue("kitchen", socketUri(port)));
+    useMachinePrinters();
+    soup();
+    send();
+    EXPECT_EQ(boxes(), QStringList{printerError()});
+
+    const QStringList lines = test::DiagnosticsOn::linesOf("tillora.print");
+    const QString printer = "printer kitchen (port " + socketUri(port) + "): document of ";
+    EXPECT_EQ(lines.filter(printer).filter(" failed after ").size(), 1)
+        << lines.join(QLatin1Char('\n')).toStdString();
+    const QStringList job = lines.filter(QRegularExpression(
+        "warning queue kitchen job [1-9][0-9]* \\([0-9]+ bytes\\): stopped, or not done "
+        "within the time limit; cancelled in [0-9]+ ms$"));
+    EXPECT_EQ(job.size(), 1) << lines.join('\n').toStdString();
+    // Nothing of what was ordered is a diagnostic.
+    EXPECT_EQ(test::DiagnosticsOn::holding({"Soup"}), QStringList());
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <QFocusEvent>
 #include <QTest>
 
+#include "bill/columns.h"
 #include "common/db/recordset.h"
 #include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
 #include "payment/cashform.h"
+#include "recording/rules/vouchers.h"
 #include "recording/vouchform.h"
 #include "recording/vouchsales.h"
 #include "startup/splash.h"
@@ -55,9 +57,9 @@ class VoucherLifeTest : public test::TablesTest {
         QCoreApplication::sendEvent(box, &out);
     }
 
-    // Table T1 open for Sam, and a voucher of `value` sold onto its bill.
-    void sell(const QString& id, const QString& value) {
-        enterceipt& s = open(1);
+    // Table T<table> open for Sam, and a voucher of `value` sold onto its bill.
+    void sell(const QString& id, const QString& value, int table = 1) {
+        enterceipt& s = open(table);
         s.vouchbutt->click();
         recording::vouchform& v = forms::instance<recording::vouchform>();
         ASSERT_TRUE(v.isVisible());
@@ -171,6 +173,42 @@ class VoucherLifeTest : public test::TablesTest {
     QString billno(const QString& table) {
         return shared().scalar("SELECT billno FROM tables WHERE TableId = ?", {table}).toString();
     }
+
+    // The pincode keyed on the order screen's pad, and OK.
+    static void pincode(const QString& digits) {
+        enterceipt& s = screen();
+        EXPECT_FALSE(s.passframe->isHidden());
+        for (QChar d : digits) s.Command2[d == '1' ? 0 : d == '0' ? 10 : d.digitValue()]->click();
+        s.okbutt->click();
+    }
+    // The line of voucher `id` taken off the bill on screen with "Delete Item", which the
+    // manager allows: the line counts as sent.
+    void deleteVoucherLine(const QString& id) {
+        enterceipt& s = screen();
+        for (int r = 1; r < s.bill[0]->rowsWithHeader(); ++r)
+            if (s.bill[0]->textMatrix(r, bill::column::Description) == "#Gift Voucher#" + id)
+                s.bill[0]->setCurrentCell(r - 1, 0);
+        s.delbillitem->click();
+        pincode("4444");
+        ASSERT_FALSE(s.delframe->isHidden());
+        s.deleteone->click();
+    }
+    // VOID on the bill on screen, answered Yes and allowed by the manager.
+    void voidBill() {
+        dialogs_.answer(dialogs::Answer::Yes);
+        screen().voidbutt->click();
+        EXPECT_EQ(boxes(), QStringList{"IMPORTANT\r======================\rAre you sure you want "
+                                       "to VOID this Table/Bill/Check"});
+        pincode("4444");
+    }
+    QString openvoucher(const QString& id) {
+        return shared()
+            .scalar(
+                "SELECT ifnull((SELECT printf('%g', vouchervalue) FROM unredvoucher WHERE "
+                "voucherid = ?), 'gone')",
+                {id.toDouble()})
+            .toString();
+    }
 };
 
 TEST_F(VoucherLifeTest, AVoucherIsSoldListedReportedAndSpentOnceToTheLastCent) {
@@ -247,6 +285,51 @@ TEST_F(VoucherLifeTest, AVoucherIsSoldListedReportedAndSpentOnceToTheLastCent) {
     // Nothing of the vouchers or the takings of all workstations went to the local file.
     EXPECT_EQ(local().scalar("SELECT count(*) FROM unredvoucher").toInt(), 0);
     EXPECT_EQ(local().scalar("SELECT count(*) FROM voucherlog").toInt(), 0);
+}
+
+// A voucher sold onto a bill that no one paid is taken back with its line or with the bill:
+// its open row goes and its log says so. One used meanwhile on another bill stays as it is, and
+// the member is told. The voucher's line counts as sent, so the manager allows both.
+TEST_F(VoucherLifeTest, AVoucherWhoseLineOrUnpaidBillGoesIsTakenBackUnlessUsedMeanwhile) {
+    shared().execute(
+        "INSERT INTO stafflist (staffname, pincode, accesscode) VALUES ('Boss', 4444, '4')");
+    sell("1001", "25", 1);
+    const QString first = billno("T1");
+    deleteVoucherLine("1001");
+    EXPECT_EQ(boxes(), QStringList{});
+    EXPECT_EQ(openvoucher("1001"), "gone");
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM tablecontent WHERE TableId = 'T1'").toInt(), 0);
+
+    sell("1002", "30", 2);
+    const QString second = billno("T2");
+    voidBill();
+    EXPECT_EQ(boxes(), QStringList{});
+    EXPECT_EQ(openvoucher("1002"), "gone");
+    EXPECT_EQ(billno("T2"), "");
+    EXPECT_EQ(voucherlog(),
+              (QStringList{"1001|25|Issued", "1001|-25|taken back with bill # " + first,
+                           "1002|30|Issued", "1002|-30|taken back with bill # " + second}));
+
+    // Used in part on T4's bill before its own bill on T3 is voided: it keeps what is left.
+    sell("1003", "25", 3);
+    billOf(4, "Soup", 10);
+    const QString fourth = billno("T4");
+    {
+        cashform& c = pay();
+        tenderVoucher(c, "1003");
+        process(c, {"Important\r===============================\rThe Balance of "
+                    "Giftvoucher/card with the ID #1003 has been updated to $ 15"});
+    }
+    open(3);
+    voidBill();
+    EXPECT_EQ(boxes(), QStringList{recording::usedvouchermessage("1003")});
+    EXPECT_EQ(billno("T3"), "");
+    EXPECT_EQ(openvoucher("1003"), "15");
+    EXPECT_EQ(voucherlog().mid(4),
+              (QStringList{"1003|25|Issued", "1003|-10|paid for bill # " + fourth}));
+    EXPECT_EQ(listed(),
+              (QStringList{kListHeading, "1003|$15.00|Tuesday, December 15, 2026|Sam|9:30:00 AM",
+                           "total $15.00"}));
 }
 
 }  // namespace

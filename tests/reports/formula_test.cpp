@@ -123,5 +123,51 @@ TEST_F(FormulaTest, AJournalReadsWholeDaysAndTotalsTheSameRows) {
     EXPECT_EQ(reports::readJournal(shared(), stored, std::nullopt).rows.value(0).value(0), "TILL2");
 }
 
+// A journal read a window at a time: counted as the whole read lists it, with its total, and
+// its windows, laid end to end, the whole read's rows and keys.
+TEST_F(FormulaTest, AJournalCountedAndReadInWindowsListsAsTheWholeRead) {
+    for (int i = 0; i < 23; ++i)
+        shared().execute(
+            "INSERT INTO zread (ldate, timedone, staffdone, balance, workstationid) VALUES "
+            "(?, '1899-12-30 22:00:00', 'Ann', ?, ?)",
+            {QDate(2024, 1, 1 + (i * 7) % 20).toString("yyyy-MM-dd 00:00:00"), i,
+             QString("TILL%1").arg(i)});
+    using Show = reports::JournalColumn::Show;
+    const reports::JournalSource source{
+        "zread",
+        "ldate",
+        {{"workstationid", Show::AsStored}, {"ldate", Show::MediumDate}},
+        "balance"};
+    const struct {
+        const char* name;
+        std::optional<reports::Period> period;
+    } periods[] = {
+        {"every row", std::nullopt},
+        {"some days", reports::Period{QDate(2024, 1, 3), QDate(2024, 1, 9)}},
+        {"one day", reports::Period{QDate(2024, 1, 8), QDate(2024, 1, 8)}},
+        {"no day", reports::Period{QDate(2024, 2, 1), QDate(2024, 2, 9)}},
+    };
+    for (const auto& p : periods) {
+        SCOPED_TRACE(p.name);
+        const reports::JournalRead whole = reports::readJournal(shared(), source, p.period);
+        const reports::JournalCount counted = reports::countJournal(shared(), source, p.period);
+        EXPECT_EQ(counted.rows, whole.rows.size());
+        EXPECT_EQ(counted.total, whole.total);
+        for (int window : {1, 4, 100}) {
+            reports::JournalRead joined;
+            for (int first = 0; first < counted.rows + window; first += window) {
+                const reports::JournalRead part =
+                    reports::readJournal(shared(), source, p.period, first, window);
+                EXPECT_LE(part.rows.size(), window);
+                EXPECT_FALSE(part.total.has_value());
+                joined.rows << part.rows;
+                joined.keys << part.keys;
+            }
+            EXPECT_EQ(joined.rows, whole.rows) << window;
+            EXPECT_EQ(joined.keys, whole.keys) << window;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tillora

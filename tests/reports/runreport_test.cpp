@@ -2,6 +2,7 @@
 // as pages and checked by the text of its PDF, printed on the report printer's spool, previewed
 // page for page as it prints.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -10,6 +11,7 @@
 #include <QTemporaryFile>
 
 #include "common/db/dberror.h"
+#include "common/db/recordset.h"
 #include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
 #include "printing/deliverylog.h"
@@ -163,6 +165,50 @@ TEST_F(ReportTest, SelectionsAreValuesAndEveryRunStandsAlone) {
     // The report's file named with either separator, in the shared folder.
     EXPECT_EQ(reports::definition("\\\\HOST\\Tillora\\reprinticket.rpt"), &d);
     EXPECT_EQ(reports::definition("c:/tillora/DELIVERY.rpt")->file, "delivery.rpt");
+}
+
+// A period of whole days: its first day from midnight and its last to the end of the day, as
+// stored with a time or as a day alone, and no moment of the days around it; read by the index
+// of its day field when the table has one, so that the years kept do not count.
+TEST_F(ReportTest, APeriodKeepsItsWholeDaysAndIsReadByTheIndexOfItsDay) {
+    shared().execute("CREATE TABLE kept (ldate TEXT, amount REAL)");
+    shared().execute("CREATE INDEX kept_ldate ON kept (ldate)");
+    for (const char* moment : {"2026-12-04 23:59:59", "2026-12-05 00:00:00", "2026-12-06",
+                               "2026-12-07 23:59:59", "2026-12-08 00:00:00", "1899-12-30 12:00:00"})
+        shared().execute("INSERT INTO kept VALUES (?, 1)", {moment});
+    reports::Definition d;
+    d.file = "kept.rpt";
+    d.title = "Kept";
+    d.query = "SELECT ldate, amount FROM kept";
+    d.order = "ldate";
+    d.columns = {{"Day", "ldate", reports::Column::Kind::Text, 20}};
+    // The statement the read runs, as it ran with its values.
+    QByteArray ran;
+    sqlite3_trace_v2(
+        shared().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* into, void* statement, void*) {
+            char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+            if (sql && QByteArray(sql).contains("FROM kept")) *static_cast<QByteArray*>(into) = sql;
+            sqlite3_free(sql);
+            return 0;
+        },
+        &ran);
+    QStringList days;
+    for (const reports::Laid::Row& row :
+         reports::read(d, shared(),
+                       reports::Selection::days("ldate", QDate(2026, 12, 5), QDate(2026, 12, 7)))
+             .rows)
+        if (row.kind == reports::Laid::Row::Kind::Detail) days << row.cells.value(0);
+    sqlite3_trace_v2(shared().handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(days, (QStringList{"2026-12-05 00:00:00", "2026-12-06", "2026-12-07 23:59:59"}));
+    ASSERT_FALSE(ran.isEmpty());
+    QStringList plan;
+    for (db::Recordset r = db::Recordset::select(shared(), "EXPLAIN QUERY PLAN " + ran); !r.eof();
+         r.moveNext())
+        plan << r.text("detail");
+    // Searched for by its bounds, not every row walked through the index in its order.
+    EXPECT_TRUE(plan.join(" ").contains("SEARCH kept USING INDEX kept_ldate"))
+        << plan.join(" | ").toStdString();
 }
 
 // A report of the day's sales by waiter: its groups, totals, a chart over the days, and a

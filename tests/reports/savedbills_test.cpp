@@ -1,8 +1,13 @@
-// The paid bills journal as the owner uses it: the period listed from the archive, the sales
-// summary of the period or of every paid bill, and a paid bill reprinted by its number, a bill
-// paid in two parts among them, with every answer that is no bill number refused.
+// The paid bills journal as the owner uses it: the period listed from the archive, a year of
+// bills among them, the sales summary of the period or of every paid bill, and a paid bill
+// reprinted by its number, a bill paid in two parts among them, with every answer that is no
+// bill number refused.
 #include "reports/savedbills.h"
 
+#include <QScrollBar>
+
+#include "common/db/transaction.h"
+#include "common/format/messagetext.h"
 #include "journaltest.h"
 
 namespace tillora {
@@ -103,6 +108,71 @@ TEST_F(SavedbillsTest, ABillIsReprintedByItsNumberWithEveryPartAndOtherAnswersAr
     EXPECT_TRUE(texts[0].contains("Grand total 4 80.00")) << texts[0].toStdString();
     EXPECT_FALSE(texts[0].contains("CASH SALE"));
     EXPECT_TRUE(texts[2].contains("T7"));
+}
+
+// A year of a busy restaurant's paid bills: the list is there at the pick, every bill in it in
+// its order, its rows read as they are scrolled to; a row that cannot be read says so.
+TEST_F(SavedbillsTest, AYearOfPaidBillsIsListedAtThePickAndItsRowsReadAsTheyAreScrolledTo) {
+    const QDate first(2025, 12, 1);
+    const int bills = 3000;
+    const QString longName = "Maximiliana Longname";
+    QStringList expected;
+    {
+        db::Database shared = this->shared();
+        db::Transaction unit(shared);
+        for (int i = 0; i < bills; ++i) {
+            // Nine bills a day, from the first of December a year ago, one staff name longer.
+            const QDate day = first.addDays(i / 9);
+            const QString staff = i == bills / 2 ? longName : QString("Sam");
+            paid(day.toString("yyyy-MM-dd"), "11:30:00", QString("T%1").arg(i % 12), staff, 2,
+                 2000 + i, 20);
+            expected << QString("%1|11:30:00 AM|T%2|%3|2|%4")
+                            .arg(day.toString("dd-MMM-yy"))
+                            .arg(i % 12)
+                            .arg(staff)
+                            .arg(2000 + i);
+        }
+        unit.commit();
+    }
+    savedbills& s = open<savedbills>();
+    pickStart(s, first);
+
+    // The bills of SetUp come after the year's last, by their days.
+    ASSERT_LT(first.addDays((bills - 1) / 9), QDate(2026, 11, 30));
+    expected << "30-Nov-26|7:00:00 PM|T4|Sam|2|1001"
+             << "08-Dec-26|12:00:00 PM|CASH SALE|Sam|1|1044"
+             << "09-Dec-26|8:05:00 PM|T1SPLIT|Kim|3|1045"
+             << "09-Dec-26|8:09:00 PM|T1SPLIT|Kim|1|1045";
+    EXPECT_EQ(s.vengrid->rowsWithHeader(), int(expected.size()) + 1);
+    EXPECT_TRUE(boxes().isEmpty());
+    // The rows far below the first are not read yet.
+    EXPECT_EQ(s.vengrid->item(s.vengrid->rowCount() - 1, 0), nullptr);
+
+    // Scrolled to the end, the last bills show.
+    QCoreApplication::processEvents();
+    s.vengrid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    const int last = s.vengrid->rowCount() - 1;
+    ASSERT_NE(s.vengrid->item(last, 0), nullptr);
+    EXPECT_EQ(s.vengrid->item(last, 0)->text() + "|" + s.vengrid->item(last, 5)->text(),
+              "09-Dec-26|1045");
+
+    // Every row read, each in its order; the column of the long name widened to it.
+    EXPECT_EQ(listed(s, 6), expected);
+    EXPECT_GE(s.vengrid->columnWidth(3), s.vengrid->fontMetrics().horizontalAdvance(longName));
+    EXPECT_TRUE(boxes().isEmpty());
+
+    // Rows that cannot be read say so, once, and stay empty; a new pick lists them again.
+    pickStart(s, first.addDays(-1));
+    shared().execute("ALTER TABLE savedbills RENAME TO savedbillsaway");
+    s.vengrid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(format::unableToCompleteText(""))) << shown[0].toStdString();
+    EXPECT_EQ(s.vengrid->textMatrix(1, 0), "");
+    shared().execute("ALTER TABLE savedbillsaway RENAME TO savedbills");
+    pickStart(s, first);
+    EXPECT_EQ(listed(s, 6), expected);
+    EXPECT_TRUE(boxes().isEmpty());
 }
 
 }  // namespace

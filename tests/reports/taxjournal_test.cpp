@@ -176,6 +176,22 @@ TEST_F(TaxJournalTest, ADatabaseMadeBeforeTheTaxReportsIndexGainsItWhenTheJourna
               1);
 }
 
+TEST_F(TaxJournalTest, ADatabaseMadeBeforeTheJournalsDayIndexesGainsThemWhenAJournalOpens) {
+    const QStringList indexes = {
+        "savedbills_ldate",           "expenserecords_ldate",  "zread_ldate", "profitloss_ldate",
+        "taxcollected_datecollected", "valuestocksales_ldate", "rawlog_ldate"};
+    for (const QString& index : indexes) shared().execute("DROP INDEX " + index);
+    open<taxjournalform>();
+    for (const QString& index : indexes)
+        EXPECT_EQ(shared()
+                      .scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                              "name = ?",
+                              {index})
+                      .toInt(),
+                  1)
+            << index.toStdString();
+}
+
 TEST_F(TaxJournalTest, ExitForgetsThePeriod) {
     taxjournalform& s = open<taxjournalform>();
     pickStart(s, QDate(2026, 12, 5));

@@ -116,11 +116,12 @@ TEST_F(ZreadTraceTest, TheReportPrintsEveryZreadBeforeAPickAndThePeriodAfter) {
     const QStringList texts = printed();
     ASSERT_EQ(texts.size(), 2);
     EXPECT_TRUE(texts[0].contains("11/20/2026")) << texts[0].toStdString();
-    EXPECT_TRUE(texts[0].contains("Grand total 250.00 0.00 0.00 0.00 0 0.00 0.00 97.50"))
+    // The total is the balances' alone, nothing summed for the other columns.
+    EXPECT_TRUE(texts[0].contains("Kim 50.00 -3.00 Grand total 97.50 Page"))
         << texts[0].toStdString();
     for (const char* expected : {"End of Service Money Count History", "12/5/2026 to 12/9/2026",
                                  "TILL2 12/5/2026 10:10:00 PM Ann 50.00", "-5.00",
-                                 "Grand total 200.00 0.00 0.00 0.00 0 0.00 0.00 -2.50"})
+                                 "Kim 50.00 -3.00 Grand total -2.50 Page"})
         EXPECT_TRUE(texts[1].contains(expected)) << expected << "\n" << texts[1].toStdString();
     EXPECT_FALSE(texts[1].contains("11/20/2026"));
 }

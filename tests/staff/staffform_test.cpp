@@ -212,6 +212,38 @@ TEST_F(StaffformTest, TheLastManagerCanBeNeitherLoweredNorDeleted) {
     EXPECT_EQ(stored().size(), 2);
 }
 
+// The list holds at most 498 members: with as many shown, Record refuses before it asks
+// anything, while a member is still replaced and deleted; one fewer, and a member is recorded.
+TEST_F(StaffformTest, ANewMemberIsRefusedWhileTheListShowsTheMostMembers) {
+    const QString full = "The maximum of allowable staffmembers have been reached";
+    // Boss and Kim, and members numbered 1000 up to as many as the list takes.
+    for (int i = 0; i < 496; ++i) member(QString("Member %1").arg(i), 1000 + i, "1");
+    staffform& s = open();
+    ASSERT_EQ(listed(s).size(), 498);
+    fillnew(s, "Lea", "777", "3", "14.5", s.ncheck);
+    ASSERT_EQ(dialogs_.shown().size(), 1);
+    EXPECT_EQ(dialogs_.shown()[0].box.icon, dialogs::Icon::Critical);
+    EXPECT_EQ(boxes(), QStringList{full});
+    EXPECT_EQ(stored().size(), 498);
+    EXPECT_TRUE(shown(s.detailframe));
+
+    touch(s, 2);
+    type(s.paytext, "13");
+    dialogs_.answer(Answer::Yes);
+    s.repbutt->click();
+    EXPECT_EQ(boxes().size(), 2);
+    EXPECT_EQ(stored().value(1), "Kim|42|2|13|40|No|2025-03-01 00:00:00");
+    touch(s, 2);
+    dialogs_.answer(Answer::Yes);
+    s.delbutt->click();
+    EXPECT_EQ(boxes().size(), 1);
+    ASSERT_EQ(listed(s).size(), 497);
+
+    fillnew(s, "Lea", "777", "3", "14.5", s.ncheck);
+    EXPECT_EQ(boxes(), QStringList{"Are you sure you want to record the Details of LEA"});
+    EXPECT_EQ(listed(s).size(), 498);
+}
+
 TEST_F(StaffformTest, TheStaffListAndTheDeletionRecordPrintOnTheReportPrinter) {
     shared().execute(
         "INSERT INTO staffdel (staffname, deltime, delitem) VALUES ('Old Hand', "

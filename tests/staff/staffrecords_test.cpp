@@ -53,12 +53,22 @@ TEST_F(StaffRecordsTest, DetailsAreCheckedInTheOrderTheMemberIsTold) {
         {details("Kim", "42", "0"), DetailsRefusal::Accesscode},
         {details("Kim", "42", "5"), DetailsRefusal::Accesscode},
         {details("Kim", "42", "x"), DetailsRefusal::Accesscode},
+        {details("Kim", "42", "1e0"), DetailsRefusal::Accesscode},
+        {details("Kim", "42", "2.0"), DetailsRefusal::Accesscode},
+        {details("Kim", "42", "1; DROP TABLE stock"), DetailsRefusal::Accesscode},
+        {details("Kim", "42", " 3 "), DetailsRefusal::None},
         {details("Kim", "42", ""), DetailsRefusal::Accesscode},
         {details("Kim", "42", "4"), DetailsRefusal::None},
         {details("Kim", "42", "1", "0.99"), DetailsRefusal::Payrate},
-        {details("Kim", "42", "1", "abc"), DetailsRefusal::Payrate},
+        {details("Kim", "42", "1", ""), DetailsRefusal::Payrate},
+        {details("Kim", "42", "1", "-5"), DetailsRefusal::Payrate},
+        {details("Kim", "42", "1", "abc"), DetailsRefusal::PayrateNotAnAmount},
         {details("Kim", "42", "1", "1"), DetailsRefusal::None},
-        {details("Kim", "42", "1", "12abc"), DetailsRefusal::None},
+        {details("Kim", "42", "1", "12abc"), DetailsRefusal::PayrateNotAnAmount},
+        {details("Kim", "42", "1", "1e3"), DetailsRefusal::PayrateNotAnAmount},
+        {details("Kim", "42", "1", "12.505"), DetailsRefusal::PayrateNotAnAmount},
+        {details("Ki\tm", "42"), DetailsRefusal::NameControl},
+        {details("  ", "42"), DetailsRefusal::Name},
         {details("Kim", "42", "1", "1", std::nullopt), DetailsRefusal::Salary},
         {details("Kim", "42", "1", "1", true), DetailsRefusal::None},
     };
@@ -69,7 +79,7 @@ TEST_F(StaffRecordsTest, DetailsAreCheckedInTheOrderTheMemberIsTold) {
 }
 
 TEST_F(StaffRecordsTest, ANewMemberIsStoredWithNumbersAndNoHours) {
-    EXPECT_EQ(staff::recordMember(shared(), details("Kim", " 0042 ", "3", "12.75abc", true),
+    EXPECT_EQ(staff::recordMember(shared(), details("Kim", " 0042 ", "3", " 12.75 ", true),
                                   QDate(2026, 12, 15))
                   .outcome,
               Outcome::Done);

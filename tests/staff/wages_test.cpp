@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "common/db/recordset.h"
+#include "common/db/transaction.h"
 #include "common/db/writehooks.h"
 #include "staff/rules/timeclock.h"
 #include "staff/rules/wages.h"
@@ -44,6 +45,14 @@ TEST(WagesStopChild, ResetsAndDiesAtThePoint) {
         if (point == at) ::kill(::getpid(), SIGKILL);
     });
     reset(db::Database::open(file));
+}
+
+// Run by the stop tests in a process of its own: the cash wages marked, killed at the point.
+TEST(CashWagesStopChild, MarksAndDiesAtThePoint) {
+    const QString file = qEnvironmentVariable("TILLORA_STOP_SHARED");
+    if (file.isEmpty()) GTEST_SKIP() << "run by the stop tests";
+    test::dieAtStopPoint();
+    EXPECT_EQ(staff::cashwages(db::Database::open(file)), 2);
 }
 
 // Kim is paid 20 an hour, Lou a fixed 300 a period; Ghost is on the time sheet but no longer on
@@ -171,6 +180,75 @@ TEST_F(WagesTest, TheCashWagesAreMarkedProcessedAndStayInTheDrawerLog) {
               "Paid Lou Wages in Cash|has been proccessed");
 }
 
+// The drawer log with two payments of wages in cash and a cash addition.
+void cashWagesLogged(db::Database shared) {
+    shared.execute("DELETE FROM cashdrawerlog");
+    shared.execute(
+        "INSERT INTO cashdrawerlog (staffname, comment1, comment2, comment3) VALUES "
+        "('Boss', 'Paid Kim Wages in Cash', 'cash', '$50.00'), "
+        "('Boss', 'Added Cash', '0', '$20.00'), "
+        "('Boss', 'Paid Lou Wages in Cash', 'CASH', '$80.00')");
+}
+
+// The marking killed before its commit, after it, or not at all, then asked for again: both
+// payments marked processed once, by the kill's commit or by the second asking.
+TEST_F(WagesTest, KilledMarkingTheCashWagesMarksThemWholeOrNotAtAll) {
+    const char* log = "SELECT comment1, comment2 FROM cashdrawerlog";
+    cashWagesLogged(shared());
+    const QString before = rows(log);
+    EXPECT_EQ(staff::cashwages(shared()), 2);
+    const QString once = rows(log);
+    for (const QString point : {"before-commit", "after-shared-commit", ""}) {
+        SCOPED_TRACE("killed at " + point.toStdString());
+        cashWagesLogged(shared());
+        EXPECT_EQ(test::runKilled("CashWagesStopChild.MarksAndDiesAtThePoint", sharedFile("kel.db"),
+                                  "cash wages", point),
+                  !point.isEmpty());
+        const bool marked = point != "before-commit";
+        EXPECT_EQ(rows(log), marked ? once : before);
+        EXPECT_EQ(staff::cashwages(shared()), marked ? 0 : 2);
+        EXPECT_EQ(rows(log), once);
+    }
+}
+
+// A drawer at another workstation logs Kim's wages paid in cash at the moment the wages are
+// marked: logged while the marking holds the drawer log, the payment waits and stays to be
+// processed next time; logged first, it is marked with the others. Never lost, never marked
+// half.
+TEST_F(WagesTest, CashWagesLoggedAtTheMomentOfTheMarkingAreMarkedNowOrNextTime) {
+    const auto mark = [](db::Database db) { return QString::number(staff::cashwages(db)); };
+    // The drawer's log row in a unit of its own, as a drawer movement writes it.
+    const auto logWages = [](db::Database db) {
+        db::Transaction unit(db);
+        db.execute(
+            "INSERT INTO cashdrawerlog (staffname, comment1, comment2, comment3) VALUES "
+            "('Boss', 'Paid Kim Wages in Cash', 'cash', '$40.00')");
+        db::writehooks::point("before-commit");
+        unit.commit();
+        return QString("logged");
+    };
+    const struct Case {
+        bool markFirst;
+        QStringList said;
+        const char* left;  // what stays to be processed
+    } cases[] = {
+        {true, {"2", "logged"}, "$40.00"},
+        {false, {"logged", "3"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markFirst ? "marked first" : "logged first");
+        cashWagesLogged(shared());
+        const std::function<QString(db::Database)> first =
+            c.markFirst ? std::function<QString(db::Database)>(mark) : logWages;
+        const std::function<QString(db::Database)> second =
+            c.markFirst ? std::function<QString(db::Database)>(logWages) : mark;
+        EXPECT_EQ(test::atOnce(sharedFile("kel.db"), first, second), c.said);
+        EXPECT_EQ(rows("SELECT comment3 FROM cashdrawerlog WHERE comment2 = 'cash'"), c.left);
+        EXPECT_EQ(rows("SELECT count(*) FROM cashdrawerlog WHERE comment2 = 'has been proccessed'"),
+                  c.markFirst ? "2" : "3");
+    }
+}
+
 // The reset killed at each point of its unit, then tried again: killed before its commit it
 // booked nothing and the retry books it; killed after, it is booked and the retry finds the
 // time sheet empty. Either way the wages are booked once.
@@ -190,6 +268,17 @@ TEST_F(WagesTest, AKilledResetBooksWholeOrNothingAndARetryBooksOnce) {
         EXPECT_EQ(reset(shared()), committed ? "empty" : "booked 1055.00 for 6");
         EXPECT_EQ(state(), once);
     }
+}
+
+// Two workstations resetting the time sheet at one moment: the second reads the sheet the
+// first emptied, and the wages are booked once.
+TEST_F(WagesTest, TwoWorkstationsResettingAtOnceBookTheWagesOnce) {
+    EXPECT_EQ(reset(shared()), "booked 1055.00 for 6");
+    const QString once = state();
+    fresh();
+    EXPECT_EQ(test::atOnce(sharedFile("kel.db"), reset, reset),
+              (QStringList{"booked 1055.00 for 6", "empty"}));
+    EXPECT_EQ(state(), once);
 }
 
 // A write the database refuses half way (the disk full at the profit and loss, or at the last

@@ -3,10 +3,15 @@
 #include <QTime>
 #include <set>
 
+#include <QFile>
+
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
+#include "common/paths/paths.h"
 #include "startup/rules/rollover.h"
+#include "stock/rules/deliveries.h"
 #include "support/fixture.h"
+#include "support/stopchild.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -246,6 +251,117 @@ TEST_F(RolloverTest, SecondRunTheSameDayChangesNothing) {
     EXPECT_EQ(datechange(), 5);
 
     EXPECT_EQ(dump(local()), after);
+}
+
+// ---- a roll-over stopped, and raced ---------------------------------------------------------
+
+const QDateTime kNewYear(QDate(2025, 1, 6), QTime(9, 30));
+
+// Run by the stop test in a process of its own: the start's roll-over of the workstation in the
+// named product folder on 6 January 2025, killed at the point.
+TEST(RolloverStopChild, RollsAndDiesAtThePoint) {
+    const QString folder = qEnvironmentVariable("TILLORA_STOP_SHARED");
+    if (folder.isEmpty()) GTEST_SKIP() << "run by the stop test";
+    paths::setProductFolder(folder);
+    clock::set(kNewYear);
+    test::dieAtStopPoint();
+    EXPECT_EQ(datechange(), 4);
+}
+
+// The cycle at 4 since December: the year roll of 6 January moves it to 5, empties the fifth
+// item-sales table and purges the drawer log of last year.
+class RolloverStopTest : public RolloverTest {
+  protected:
+    void SetUp() override {
+        RolloverTest::SetUp();
+        setSecurity(local(), QDate(2024, 12, 20), 4);
+        local().execute("INSERT INTO cashdrawerlog (ldate) VALUES (?), (?)",
+                        {QDate(2024, 3, 1), QDate(2025, 1, 2)});
+        local().execute("INSERT INTO staffsales (staffname, salethismonth) VALUES ('Ann', 5)");
+        addItemSales(local());
+        at(kNewYear.date());
+    }
+};
+
+// Killed before its commit, after it, or not at all, then started again: the records as they
+// were and the next start rolls them once, or rolled once and the next start changes nothing;
+// never the cycle moved on twice.
+TEST_F(RolloverStopTest, AKilledRollOverIsRolledOnceByTheNextStart) {
+    const QString file = productFile("kel.db");
+    const QString kept = productFile("before.db");
+    db::closeAll();
+    ASSERT_TRUE(QFile::copy(file, kept));
+    const QStringList before = dump(local());
+    ASSERT_EQ(datechange(), 4);
+    const QStringList once = dump(local());
+    EXPECT_EQ(security().integer("interval"), 5);
+    for (const QString point : {"before-commit", "after-local-commit", ""}) {
+        SCOPED_TRACE("killed at " + point.toStdString());
+        db::closeAll();
+        ASSERT_TRUE(QFile::remove(file) && QFile::copy(kept, file));
+        EXPECT_EQ(test::runKilled("RolloverStopChild.RollsAndDiesAtThePoint",
+                                  dir_.path() + "/product", "roll", point),
+                  !point.isEmpty());
+        const bool rolled = point != "before-commit";
+        EXPECT_EQ(dump(local()), rolled ? once : before);
+        EXPECT_EQ(datechange(), rolled ? 5 : 4);
+        EXPECT_EQ(dump(local()), once);
+    }
+}
+
+// Two runs of the roll-over on one file at one moment: the one that takes the write lock second
+// reads the record again under it and finds the month rolled, so the cycle moves on once and
+// the first item-sales table keeps its rows.
+TEST_F(RolloverStopTest, TwoRunsAtOnceRollTheRecordsOnce) {
+    const auto roll = [](db::Database) { return QString::number(datechange()); };
+    EXPECT_EQ(test::atOnce(productFile("kel.db"), roll, roll), (QStringList{"4", "5"}));
+    EXPECT_EQ(security().integer("interval"), 5);
+    EXPECT_EQ(rows(local(), "stocksales5"), 0);
+    EXPECT_EQ(rows(local(), "stocksales1"), 1);
+    EXPECT_EQ(local().scalar("SELECT salelastmonth FROM staffsales").toInt(), 5);
+}
+
+// On the host, where the roll-over's file is the business's, another workstation records a
+// delivery at the moment of the roll: the delivery stands whole whichever goes first, and the
+// roll purges last year's drawer log whole.
+TEST_F(RolloverStopTest, ADeliveryAtTheMomentOfTheHostsRollOverIsKept) {
+    local().execute(
+        "INSERT INTO bulkstock (stockname, qty, lastpurchprice) VALUES ('Bun', 10, 0.4)");
+    local().execute("INSERT INTO rawlog (ldate, ProductName) VALUES (?, 'Old')",
+                    {QDate(2024, 9, 1)});
+    const QString file = productFile("kel.db");
+    const QString kept = productFile("before.db");
+    db::closeAll();
+    ASSERT_TRUE(QFile::copy(file, kept));
+    const auto roll = [](db::Database) { return QString::number(datechange()); };
+    const auto deliver = [](db::Database host) {
+        return stock::recordDelivery(host, {"Bun", "10", "25", "8"}, kNewYear)
+                   ? QString("delivered")
+                   : QString("refused");
+    };
+    for (bool rollFirst : {true, false}) {
+        SCOPED_TRACE(rollFirst ? "the roll-over first" : "the delivery first");
+        db::closeAll();
+        ASSERT_TRUE(QFile::remove(file) && QFile::copy(kept, file));
+        const QStringList said =
+            rollFirst ? QStringList{"4", "delivered"} : QStringList{"delivered", "4"};
+        EXPECT_EQ(test::atOnce(file,
+                               rollFirst ? std::function<QString(db::Database)>(roll)
+                                         : std::function<QString(db::Database)>(deliver),
+                               rollFirst ? std::function<QString(db::Database)>(deliver)
+                                         : std::function<QString(db::Database)>(roll)),
+                  said);
+        EXPECT_EQ(local()
+                      .scalar("SELECT group_concat(ProductName) FROM (SELECT ProductName FROM "
+                              "rawlog ORDER BY id)")
+                      .toString(),
+                  "Old,Bun");
+        EXPECT_EQ(local().scalar("SELECT qty FROM bulkstock").toDouble(), 20);
+        EXPECT_EQ(local().scalar("SELECT group_concat(ldate) FROM cashdrawerlog").toString(),
+                  "2025-01-02 00:00:00");
+        EXPECT_EQ(security().integer("interval"), 5);
+        EXPECT_EQ(rows(local(), "stocksales5"), 0);
+    }
 }
 
 class RolloverFailure : public RolloverTest, public ::testing::WithParamInterface<const char*> {};

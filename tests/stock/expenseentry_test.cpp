@@ -87,8 +87,17 @@ TEST_F(ExpenseentryTest, ANewEntryIsRefusedUntilItsFieldsAreFilledThenRecorded) 
     }
     EXPECT_EQ(shared().scalar("SELECT count(*) FROM expenserecords").toInt(), 2);
 
-    // A date that cannot be read becomes today on leaving; one that can keeps its day.
+    // A date that cannot be read stays as typed on leaving and is refused; an empty box is
+    // today; one that can be read keeps its day.
     type(s.transdate, "someday");
+    leave(s.transdate);
+    EXPECT_EQ(s.transdate->text(), "someday");
+    type(s.amounttext, "120");
+    s.Command4->click();
+    EXPECT_EQ(boxes(), QStringList{"The Date you have entered is no date, please enter a date "
+                                   "such as 15 Dec 2026 and try again"});
+    EXPECT_EQ(shared().scalar("SELECT count(*) FROM expenserecords").toInt(), 2);
+    type(s.transdate, "");
     leave(s.transdate);
     EXPECT_EQ(s.transdate->text(), "15 Dec 2026");
     type(s.transdate, "12/1/2026");

@@ -43,23 +43,29 @@ TEST(ExpenseStopChild, WorksAndDiesAtThePoint) {
               "no such work");
 }
 
-TEST(ExpenseChecks, RefuseInTheirOrderAndReadTheAmountByItsLeadingNumber) {
+TEST(ExpenseChecks, RefuseInTheirOrderAndTakeOnlyAnAmountOfMoney) {
     const struct Case {
         ExpenseEntry entry;
         std::optional<ExpenseRefusal> refused;
     } cases[] = {
+        {{QDate(), "Fresh Farms", "Eggs", "5", "Cash"}, ExpenseRefusal::NoDate},
         {{kToday, "", "", "", ""}, ExpenseRefusal::NoReceiver},
         {{kToday, "Fresh Farms", "", "", ""}, ExpenseRefusal::NoMethod},
         {{kToday, "Fresh Farms", "", "5", "Cash"}, ExpenseRefusal::NoReason},
         {{kToday, "Fresh Farms", "Eggs", "0.50", "Cash"}, ExpenseRefusal::TooSmall},
-        {{kToday, "Fresh Farms", "Eggs", "abc", "Cash"}, ExpenseRefusal::TooSmall},
-        {{kToday, "Fresh Farms", "Eggs", "$20", "Cash"}, ExpenseRefusal::TooSmall},
+        {{kToday, "Fresh Farms", "Eggs", "", "Cash"}, ExpenseRefusal::TooSmall},
+        {{kToday, "Fresh Farms", "Eggs", "-20", "Cash"}, ExpenseRefusal::TooSmall},
+        {{kToday, "Fresh Farms", "Eggs", "abc", "Cash"}, ExpenseRefusal::NotAnAmount},
+        {{kToday, "Fresh Farms", "Eggs", "$20", "Cash"}, ExpenseRefusal::NotAnAmount},
+        {{kToday, "Fresh Farms", "Eggs", "12.5kg", "Cash"}, ExpenseRefusal::NotAnAmount},
+        {{kToday, "Fresh Farms", "Eggs", "100%", "Cash"}, ExpenseRefusal::NotAnAmount},
+        {{kToday, "Fresh Farms", "Eggs", "20.005", "Cash"}, ExpenseRefusal::NotAnAmount},
         {{kToday, "Fresh Farms", "Eggs", "1", "Cash"}, std::nullopt},
-        {{kToday, "Fresh Farms", "   ", "12.5kg", "EFT"}, std::nullopt},
+        {{kToday, "Fresh Farms", "   ", " 12.5 ", "EFT"}, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(stock::checkexpense(c.entry), c.refused) << c.entry.amount.toStdString();
-    EXPECT_EQ(stock::expenseamount(payment("x", "12.5kg")), Money::fromCents(1250));
+    EXPECT_EQ(stock::expenseamount(payment("x", " 12.5 ")), Money::fromCents(1250));
 }
 
 class ExpensesTest : public test::WorkstationTest {
@@ -109,21 +115,21 @@ TEST_F(ExpensesTest, AnExpenseToASupplierAndItsDeletion) {
     EXPECT_EQ(
         stock::recordexpense(shared(), payment("fresh farms", "120", QDate(2026, 12, 1)), kToday),
         ExpenseRecorded::BalanceRaised);
-    EXPECT_EQ(stock::recordexpense(shared(), payment("Baker's Best", "30.505"), kToday),
+    EXPECT_EQ(stock::recordexpense(shared(), payment("Baker's Best", "30.5"), kToday),
               ExpenseRecorded::BalanceRaised);
     EXPECT_EQ(state(),
               "1|2026-12-08 00:00:00|Fresh Farms|Eggs|40.0|Cash / "
               "2|2026-12-01 00:00:00|fresh farms|Vegetables|120.0|Cheque / "
-              "3|2026-12-15 00:00:00|Baker's Best|Vegetables|30.505|Cheque / "
+              "3|2026-12-15 00:00:00|Baker's Best|Vegetables|30.5|Cheque / "
               "2026-12-15 00:00:00|900.0|70.0 / 2026-12-15 00:00:00|-|25.0 / "
-              "2026-12-15 00:00:00|-|120.0 / 2026-12-15 00:00:00|-|30.505 / "
-              "Fresh Farms|620.0 / FRESH FARMS|10.0 / Baker's Best|30.505");
+              "2026-12-15 00:00:00|-|120.0 / 2026-12-15 00:00:00|-|30.5 / "
+              "Fresh Farms|620.0 / FRESH FARMS|10.0 / Baker's Best|30.5");
     const QStringList listed = [&] {
         QStringList rows;
         for (const stock::ExpenseRow& r : stock::expenselist(shared())) rows << r.cells.join('|');
         return rows;
     }();
-    EXPECT_EQ(listed, (QStringList{"3|12/15/2026|Baker's Best|Vegetables|30.51|Cheque",
+    EXPECT_EQ(listed, (QStringList{"3|12/15/2026|Baker's Best|Vegetables|30.50|Cheque",
                                    "1|12/8/2026|Fresh Farms|Eggs|40.00|Cash",
                                    "2|12/1/2026|fresh farms|Vegetables|120.00|Cheque"}));
 

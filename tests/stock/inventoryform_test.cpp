@@ -15,13 +15,10 @@ namespace {
 
 using dialogs::Answer;
 using stock::inventoryform;
-
-const QString kUpdate = "Are you sure you want to update this Stock item ";
-const QString kEnsure =
-    "PLEASE ENSURE THAT THAT ALL DETAILS OF THIS ENTRY ARE CORRECT, YOU WON'T BE ABLE TO ALTER "
-    "IT ONCE IT IS SAFED";
-const QString kSave = "Are you sure you want to save this details ?";
-const QString kAllFields = " All Fields must be filled in, please try again";
+using test::kAllFields;
+using test::kEnsure;
+using test::kSave;
+using test::kUpdate;
 
 class InventoryformTest : public test::StockTest {
   protected:
@@ -113,8 +110,8 @@ TEST_F(InventoryformTest, RecordingAChosenProductKeepsItsStockAndCostAndTheRefus
     dialogs_.answer(Answer::Yes);
     s.Command7->click();
     EXPECT_EQ(boxes(), (QStringList{kUpdate,
-                                    "The Reorder Level in Units must be a number, please try "
-                                    "again"}));
+                                    "The Reorder Level in Units must be a number from 0 to "
+                                    "999999999, please try again"}));
     s.vendcombo->setEditText("Nobody");
     type(s.Text1[5], "4");
     dialogs_.answer(Answer::Yes);
@@ -294,6 +291,43 @@ TEST_F(InventoryformTest, TheStockReportsPrintTheProductsTheOutOfStockOnesAndOne
     EXPECT_TRUE(history.contains("24 Raw Stock entered No")) << history.toStdString();
     EXPECT_TRUE(history.contains("6 Used on Table 4 No")) << history.toStdString();
     EXPECT_FALSE(history.contains("Salt")) << history.toStdString();
+}
+
+// A product named in letters of central Europe: the reports read back as typed, with no
+// complaint of the reader, their columns apart, headings and cells alike, and the history's
+// total only "Total" under the product's heading.
+TEST_F(InventoryformTest, TheReportsReadCleanlyWithTheirColumnsApart) {
+    const QString name = QString::fromUtf8("\u0141oso\u015b \u0158eka \u0150rs");
+    raw(name, 4, "KG", 12, 10, "Baker Bros", "B7");
+    shared().execute(
+        "INSERT INTO rawlog (ldate, ltime, ProductName, addqty, comment, unit) VALUES "
+        "('2026-12-14 00:00:00', '1899-12-30 09:00:00', ?, 4, 'Raw Stock entered', 'KG')",
+        {name});
+    inventoryform& s = open();
+    dialogs_.answer(Answer::Yes);
+    s.Command12->click();
+    boxes();
+    touch(s.stockgrid, rowOf(s, name));
+    dialogs_.answer(Answer::Yes);
+    s.Command3->click();
+    boxes();
+    const QList<devices::SpoolEntry> spool = devices::readSpool("report");
+    ASSERT_EQ(spool.size(), 2);
+    for (const devices::SpoolEntry& report : spool) EXPECT_EQ(test::pdfWarnings(report.bytes), "");
+
+    const QString all = test::pdfText(spool[0].bytes);
+    for (const char* apart :
+         {"Raw Product {2,}Qty on Hand {2,}Unit {2,}Last cost {2,}Value {2,}Reorder Level {2,}"
+          "Vendor Supplier {2,}Barcode",
+          " {2,}4 {2,}KG {2,}12\\.00 {2,}48\\.00 {2,}10 {2,}Baker Bros {2,}B7"})
+        EXPECT_TRUE(all.contains(QRegularExpression(apart))) << apart << "\n" << all.toStdString();
+    EXPECT_TRUE(all.contains(name)) << all.toStdString();
+
+    const QString history = test::pdfText(spool[1].bytes);
+    EXPECT_TRUE(history.contains(name + ", on hand 4.00 KG")) << history.toStdString();
+    EXPECT_TRUE(history.contains(QRegularExpression("\\n\\s*Total {2,}4 {2,}0\\s*\\n")))
+        << history.toStdString();
+    EXPECT_FALSE(history.contains("Total Raw product")) << history.toStdString();
 }
 
 TEST_F(InventoryformTest, ExitKeepsTheScreenAsItWasAndTheSupplierCardsOfferANewSupplierOnReturn) {

@@ -86,25 +86,23 @@ TEST_F(StockRulesTest, TheListingShowsEachProductFormattedAndTheSearchesMatchThe
     EXPECT_TRUE(stock::listFound(shared(), " B1").rows.isEmpty());
 }
 
-TEST_F(StockRulesTest, AMoneyTextReadsWithItsSymbolAndGroupingAndAnythingElseIsNoAmount) {
+TEST_F(StockRulesTest, ACostTypedIsAPlainAmountOfMoneyAndTheListsShowItAsCurrency) {
     const struct {
         const char* text;
-        std::optional<double> amount;
+        RawRefusal refusal;
     } cases[] = {
-        {"$1.25", 1.25},
-        {"1,250.50", 1250.5},
-        {" $1,250 ", 1250},
-        {"(1.25)", -1.25},
-        {"-$0.50", -0.5},
-        {"$-0.50", -0.5},
-        {"3", 3},
-        {"", std::nullopt},
-        {"$", std::nullopt},
-        {"abc", std::nullopt},
-        {"1.2.3", std::nullopt},
-        {"12abc", std::nullopt},
+        {"3", RawRefusal::None},           {" 1250.50 ", RawRefusal::None},
+        {"0", RawRefusal::None},           {"$1.25", RawRefusal::BadCost},
+        {"1,250.50", RawRefusal::BadCost}, {"(1.25)", RawRefusal::BadCost},
+        {"-0.50", RawRefusal::BadCost},    {"", RawRefusal::BadCost},
+        {"abc", RawRefusal::BadCost},      {"12abc", RawRefusal::BadCost},
+        {"1.255", RawRefusal::BadCost},    {"1e3", RawRefusal::BadCost},
     };
-    for (const auto& c : cases) EXPECT_EQ(stock::currencyValue(c.text), c.amount) << c.text;
+    for (const auto& c : cases) {
+        RawDetails d = details("Salt");
+        d.cost = c.text;
+        EXPECT_EQ(stock::checkRaw(d), c.refusal) << c.text;
+    }
     EXPECT_EQ(stock::currencyText(1234.5), "$1,234.50");
     EXPECT_EQ(stock::currencyText(-0.001), "$0.00");
 }
@@ -152,8 +150,8 @@ TEST_F(StockRulesTest, RecordingKeepsTheStockAndCostUnlessTypedAndFindsTheProduc
 
     // Typed over after a delivery entry, the quantity and the money text are written.
     RawDetails typed = details("Bun");
-    typed.qty = "20.5 units";
-    typed.cost = "$1,000.25";
+    typed.qty = " 20.5 ";
+    typed.cost = "1000.25";
     stock::recordRaw(shared(), typed);
     EXPECT_EQ(product("Bun"), "Bun|20.5|KG|1000.25|5|Baker Bros|X1");
 
@@ -184,8 +182,10 @@ TEST_F(StockRulesTest, ADeliveryRaisesTheStockLogsItAndCostsEveryItemMadeFromThe
     EXPECT_EQ(costed("Steak"), "8/12");
     EXPECT_EQ(costed("Lower bun"), "1/4");  // its slot spells the product otherwise
 
-    // A delivery left at the stock on hand is counted again; a money text reads as no total.
-    ASSERT_TRUE(stock::recordDelivery(shared(), {"Bun", "34.00", "$2.50", "8"}, kNoon));
+    // A delivery left at the stock on hand is counted again; a money text is no total.
+    EXPECT_FALSE(stock::recordDelivery(shared(), {"Bun", "34.00", "$2.50", "8"}, kNoon));
+    EXPECT_EQ(product("Bun"), "Bun|34|No|2.5|8|Baker Bros|B100");
+    ASSERT_TRUE(stock::recordDelivery(shared(), {"Bun", "34.00", "0", "8"}, kNoon));
     EXPECT_EQ(product("Bun"), "Bun|68|No|0|8|Baker Bros|B100");
     EXPECT_EQ(costed("Burger"), "3/7");
 }

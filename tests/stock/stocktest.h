@@ -17,6 +17,14 @@
 
 namespace tillora::test {
 
+// What the stock screen asks and says when its details are updated, saved or left unfilled.
+inline const QString kUpdate = "Are you sure you want to update this Stock item ";
+inline const QString kEnsure =
+    "PLEASE ENSURE THAT THAT ALL DETAILS OF THIS ENTRY ARE CORRECT, YOU WON'T BE ABLE TO ALTER "
+    "IT ONCE IT IS SAFED";
+inline const QString kSave = "Are you sure you want to save this details ?";
+inline const QString kAllFields = " All Fields must be filled in, please try again";
+
 // A bill line of table 12 selling `qty` burgers at 10.00.
 inline bill::Line burgersSold(double qty) {
     bill::Line sold;

@@ -178,6 +178,35 @@ TEST_F(VendcardformTest, TheSupplierReportsPrintTheListsAndTheProductsOfEachSupp
     }
 }
 
+// The supplier list and the balance list print their rows at 12 points, the other reports at
+// 9: a row's words stand a third taller there.
+TEST_F(VendcardformTest, TheSupplierListsPrintTheirRowsLargerThanTheOtherReports) {
+    vendor("Baker Bros", 1234.5);
+    raw("Bun", 24, "No", 0.4, 10, "Baker Bros", "B100");
+    vendcardform& s = open();
+    for (QPushButton* button : {s.Command4.data(), s.Command5.data(), s.Command6.data()}) {
+        dialogs_.answer(Answer::Yes);
+        button->click();
+    }
+    boxes();
+    const QList<devices::SpoolEntry> spool = devices::readSpool("report");
+    ASSERT_EQ(spool.size(), 3);
+    // The height of the supplier's name where a report first prints it.
+    const auto height = [](const QByteArray& pdf) {
+        const QList<test::PdfWord> words = test::pdfWords(pdf);
+        for (qsizetype i = 1; i < words.size(); ++i)
+            if (words[i].text == "Bros" && words[i - 1].text == "Baker")
+                return words[i].box.height();
+        return 0.0;
+    };
+    const double products = height(spool[0].bytes);  // the heading of the supplier's products
+    const double list = height(spool[1].bytes);
+    const double balances = height(spool[2].bytes);
+    ASSERT_GT(products, 0);
+    EXPECT_NEAR(list / products, 12.0 / 9, 0.05);
+    EXPECT_NEAR(balances / products, 12.0 / 9, 0.05);
+}
+
 TEST_F(VendcardformTest, ExitBringsForwardTheDrawerOrTheRawStockBeneathElseTheReportsMenu) {
     vendcardform& s = open();
     s.Command1->click();

@@ -5,6 +5,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "support/fixture.h"
+#include "support/hostile.h"
 #include "support/settings.h"
 #include "support/workstation.h"
 #include "tables/seltable.h"
@@ -30,6 +31,27 @@ class OpenBillTest : public test::OrderEntryTest {
     }
     int count(const QString& sql) { return shared().scalar(sql).toInt(); }
 };
+
+TEST_F(OpenBillTest, TheCustomerBoxNamesACustomerOnlyByAnIdTypedWhole) {
+    enterceipt& s = screen();
+    shared().execute("INSERT INTO tables (TableId) VALUES ('T5')");
+    struct Case {
+        QString typed;
+        double customer;
+    };
+    QList<Case> cases = {{"17", 17},  {" 17 ", 17}, {"0017", 17}, {"17abc", 0},
+                         {"17.0", 0}, {"1e1", 0},   {"+17", 0},   {"17 18", 0}};
+    for (const QString& value : test::hostileValues()) cases.append({value, 0});
+    for (const Case& c : cases) {
+        s.readbill("T5");
+        test::enter(s.custno, c.typed);
+        EXPECT_EQ(s.openbill().header().customernr, c.customer) << test::shown(c.typed);
+        s.savebill();
+        EXPECT_EQ(shared().scalar("SELECT customernr FROM tables WHERE TableId = 'T5'").toDouble(),
+                  c.customer)
+            << test::shown(c.typed);
+    }
+}
 
 TEST_F(OpenBillTest, SaveAndReadCarryEveryHeaderField) {
     enterceipt& s = screen();

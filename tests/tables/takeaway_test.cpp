@@ -226,6 +226,27 @@ TEST_F(TakeAwayTest, ADeliveryOrderTakesTwoNumbersAndItsRowHoldsTheBillsNumber) 
     EXPECT_EQ(counter(), 104);  // the take-out button's and Create New Order's, none more
 }
 
+// The order screen's customer box is made with its first caption on two lines; the first
+// order shown puts its customer there instead.
+TEST_F(TakeAwayTest, TheCustomerBoxHoldsItsFirstCaptionOnTwoLinesUntilACustomerIsShown) {
+    enterceipt& s = screen();
+    EXPECT_TRUE(s.custfirst->isVisibleTo(s.custno));
+    EXPECT_EQ(s.custfirst->text(), "Click to here to\nenter Name");
+    const QRect room(QPoint(), s.custno->size());
+    const QRect needed =
+        QFontMetrics(s.custfirst->font()).boundingRect(room, Qt::TextWordWrap, s.custfirst->text());
+    EXPECT_TRUE(room.contains(needed)) << needed.width() << "x" << needed.height() << " in "
+                                       << room.width() << "x" << room.height();
+    // Readable still: ten pixels at 1024 x 768 at least.
+    const double fy = forms::displayGeometry().height() / 768.0;
+    EXPECT_GE(QFontInfo(s.custfirst->font()).pixelSize() + 0.5, 10 * fy);
+    // A take-away order for a member found by phone.
+    takeAway({"0412"});
+    EXPECT_EQ(boxes(), QStringList({kTakeAwayPrompt}));
+    EXPECT_EQ(s.custno->text(), "7");
+    EXPECT_FALSE(s.custfirst->isVisibleTo(s.custno));
+}
+
 TEST_F(TakeAwayTest, TheCustomerPanelFindsAsksAndAddsMembersUnderTheirRealNumbers) {
     enterceipt& s = screen();
     s.Command8->click();
@@ -479,6 +500,14 @@ TEST_F(CustomerOnBillTest, TheCustomerBoxPutsAMemberOrANameOnTheBill) {
     s.showcustomer("7");
     s.custno_Click();
     EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(CustomerOnBillTest, ATableOpenedShowsItsCustomerInPlaceOfTheFirstCaption) {
+    enterceipt& s = screen();
+    openT1();
+    EXPECT_TRUE(shown(s.custno));
+    EXPECT_FALSE(shown(s.custfirst));
+    EXPECT_EQ(s.custno->text(), "");
 }
 
 TEST_F(CustomerOnBillTest, AMemberIsGreetedOnTheDayAndAPaidBillStaysPaid) {

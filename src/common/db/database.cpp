@@ -13,6 +13,7 @@
 
 #include "common/db/connection.h"
 #include "common/db/writehooks.h"
+#include "common/diag/diag.h"
 #include "common/paths/paths.h"
 
 namespace tillora::db {
@@ -34,15 +35,11 @@ std::map<FileId, std::shared_ptr<Connection>>& registry() {
 
 }  // namespace
 
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
-    if (!v.isValid() || v.isNull()) {
-        sqlite3_bind_null(stmt, index);
-        return;
-    }
+Bound boundAs(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return Bound::Null;
     switch (v.typeId()) {
         case QMetaType::Bool:
-            sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
-            return;
+            return Bound::YesNo;
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::Long:
@@ -50,25 +47,46 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
         case QMetaType::Short:
         case QMetaType::UShort:
         case QMetaType::ULongLong:
-            sqlite3_bind_int64(stmt, index, v.toLongLong());
-            return;
+            return Bound::Whole;
         case QMetaType::Double:
         case QMetaType::Float:
-            sqlite3_bind_double(stmt, index, v.toDouble());
-            return;
+            return Bound::Number;
         case QMetaType::QDate:
         case QMetaType::QDateTime:
-        case QMetaType::QTime: {
+        case QMetaType::QTime:
+            return Bound::Moment;
+        case QMetaType::QByteArray:
+            return Bound::Bytes;
+        default:
+            return Bound::Text;
+    }
+}
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
+    switch (boundAs(v)) {
+        case Bound::Null:
+            sqlite3_bind_null(stmt, index);
+            return;
+        case Bound::YesNo:
+            sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
+            return;
+        case Bound::Whole:
+            sqlite3_bind_int64(stmt, index, v.toLongLong());
+            return;
+        case Bound::Number:
+            sqlite3_bind_double(stmt, index, v.toDouble());
+            return;
+        case Bound::Moment: {
             const QByteArray text = storedDateTime(v).toUtf8();
             sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
             return;
         }
-        case QMetaType::QByteArray: {
+        case Bound::Bytes: {
             const QByteArray bytes = v.toByteArray();
             sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
             return;
         }
-        default: {
+        case Bound::Text: {
             const QByteArray text = v.toString().toUtf8();
             sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
             return;
@@ -98,6 +116,7 @@ std::shared_ptr<Connection> openConnection(const QString& path, const FileId& id
     static const int unmetered = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     (void)unmetered;
 
+    const diag::Stopwatch took;
     sqlite3* handle = nullptr;
     // The connections are the program's main thread's alone (the registry above is not shared
     // between threads either), so the engine need not lock each connection at every call.
@@ -112,6 +131,8 @@ std::shared_ptr<Connection> openConnection(const QString& path, const FileId& id
     c->run(QStringLiteral("PRAGMA journal_mode=DELETE"), {}, [](sqlite3_stmt*) {});
     c->run(QStringLiteral("PRAGMA synchronous=FULL"), {});
     reg.emplace(id, c);
+    // A slow share shows here first: each file is opened once a run.
+    qCInfo(diag::database).noquote() << "opened" << path << "in" << took.ms() << "ms";
     return c;
 }
 

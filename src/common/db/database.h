@@ -64,6 +64,11 @@ bool unitOfWorkOpen();
 // Quotes a table or field name for SQL text (names come from code, never from users).
 QString quoteName(const QString& name);
 
+// How a value is bound to a statement: nothing, a yes/no (as 0 or 1), a whole number, a
+// number, a date or time (as its stored text), bytes, or text.
+enum class Bound { Null, YesNo, Whole, Number, Moment, Bytes, Text };
+Bound boundAs(const QVariant& value);
+
 // Text for a date/time value as it is stored: "YYYY-MM-DD HH:MM:SS".
 QString storedDateTime(const QVariant& value);
 // A stored date/time text (or its date alone) read back, without a format parser (lists read

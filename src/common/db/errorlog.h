@@ -6,14 +6,13 @@ namespace tillora::db {
 
 class DbError;
 
-// The log of the database errors the point-of-sale program meets: "tillora.log" in the
-// product folder, readable and writable by its owner only; when it has grown past its limit it
-// is moved to "tillora.log.1" (replacing an older one) and begun again.
+// The log of the database errors the point-of-sale program meets: the diagnostics log,
+// "tillora.log" in the product folder (common/diag/diag.h), under the area tillora.database.
 QString errorLogFile();
 
-// The log is written only where the program asks for it: the point-of-sale program does; the
-// maintenance tool creates no file but its database's copy, and the tests ask for it where they
-// look at it.
+// The errors are logged only where the program asks for it: the point-of-sale program does;
+// the maintenance tool logs its own steps instead, and the tests ask for it where they look at
+// it.
 void setErrorLogging(bool on);
 
 // Appends one line: the time, the program, the error's number and description, the engine's

@@ -314,8 +314,7 @@ Recordset Recordset::table(const Database& db, const QString& table) {
     rs.db_ = db;
     rs.table_ = table;
     rs.updatable_ = true;
-    rs.load(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quoteName(table)), {},
-            true);
+    rs.load(tableRows(table), {}, true);
     return rs;
 }
 
@@ -339,11 +338,15 @@ Recordset Recordset::where(const Database& db, const QString& table, const QStri
     rs.db_ = db;
     rs.table_ = table;
     rs.updatable_ = true;
+    rs.load(tableRows(table, where, orderBy), params, true);
+    return rs;
+}
+
+QString tableRows(const QString& table, const QString& where, const QString& orderBy) {
     QString sql = QStringLiteral("SELECT rowid, * FROM %1").arg(quoteName(table));
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
     sql += QStringLiteral(" ORDER BY ") + (orderBy.isEmpty() ? QStringLiteral("rowid") : orderBy);
-    rs.load(sql, params, true);
-    return rs;
+    return sql;
 }
 
 Recordset Recordset::select(const Database& db, const QString& sql, const QVariantList& params) {

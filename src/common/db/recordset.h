@@ -156,6 +156,12 @@ class Recordset {
     QHash<int, QVariant> pending_;
 };
 
+// The SELECT of a table's rows as Recordset::table and Recordset::where read them, for a forward
+// set: the rowid and every field, of the rows that match `where` (none: every row), in
+// `orderBy` or in table order.
+QString tableRows(const QString& table, const QString& where = QString(),
+                  const QString& orderBy = QString());
+
 // The rows of a SELECT walked once from the first to the last, each read from the statement as
 // it steps, without copying the set: for a walk that reads each row once and, between its rows,
 // opens no box and waits for no timer (the statement stays open until the walk ends or the set

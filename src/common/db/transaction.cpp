@@ -32,6 +32,8 @@ Transaction::~Transaction() {
 
 void Transaction::commit() {
     if (done_) return;
+    // Units close in the order they opened: a savepoint begun inside this one has ended.
+    Q_ASSERT(db_.connection()->depth == level_);
     if (level_ == 1)
         db_.execute(QStringLiteral("COMMIT"));
     else

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "common/clock/clock.h"
@@ -91,6 +92,48 @@ void registerLocalChange(const QString& kind, LocalChangeApplier apply) {
     appliers()[kind] = std::move(apply);
 }
 
+// A number and a yes/no are JSON's own; a whole number is kept apart from a number (and exact
+// beyond a double's digits) as {"whole": digits}, bytes as {"bytes": base64}.
+QJsonValue carried(const QVariant& value) {
+    switch (boundAs(value)) {
+        case Bound::Null:
+            return QJsonValue(QJsonValue::Null);
+        case Bound::YesNo:
+            return value.toBool();
+        case Bound::Whole:
+            return QJsonObject{{QStringLiteral("whole"), QString::number(value.toLongLong())}};
+        case Bound::Number:
+            return value.toDouble();
+        case Bound::Moment:
+            return storedDateTime(value);
+        case Bound::Bytes:
+            return QJsonObject{
+                {QStringLiteral("bytes"), QString::fromLatin1(value.toByteArray().toBase64())}};
+        case Bound::Text:
+            break;
+    }
+    return value.toString();
+}
+
+QVariant uncarried(const QJsonValue& value) {
+    switch (value.type()) {
+        case QJsonValue::Bool:
+            return value.toBool();
+        case QJsonValue::Double:
+            return value.toDouble();
+        case QJsonValue::String:
+            return value.toString();
+        case QJsonValue::Object: {
+            const QJsonObject o = value.toObject();
+            if (o.contains(QStringLiteral("whole")))
+                return o.value(QStringLiteral("whole")).toString().toLongLong();
+            return QByteArray::fromBase64(o.value(QStringLiteral("bytes")).toString().toLatin1());
+        }
+        default:
+            return QVariant();
+    }
+}
+
 UnitOfWork::UnitOfWork(Database shared, Database local, UnitIdentity identity)
     : shared_(std::move(shared)), local_(std::move(local)), identity_(std::move(identity)) {
     if (g_current) {
@@ -134,11 +177,18 @@ const UnitIdentity& UnitOfWork::identity() const {
 }
 
 void UnitOfWork::changeLocal(const QString& kind, const QJsonObject& values) {
+    // A change handed over after the commit would be lost: it rides in the journal row.
+    Q_ASSERT(!done_ && (!outer_ || !outer_->done_));
     (outer_ ? outer_ : this)->changes_.push_back({kind, values});
 }
 
 void UnitOfWork::afterCommit(std::function<void()> work) {
+    Q_ASSERT(!done_ && (!outer_ || !outer_->done_));
     (outer_ ? outer_ : this)->queue_.push_back(std::move(work));
+}
+
+void UnitOfWork::localFirst() {
+    (outer_ ? outer_ : this)->localFirst_ = true;
 }
 
 void UnitOfWork::commit() {
@@ -169,7 +219,11 @@ void UnitOfWork::close() {
 }
 
 void UnitOfWork::commitOutermost() {
+    // The unit open now is this one, and every savepoint begun inside it has ended.
+    Q_ASSERT(g_current == this && shared_.connection()->depth == 1);
     const bool oneFile = shared_.sameFileAs(local_);
+    // The local part applied ahead of the shared commit, and held open until it is through.
+    std::optional<Transaction> held;
     try {
         if (failed_)
             raise(DbError(err::kGeneral,
@@ -179,10 +233,16 @@ void UnitOfWork::commitOutermost() {
                            "billno, tableid, localdelta) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {identity_.payid, identity_.stationid, identity_.kind, storedDateTime(clock::now()),
              identity_.billno, identity_.tableid, encode(changes_)});
-        if (oneFile) applyOnce(shared_, identity_.payid, changes_);
+        if (oneFile) {
+            applyOnce(shared_, identity_.payid, changes_);
+        } else if (localFirst_) {
+            held.emplace(local_);
+            applyOnce(local_, identity_.payid, changes_);
+        }
         writehooks::point(QStringLiteral("before-commit"));
         shared_.execute(QStringLiteral("COMMIT"));
     } catch (...) {
+        held.reset();
         rollback();
         throw;
     }
@@ -190,12 +250,19 @@ void UnitOfWork::commitOutermost() {
     close();
     writehooks::point(QStringLiteral("after-shared-commit"));
     if (!oneFile) {
+        // The local part follows its journal row, never the other way round: a stop between
+        // the two must leave the row to bring it on.
+        Q_ASSERT(committed(shared_, identity_.payid));
         try {
-            applyOnce(local_, identity_.payid, changes_);
+            if (held)
+                held->commit();
+            else
+                applyOnce(local_, identity_.payid, changes_);
         } catch (const DbError&) {
-            // The payment is recorded: its journal row brings the local part on later.
+            // The unit is recorded: its journal row brings the local part on later.
             g_localOwed = true;
         }
+        held.reset();
     }
     writehooks::point(QStringLiteral("after-local-commit"));
     changes_.clear();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <vector>
 
@@ -19,6 +21,11 @@ struct LocalChange {
 };
 using LocalChangeApplier = std::function<void(Database& local, const QJsonObject& values)>;
 void registerLocalChange(const QString& kind, LocalChangeApplier apply);
+
+// A value for a statement carried in a LocalChange and back, to be bound as it would have been:
+// nothing, a yes/no, a whole number, a number, a text (a date or time as it is stored), bytes.
+QJsonValue carried(const QVariant& value);
+QVariant uncarried(const QJsonValue& value);
 
 // What a unit of work records in the journal about itself.
 struct UnitIdentity {
@@ -61,6 +68,12 @@ class UnitOfWork {
 
     void changeLocal(const QString& kind, const QJsonObject& values);
     void afterCommit(std::function<void()> work);
+    // The local part is applied inside the commit, before the shared commit point, and its
+    // local unit committed right after that point: a local write that is refused then fails
+    // the whole unit, and neither database holds anything of it. A stop between the two commits
+    // leaves it owed to the roll-forward, as ever. For what a member saves, which is either
+    // saved or not; a payment stands whatever the local database says, and does not call it.
+    void localFirst();
 
     // Commits (the outermost unit) and runs the queued work. Throws DbError when a statement
     // fails or a joined unit failed; the unit is then rolled back whole.
@@ -78,6 +91,7 @@ class UnitOfWork {
     UnitOfWork* outer_ = nullptr;  // the unit this one joined
     bool done_ = false;
     bool failed_ = false;  // a joined unit ended without its commit
+    bool localFirst_ = false;
     std::vector<LocalChange> changes_;
     std::vector<std::function<void()>> queue_;
 };

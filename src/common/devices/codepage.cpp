@@ -69,9 +69,56 @@ const Table& table(CodePage page) {
     return pc437;
 }
 
-// The plain form of a typographic character; empty when it has none.
+// The plain form of a character a code page lacks; empty when it has none. A currency sign
+// prints as its currency's code, a letter as its own letter without its marks.
 QByteArray plainForm(char32_t c) {
     switch (c) {
+        case 0x20AC:  // euro
+            return "EUR";
+        case 0x20B9:  // rupee
+            return "INR";
+        case 0x20BD:  // rouble
+            return "RUB";
+        case 0x20BA:  // lira
+            return "TRY";
+        case 0x20B4:  // hryvnia
+            return "UAH";
+        case 0x20AA:  // shekel
+            return "ILS";
+        case 0x20A9:  // won
+            return "KRW";
+        case 0x20AB:  // dong
+            return "VND";
+        case 0x20B1:  // peso
+            return "PHP";
+        case 0x20A6:  // naira
+            return "NGN";
+        case 0x0E3F:  // baht
+            return "THB";
+        case 0x0141:  // L with stroke
+            return "L";
+        case 0x0142:
+            return "l";
+        case 0x0110:  // D with stroke
+            return "D";
+        case 0x0111:
+            return "d";
+        case 0x00D8:  // O with stroke
+            return "O";
+        case 0x00F8:
+            return "o";
+        case 0x00DF:  // sharp s
+            return "ss";
+        case 0x0152:  // ligatures
+            return "OE";
+        case 0x0153:
+            return "oe";
+        case 0x00C6:
+            return "AE";
+        case 0x00E6:
+            return "ae";
+        case 0x0131:  // dotless i
+            return "i";
         case 0x2018:  // left single quotation mark
         case 0x2019:  // right single quotation mark, the apostrophe
             return "'";
@@ -88,6 +135,17 @@ QByteArray plainForm(char32_t c) {
         default:
             return QByteArray();
     }
+}
+
+// A letter with marks the code page lacks, as its letter without them ("r" for "ř"); empty when
+// it is no such letter or the page lacks the letter too.
+QByteArray baseLetter(char32_t c, const Table& t) {
+    const QString decomposed = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D);
+    if (decomposed.size() < 2) return QByteArray();
+    const char32_t letter = decomposed.at(0).unicode();
+    if (letter >= 0x20 && letter < 0x7F) return QByteArray(1, static_cast<char>(letter));
+    if (const auto hit = t.constFind(letter); hit != t.constEnd()) return QByteArray(1, *hit);
+    return QByteArray();
 }
 
 CodePageSource& source() {
@@ -123,6 +181,8 @@ QByteArray codePageBytes(const QString& text, CodePage page) {
             out += *hit;
         } else if (const QByteArray plain = plainForm(c); !plain.isEmpty()) {
             out += plain;
+        } else if (const QByteArray base = baseLetter(c, t); !base.isEmpty()) {
+            out += base;
         } else {
             out += '?';
         }

@@ -16,9 +16,10 @@ CodePage codePageNumbered(int number);
 
 // Text in a printer's code page, one byte a character. A character the code page lacks prints
 // in its plain form where it has one (curly quotes and apostrophes straight, the dashes as
-// "-", the ellipsis as "...", a non-breaking space as a blank), else as "?". Control
-// characters never reach the printer: a carriage return inside a text is left out, any other
-// becomes "?".
+// "-", the ellipsis as "...", a non-breaking space as a blank, a currency sign as its
+// currency's code: "EUR" for the euro), a letter with marks as its letter ("r" for "ř", "L"
+// for "Ł"), else as "?". Control characters never reach the printer: a carriage return inside
+// a text is left out, any other becomes "?".
 QByteArray codePageBytes(const QString& text, CodePage page);
 
 // Where the system's printers learn which code page each printer prints in: the ESC t number

@@ -18,6 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "common/devices/press.h"
+#include "common/diag/diag.h"
+
 namespace tillora::devices {
 
 namespace {
@@ -241,10 +244,6 @@ class Session {
     http_t* http_ = nullptr;
 };
 
-Clock::time_point deadlineFromNow() {
-    return Clock::now() + jobTimeLimit();
-}
-
 // The helpers below run once the library is found loaded; a check of their own keeps any
 // other caller from calling through a null pointer.
 QByteArray ippUri(const char* resource) {
@@ -350,17 +349,59 @@ void cancelJob(int job) {
     s.ask(s.request(IPP_OP_CANCEL_JOB, "job-uri", jobUri(job)), "/jobs/");
 }
 
-bool sendJob(const QString& queue, const QByteArray& bytes, const char* format) {
+// What became of a job, for the diagnostics log.
+void logJob(const QString& queue, int job, const char* outcome, const diag::Stopwatch& took,
+            qsizetype bytes, bool done) {
+    const QString line = QStringLiteral("queue %1 job %2 (%3 bytes): %4 in %5 ms")
+                             .arg(queue)
+                             .arg(job)
+                             .arg(bytes)
+                             .arg(QLatin1String(outcome))
+                             .arg(took.ms());
+    if (done)
+        qCInfo(diag::print).noquote() << line;
+    else
+        qCWarning(diag::print).noquote() << line;
+}
+
+bool trySend(const QString& queue, const QByteArray& bytes, const char* format) {
+    const diag::Stopwatch took;
     const Cups& lib = cups();
-    if (!lib.loaded()) return false;
+    const auto failed = [&](int job, const char* why) {
+        logJob(queue, job, why, took, bytes.size(), false);
+        return false;
+    };
+    if (!lib.loaded()) return failed(0, "the print server's library is not installed");
     const QByteArray printerUri = ippUri(printerResource(queue).constData());
-    if (printerUri.isEmpty()) return false;
-    Session s(lib, deadlineFromNow());
-    if (!acceptsJobs(s, queue, printerUri)) return false;
+    if (printerUri.isEmpty()) return failed(0, "no address for the queue");
+    // Within a press, the deadline all its printouts share.
+    Session s(lib, printDeadline());
+    if (!acceptsJobs(s, queue, printerUri)) return failed(0, "the queue takes no jobs");
     const int job = createJob(s, queue, printerUri);
-    if (job == 0) return false;
-    if (sendDocument(s, queue, printerUri, job, bytes, format) && completed(s, job)) return true;
-    cancelJob(job);
+    if (job == 0) return failed(0, "no job was made");
+    if (!sendDocument(s, queue, printerUri, job, bytes, format)) {
+        cancelJob(job);
+        return failed(job, "the document was not taken; cancelled");
+    }
+    if (!completed(s, job)) {
+        cancelJob(job);
+        return failed(job, "stopped, or not done within the time limit; cancelled");
+    }
+    logJob(queue, job, "completed", took, bytes.size(), true);
+    return true;
+}
+
+// A queue that did not print is not tried again within the press.
+bool sendJob(const QString& queue, const QByteArray& bytes, const char* format) {
+    const QString key = QStringLiteral("queue ") + queue;
+    if (foundDead(key)) {
+        qCWarning(diag::print).noquote()
+            << QStringLiteral("queue %1: skipped, it did not print earlier in this press")
+                   .arg(queue);
+        return false;
+    }
+    if (trySend(queue, bytes, format)) return true;
+    markDead(key);
     return false;
 }
 
@@ -379,7 +420,8 @@ CupsQueues readCupsQueues() {
     if (!serverMayAnswer()) return out;
     const Cups& lib = cups();
     if (!lib.loaded()) return out;
-    Session s(lib, deadlineFromNow());
+    // The list is no printout: it has a time limit of its own.
+    Session s(lib, Clock::now() + jobTimeLimit());
     Ipp r = s.request(IPP_OP_CUPS_GET_PRINTERS);
     requestAttributes(r, {"printer-name", "printer-make-and-model", "device-uri"});
     const Ipp answer = s.ask(std::move(r), "/");

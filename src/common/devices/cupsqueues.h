@@ -28,9 +28,10 @@ std::chrono::milliseconds jobTimeLimit();
 CupsQueues readCupsQueues();
 
 // Sends the bytes as one raw job to a queue and follows it until it has completed. False,
-// within the time limit, when the queue is gone, stopped, not accepting jobs or reports its
-// printer offline, when the server does not answer, and when the job has not completed in
-// time: such a job is cancelled, so that nothing of it prints later.
+// within the time limit (a press's jobs share one, press.h), when the queue is gone, stopped,
+// not accepting jobs or reports its printer offline, when the server does not answer, and when
+// the job has not completed in time: such a job is cancelled, so that nothing of it prints
+// later, and the queue is not tried again in the press.
 bool sendRawJob(const QString& queue, const QByteArray& bytes);
 
 // Sends UTF-8 text as one plain-text job, which the queue's driver lays out on its paper;

@@ -7,16 +7,23 @@
 #include <unistd.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include "common/devices/deviceerror.h"
+#include "common/devices/press.h"
 
 namespace tillora::devices {
 
 namespace {
 
-// A printer that does not answer within this time counts as switched off.
-constexpr int kTimeoutMs = 5000;
+// A printer that does not answer by the press's deadline counts as switched off.
+int msLeft() {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(printDeadline() - PrintClock::now());
+    return int(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, INT_MAX));
+}
 
 const QRegularExpression& networkPort() {
     static const QRegularExpression re(QStringLiteral(
@@ -35,7 +42,7 @@ bool connectWithin(int fd, const sockaddr* address, socklen_t length) {
     if (::connect(fd, address, length) == 0) return true;
     if (errno != EINPROGRESS) return false;
     pollfd p{fd, POLLOUT, 0};
-    if (::poll(&p, 1, kTimeoutMs) != 1) return false;
+    if (::poll(&p, 1, msLeft()) != 1) return false;
     int error = 0;
     socklen_t size = sizeof error;
     return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
@@ -50,8 +57,9 @@ bool isNetworkPort(const QString& port) {
     return number >= 1 && number <= 65535;
 }
 
-void writeNetworkPort(const QString& port, const QByteArray& bytes) {
-    if (!isNetworkPort(port)) throw DeviceError::portUnavailable();
+namespace {
+
+void sendToPort(const QString& port, const QByteArray& bytes) {
     const auto m = networkPort().match(port);
     QString host = m.captured(1);
     if (host.startsWith(QLatin1Char('['))) host = host.mid(1, host.size() - 2);
@@ -83,13 +91,27 @@ void writeNetworkPort(const QString& port, const QByteArray& bytes) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             pollfd p{s.fd, POLLOUT, 0};
-            if (::poll(&p, 1, kTimeoutMs) == 1) continue;
+            if (::poll(&p, 1, msLeft()) == 1) continue;
         }
         break;
     }
     // Everything handed on before the connection closes: the printer reads to the end.
     ::shutdown(s.fd, SHUT_WR);
     if (done != bytes.size()) throw DeviceError::portIoError();
+}
+
+}  // namespace
+
+void writeNetworkPort(const QString& port, const QByteArray& bytes) {
+    if (!isNetworkPort(port)) throw DeviceError::portUnavailable();
+    const QString key = QStringLiteral("port ") + port;
+    if (foundDead(key)) throw DeviceError::portUnavailable();
+    try {
+        sendToPort(port, bytes);
+    } catch (const DeviceError&) {
+        markDead(key);
+        throw;
+    }
 }
 
 }  // namespace tillora::devices

@@ -1,13 +1,16 @@
 #include "common/devices/spoolfiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
 #include <map>
+#include <optional>
 
 #include "common/devices/deviceerror.h"
 #include "common/devices/spoolprinters.h"
@@ -50,8 +53,48 @@ std::map<QString, LastFile>& lastFiles() {
     return files;
 }
 
+constexpr int kDefaultSpoolDays = 7;
+
+std::optional<int>& daysSet() {
+    static std::optional<int> days;
+    return days;
+}
+
+// When each folder was last cleared of its old printouts.
+std::map<QString, QDateTime>& lastCleared() {
+    static std::map<QString, QDateTime> cleared;
+    return cleared;
+}
+
+// Removes the printouts written before the folder's days, the oldest numbers first, up to the
+// first that is recent enough (the numbers follow the order of the writes); the newest stays,
+// so that the numbers go on from it.
+void clearOld(const QString& folder) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QDateTime& last = lastCleared()[folder];
+    if (last.isValid() && last <= now && last.secsTo(now) < 3600) return;
+    last = now;
+    const int days = spoolDays();
+    if (days <= 0) return;
+    std::map<int, QStringList> byNumber;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        const auto m = entryName().match(name);
+        if (m.hasMatch()) byNumber[m.captured(1).toInt()] << name;
+    }
+    if (byNumber.empty()) return;
+    byNumber.erase(std::prev(byNumber.end()));
+    const QDateTime bound = now.addDays(-days);
+    for (const auto& [number, names] : byNumber) {
+        // An entry goes as a whole, when every file of it is older than the bound.
+        for (const QString& name : names)
+            if (QFileInfo(folder + QLatin1Char('/') + name).lastModified().toUTC() >= bound) return;
+        for (const QString& name : names) QFile::remove(folder + QLatin1Char('/') + name);
+    }
+}
+
 // Claims the next number with a file created new, so that nothing is overwritten.
 bool createNext(const QString& folder, const char* ext, QFile& file, int& number) {
+    clearOld(folder);
     LastFile& last = lastFiles()[folder];
     number = last.number > 0 && QFile::exists(last.path) ? last.number : highestNumber(folder);
     for (int tries = 0; tries < 100; ++tries) {
@@ -217,6 +260,18 @@ void spoolPdf(const QString& folder, const QByteArray& bytes) {
     int number = 0;
     if (!createNext(folder, "pdf", file, number) || !writeAll(file, bytes))
         throw DeviceError::printerError();
+}
+
+void setSpoolDays(std::optional<int> days) {
+    daysSet() = days;
+    lastCleared().clear();
+}
+
+int spoolDays() {
+    if (daysSet()) return *daysSet();
+    bool ok = false;
+    const int days = qEnvironmentVariableIntValue("TILLORA_SPOOL_DAYS", &ok);
+    return ok ? days : kDefaultSpoolDays;
 }
 
 QList<SpoolEntry> readSpoolFolder(const QString& folder) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "common/devices/document.h"
 
@@ -22,6 +23,10 @@ namespace tillora::devices {
 //   000003.pdf   a page printer's document (a report) as a PDF file.
 //
 // Numbers have six digits or more and are never reused while the folder holds files.
+//
+// A folder keeps the printouts of its last days (spoolDays): at its first printout of each hour,
+// the printouts written before them are removed, the oldest numbers first and the newest never,
+// so that a till left running for weeks keeps its folders to a bound.
 
 // Writes an ended document as the next numbered file of `folder`, a document that is cut as each
 // copy followed by its cut; throws 482.
@@ -32,6 +37,11 @@ void spoolRaw(const QString& folder, const QByteArray& bytes);
 
 // Writes a PDF file's bytes as the next numbered file of `folder`; throws 482.
 void spoolPdf(const QString& folder, const QByteArray& bytes);
+
+// The days of printouts a spool folder keeps: as set, else as TILLORA_SPOOL_DAYS says, else 7;
+// 0 or less keeps every printout. Once set, each folder is cleared at its next printout.
+void setSpoolDays(std::optional<int> days);
+int spoolDays();
 
 struct SpoolEntry {
     enum class Kind { Document, Raw, Pdf };

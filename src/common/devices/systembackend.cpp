@@ -11,6 +11,7 @@
 #include "common/devices/rawport.h"
 #include "common/devices/spoolfiles.h"
 #include "common/devices/spoolprinters.h"
+#include "common/diag/diag.h"
 #include "common/paths/paths.h"
 
 namespace tillora::devices {
@@ -89,7 +90,7 @@ QString SystemBackend::systemDefault() {
     return machine().cups.defaultQueue;
 }
 
-void SystemBackend::endDoc(const PrinterInfo& printer, const Document& document) {
+void SystemBackend::deliver(const PrinterInfo& printer, const Document& document) {
     const QString folder = spoolFolderOf(printer.port);
     if (!folder.isEmpty()) {
         spoolDocument(folder, printer.deviceName, document);
@@ -114,7 +115,7 @@ void SystemBackend::endDoc(const PrinterInfo& printer, const Document& document)
     throw DeviceError::printerError();
 }
 
-void SystemBackend::write(const QString& port, const QByteArray& bytes) {
+void SystemBackend::writePort(const QString& port, const QByteArray& bytes) {
     if (port.isEmpty()) throw DeviceError::portUnavailable();
     // A queue's device port goes through the queue, so it lands after its documents.
     for (const PrinterInfo& q : machine().cups.queues) {
@@ -134,6 +135,36 @@ void SystemBackend::write(const QString& port, const QByteArray& bytes) {
     const QString local = paths::toLocal(port);
     if (!QDir::isAbsolutePath(local)) throw DeviceError::portUnavailable();
     writeDeviceFile(local, bytes);
+}
+
+namespace {
+// Runs a document's or a raw write's delivery with its line in the diagnostics log: what was
+// delivered where, how it ended (`done`, or the error) and how long it took.
+template <class Delivery>
+void logged(const QString& what, const char* done, Delivery&& delivery) {
+    const diag::Stopwatch took;
+    try {
+        delivery();
+    } catch (const DeviceError& e) {
+        qCWarning(diag::print).noquote()
+            << what << "failed after" << took.ms() << "ms: error" << e.number();
+        throw;
+    }
+    qCInfo(diag::print).noquote() << what << done << "in" << took.ms() << "ms";
+}
+}  // namespace
+
+// The printer's line names where its bytes went; a queue's own line names the job.
+void SystemBackend::endDoc(const PrinterInfo& printer, const Document& document) {
+    logged(QStringLiteral("printer %1 (port %2): document of %3 lines")
+               .arg(printer.deviceName, printer.port)
+               .arg(document.lines.size()),
+           "printed", [&] { deliver(printer, document); });
+}
+
+void SystemBackend::write(const QString& port, const QByteArray& bytes) {
+    logged(QStringLiteral("port %1: %2 raw bytes").arg(port).arg(bytes.size()), "written",
+           [&] { writePort(port, bytes); });
 }
 
 }  // namespace tillora::devices

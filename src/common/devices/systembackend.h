@@ -42,6 +42,9 @@ class SystemBackend : public PrinterBackend {
     static constexpr const char* kSpoolSuffix = " (spool)";
 
   private:
+    void deliver(const PrinterInfo& printer, const Document& document);
+    void writePort(const QString& port, const QByteArray& bytes);
+
     struct Machine {
         CupsQueues cups;
         QList<PrinterInfo> aliased;     // the alias list's printers, in its order

@@ -219,7 +219,7 @@ QString formatPlain(double value, const Plain& plain) {
 QString format(double value, const QString& pattern) {
     if (pattern.isEmpty()) return cstr(value);
     if (Plain plain; plainPattern(pattern, plain)) {
-        const QString text = formatPlain(value, plain);
+        QString text = formatPlain(value, plain);
         if (!text.isEmpty()) return text;
     }
     return format(Decimal::fromDouble(value), pattern);

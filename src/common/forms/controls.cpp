@@ -15,6 +15,9 @@
 namespace tillora::forms {
 
 namespace {
+// The rows a cell read beyond a row source's filled rows reads at once.
+constexpr int kWindow = 64;
+
 // The style of a masked box: the mask is the password character.
 class MaskStyle : public QProxyStyle {
   public:
@@ -306,6 +309,7 @@ void Grid::fitColumnsToCells() {
 }
 
 void Grid::setRowsWithHeader(int rows) {
+    dropRowSource();
     setRowCount(std::max(0, rows - 1));
 }
 
@@ -314,6 +318,9 @@ QString Grid::textMatrix(int row, int column) const {
         const QTableWidgetItem* h = horizontalHeaderItem(column);
         return h ? h->text() : QString();
     }
+    // A row of a row source not read yet is read now.
+    if (fetch_ && row - 1 < int(filled_.size()) && row >= 1 && !filled_[size_t(row - 1)])
+        const_cast<Grid*>(this)->fillRows(row - 1, row - 1 + kWindow);
     const QTableWidgetItem* cell = item(row - 1, column);
     return cell ? cell->text() : QString();
 }
@@ -345,6 +352,7 @@ void Grid::setTextArray(int index, const QString& text) {
 }
 
 void Grid::addRow(const QStringList& cells) {
+    dropRowSource();
     const int row = rowCount();
     insertRow(row);
     for (int c = 0; c < cells.size() && c < columnCount(); ++c)
@@ -352,11 +360,17 @@ void Grid::addRow(const QStringList& cells) {
 }
 
 void Grid::setRows(const QList<QStringList>& rows) {
+    dropRowSource();
     // The cells are filled unseen, the model telling of them once, when they all are.
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
     setRowCount(0);
     setRowCount(int(rows.size()));
+    fillCells(0, rows);
+    setUpdatesEnabled(updates);
+}
+
+void Grid::fillCells(int first, const QList<QStringList>& rows) {
     const int columns = columnCount();
     QAbstractItemModel& cells = *model();
     const bool quiet = cells.blockSignals(true);
@@ -364,18 +378,81 @@ void Grid::setRows(const QList<QStringList>& rows) {
     QList<std::optional<Qt::Alignment>> aligned(columns);
     for (int c = 0; c < columns && c < heading_.alignments.size(); ++c)
         if (!(heading_.alignments[c] & Qt::AlignLeft)) aligned[c] = heading_.alignments[c];
-    for (int r = 0; r < int(rows.size()); ++r) {
+    const int count = std::min(int(rows.size()), rowCount() - first);
+    for (int r = 0; r < count; ++r) {
         const QStringList& texts = rows[r];
         for (int c = 0; c < texts.size() && c < columns; ++c) {
             auto* cell = new QTableWidgetItem(texts[c]);
             if (aligned[c]) cell->setTextAlignment(*aligned[c]);
-            setItem(r, c, cell);
+            setItem(first + r, c, cell);
         }
     }
     cells.blockSignals(quiet);
-    if (!rows.isEmpty() && columns > 0)
-        emit cells.dataChanged(cells.index(0, 0), cells.index(int(rows.size()) - 1, columns - 1));
-    setUpdatesEnabled(updates);
+    if (count > 0 && columns > 0)
+        emit cells.dataChanged(cells.index(first, 0), cells.index(first + count - 1, columns - 1));
+}
+
+void Grid::setRowSource(int rows, RowFetch fetch) {
+    setRows({});
+    setRowCount(std::max(0, rows));
+    fetch_ = std::move(fetch);
+    filled_.assign(size_t(rowCount()), false);
+    fillInView();
+}
+
+void Grid::dropRowSource() {
+    ++source_;
+    fetch_ = nullptr;
+    filled_.clear();
+}
+
+void Grid::fillRows(int first, int last) {
+    if (!fetch_) return;
+    last = std::min(last, int(filled_.size()) - 1);
+    first = std::max(first, 0);
+    // Read from the first row not yet filled, a window at a time.
+    while (first <= last) {
+        while (first <= last && filled_[size_t(first)]) ++first;
+        if (first > last) return;
+        int end = first;
+        while (end <= last && !filled_[size_t(end)]) ++end;
+        const int count = end - first;
+        for (int r = first; r < end; ++r) filled_[size_t(r)] = true;
+        // The fetch may show a box; the rows stay marked, so that it is not asked again at once,
+        // and rows given for a source replaced meanwhile are dropped.
+        RowFetch fetch = fetch_;
+        const quint64 source = source_;
+        const QList<QStringList> rows = fetch(first, count);
+        if (source_ == source && fetch_) {
+            fillCells(first, rows);
+            emit rowsFilled(first, rows.mid(0, count));
+        }
+        first = end;
+    }
+}
+
+void Grid::fillInView() {
+    if (!fetch_ || rowCount() == 0) return;
+    // The rows in view and a screenful either side, so that a scroll finds them read.
+    const int rowHigh = std::max(1, verticalHeader()->defaultSectionSize());
+    const int screenful = std::max(1, viewport()->height() / rowHigh + 1);
+    const int top = std::max(0, rowAt(0));
+    fillRows(top - screenful, top + 2 * screenful);
+}
+
+void Grid::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    if (dy != 0) fillInView();
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    fillInView();
+}
+
+void Grid::showEvent(QShowEvent* event) {
+    QTableWidget::showEvent(event);
+    fillInView();
 }
 
 void Grid::clearGrid() {

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
+#include <functional>
+#include <vector>
 
 namespace tillora::forms {
 
@@ -63,6 +65,12 @@ class Grid : public QTableWidget {
     // format string marks its column so: the rows before go with their cells, their looks and
     // the selection.
     void setRows(const QList<QStringList>& rows);
+    // Every row replaced by `rows` rows whose cells are read a window at a time, as setRows
+    // makes them, when the rows come into view or a cell of theirs is read: `fetch(first, count)`
+    // gives the texts of that many rows from `first` (fewer, or none, leaves the rest empty).
+    // A list of a year is counted at once and read only as far as it is looked at.
+    using RowFetch = std::function<QList<QStringList>(int first, int count)>;
+    void setRowSource(int rows, RowFetch fetch);
     void clearGrid();  // every cell emptied, the header texts too
 
     // Shows only the first `count` columns (the others keep their cells, unseen); the first
@@ -81,10 +89,26 @@ class Grid : public QTableWidget {
     void setColumnAlignment(int column, int code);
     int columnAlignment(int column) const;
 
+  signals:
+    // Rows of a row source were filled, from `first`: what they show.
+    void rowsFilled(int first, const QList<QStringList>& rows);
+
   protected:
     void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    // The cells of `rows` from row `first`, made as setRows makes them.
+    void fillCells(int first, const QList<QStringList>& rows);
+    // The rows of the row source from `first` to `last` that are not filled yet.
+    void fillRows(int first, int last);
+    void fillInView();
+    void dropRowSource();
+    RowFetch fetch_;
+    std::vector<bool> filled_;  // a row source's rows read so far
+    quint64 source_ = 0;        // counts the sources set and dropped
     void fitRowsToFont();
     void applyShownColumns();
     int neededWidth(int column) const;  // its title's and its widest cell's, with the margins

@@ -1,6 +1,7 @@
 #include "common/locale/datepattern.h"
 
 #include <QVarLengthArray>
+#include <array>
 #include <optional>
 
 namespace tillora::locale {
@@ -62,8 +63,8 @@ class Names {
     }
 
     QLocale locale_ = QLocale::c();
-    std::optional<QString> months_[2][13];  // month 0: an invalid date's
-    std::optional<QString> days_[2][8];
+    std::array<std::array<std::optional<QString>, 13>, 2> months_;  // month 0: an invalid date's
+    std::array<std::array<std::optional<QString>, 8>, 2> days_;
 };
 
 Names& knownNames() {

@@ -32,6 +32,7 @@ Wide magnitude(Wide v) {
 
 // num / den, halves away from zero; den is not 0.
 Wide dividedRounded(Wide num, Wide den) {
+    Q_ASSERT(den != 0);
     const bool negative = (num < 0) != (den < 0);
     const Wide a = magnitude(num);
     const Wide b = magnitude(den);
@@ -56,6 +57,9 @@ Wide timesPowerOfTen(Wide value, int exponent) {
 
 // The digits of a number as one signed integer (at most 16 digits here).
 Wide mantissa(const Decimal& d) {
+    // A double writes at most 17 significant digits, so that an amount's units times a
+    // mantissa (below 10^19 x 10^17) still fits in a Wide.
+    Q_ASSERT(d.digits.size() <= 17);
     const Wide m = d.digits.empty() ? 0 : Wide(std::stoll(d.digits));
     return d.negative ? -m : m;
 }

@@ -6,10 +6,10 @@
 
 namespace tillora {
 
-// An amount of money as a member types it into a box or a prompt: blanks around it, digits
-// with at most one point and two decimals (cents), a minus sign before it for a negative one.
-// Anything else, letters, thousands separators, exponents or a third decimal among it, is no
-// amount, so that a typing slip never becomes another amount.
+// An amount of money as a member types it into a box or a prompt: a plain number (the program's
+// one reading of typed numbers, format/typed.h) of at most two decimals (cents), a minus sign
+// before it for a negative one. Anything else, letters, thousands separators, exponents or a
+// third decimal among it, is no amount, so that a typing slip never becomes another amount.
 struct TypedAmount {
     enum class Kind {
         Empty,       // nothing typed (also a cancelled prompt)
@@ -25,6 +25,8 @@ struct TypedAmount {
     bool isAmount() const { return kind == Kind::Amount; }
     // Zero or above: an amount that may stand in a box that can also be left at nothing.
     bool isZeroOrMore() const { return kind == Kind::Zero || kind == Kind::Amount; }
+    // An amount from `least` to `most`, both taken.
+    bool within(Money least, Money most) const;
 };
 
 // The most an amount can be: the largest amount in whole cents that a stored number (15
@@ -32,5 +34,9 @@ struct TypedAmount {
 inline const Money kMostTypedAmount = Money::fromCents(999'999'999'999'999);
 
 TypedAmount readTypedAmount(const QString& text);
+
+// The refusal of a box's amount in the program's own words, the box named by its caption: "The
+// Invoice Total must be an amount of money from 0.00 to 9999999999999.99, please try again".
+QString amountRefusal(const QString& box, Money least, Money most = kMostTypedAmount);
 
 }  // namespace tillora

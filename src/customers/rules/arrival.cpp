@@ -3,6 +3,7 @@
 #include "common/db/database.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
+#include "common/format/typed.h"
 #include "customers/rules/bookings.h"
 #include "customers/rules/dates.h"
 #include "tables/rules/tablelock.h"
@@ -10,6 +11,12 @@
 namespace tillora::customers {
 
 namespace {
+
+// The member's number as the booking holds it; no member for any other text.
+double memberIn(const QString& custid) {
+    const std::optional<format::PlainNumber> n = format::plainNumber(custid);
+    return n ? n->value() : 0;
+}
 
 // The lock taken for the arrival; let go of when it ends, whatever the end, unless this
 // workstation held the table already.
@@ -78,8 +85,8 @@ ArrivalResult moveToTable(db::Database shared, const QString& sharedFolder, cons
         QStringLiteral("INSERT INTO tables (TableId, \"Date\", \"Time\", ServerName, Guests, "
                        "Billprinted, Billpaid, ordered, billno, rowdiv, customernr, groupbooking, "
                        "customerpref) VALUES (?, ?, ?, ?, ?, 0, 0, 0, ?, 1, ?, 0, ?)"),
-        {a.table, now.date(), now.time(), a.staff, startingNumber(a.guests), a.reference,
-         startingNumber(a.custid), a.custpref});
+        {a.table, now.date(), now.time(), a.staff, guestsIn(a.guests), a.reference,
+         memberIn(a.custid), a.custpref});
     addLine(shared, a.table, QString(19, QLatin1Char('~')), QStringLiteral("z"));
     addLine(shared, a.table, QStringLiteral("####") + a.custname + QStringLiteral("####"),
             QStringLiteral("c"));

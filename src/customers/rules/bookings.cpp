@@ -21,7 +21,6 @@ const QString kListFields =
 const QString kListOrder = QStringLiteral(" ORDER BY bdate ASC, btime ASC");
 
 constexpr int kClashSeconds = 30 * 60;
-constexpr double kTooManyGuests = 30000;
 
 bool blank(const QString& text) {
     return text.trimmed().isEmpty();
@@ -72,6 +71,27 @@ bool referenceHeld(db::Database& shared, const QString& reference) {
 
 double startingNumber(const QString& text) {
     return tables::readNumber(text);
+}
+
+double guestsIn(const QString& typed) {
+    const format::TypedNumber guests = format::readNumber(typed, kGuestsRange);
+    return guests.isNumber() ? guests.value : 0;
+}
+
+EntryRefusal checkGuests(const QString& typed) {
+    const format::TypedNumber guests = format::readNumber(typed, kGuestsRange);
+    switch (guests.kind) {
+        case format::TypedNumber::Kind::Empty:
+        case format::TypedNumber::Kind::TooSmall:
+            return EntryRefusal::NoGuests;
+        case format::TypedNumber::Kind::NotANumber:
+            return EntryRefusal::BadGuests;
+        case format::TypedNumber::Kind::TooLarge:
+            return EntryRefusal::TooManyGuests;
+        case format::TypedNumber::Kind::Number:
+            break;
+    }
+    return EntryRefusal::None;
 }
 
 QString storedTime(int hour, int minute) {
@@ -131,14 +151,17 @@ std::optional<Booking> bookingByReference(const db::Database& shared, const QStr
 
 EntryRefusal checkEntry(const BookingEntry& e) {
     if (blank(e.date) || e.selecthere || !readDate(e.date)) return EntryRefusal::Date;
-    if (blank(e.name)) return EntryRefusal::Name;
+    const format::TypedName name = format::readName(e.name);
+    if (name.kind == format::TypedName::Kind::Empty) return EntryRefusal::Name;
+    if (!name.isName()) return EntryRefusal::NameControl;
     if (blank(e.table) || e.table == QLatin1String("Available Tables")) return EntryRefusal::Table;
     if (!e.hour) return EntryRefusal::Hour;
     if (!e.minute) return EntryRefusal::Minute;
-    const double guests = startingNumber(e.guests);
-    if (guests == 0) return EntryRefusal::NoGuests;
-    if (guests >= kTooManyGuests) return EntryRefusal::TooManyGuests;
-    if (blank(e.phone)) return EntryRefusal::Phone;
+    if (const EntryRefusal guests = checkGuests(e.guests); guests != EntryRefusal::None)
+        return guests;
+    const format::TypedName phone = format::readName(e.phone);
+    if (phone.kind == format::TypedName::Kind::Empty) return EntryRefusal::Phone;
+    if (!phone.isName()) return EntryRefusal::PhoneControl;
     return EntryRefusal::None;
 }
 

@@ -7,6 +7,8 @@
 #include <QTime>
 #include <optional>
 
+#include "common/format/typed.h"
+
 namespace tillora::db {
 class Database;
 }
@@ -26,8 +28,14 @@ struct Booking {
     double custid = 0;  // the loyalty member's number; 0: none
 };
 
-// The number a text starts with, blanks in it not counting: "12 people" is 12, letters 0.
+// The number a text starts with, blanks in it not counting: "12 people" is 12, letters 0. Only
+// to tell whether a text looked up may be a member's number; no typed figure is read so.
 double startingNumber(const QString& text);
+
+// The guests a booking or a function takes: whole numbers from 1, fewer than 30000.
+inline constexpr format::NumberRange kGuestsRange{.least = 1, .most = 29999, .whole = true};
+// The guests a box holds, when it holds a number of kGuestsRange; 0 otherwise.
+double guestsIn(const QString& typed);
 
 // A booking time as it is stored: the hour and minute as a time of day in the workstation's
 // time form ("7:45:00 PM").
@@ -68,12 +76,18 @@ enum class EntryRefusal {
     Table,          // no table chosen
     Hour,           // no hour chosen
     Minute,         // no minutes chosen
-    NoGuests,       // the guests text starts with no number above 0
+    NameControl,    // a name holding a control character
+    NoGuests,       // no guests typed, or fewer than 1
+    BadGuests,      // guests that are no whole number
     TooManyGuests,  // 30000 guests or more
     Phone,          // no phone
+    PhoneControl,   // a phone holding a control character
 };
-// The first check that fails, in the order the member is told of them.
+// The first check that fails, in the order the member is told of them. The name and the phone
+// are taken without the blanks at both ends.
 EntryRefusal checkEntry(const BookingEntry& entry);
+// The check of the guests alone: None, NoGuests, BadGuests or TooManyGuests.
+EntryRefusal checkGuests(const QString& typed);
 
 // The other bookings of a table on the booking's day, against a booking of `name` at `time`.
 struct TableCheck {

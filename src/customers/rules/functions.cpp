@@ -6,6 +6,7 @@
 #include "common/db/transaction.h"
 #include "common/format/number.h"
 #include "common/locale/locale.h"
+#include "common/money/typedamount.h"
 #include "customers/rules/bookings.h"
 #include "customers/rules/dates.h"
 #include "tables/rules/billnumber.h"
@@ -20,7 +21,9 @@ const QString kFields = QStringLiteral(
     "balance, \"table\", lastalteredby, customerphone, balancedueby, streetaddress, suburb, "
     "postcode, state, occassion, taxvalue, taxname, comment, taxperc");
 
-Function functionOf(const db::Recordset& r) {
+// A function of a record set or of a forward set.
+template <class Set>
+Function functionOf(const Set& r) {
     Function f;
     f.bookingid = r.text("bookingid");
     f.date = storedDay(r.text("Date"));
@@ -140,8 +143,7 @@ QList<Function> functionList(const db::Database& shared, FunctionSelection selec
             break;
     }
     QList<Function> rows;
-    for (db::Recordset r = db::Recordset::select(shared, sql, params); !r.eof(); r.moveNext())
-        rows << functionOf(r);
+    for (db::ForwardSet r(shared, sql, params); !r.eof(); r.moveNext()) rows << functionOf(r);
     return rows;
 }
 
@@ -237,11 +239,45 @@ FunctionRefusal checkFunctionEntry(const db::Database& shared, const FunctionEnt
     if (!e.meal) return R::NoMeal;
     if (e.phone.isEmpty()) return R::NoPhone;
     if (!e.taxchosen) return R::NoTax;
+    if (const format::TypedNumber percent = format::readNumber(e.taxperc, kTaxPercentRange);
+        percent.kind != format::TypedNumber::Kind::Empty && !percent.isNumber())
+        return R::BadTax;
     if (e.customer.isEmpty()) return R::NoCustomer;
-    if (startingNumber(e.guests) < 1) return R::NoGuests;
-    if (startingNumber(e.costperhead) < 0.1) return R::NoCost;
+    switch (checkGuests(e.guests)) {
+        case EntryRefusal::None:
+            break;
+        case EntryRefusal::NoGuests:
+            return R::NoGuests;
+        default:
+            return R::BadGuests;
+    }
+    const TypedAmount cost = readTypedAmount(e.costperhead);
+    if (cost.kind == TypedAmount::Kind::NotANumber || cost.kind == TypedAmount::Kind::TooLarge ||
+        (cost.isAmount() && cost.value > kMostCostPerHead))
+        return R::BadCost;
+    if (!cost.within(kLeastCostPerHead, kMostCostPerHead)) return R::NoCost;
     if (e.address.isEmpty()) return R::NoAddress;
     return R::None;
+}
+
+double functionGuestsIn(const QString& typed) {
+    return guestsIn(typed);
+}
+
+double costPerHeadIn(const QString& typed) {
+    const TypedAmount cost = readTypedAmount(typed);
+    return cost.within(Money(), kMostCostPerHead) ? cost.value.toDouble() : 0;
+}
+
+double taxPercentIn(const QString& typed) {
+    const format::TypedNumber percent = format::readNumber(typed, kTaxPercentRange);
+    return percent.isNumber() ? percent.value : 0;
+}
+
+double postcodeIn(const QString& typed) {
+    const format::TypedNumber code =
+        format::readNumber(typed, {.least = 0, .most = 999999999, .whole = true});
+    return code.isNumber() ? code.value : 0;
 }
 
 QString weekdayName(const QDate& day) {

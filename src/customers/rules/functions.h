@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/format/typed.h"
 #include "common/money/money.h"
 
 namespace tillora::db {
@@ -102,7 +103,23 @@ struct FunctionEntry {
     QString guests;
     QString costperhead;
     QString address;
+    QString taxperc;  // the tax percent box; empty: no tax
 };
+
+// The least and the most cost per head a function takes: the most keeps the price of the most
+// guests within the most an amount can be.
+inline const Money kLeastCostPerHead = Money::fromCents(10);
+inline const Money kMostCostPerHead = Money::fromCents(99'999'999'99);
+// The tax percents a function takes; an empty box is no tax.
+inline constexpr format::NumberRange kTaxPercentRange{.least = 0, .most = 100};
+
+// The figures of the entry fields as they are stored and totalled: each what its box holds when
+// that is a number (an amount) the box takes, else 0. A postcode is stored as a number: a text
+// that is no whole number (letters) is 0.
+double functionGuestsIn(const QString& typed);
+double costPerHeadIn(const QString& typed);
+double taxPercentIn(const QString& typed);
+double postcodeIn(const QString& typed);
 
 // The first check an entry fails, in the order the member is told of them.
 enum class FunctionRefusal {
@@ -118,9 +135,12 @@ enum class FunctionRefusal {
     NoMeal,          // no time of day chosen
     NoPhone,
     NoTax,
+    BadTax,  // a tax percent that is no number of kTaxPercentRange
     NoCustomer,
-    NoGuests,   // guests below 1
-    NoCost,     // cost per head below 0.1
+    NoGuests,   // no guests typed, or fewer than 1
+    BadGuests,  // guests that are no whole number of the guests' range
+    NoCost,     // no cost per head typed, or one below 0.10
+    BadCost,    // a cost per head that is no amount of money up to kMostCostPerHead
     NoAddress,  // no street address: a question, not a refusal, when the member goes on
 };
 // The checks up to the address; `now` is the workstation's moment.

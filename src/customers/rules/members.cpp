@@ -5,6 +5,7 @@
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/format/number.h"
+#include "common/money/typedamount.h"
 #include "customers/rules/dates.h"
 #include "staff/rules/pincode.h"
 #include "staff/rules/staffrecords.h"
@@ -55,12 +56,11 @@ std::optional<double> numberOf(const db::Recordset& r, const char* field) {
     return r.number(QLatin1String(field));
 }
 
-// The number a number box holds, when all of it is one.
+// The number a number box holds, when all of it is a plain number.
 std::optional<double> wholeNumber(const QString& typed) {
-    bool ok = false;
-    const double n = typed.trimmed().toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return n;
+    const std::optional<format::PlainNumber> n = format::plainNumber(typed);
+    if (!n) return std::nullopt;
+    return n->value();
 }
 
 }  // namespace
@@ -154,16 +154,44 @@ std::optional<Account> accountOf(const db::Database& shared, qlonglong id) {
     return Account{sums.number("spend"), sums.number("paid")};
 }
 
-double numberIn(const QString& text) {
-    return format::val(text);
+std::optional<qlonglong> memberNumberIn(const QString& text) {
+    const format::TypedNumber n = format::readNumber(text, kMemberIdRange);
+    if (n.kind == format::TypedNumber::Kind::Empty) return 0;
+    if (!n.isNumber()) return std::nullopt;
+    return qlonglong(n.value);
+}
+
+namespace {
+
+// A discount rate and a credit limit that checkFigures passed.
+double rateIn(const QString& typed) {
+    return format::readNumber(typed, kRateRange).value;
+}
+
+double limitIn(const QString& typed) {
+    return readTypedAmount(typed).value.toDouble();
+}
+
+}  // namespace
+
+FigureRefusal checkFigures(const MemberDetails& d) {
+    const TypedAmount limit = readTypedAmount(d.limit);
+    if (limit.kind == TypedAmount::Kind::NotANumber || limit.kind == TypedAmount::Kind::TooLarge)
+        return FigureRefusal::LimitNotAnAmount;
+    if (!limit.within(kLeastLimit, kMostTypedAmount)) return FigureRefusal::Limit;
+    const format::TypedNumber rate = format::readNumber(d.rate, kRateRange);
+    if (rate.kind != format::TypedNumber::Kind::Empty && !rate.isNumber())
+        return FigureRefusal::Rate;
+    return FigureRefusal::None;
 }
 
 bool changesCredit(const std::optional<Member>& stored, const MemberDetails& d) {
-    const auto differs = [](const std::optional<double>& was, const QString& box) {
-        return Money::fromDouble(was.value_or(0)) != Money::fromDouble(numberIn(box));
+    const auto differs = [](const std::optional<double>& was, double typed) {
+        return Money::fromDouble(was.value_or(0)) != Money::fromDouble(typed);
     };
     if (!stored) return true;
-    return differs(stored->limit, d.limit) || differs(stored->percentdiscount, d.rate);
+    return differs(stored->limit, limitIn(d.limit)) ||
+           differs(stored->percentdiscount, rateIn(d.rate));
 }
 
 QString orNa(const QString& box, const QString& empty) {
@@ -188,8 +216,8 @@ RecordResult recordMember(db::Database shared, const MemberDetails& d,
     const QString phone2 = d.phone2.trimmed();
     const QVariantList common{orNa(d.name),     orNa(d.address), orNa(d.suburb),
                               orNa(d.postcode), orNa(phone),     orNa(phone2, QStringLiteral("NA")),
-                              numberIn(d.rate), balance,         orNa(d.comment),
-                              orNa(d.email),    today,           numberIn(d.limit)};
+                              rateIn(d.rate),   balance,         orNa(d.comment),
+                              orNa(d.email),    today,           limitIn(d.limit)};
     const QString fields = QStringLiteral(
         "cname = ?, Address = ?, suburb = ?, postcode = ?, phone = ?, phone2 = ?, "
         "percentdiscount = ?, balance = ?, comment = ?, email = ?, lastvisit = ?, \"limit\" = ?");

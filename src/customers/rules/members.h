@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/format/typed.h"
 #include "common/money/money.h"
 
 namespace tillora::db {
@@ -69,8 +70,28 @@ struct MemberDetails {
     QString birthdate;  // as typed; empty leaves the stored birth date
 };
 
-// The number a box's text stands for: its leading number ("12abc" is 12, "" is 0).
-double numberIn(const QString& text);
+// The member numbers the id box takes: whole numbers up to the largest. An empty box is 0, no
+// member yet.
+inline constexpr format::NumberRange kMemberIdRange{
+    .least = 0, .most = kLargestMemberId, .whole = true};
+// The number an id box or a list cell holds: a plain whole number of kMemberIdRange, 0 for an
+// empty text; none for any other text (a number beyond the largest among them), which names no
+// member.
+std::optional<qlonglong> memberNumberIn(const QString& text);
+
+// The discount rates a member takes, in per cent; an empty box is no discount.
+inline constexpr format::NumberRange kRateRange{.least = 0, .most = 100};
+// The least credit limit a member is recorded with.
+inline const Money kLeastLimit = Money::fromCents(100);
+
+// Why the typed figures of a member cannot be recorded, in the order they are checked.
+enum class FigureRefusal {
+    None,
+    Limit,             // no limit typed, or one below kLeastLimit
+    LimitNotAnAmount,  // no amount of money, or one beyond the most an amount can be
+    Rate,              // no number of kRateRange
+};
+FigureRefusal checkFigures(const MemberDetails& details);
 
 // True when storing `details` changes what a manager decides: the credit limit or the discount
 // rate of `stored` (a new member has neither yet).

@@ -4,7 +4,7 @@
 #include "common/db/recordset.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
-#include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/locale/locale.h"
 #include "tables/rules/billnumber.h"
 
@@ -13,6 +13,12 @@ namespace tillora::drawer {
 namespace {
 
 constexpr int kRuleWidth = 40;
+
+// The id an answer names when it is one typed whole; no value, which equals no id, otherwise.
+QVariant idOrNothing(const QString& answer) {
+    const std::optional<qlonglong> id = format::idNumber(answer);
+    return id ? QVariant(*id) : QVariant();
+}
 
 // Takes the voucher amount off the voucher, deleting it when nothing is left, and logs the
 // use; false when the voucher is gone or holds less.
@@ -133,7 +139,7 @@ std::optional<Customer> findcustomer(db::Database& shared, const QString& answer
         shared,
         QStringLiteral("SELECT cname, id FROM loyalty WHERE id = ? OR phone = ? ORDER BY rowid "
                        "LIMIT 1"),
-        {format::val(trimmed), trimmed});
+        {idOrNothing(trimmed), trimmed});
     if (found.isEmpty()) return {};
     return Customer{found.integer(QStringLiteral("id")), found.text(QStringLiteral("cname"))};
 }
@@ -169,9 +175,10 @@ int headingcolumn(int length, int base, bool halfUp) {
     return std::max(column, 1);
 }
 
-AccountResult processaccount(DrawerDatabases& dbs, const Operator& op, const DrawerDevice& drawer,
-                             const AccountPayment& p) {
-    DrawerUnit unit(dbs.local, dbs.shared);
+AccountResult processaccount(DrawerDatabases& dbs, const QString& id, const Operator& op,
+                             const DrawerDevice& drawer, const AccountPayment& p) {
+    DrawerUnit unit(dbs, id, QStringLiteral("account"));
+    if (unit.recordedbefore()) return {AccountOutcome::Recorded, 0, Stood::Before};
     db::Database& shared = unit.shared();
     AccountResult result;
     result.receipt = tables::nextBillNumber(shared);
@@ -179,25 +186,24 @@ AccountResult processaccount(DrawerDatabases& dbs, const Operator& op, const Dra
     if (positive(p.cash))
         writecashdrawer(shared,
                         {op.staffname, reason, p.cashtyped, QStringLiteral("-"), op.stationid});
-    addcashindrawer(unit.local(), p.cash);
+    unit.addcashindrawer(p.cash);
     shared.execute(QStringLiteral("INSERT INTO custtrans (customerid, moneypaid, transdate, "
                                   "Description) VALUES (?, ?, ?, ?)"),
                    {p.request.customerid, p.total().toDouble(), clock::today(),
                     QStringLiteral("Payment processed by ") + p.request.staff});
     if (p.voucherid &&
         !redeemvoucher(shared, *p.voucherid, p.voucher, op.staffname, p.request.customerid))
-        return {AccountOutcome::VoucherGone, 0};
+        return {AccountOutcome::VoucherGone, 0, Stood::Whole};
     // The balance as every screen keeps it: what the customer owes, a debt being positive.
     shared.execute(
         QStringLiteral("UPDATE loyalty SET balance = ? WHERE id = ?"),
         {owed(shared, p.request.customerid).roundedToCents().toDouble(), p.request.customerid});
     booktakings(shared, p);
-    if (positive(p.cash))
-        addshiftmovement(unit.local(), {op.staffname, reason, p.cash, std::nullopt});
+    if (positive(p.cash)) unit.addshiftmovement({op.staffname, reason, p.cash, std::nullopt});
     if (positive(p.cash) && !opened(opencashdrawer(drawer, PortTest::None)))
         throw devices::DeviceError::printerError();
     printreceipt(unit.local(), op, p, result.receipt);
-    unit.commit();
+    result.stood = unit.commit();
     return result;
 }
 

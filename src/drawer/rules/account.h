@@ -15,8 +15,8 @@ struct Customer {
     QString name;
 };
 
-// The customer whose id is the answer's leading number, or whose phone number is the answer
-// (blanks around it aside); the first in table order. The answer is only ever a value.
+// The customer whose id is the answer, typed whole ("12abc" is no id), or whose phone number is
+// the answer (blanks around it aside); the first in table order. The answer is only ever a value.
 std::optional<Customer> findcustomer(db::Database& shared, const QString& answer);
 
 // What the customer owes on the account: everything charged less everything paid; 0 without
@@ -50,16 +50,19 @@ enum class AccountOutcome {
 
 struct AccountResult {
     AccountOutcome outcome = AccountOutcome::Recorded;
-    qlonglong receipt = 0;  // the receipt number, taken from the shared bill-number counter
+    qlonglong receipt = 0;       // the receipt number, taken from the shared bill-number counter
+    Stood stood = Stood::Whole;  // Recorded: how it stands
 };
 
-// The whole payment as one unit of work: the account row, the customer's balance, the
-// running cash, the takings, the voucher, the drawer log and the cash movement, the drawer
-// opened for cash, and the receipt printed last before the commit, so that a payment that
-// fails anywhere records nothing and can be taken again. A drawer that will not open throws
-// devices::DeviceError (482) after the rollback, as printers do.
-AccountResult processaccount(DrawerDatabases& dbs, const Operator& op, const DrawerDevice& drawer,
-                             const AccountPayment& payment);
+// The whole payment as one recorded event under `id` (a DrawerUnit): the account row, the
+// customer's balance, the running cash, the takings, the voucher, the drawer log and the cash
+// movement, the drawer opened for cash, and the receipt printed last before the commit, so that
+// a payment that fails anywhere records nothing and can be taken again under the same id. A
+// drawer that will not open throws devices::DeviceError (482) after the rollback, as printers
+// do. A payment whose id was recorded before is neither recorded, nor opens or prints anything,
+// again (Stood::Before, without its receipt number).
+AccountResult processaccount(DrawerDatabases& dbs, const QString& id, const Operator& op,
+                             const DrawerDevice& drawer, const AccountPayment& payment);
 
 // The receipt's heading columns: `base` less half the heading's length, a half going up
 // (`halfUp`) or to the even column; below 1 the first column.

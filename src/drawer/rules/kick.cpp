@@ -3,6 +3,7 @@
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/devices/rawport.h"
+#include "common/diag/diag.h"
 
 namespace tillora::drawer {
 
@@ -15,7 +16,9 @@ QByteArray kickcommand(const QString& kickstring) {
     return QByteArray("\x1B") + devices::latin1Bytes(kickstring) + QByteArray("\r\n");
 }
 
-Kick opencashdrawer(const DrawerDevice& drawer, PortTest test) {
+namespace {
+
+Kick kick(const DrawerDevice& drawer, PortTest test) {
     if (!drawer.attached) return Kick::NotAttached;
     if (test == PortTest::SkipEmptyPort && drawer.drawport.trimmed().isEmpty()) return Kick::NoPort;
     try {
@@ -27,6 +30,41 @@ Kick opencashdrawer(const DrawerDevice& drawer, PortTest test) {
     }
     devices::findprinter(drawer.drawprinter, devices::Match::Exact);
     return kickthroughdriver() ? Kick::Fallback : Kick::Failed;
+}
+
+const char* kickText(Kick k) {
+    switch (k) {
+        case Kick::NotAttached:
+            return "no drawer attached";
+        case Kick::NoPort:
+            return "no port set";
+        case Kick::Port:
+            return "opened through its port";
+        case Kick::Fallback:
+            return "the port failed; opened through its printer's driver";
+        case Kick::Failed:
+            return "the port and its printer's driver both failed: the drawer did not open";
+    }
+    return "";
+}
+
+}  // namespace
+
+Kick opencashdrawer(const DrawerDevice& drawer, PortTest test) {
+    const diag::Stopwatch took;
+    const Kick k = kick(drawer, test);
+    if (k != Kick::NotAttached) logkick(drawer.drawport, drawer.drawprinter, k, took.ms());
+    return k;
+}
+
+void logkick(const QString& port, const QString& printer, Kick outcome, qint64 ms) {
+    const QString line = QStringLiteral("kick on port %1, printer %2: %3 in %4 ms")
+                             .arg(port, printer, QLatin1String(kickText(outcome)))
+                             .arg(ms);
+    if (outcome == Kick::Failed || outcome == Kick::Fallback)
+        qCWarning(diag::drawer).noquote() << line;
+    else
+        qCInfo(diag::drawer).noquote() << line;
 }
 
 bool kickthroughdriver() {

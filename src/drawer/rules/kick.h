@@ -56,6 +56,10 @@ Kick opencashdrawer(const DrawerDevice& drawer, PortTest test);
 // it (the document is dropped then).
 bool kickthroughdriver();
 
+// Leaves a kick's line in the diagnostics log: the port and printer tried, how it ended and the
+// milliseconds it took (a warning when the port failed).
+void logkick(const QString& port, const QString& printer, Kick outcome, qint64 ms);
+
 // The message of a drawer that would not open.
 QString drawerfailedmessage();
 

@@ -15,12 +15,14 @@ QString logAmount(Money amount) {
 // Writes a movement's records, opens the drawer and commits: a drawer that will not open
 // leaves nothing recorded.
 template <class Write>
-Kick recorded(DrawerDatabases& dbs, const DrawerDevice& drawer, PortTest test, Write&& write) {
-    DrawerUnit unit(dbs.local, dbs.shared);
+Moved recorded(DrawerDatabases& dbs, const QString& id, const QString& kind,
+               const DrawerDevice& drawer, PortTest test, Write&& write) {
+    DrawerUnit unit(dbs, id, kind);
+    if (unit.recordedbefore()) return {Kick::NotAttached, Stood::Before};
     write(unit);
     const Kick kick = opencashdrawer(drawer, test);
-    if (opened(kick)) unit.commit();
-    return kick;
+    if (!opened(kick)) return {kick, Stood::Whole};
+    return {kick, unit.commit()};
 }
 
 // The pincode of the one member of that name; none when no member or several have it.
@@ -71,87 +73,97 @@ void addexpense(db::Database& shared, const QString& receiver, const QString& re
 
 }  // namespace
 
-Kick addcash(DrawerDatabases& dbs, const Operator& op, const DrawerDevice& drawer, CashIn kind,
-             Money amount) {
-    const QString reason =
-        kind == CashIn::Cash ? QStringLiteral("Added Cash") : QStringLiteral("Added Cash Tips");
-    return recorded(dbs, drawer, PortTest::SkipEmptyPort, [&](DrawerUnit& unit) {
+Moved addcash(DrawerDatabases& dbs, const QString& id, const Operator& op,
+              const DrawerDevice& drawer, CashIn kind, Money amount) {
+    const bool tips = kind == CashIn::Tips;
+    const QString reason = tips ? QStringLiteral("Added Cash Tips") : QStringLiteral("Added Cash");
+    const QString movement = tips ? QStringLiteral("cashtips") : QStringLiteral("cashadded");
+    return recorded(dbs, id, movement, drawer, PortTest::SkipEmptyPort, [&](DrawerUnit& unit) {
         writecashdrawer(unit.shared(), {op.staffname, reason, QStringLiteral("0"),
                                         logAmount(amount), op.stationid});
-        addshiftmovement(unit.local(), {op.staffname, reason, amount, std::nullopt});
-        if (kind == CashIn::Tips) {
+        unit.addshiftmovement({op.staffname, reason, amount, std::nullopt});
+        if (tips) {
             unit.shared().execute(
                 QStringLiteral("INSERT INTO tips (tvalue, ldate, staff) VALUES (?, ?, ?)"),
                 {amount.toDouble(), clock::today(), op.staffname});
             if (const auto pincode = pincodeOf(unit.shared(), op.staffname))
                 creditcashtip(unit.shared(), *pincode, amount);
         }
-        addcashindrawer(unit.local(), amount);
+        unit.addcashindrawer(amount);
     });
 }
 
-Kick payout(DrawerDatabases& dbs, const Operator& op, const DrawerDevice& drawer, const Payout& p) {
-    return recorded(dbs, drawer, PortTest::None, [&](DrawerUnit& unit) {
-        // The supplier's card is found by its name as a value, letter case aside.
-        addToFirst(unit.shared(), QStringLiteral("vendorcards"), QStringLiteral("balance"),
-                   QStringLiteral("CompanyName = ?"), {p.receiver.trimmed()}, p.amount);
-        addshiftmovement(unit.local(), {op.staffname, p.reason, std::nullopt, p.amount});
-        if (p.printout) printpayment(op.staffname, p.amount, p.reason);
-        writecashdrawer(unit.shared(), {op.staffname, QStringLiteral("Paid:") + p.receiver,
-                                        logAmount(p.amount), p.reason, op.stationid});
-        addexpense(unit.shared(), p.receiver, p.reason, p.amount);
-        const QDate today = clock::today();
-        if (!addToFirst(unit.shared(), QStringLiteral("profitloss"), QStringLiteral("expensespaid"),
-                        QStringLiteral("ldate = ?"), {today}, p.amount))
-            unit.shared().execute(
-                QStringLiteral("INSERT INTO profitloss (ldate, expensespaid) VALUES (?, ?)"),
-                {today, p.amount.toDouble()});
-        addcashindrawer(unit.local(), -p.amount);
-    });
+Moved payout(DrawerDatabases& dbs, const QString& id, const Operator& op,
+             const DrawerDevice& drawer, const Payout& p) {
+    return recorded(
+        dbs, id, QStringLiteral("payout"), drawer, PortTest::None, [&](DrawerUnit& unit) {
+            // The supplier's card is found by its name as a value, letter case aside.
+            addToFirst(unit.shared(), QStringLiteral("vendorcards"), QStringLiteral("balance"),
+                       QStringLiteral("CompanyName = ?"), {p.receiver.trimmed()}, p.amount);
+            unit.addshiftmovement({op.staffname, p.reason, std::nullopt, p.amount});
+            if (p.printout) printpayment(op.staffname, p.amount, p.reason);
+            writecashdrawer(unit.shared(), {op.staffname, QStringLiteral("Paid:") + p.receiver,
+                                            logAmount(p.amount), p.reason, op.stationid});
+            addexpense(unit.shared(), p.receiver, p.reason, p.amount);
+            const QDate today = clock::today();
+            if (!addToFirst(unit.shared(), QStringLiteral("profitloss"),
+                            QStringLiteral("expensespaid"), QStringLiteral("ldate = ?"), {today},
+                            p.amount))
+                unit.shared().execute(
+                    QStringLiteral("INSERT INTO profitloss (ldate, expensespaid) VALUES (?, ?)"),
+                    {today, p.amount.toDouble()});
+            unit.addcashindrawer(-p.amount);
+        });
 }
 
 QString wagestext(const QString& staffmember) {
     return QStringLiteral("Paid ") + staffmember + QStringLiteral(" Wages in Cash");
 }
 
-Kick paywages(DrawerDatabases& dbs, const Operator& op, const DrawerDevice& drawer,
-              const QString& staffmember, Money amount) {
+Moved paywages(DrawerDatabases& dbs, const QString& id, const Operator& op,
+               const DrawerDevice& drawer, const QString& staffmember, Money amount) {
     const QString text = wagestext(staffmember);
-    return recorded(dbs, drawer, PortTest::None, [&](DrawerUnit& unit) {
-        // "cash" marks the wage for the time clock until it settles the wages.
-        writecashdrawer(unit.shared(), {op.staffname, text, QStringLiteral("cash"),
-                                        logAmount(amount), op.stationid});
-        addshiftmovement(unit.local(), {op.staffname, text, std::nullopt, amount});
-        addexpense(unit.shared(), text, QString(), amount);
-        addcashindrawer(unit.local(), -amount);
-    });
+    return recorded(dbs, id, QStringLiteral("wages"), drawer, PortTest::None,
+                    [&](DrawerUnit& unit) {
+                        // "cash" marks the wage for the time clock until it settles the wages.
+                        writecashdrawer(unit.shared(), {op.staffname, text, QStringLiteral("cash"),
+                                                        logAmount(amount), op.stationid});
+                        unit.addshiftmovement({op.staffname, text, std::nullopt, amount});
+                        addexpense(unit.shared(), text, QString(), amount);
+                        unit.addcashindrawer(-amount);
+                    });
 }
 
-Kick openforotherreason(DrawerDatabases& dbs, const Operator& op, const DrawerDevice& drawer) {
-    return recorded(dbs, drawer, PortTest::None, [&](DrawerUnit& unit) {
-        writecashdrawer(unit.shared(), {op.staffname, QStringLiteral("Opened with no Reason given"),
-                                        QStringLiteral("-"), QStringLiteral("-"), op.stationid});
-    });
+Moved openforotherreason(DrawerDatabases& dbs, const QString& id, const Operator& op,
+                         const DrawerDevice& drawer) {
+    return recorded(
+        dbs, id, QStringLiteral("opening"), drawer, PortTest::None, [&](DrawerUnit& unit) {
+            writecashdrawer(unit.shared(),
+                            {op.staffname, QStringLiteral("Opened with no Reason given"),
+                             QStringLiteral("-"), QStringLiteral("-"), op.stationid});
+        });
 }
 
-void recordcount(DrawerDatabases& dbs, const Operator& op, const QString& required,
-                 const QString& actual) {
-    DrawerUnit unit(dbs.local, dbs.shared);
+Stood recordcount(DrawerDatabases& dbs, const QString& id, const Operator& op,
+                  const QString& required, const QString& actual) {
+    DrawerUnit unit(dbs, id, QStringLiteral("count"));
+    if (unit.recordedbefore()) return Stood::Before;
     writecashdrawer(unit.shared(), {op.staffname, QStringLiteral("Counted Cash"),
                                     QStringLiteral("Required:") + required,
                                     QStringLiteral("Actual:") + actual, op.stationid});
-    markdrawer(unit.local(), QStringLiteral("0"), op.staffname);
-    unit.commit();
+    unit.markdrawer(QStringLiteral("0"), op.staffname);
+    return unit.commit();
 }
 
-void recordfloat(DrawerDatabases& dbs, const Operator& op, Money amount) {
-    DrawerUnit unit(dbs.local, dbs.shared);
-    markdrawer(unit.local(), QStringLiteral("0"), op.staffname);
-    storefloat(unit.local(), amount, op.staffname);
+Stood recordfloat(DrawerDatabases& dbs, const QString& id, const Operator& op, Money amount) {
+    DrawerUnit unit(dbs, id, QStringLiteral("float"));
+    if (unit.recordedbefore()) return Stood::Before;
+    unit.markdrawer(QStringLiteral("0"), op.staffname);
+    unit.storefloat(amount, op.staffname);
     writecashdrawer(unit.shared(), {op.staffname, QStringLiteral("Handled Float"),
                                     QStringLiteral("-"), logAmount(amount), op.stationid});
-    addcashindrawer(unit.local(), amount);
-    unit.commit();
+    unit.addcashindrawer(amount);
+    return unit.commit();
 }
 
 }  // namespace tillora::drawer

@@ -15,18 +15,26 @@ struct Operator {
     QString stationid;
 };
 
-// Each movement of cash writes its records, the drawer log row first, as one unit of work and
-// opens the drawer before that unit is committed: when the drawer will not open
-// (Kick::Failed), nothing of the movement is recorded. A database or printer failure throws
-// (db::DbError, devices::DeviceError), also with nothing recorded. Amounts reach these rules
-// checked: none is negative.
+// Each movement of cash writes its records, the drawer log row first, as one recorded event
+// under the id the caller gives it (a DrawerUnit) and opens the drawer before that event is
+// committed: when the drawer will not open (Kick::Failed), nothing of the movement is recorded.
+// A database or printer failure throws (db::DbError, devices::DeviceError), also with nothing
+// recorded. An id recorded before is not recorded again, and nothing opens or prints for it.
+// Amounts reach these rules checked: none is negative.
+
+// What a movement that opens the drawer did.
+struct Moved {
+    Kick kick = Kick::Failed;  // Failed: nothing recorded; NotAttached also for an id recorded
+                               // before
+    Stood stood = Stood::Whole;
+};
 
 enum class CashIn { Cash, Tips };
 // "Add Cash" and "Add Cash Tips". A tip is also a business-wide tip, and is added to the cash
 // tips of the member's first staff shift row when one member of that name is on the staff
 // list.
-Kick addcash(DrawerDatabases& dbs, const Operator& op, const DrawerDevice& drawer, CashIn kind,
-             Money amount);
+Moved addcash(DrawerDatabases& dbs, const QString& id, const Operator& op,
+              const DrawerDevice& drawer, CashIn kind, Money amount);
 
 // A pay-out to a supplier or expense account; `printout` prints the payment printout before
 // the drawer opens.
@@ -36,22 +44,24 @@ struct Payout {
     Money amount;
     bool printout = false;
 };
-Kick payout(DrawerDatabases& dbs, const Operator& op, const DrawerDevice& drawer, const Payout& p);
+Moved payout(DrawerDatabases& dbs, const QString& id, const Operator& op,
+             const DrawerDevice& drawer, const Payout& p);
 
 // Wages paid in cash to a member of staff.
 QString wagestext(const QString& staffmember);
-Kick paywages(DrawerDatabases& dbs, const Operator& op, const DrawerDevice& drawer,
-              const QString& staffmember, Money amount);
+Moved paywages(DrawerDatabases& dbs, const QString& id, const Operator& op,
+               const DrawerDevice& drawer, const QString& staffmember, Money amount);
 
 // An opening without any money: logged, then the drawer opens.
-Kick openforotherreason(DrawerDatabases& dbs, const Operator& op, const DrawerDevice& drawer);
+Moved openforotherreason(DrawerDatabases& dbs, const QString& id, const Operator& op,
+                         const DrawerDevice& drawer);
 
 // The end of a count: the count logged and the drawer's open mark cleared together.
-void recordcount(DrawerDatabases& dbs, const Operator& op, const QString& required,
-                 const QString& actual);
+Stood recordcount(DrawerDatabases& dbs, const QString& id, const Operator& op,
+                  const QString& required, const QString& actual);
 
 // The starting float stored, logged and added to the running cash, and the drawer's open
 // mark cleared, together; the log names the workstation by its own settings' id.
-void recordfloat(DrawerDatabases& dbs, const Operator& op, Money amount);
+Stood recordfloat(DrawerDatabases& dbs, const QString& id, const Operator& op, Money amount);
 
 }  // namespace tillora::drawer

@@ -1,10 +1,13 @@
 #include "drawer/rules/records.h"
 
+#include <QJsonObject>
+#include <QUuid>
+
 #include "common/clock/clock.h"
 #include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/db/securityrow.h"
-#include "common/db/unitofwork.h"
+#include "common/db/transaction.h"
 #include "common/locale/locale.h"
 #include "common/registry/registry.h"
 
@@ -34,43 +37,45 @@ QString shownMoment(const QString& stored, bool time) {
     return time ? locale::timeText(moment.time()) : locale::shortDate(moment.date());
 }
 
-}  // namespace
-
-DrawerUnit::DrawerUnit(db::Database local, db::Database shared)
-    : local_(std::move(local)), shared_(std::move(shared)) {
-    // A payment's or a completed shift's local part still owed lands before the movement: a
-    // movement recorded before a completion's would be emptied with the shift it ended.
-    db::rollForwardOwed(shared_, local_, registry::readComputerName());
-    sharedUnit_.emplace(shared_);
-    localUnit_.emplace(local_);
+// A movement's local part travels as values: an amount in ten-thousandths, a date and a time as
+// the moment the movement was made, so that a part applied later is dated as it happened.
+QJsonValue units(Money amount) {
+    return QJsonValue(qint64(amount.units()));
+}
+Money amountOf(const QJsonObject& v, const char* name) {
+    return Money::fromUnits(v.value(QLatin1String(name)).toInteger());
+}
+std::optional<Money> optionalAmount(const QJsonObject& v, const char* name) {
+    if (!v.contains(QLatin1String(name))) return std::nullopt;
+    return amountOf(v, name);
+}
+QString text(const QJsonObject& v, const char* name) {
+    return v.value(QLatin1String(name)).toString();
+}
+QDate dayOf(const QJsonObject& v) {
+    return QDate::fromString(text(v, "day"), Qt::ISODate);
+}
+QTime timeOf(const QJsonObject& v) {
+    return QTime::fromString(text(v, "time"), Qt::ISODateWithMs);
+}
+// Today's date and the time now, as a movement made now records them.
+QJsonObject made(QJsonObject values) {
+    values.insert(QStringLiteral("day"), clock::today().toString(Qt::ISODate));
+    values.insert(QStringLiteral("time"), clock::time().toString(Qt::ISODateWithMs));
+    return values;
 }
 
-void DrawerUnit::commit() {
-    if (localUnit_->nested()) {
-        localUnit_->commit();
-        sharedUnit_->commit();
-        return;
-    }
-    sharedUnit_->commit();
-    localUnit_->commit();
-}
+// The kinds of the local parts, as the journal names them.
+const QString kShiftMovement = QStringLiteral("drawermovement");
+const QString kCashInDrawer = QStringLiteral("drawercash");
+const QString kDrawerMark = QStringLiteral("drawermark");
+const QString kFloat = QStringLiteral("drawerfloat");
 
-DrawerDatabases drawerdatabases(const QString& sharedPath) {
-    return {db::openLocal(), db::Database::open(sharedPath)};
-}
-
-void writecashdrawer(db::Database& shared, const LogRow& row) {
-    shared.execute(QStringLiteral("INSERT INTO cashdrawerlog (ldate, ltime, staffname, comment1, "
-                                  "comment2, comment3, stationid) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                   {clock::today(), clock::time(), row.staffname, row.comment1, row.comment2,
-                    row.comment3, row.stationid});
-}
-
-void addshiftmovement(db::Database& db, const ShiftMovement& movement) {
-    db.execute(QStringLiteral("INSERT INTO shiftaddexp (ldate, cashadded, expenses, staffname, "
-                              "reason) VALUES (?, ?, ?, ?, ?)"),
-               {clock::today(), stored(movement.cashadded), stored(movement.expenses),
-                movement.staffname, movement.reason});
+void addshiftmovement(db::Database& local, const QDate& day, const ShiftMovement& movement) {
+    local.execute(QStringLiteral("INSERT INTO shiftaddexp (ldate, cashadded, expenses, staffname, "
+                                 "reason) VALUES (?, ?, ?, ?, ?)"),
+                  {day, stored(movement.cashadded), stored(movement.expenses), movement.staffname,
+                   movement.reason});
 }
 
 void addcashindrawer(db::Database& local, Money change) {
@@ -85,19 +90,123 @@ void addcashindrawer(db::Database& local, Money change) {
     unit.commit();
 }
 
-Money cashindrawer(db::Database& local) {
-    return sumOf(local, QStringLiteral("SELECT cashindrawer FROM security") + firstRow("security"));
-}
-
-void markdrawer(db::Database& local, const QString& sec, const QString& staffname) {
+void writemark(db::Database& local, const QString& sec, const QString& staffname, const QDate& day,
+               const QTime& time) {
     db::Transaction unit(local);
     db::addshippedsecurityrow(local);
     local.execute(
         QStringLiteral("UPDATE security SET sec = ?, drawopenstaff = ?, drawopendate = ?, "
                        "drawopentime = ?") +
             firstRow("security"),
-        {sec, staffname, clock::today(), clock::time()});
+        {sec, staffname, day, time});
     unit.commit();
+}
+
+void writefloat(db::Database& local, Money amount, const QString& who, const QDate& day,
+                const QTime& time) {
+    db::Transaction unit(local);
+    const QVariantList values{amount.roundedToCents().toDouble(), day, time, who};
+    if (local.execute(QStringLiteral("UPDATE startingfloat SET amount = ?, \"Date\" = ?, "
+                                     "\"Time\" = ?, who = ?") +
+                          firstRow("startingfloat"),
+                      values) == 0)
+        local.execute(QStringLiteral("INSERT INTO startingfloat (amount, \"Date\", \"Time\", "
+                                     "who) VALUES (?, ?, ?, ?)"),
+                      values);
+    unit.commit();
+}
+
+const bool kRegistered = [] {
+    db::registerLocalChange(kShiftMovement, [](db::Database& local, const QJsonObject& v) {
+        addshiftmovement(local, dayOf(v),
+                         {text(v, "staffname"), text(v, "reason"), optionalAmount(v, "cashadded"),
+                          optionalAmount(v, "expenses")});
+    });
+    db::registerLocalChange(kCashInDrawer, [](db::Database& local, const QJsonObject& v) {
+        addcashindrawer(local, amountOf(v, "change"));
+    });
+    db::registerLocalChange(kDrawerMark, [](db::Database& local, const QJsonObject& v) {
+        writemark(local, text(v, "sec"), text(v, "staffname"), dayOf(v), timeOf(v));
+    });
+    db::registerLocalChange(kFloat, [](db::Database& local, const QJsonObject& v) {
+        writefloat(local, amountOf(v, "amount"), text(v, "who"), dayOf(v), timeOf(v));
+    });
+    return true;
+}();
+
+}  // namespace
+
+QString newmovementid() {
+    return QStringLiteral("drawer ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+bool movementrecorded(const QString& sharedPath, const QString& id) {
+    try {
+        return db::UnitOfWork::committed(db::Database::open(sharedPath), id);
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+DrawerUnit::DrawerUnit(DrawerDatabases& dbs, const QString& id, const QString& kind)
+    // A payment's or a completed shift's local part still owed lands before the movement, as
+    // the unit begins: a movement recorded before a completion's would be emptied with the
+    // shift it ended.
+    : id_(id), unit_(dbs.shared, dbs.local, {id, kind, registry::readComputerName(), {}, {}}) {
+    (void)kRegistered;
+    before_ = db::UnitOfWork::committed(unit_.shared(), id_);
+}
+
+void DrawerUnit::addshiftmovement(const ShiftMovement& movement) {
+    QJsonObject values{{QStringLiteral("staffname"), movement.staffname},
+                       {QStringLiteral("reason"), movement.reason}};
+    if (movement.cashadded) values.insert(QStringLiteral("cashadded"), units(*movement.cashadded));
+    if (movement.expenses) values.insert(QStringLiteral("expenses"), units(*movement.expenses));
+    unit_.changeLocal(kShiftMovement, made(values));
+}
+
+void DrawerUnit::addcashindrawer(Money change) {
+    unit_.changeLocal(kCashInDrawer, {{QStringLiteral("change"), units(change)}});
+}
+
+void DrawerUnit::markdrawer(const QString& sec, const QString& staffname) {
+    unit_.changeLocal(kDrawerMark, made({{QStringLiteral("sec"), sec},
+                                         {QStringLiteral("staffname"), staffname}}));
+}
+
+void DrawerUnit::storefloat(Money amount, const QString& who) {
+    unit_.changeLocal(
+        kFloat, made({{QStringLiteral("amount"), units(amount)}, {QStringLiteral("who"), who}}));
+}
+
+Stood DrawerUnit::commit() {
+    unit_.commit();
+    // The shared commit stood; this workstation's part was applied with it unless its database
+    // refused it, and then follows at the next start or movement.
+    try {
+        return db::UnitOfWork::applied(unit_.local(), id_) ? Stood::Whole : Stood::Owed;
+    } catch (const db::DbError&) {
+        return Stood::Owed;
+    }
+}
+
+DrawerDatabases drawerdatabases(const QString& sharedPath) {
+    return {db::openLocal(), db::Database::open(sharedPath)};
+}
+
+void writecashdrawer(db::Database& shared, const LogRow& row) {
+    shared.execute(QStringLiteral("INSERT INTO cashdrawerlog (ldate, ltime, staffname, comment1, "
+                                  "comment2, comment3, stationid) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                   {clock::today(), clock::time(), row.staffname, row.comment1, row.comment2,
+                    row.comment3, row.stationid});
+}
+
+Money cashindrawer(db::Database& local) {
+    return sumOf(local, QStringLiteral("SELECT cashindrawer FROM security") + firstRow("security"));
+}
+
+void markdrawer(db::Database& local, const QString& sec, const QString& staffname) {
+    writemark(local, sec, staffname, clock::today(), clock::time());
 }
 
 void writesec(db::Database& local, const QString& sec) {
@@ -116,20 +225,6 @@ StartingFloat readfloat(db::Database& local) {
             row.text(QStringLiteral("who")),
             shownMoment(row.text(QStringLiteral("Time")), true) + QLatin1Char('-') +
                 shownMoment(row.text(QStringLiteral("Date")), false)};
-}
-
-void storefloat(db::Database& local, Money amount, const QString& who) {
-    db::Transaction unit(local);
-    const QVariantList values{amount.roundedToCents().toDouble(), clock::today(), clock::time(),
-                              who};
-    if (local.execute(QStringLiteral("UPDATE startingfloat SET amount = ?, \"Date\" = ?, "
-                                     "\"Time\" = ?, who = ?") +
-                          firstRow("startingfloat"),
-                      values) == 0)
-        local.execute(QStringLiteral("INSERT INTO startingfloat (amount, \"Date\", \"Time\", "
-                                     "who) VALUES (?, ?, ?, ?)"),
-                      values);
-    unit.commit();
 }
 
 Money expectedcash(db::Database& local) {

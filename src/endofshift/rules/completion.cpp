@@ -158,6 +158,9 @@ void completeshift(db::Database& local, db::Database& shared, const ZreadRow& ro
         db::UnitOfWork unit(shared, local, {id, kCompletion, stationid, QString(), QString()});
         addzread(shared, row);
         shared.execute(QStringLiteral("DELETE FROM active"));
+        // The takings of every workstation run from the host's Z-read, the day the running
+        // income counts its wages from.
+        if (local.sameFileAs(shared)) shared.execute(QStringLiteral("DELETE FROM ALLdailytrans"));
         // The journal keeps the payments of the shift just ended, should one of them be tried
         // again; the ones before it go.
         if (shiftstart) db::pruneJournal(unit, *shiftstart);

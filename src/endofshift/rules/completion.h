@@ -30,8 +30,9 @@ int applyowedpayments(db::Database& local, db::Database& shared);
 // - the shared database, committed first, as one unit of work journalled under the
 //   completion's id (this workstation and the start of its shift, so that the same shift is
 //   never recorded twice): the Z-read row `zread` added, the tables' service times (active)
-//   cleared, and this workstation's payments from before the shift, all of whose local part
-//   this database holds, forgotten (db::pruneJournal);
+//   cleared, on the host the takings of every workstation (ALLdailytrans) emptied, and this
+//   workstation's payments from before the shift, all of whose local part this database holds,
+//   forgotten (db::pruneJournal);
 // - this workstation's database, the unit's local part: the moment of the Z-read
 //   (zreadtimes), the shift's item sales kept in valuestocksales, the shift tables emptied and
 //   the cash expected in the drawer set to 0. A stop or a refusal after the shared commit

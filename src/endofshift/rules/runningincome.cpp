@@ -63,9 +63,11 @@ RunningIncome runningincome(db::Database& shared, const QDateTime& now) {
             if (last) start = *last;
         }
 
+        // The takings of every workstation, which each payment adds to on the shared
+        // database, not the shift row of the host's own.
         const db::Recordset sums = db::Recordset::select(
             shared, QStringLiteral("SELECT total(cardpaid) + total(cashpaid) AS paid, "
-                                   "total(guests) AS guests FROM dailytrans"));
+                                   "total(guests) AS guests FROM ALLdailytrans"));
         const Money income =
             Money::fromDouble(sums.value(QStringLiteral("paid")).toDouble()).roundedToCents();
         f.income = twodecimals(income, "########0.00");
@@ -97,7 +99,7 @@ RunningIncome runningincome(db::Database& shared, const QDateTime& now) {
         }
 
         Money wages;
-        for (db::Recordset entry = db::Recordset::select(
+        for (db::ForwardSet entry(
                  shared, QStringLiteral("SELECT datein, timein, staffid, hours FROM timesheet "
                                         "ORDER BY rowid"));
              !entry.eof(); entry.moveNext()) {

@@ -7,9 +7,9 @@
 #include "common/db/database.h"
 
 // The money side of the shift so far, as the running income screen shows it: the payments
-// received, the wages the hourly-paid staff have earned since the last Z-read, the profit or
-// loss they leave, the guests and the spend per head. Read from the shared database; nothing is
-// written.
+// received at every workstation since the host's last Z-read, the wages the hourly-paid staff
+// have earned since then, the profit or loss they leave, the guests and the spend per head.
+// Read from the shared database; nothing is written.
 namespace tillora::endofshift {
 
 // Each figure as the screen writes it, with the text it holds before it is gathered.

@@ -1,9 +1,14 @@
 #include "menusetup/rules/departments.h"
 
+#include <QJsonObject>
+#include <QUuid>
+
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
+#include "common/db/unitofwork.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/registry/registry.h"
 
 namespace tillora::menusetup {
 
@@ -16,10 +21,10 @@ using format::trimBlanks;
 bool nameTaken(const db::Database& shared, const QString& name, const QString& menu,
                qlonglong except) {
     const QString wanted = trimBlanks(name).toLower();
-    const db::Recordset rows =
-        db::Recordset::where(shared, QStringLiteral("categories"), QStringLiteral("catmenu = ?"),
-                             {trimBlanks(menu).toUpper()});
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext())
+    for (db::ForwardSet rs(
+             shared, db::tableRows(QStringLiteral("categories"), QStringLiteral("catmenu = ?")),
+             {trimBlanks(menu).toUpper()});
+         !rs.eof(); rs.moveNext())
         if (trimBlanks(rs.text(QStringLiteral("catname"))).toLower() == wanted &&
             (except < 0 || rs.integer(QStringLiteral("id")) != except))
             return true;
@@ -40,24 +45,61 @@ void writeDepartment(db::Recordset& row, const DepartmentEntry& e, const QString
     row.setValue(QStringLiteral("printerfont"), format::cstr(e.ticketFont));
 }
 
-// This workstation's printer row of the department: the first row stored under `storedName`
-// in the entry's menu is changed, or a row added, so that no older row stands in front of it.
-void writePrinterRow(const db::Database& local, const DepartmentEntry& e,
-                     const QString& storedName) {
-    db::Recordset rows =
-        db::Recordset::where(local, QStringLiteral("localprinters"),
-                             QStringLiteral("category = ? AND catmenu = ?"), {storedName, e.menu});
+// This workstation's printer row of the department, as its unit of work carries it to the local
+// database: the entry's name, menu, position and printers, and the name the row is stored under.
+QJsonObject printerRowValues(const DepartmentEntry& e, const QString& storedName) {
+    return {{QStringLiteral("stored"), storedName},
+            {QStringLiteral("name"), e.name},
+            {QStringLiteral("menu"), e.menu},
+            {QStringLiteral("position"), e.position},
+            {QStringLiteral("printer"), e.printer},
+            {QStringLiteral("printer2"), e.printer2},
+            {QStringLiteral("fontsize"), e.printerRowFont}};
+}
+
+// The first row stored under the name in the entry's menu is changed, or a row added, so that no
+// older row stands in front of it.
+void writePrinterRow(db::Database& local, const QJsonObject& v) {
+    const auto text = [&](const char* key) { return v.value(QLatin1String(key)).toString(); };
+    db::Recordset rows = db::Recordset::where(local, QStringLiteral("localprinters"),
+                                              QStringLiteral("category = ? AND catmenu = ?"),
+                                              {text("stored"), text("menu")});
     if (rows.isEmpty())
         rows.addNew();
     else
         rows.edit();
-    rows.setValue(QStringLiteral("category"), e.name);
-    rows.setValue(QStringLiteral("printername"), e.printer);
-    rows.setValue(QStringLiteral("printer2"), e.printer2);
-    rows.setValue(QStringLiteral("fontsize"), e.printerRowFont);
-    rows.setValue(QStringLiteral("catmenu"), e.menu);
-    rows.setValue(QStringLiteral("buttindex"), e.position);
+    rows.setValue(QStringLiteral("category"), text("name"));
+    rows.setValue(QStringLiteral("printername"), text("printer"));
+    rows.setValue(QStringLiteral("printer2"), text("printer2"));
+    rows.setValue(QStringLiteral("fontsize"), v.value(QStringLiteral("fontsize")).toDouble());
+    rows.setValue(QStringLiteral("catmenu"), text("menu"));
+    rows.setValue(QStringLiteral("buttindex"), v.value(QStringLiteral("position")).toInt());
     rows.update();
+}
+
+// The printer rows of a deleted department: every row of its stored name and menu.
+void removePrinterRows(db::Database& local, const QJsonObject& v) {
+    local.execute(
+        QStringLiteral("DELETE FROM localprinters WHERE category = ? AND catmenu = ?"),
+        {v.value(QStringLiteral("name")).toString(), v.value(QStringLiteral("menu")).toString()});
+}
+
+const QString kPrinterRow = QStringLiteral("localprinters");
+const QString kPrinterRowsGone = QStringLiteral("localprinters gone");
+
+const bool kRegistered = [] {
+    db::registerLocalChange(kPrinterRow, writePrinterRow);
+    db::registerLocalChange(kPrinterRowsGone, removePrinterRows);
+    return true;
+}();
+
+// A change of departments is one recorded event: the shared rows in a unit of work of its own,
+// this workstation's printer rows carried with it and applied with its commit, so that a local
+// database that refuses them fails the whole change.
+db::UnitIdentity departmentchange() {
+    (void)kRegistered;
+    return {QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("department"),
+            registry::readComputerName(), QString(), QString()};
 }
 
 }  // namespace
@@ -84,6 +126,7 @@ Refusal checkNew(const db::Database& shared, const EditorValues& v) {
     if (v.name.isEmpty()) return Refusal::EmptyName;
     if (v.printer.isEmpty()) return Refusal::NoPrinter;
     if (v.printerFont.isEmpty()) return Refusal::NoFontSize;
+    if (!format::readNumber(v.ticketFont, kTicketFontSizes).isNumber()) return Refusal::TicketFont;
     if (v.groupText == QLatin1String(kGroupChoose) || v.groupText == QLatin1String(kGroupPrompt))
         return Refusal::GroupPlaceholder;
     if (nameTaken(shared, v.name, v.menu, -1)) return Refusal::Duplicate;
@@ -98,70 +141,75 @@ Refusal checkChange(const db::Database& shared, const EditorValues& v, qlonglong
     if (letter.isEmpty()) return Refusal::InvalidGroup;
     if (v.name.isEmpty()) return Refusal::EmptyName;
     if (v.printerFont.isEmpty()) return Refusal::NoFontSize;
+    if (!format::readNumber(v.ticketFont, kTicketFontSizes).isNumber()) return Refusal::TicketFont;
     if (v.printer.isEmpty()) return Refusal::NoPrinter;
     if (nameTaken(shared, v.name, v.menu, id)) return Refusal::Duplicate;
     return Refusal::None;
 }
 
-void addDepartment(db::Database shared, db::Database local, const DepartmentEntry& entry) {
-    db::Transaction sharedUnit(shared);
-    db::Transaction localUnit(local);
+Stored addDepartment(db::Database shared, db::Database local, const DepartmentEntry& entry) {
+    db::UnitOfWork unit(shared, local, departmentchange());
+    unit.localFirst();
+    // Checked again under the unit's write lock: another workstation may have recorded the name
+    // since the screen's check.
+    if (nameTaken(shared, entry.name, entry.menu, -1)) return Stored::Duplicate;
     db::Recordset row =
         db::Recordset::where(shared, QStringLiteral("categories"), QStringLiteral("0 = 1"));
     row.addNew();
     writeDepartment(row, entry,
                     entry.picture.trimmed().isEmpty() ? QStringLiteral("0") : entry.picture);
     row.update();
-    writePrinterRow(local, entry, entry.name);
-    // The local unit first: on the host both are one file and it is the inner one.
-    localUnit.commit();
-    sharedUnit.commit();
+    unit.changeLocal(kPrinterRow, printerRowValues(entry, entry.name));
+    unit.commit();
+    return Stored::Done;
 }
 
-bool changeDepartment(db::Database shared, db::Database local, const DepartmentEntry& entry,
-                      qlonglong id, const QString& nameBefore, const QString& printerName) {
-    db::Transaction sharedUnit(shared);
-    db::Transaction localUnit(local);
+Stored changeDepartment(db::Database shared, db::Database local, const DepartmentEntry& entry,
+                        qlonglong id, const QString& nameBefore, const QString& printerName) {
+    db::UnitOfWork unit(shared, local, departmentchange());
+    unit.localFirst();
     db::Recordset row = db::Recordset::where(shared, QStringLiteral("categories"),
                                              QStringLiteral("id = ? AND catmenu = ?"),
                                              {id, trimBlanks(entry.menu).toUpper()});
-    if (row.isEmpty()) return false;
+    if (row.isEmpty()) return Stored::Gone;
+    if (nameTaken(shared, entry.name, entry.menu, id)) return Stored::Duplicate;
     row.edit();
     writeDepartment(row, entry, entry.picture);
     row.update();
-    writePrinterRow(local, entry, printerName);
+    unit.changeLocal(kPrinterRow, printerRowValues(entry, printerName));
     shared.execute(QStringLiteral("UPDATE stock SET catname = ? WHERE menu = ? AND catname = ?"),
                    {entry.name, entry.menu, nameBefore});
-    localUnit.commit();
-    sharedUnit.commit();
-    return true;
+    unit.commit();
+    return Stored::Done;
 }
 
 Deleted deleteDepartment(db::Database shared, db::Database local, qlonglong id, const QString& menu,
                          int position) {
-    db::Transaction sharedUnit(shared);
+    db::UnitOfWork unit(shared, local, departmentchange());
+    unit.localFirst();
     // Items are placed by position: whatever name an item carries, it holds the department.
     if (!shared
              .scalar(QStringLiteral("SELECT 1 FROM stock WHERE catindex = ? AND menu = ?"),
                      {position, menu})
              .isNull())
         return Deleted::HoldsItems;
-    db::Transaction localUnit(local);
     db::Recordset row =
         db::Recordset::where(shared, QStringLiteral("categories"), QStringLiteral("id = ?"), {id});
     if (row.isEmpty()) return Deleted::Gone;
     const QString name = row.text(QStringLiteral("catname"));
     const QString storedMenu = row.text(QStringLiteral("catmenu"));
     row.remove();
-    local.execute(QStringLiteral("DELETE FROM localprinters WHERE category = ? AND catmenu = ?"),
-                  {name, storedMenu});
-    localUnit.commit();
-    sharedUnit.commit();
+    unit.changeLocal(kPrinterRowsGone,
+                     {{QStringLiteral("name"), name}, {QStringLiteral("menu"), storedMenu}});
+    unit.commit();
     return Deleted::Done;
 }
 
 PrinterRow printerRow(const db::Database& local, const QString& name, const QString& menu) {
-    db::Recordset rows = db::Recordset::table(local, QStringLiteral("localprinters"));
+    // Only the rows of that name and menu are read; the names are matched exactly, case and all.
+    db::Recordset rows = db::Recordset::where(
+        local, QStringLiteral("localprinters"),
+        QStringLiteral("coalesce(category, '') = ? AND coalesce(catmenu, '') = ?"), {name, menu});
     PrinterRow out;
     out.found = rows.findFirst([&](const db::Recordset& rs) {
         return rs.text(QStringLiteral("category")) == name &&

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <array>
 
+#include "common/format/typed.h"
+
 namespace tillora::db {
 class Database;
 }
@@ -62,7 +64,11 @@ struct EditorValues {
     QString chosenType;   // the group letter last chosen or shown
     QString printer;      // the entry chosen in the first printer list, empty when none
     QString printerFont;  // the text of the printer row's font size box
+    QString ticketFont;   // the text of the ticket font size box
 };
+
+// The font sizes of a department's lines on order tickets.
+inline constexpr format::NumberRange kTicketFontSizes{.least = 0, .most = 72, .aboveLeast = true};
 
 enum class Refusal {
     None,
@@ -74,6 +80,7 @@ enum class Refusal {
     Duplicate,
     NoType,
     InvalidGroup,
+    TicketFont,  // the ticket font size is no plain size of kTicketFontSizes
 };
 
 // The placeholders of the item-group box.
@@ -87,17 +94,27 @@ Refusal checkNew(const db::Database& shared, const EditorValues& values);
 Refusal checkChange(const db::Database& shared, const EditorValues& values, qlonglong id,
                     QString& letter);
 
+// How a department's add or change ended.
+enum class Stored {
+    Done,
+    Gone,       // the department's row is gone: nothing written
+    Duplicate,  // another department of the menu has taken the name meanwhile: nothing written
+};
+
+// Each change of departments below is one recorded event: the shared rows in one unit of work,
+// this workstation's printer rows carried with it and applied with its commit, or brought in at
+// the next start should the workstation stop between the two; a local database that refuses
+// them leaves both as they were (db::DbError). The name is checked again inside the unit.
+
 // Adds the department's row to the shared `categories` and this workstation's printer row
-// (changing a row already there under the department's name and menu). Each database's
-// writes are one unit of work.
-void addDepartment(db::Database shared, db::Database local, const DepartmentEntry& entry);
+// (changing a row already there under the department's name and menu).
+Stored addDepartment(db::Database shared, db::Database local, const DepartmentEntry& entry);
 
 // Changes department `id` of the entry's menu, renames the menu's items that carried its
-// name `nameBefore` in the same unit of work, and changes (or adds) this workstation's
-// printer row stored under `printerName`. False, with nothing written, when the department's
-// row is gone.
-bool changeDepartment(db::Database shared, db::Database local, const DepartmentEntry& entry,
-                      qlonglong id, const QString& nameBefore, const QString& printerName);
+// name `nameBefore` with it, and changes (or adds) this workstation's printer row stored under
+// `printerName`.
+Stored changeDepartment(db::Database shared, db::Database local, const DepartmentEntry& entry,
+                        qlonglong id, const QString& nameBefore, const QString& printerName);
 
 enum class Deleted { Done, HoldsItems, Gone };
 // Deletes department `id` unless an item of `menu` still sits at `position`, and this

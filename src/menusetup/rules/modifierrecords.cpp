@@ -4,6 +4,7 @@
 #include "common/db/transaction.h"
 #include "common/format/number.h"
 #include "common/money/money.h"
+#include "menusetup/rules/stockitems.h"
 
 namespace tillora::menusetup {
 
@@ -19,9 +20,9 @@ db::Recordset rowsNamed(const db::Database& shared, const ModifierOwner& owner,
                                 {name, owner.item, owner.menu});
 }
 
-// A price as the price box gives it: its leading number, to the currency's precision.
+// A price as the price box gives it once refusedSlot has passed it, to the currency's precision.
 double priceOf(const QString& text) {
-    return Money::fromDouble(format::val(text)).toDouble();
+    return Money::fromDouble(readItemNumber(text).value).toDouble();
 }
 
 void writeSlot(db::Recordset& row, const ModifierOwner& owner, const ModifierSlot& slot,
@@ -33,15 +34,30 @@ void writeSlot(db::Recordset& row, const ModifierOwner& owner, const ModifierSlo
     row.setValue(QStringLiteral("glob"), owner.department ? 1 : 0);
     row.setValue(QStringLiteral("ing"), slot.ingredient);
     row.setValue(QStringLiteral("ingunit"), slot.unit);
-    // A quantity is read as the number it begins with; an empty box leaves the stored one.
+    // An empty quantity box leaves the stored quantity.
     if (!slot.qty.trimmed().isEmpty())
-        row.setValue(QStringLiteral("ingqty"), format::val(slot.qty));
+        row.setValue(QStringLiteral("ingqty"), readItemNumber(slot.qty).value);
 }
 
 }  // namespace
 
-void saveinfo(db::Database shared, const ModifierOwner& owner,
+std::optional<QString> refusedSlot(const std::array<ModifierSlot, kModifierSlots>& entries) {
+    for (const ModifierSlot& slot : entries) {
+        if (slot.cleared || slot.name.trimmed().isEmpty()) continue;
+        const QString name = QStringLiteral(" of the Modifier ") + slot.name.trimmed().toUpper();
+        if (std::optional<QString> refusal =
+                refusedItemNumber(QStringLiteral("Price") + name, slot.price))
+            return refusal;
+        if (std::optional<QString> refusal =
+                refusedItemNumber(QStringLiteral("Qty") + name, slot.qty))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
+bool saveinfo(db::Database shared, const ModifierOwner& owner,
               const std::array<ModifierSlot, kModifierSlots>& entries) {
+    if (refusedSlot(entries)) return false;
     db::Transaction unit(shared);
     for (int i = 0; i < kModifierSlots; ++i) {
         const ModifierSlot& slot = entries[i];
@@ -63,13 +79,15 @@ void saveinfo(db::Database shared, const ModifierOwner& owner,
         row.update();
     }
     unit.commit();
+    return true;
 }
 
 QList<StoredModifier> storedModifiers(const db::Database& shared, const ModifierOwner& owner) {
     QList<StoredModifier> out;
-    const db::Recordset rows = db::Recordset::where(
-        shared, kModifiers, QStringLiteral("mitem = ? AND mname = ?"), {owner.item, owner.menu});
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(shared,
+                           db::tableRows(kModifiers, QStringLiteral("mitem = ? AND mname = ?")),
+                           {owner.item, owner.menu});
+         !rs.eof(); rs.moveNext()) {
         if (owner.department && !rs.flag(QStringLiteral("glob"))) continue;
         StoredModifier m;
         m.id = rs.text(QStringLiteral("id"));
@@ -119,8 +137,8 @@ bool saveModifierTaxes(db::Database shared, const ModifierOwner& owner, const QS
 
 QStringList ingredientNames(const db::Database& shared) {
     QStringList out;
-    const db::Recordset rows = db::Recordset::table(shared, QStringLiteral("bulkstock"));
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext())
+    for (db::ForwardSet rs(shared, db::tableRows(QStringLiteral("bulkstock"))); !rs.eof();
+         rs.moveNext())
         out << rs.text(QStringLiteral("stockname"));
     return out;
 }
@@ -136,7 +154,7 @@ std::optional<Ingredient> ingredient(const db::Database& shared, const QString& 
 std::optional<double> profitHint(const QString& priceText, double qty, double lastPrice) {
     if (qty == 0) return std::nullopt;
     const Money cost = (Money::fromDouble(lastPrice) * qty).roundedToCents();
-    if (!(Money::fromDouble(format::val(priceText)) < cost)) return std::nullopt;
+    if (!(Money::fromDouble(readItemNumber(priceText).value) < cost)) return std::nullopt;
     return cost.toDouble();
 }
 

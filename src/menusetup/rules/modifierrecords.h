@@ -35,10 +35,15 @@ struct ModifierSlot {
     bool cleared = false;  // cleared with Backspace: the loaded row goes
 };
 
+// The refusal of the first named slot whose price or quantity is no number it takes, the modifier
+// named ("The Price of the Modifier EXTRA CHEESE must be a number (ie. 4.50), please try again");
+// none when every slot can be stored.
+std::optional<QString> refusedSlot(const std::array<ModifierSlot, kModifierSlots>& entries);
+
 // Stores the 35 slots: a named slot adds its row or changes the row of its name, a cleared slot
 // deletes the row it was loaded with. One unit of work: a failure stores no slot at all and
-// reaches the caller.
-void saveinfo(db::Database shared, const ModifierOwner& owner,
+// reaches the caller. False, with nothing stored, when refusedSlot refuses a slot.
+bool saveinfo(db::Database shared, const ModifierOwner& owner,
               const std::array<ModifierSlot, kModifierSlots>& entries);
 
 // A stored modifier as the screen shows it.

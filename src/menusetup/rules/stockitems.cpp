@@ -1,13 +1,14 @@
 #include "menusetup/rules/stockitems.h"
 
-#include <QRegularExpression>
 #include <utility>
 
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/money/typedamount.h"
+#include "menusetup/rules/taxcodes.h"
 
 namespace tillora::menusetup {
 
@@ -109,7 +110,9 @@ bool itemExists(db::Database& shared, qint64 productid) {
                 .isNull();
 }
 
-ItemFont fontOf(const db::Recordset& rs) {
+// Of a record set or of a forward set.
+template <class Set>
+ItemFont fontOf(const Set& rs) {
     return ItemFont{rs.text(QStringLiteral("fname")), rs.text(QStringLiteral("fsize")),
                     rs.flag(QStringLiteral("fbold")), rs.flag(QStringLiteral("fitalic")),
                     rs.flag(QStringLiteral("funderline"))};
@@ -162,13 +165,13 @@ std::optional<StoredItem> findItem(const db::Database& shared, const QString& na
 
 QList<ItemButton> departmentItems(const db::Database& shared, const QString& menu,
                                   qlonglong catindex) {
-    const db::Recordset rows = db::Recordset::select(
-        shared,
-        QStringLiteral("SELECT productname, buttloc, colour, fname, fsize, fbold, fitalic, "
-                       "funderline FROM stock WHERE menu = ? AND catindex = ? ORDER BY rowid"),
-        {menu, catindex});
     QList<ItemButton> out;
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(
+             shared,
+             QStringLiteral("SELECT productname, buttloc, colour, fname, fsize, fbold, fitalic, "
+                            "funderline FROM stock WHERE menu = ? AND catindex = ? ORDER BY rowid"),
+             {menu, catindex});
+         !rs.eof(); rs.moveNext()) {
         ItemButton b;
         b.buttloc =
             rs.isNull(QStringLiteral("buttloc")) ? -1 : rs.integer(QStringLiteral("buttloc"));
@@ -245,16 +248,38 @@ std::optional<double> taxPercent(const db::Database& shared, const QString& name
 }
 
 ItemNumber readItemNumber(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return {};
-    static const QRegularExpression number(QStringLiteral(R"(^-?([0-9]*)(?:\.([0-9]*))?$)"));
-    const QRegularExpressionMatch m = number.match(t);
-    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
-        return {ItemNumber::Kind::NotANumber, 0};
-    const double value = t.toDouble();
+    if (format::isBlank(text)) return {};
+    const std::optional<format::PlainNumber> n = format::plainNumber(text);
+    if (!n) return {ItemNumber::Kind::NotANumber, 0};
+    const double value = n->value();
     if (value < 0) return {ItemNumber::Kind::Negative, value};
     if (value > kMostTypedAmount.toDouble()) return {ItemNumber::Kind::TooLarge, value};
     return {ItemNumber::Kind::Number, value};
+}
+
+std::optional<QString> refusedItemNumber(const QString& field, const QString& text,
+                                         bool percentage) {
+    const ItemNumber n = readItemNumber(text);
+    const bool aboveHundred =
+        percentage && (n.kind == ItemNumber::Kind::TooLarge ||
+                       (n.kind == ItemNumber::Kind::Number && n.value > kMostPercent));
+    if (aboveHundred)
+        return QStringLiteral("The ") + field +
+               QStringLiteral(" cannot be more than 100, please try again");
+    switch (n.kind) {
+        case ItemNumber::Kind::Number:
+            return std::nullopt;
+        case ItemNumber::Kind::NotANumber:
+            return QStringLiteral("The ") + field +
+                   QStringLiteral(" must be a number (ie. 4.50), please try again");
+        case ItemNumber::Kind::Negative:
+            return QStringLiteral("The ") + field +
+                   QStringLiteral(" cannot be less than 0, please try again");
+        case ItemNumber::Kind::TooLarge:
+            break;
+    }
+    return QStringLiteral("The ") + field +
+           QStringLiteral(" is too large to be recorded, please try again");
 }
 
 std::optional<QChar> forbiddenCharacter(const QString& name) {

@@ -137,14 +137,19 @@ bool deleteItem(db::Database shared, qint64 productid);
 // The percentage of the first tax code of the name; none for a name that is no tax code.
 std::optional<double> taxPercent(const db::Database& shared, const QString& name);
 
-// A price, cost or weight as it is typed: blanks around it, an optional minus sign and digits
-// with at most one point; nothing typed is 0. Anything else is no number.
+// A price, cost or weight as it is typed: a plain number (format/typed.h), the minus sign
+// before it read; nothing typed is 0. Anything else is no number.
 struct ItemNumber {
     enum class Kind { Number, NotANumber, Negative, TooLarge };
     Kind kind = Kind::Number;
     double value = 0;
 };
 ItemNumber readItemNumber(const QString& text);
+// The refusal of a typed price, cost, weight, quantity or (`percentage`) tax percentage of an
+// item or a modifier, the field named; none for a number the field takes: 0 or more, and for a
+// percentage at most 100.
+std::optional<QString> refusedItemNumber(const QString& field, const QString& text,
+                                         bool percentage = false);
 
 // The first character an item name may not hold, met from the left: "'" or "|".
 std::optional<QChar> forbiddenCharacter(const QString& name);

@@ -2,33 +2,39 @@
 
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
-#include "common/format/number.h"
+#include "common/format/typed.h"
 
 namespace tillora::menusetup {
 
 namespace {
-constexpr double kLeastPercent = 0.01;
-
 TaxRefusal checkNameAndPercent(const QString& name, const QString& percentText) {
     if (name.isEmpty()) return TaxRefusal::EmptyName;
-    const double percent = percentOf(percentText);
-    if (percent < kLeastPercent) return TaxRefusal::BelowMinimum;
-    if (percent > kMostPercent) return TaxRefusal::AboveHundred;
+    switch (format::readNumber(percentText, kTaxCodePercent).kind) {
+        case format::TypedNumber::Kind::Empty:
+        case format::TypedNumber::Kind::TooSmall:
+            return TaxRefusal::BelowMinimum;
+        case format::TypedNumber::Kind::TooLarge:
+            return TaxRefusal::AboveHundred;
+        case format::TypedNumber::Kind::NotANumber:
+            return TaxRefusal::NotANumber;
+        case format::TypedNumber::Kind::Number:
+            break;
+    }
     return TaxRefusal::None;
 }
 }  // namespace
 
 QList<TaxCode> taxCodes(const db::Database& shared) {
     QList<TaxCode> out;
-    const db::Recordset rows = db::Recordset::table(shared, QStringLiteral("taxdetails"));
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext())
+    for (db::ForwardSet rs(shared, db::tableRows(QStringLiteral("taxdetails"))); !rs.eof();
+         rs.moveNext())
         out << TaxCode{rs.integer(QStringLiteral("id")), rs.text(QStringLiteral("taxname")),
                        rs.number(QStringLiteral("taxpercent"))};
     return out;
 }
 
 double percentOf(const QString& percentText) {
-    return format::val(percentText);
+    return format::readNumber(percentText, kTaxCodePercent).value;
 }
 
 TaxRefusal checkNewCode(const QList<TaxCode>& list, const QString& name,
@@ -72,8 +78,8 @@ TaxMode readTaxMode(const db::Database& shared) {
 }
 
 std::optional<QString> unpaidTable(const db::Database& shared) {
-    const db::Recordset bills = db::Recordset::table(shared, QStringLiteral("tables"));
-    for (db::Recordset rs = bills; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(shared, db::tableRows(QStringLiteral("tables"))); !rs.eof();
+         rs.moveNext()) {
         // A bill whose paid mark holds no value counts as paid.
         if (rs.isNull(QStringLiteral("Billpaid")) || rs.flag(QStringLiteral("Billpaid"))) continue;
         const QString id = rs.text(QStringLiteral("TableId"));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/format/typed.h"
+
 namespace tillora::db {
 class Database;
 }
@@ -20,6 +22,8 @@ struct TaxCode {
 
 // The most a tax percentage can be, for a code and for an item's own tax.
 inline constexpr double kMostPercent = 100;
+// The percentages a tax code takes.
+inline constexpr format::NumberRange kTaxCodePercent{.least = 0.01, .most = kMostPercent};
 
 // The most codes the tax lists of the set-up screens have room for.
 inline constexpr int kMostTaxCodes = 50;
@@ -30,9 +34,10 @@ enum class TaxRefusal {
     None,
     Duplicate,  // a code of the list already has the name, letter for letter
     EmptyName,
-    BelowMinimum,  // below 0.01 %, no number or negative
+    BelowMinimum,  // below 0.01 %, nothing or negative
     AboveHundred,
-    Full,  // the list already holds the most codes
+    NotANumber,  // no plain number: "10%", "12abc", "1e3"
+    Full,        // the list already holds the most codes
 };
 
 // The checks of a new code against the list as it was last read, in the order the user is
@@ -42,7 +47,7 @@ TaxRefusal checkNewCode(const QList<TaxCode>& list, const QString& name,
 // The same for a replaced code: a code may take the name of another.
 TaxRefusal checkReplacedCode(const QString& name, const QString& percentText);
 
-// The percentage a box's text gives: its leading number.
+// The percentage a box's text gives once the checks above have passed it.
 double percentOf(const QString& percentText);
 
 void addTaxCode(db::Database shared, const QString& name, double percent);

@@ -9,6 +9,7 @@
 #include "common/db/transaction.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "drawer/drawform.h"
 #include "endofshift/countform.h"
 #include "endofshift/runincome.h"
@@ -24,6 +25,10 @@ namespace tillora::orderentry {
 namespace {
 
 using app::sharedDatabase;
+
+// The percentage of a bill a discount takes: a share of it, more than none and at most all.
+const format::NumberRange kDiscountShare{.least = 0, .most = 100, .aboveLeast = true};
+
 void setVisible(std::initializer_list<QWidget*> controls, bool visible) {
     for (QWidget* c : controls) c->setVisible(visible);
 }
@@ -100,9 +105,20 @@ void enterceipt::givediscount(const QString&, qlonglong) {
     ncbutt->setEnabled(false);
     setfigure(&bill::Header::perpeop, guests());
     double p = format::val(format::cstr(preset));  // the preset as the bill spells it
-    if (p == 0)
-        p = format::val(dialogs::inputBox(
-            QStringLiteral("Please enter the Percentage you wish to Discount this Bill/Table")));
+    if (p == 0) {
+        // Nothing typed is no discount; a percentage that is no share of the bill, or no
+        // plain number ("10%", "12abc"), is refused.
+        const QString typed = dialogs::inputBox(
+            QStringLiteral("Please enter the Percentage you wish to Discount this Bill/Table"));
+        if (format::isBlank(typed)) return;
+        const format::TypedNumber share = format::readNumber(typed, kDiscountShare);
+        if (!share.isNumber()) {
+            dialogs::msgBox(format::numberRefusal(QStringLiteral("Percentage"), kDiscountShare),
+                            dialogs::Icon::Exclamation);
+            return;
+        }
+        p = share.value;
+    }
     // Only a share of the bill can be taken off: more than all of it, or less than nothing,
     // is no discount.
     setfigure(&bill::Header::discount, bill::OpenBill::isDiscountShare(p) ? p : 0);

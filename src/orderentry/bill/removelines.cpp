@@ -103,8 +103,12 @@ bool enterceipt::removalauthorised(const bill::Line& line) {
 
 void enterceipt::takeunitsoff(double recordid, qlonglong units) {
     db::Database shared = db::Database::open(app::glopath());
-    currentbill.takeUnitsOff(shared, recordid, double(units),
-                             bill::taxMode(business().incltax, business().taxcasc));
+    // A voucher sold onto the line goes back with it: the bill is not paid.
+    removeunpaidlines(shared, [&] {
+        currentbill.takeUnitsOff(shared, recordid, double(units),
+                                 bill::taxMode(business().incltax, business().taxcasc));
+        return true;
+    });
     showlines();
     totalbill();
     savebill();

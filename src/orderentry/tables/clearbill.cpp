@@ -6,10 +6,12 @@
 #include <QPalette>
 
 #include "common/app/openers.h"
+#include "common/clock/clock.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/tables/lockrefusal.h"
+#include "recording/rules/vouchers.h"
 #include "tables/rules/tablelock.h"
 
 namespace tillora::orderentry {
@@ -54,6 +56,7 @@ void enterceipt::resbill_Click() {
         setguests(1);
         drinktotal->clear();
         // A bill with nothing on it is cleared as a paid one is.
+        const bool nothingpaid = billdue_.isZero() && !billpaid();
         if (billdue_.isZero()) markpaid(true);
 
         if (billpaid()) {
@@ -78,8 +81,10 @@ void enterceipt::resbill_Click() {
             paidtext->setPalette(black);
             syncheader();
             db::Database shared = app::sharedDatabase();
-            // A table without a header keeps its bill, its lines and its lock.
-            if (!currentbill.clearPaid(shared)) return;
+            // A table without a header keeps its bill, its lines and its lock. A bill that was
+            // never paid gives back the vouchers sold onto it.
+            const auto clear = [&] { return currentbill.clearPaid(shared); };
+            if (!(nothingpaid ? removeunpaidlines(shared, clear) : clear())) return;
             clearlines();
         } else if (markedunpaid()) {
             dialogs::msgBox(QStringLiteral("Table..") + id +
@@ -139,12 +144,22 @@ bool enterceipt::voidtable() {
     if (!holdsTable(id, pcid->text())) return false;
     syncheader();
     db::Database shared = app::sharedDatabase();
-    if (!currentbill.voidUnpaid(shared)) {
+    if (!removeunpaidlines(shared, [&] { return currentbill.voidUnpaid(shared); })) {
         dialogs::msgBox(kOnlyUnpaid, dialogs::Icon::Critical);
         return false;
     }
     unlocktable(id);
     clrall();
+    return true;
+}
+
+bool enterceipt::removeunpaidlines(db::Database& shared, const std::function<bool()>& removal) {
+    const std::optional<recording::TakenBack> back =
+        recording::removeunpaid(shared, currentbill.tableId(), currentbill.header().billno,
+                                service->text(), clock::now(), removal);
+    if (!back) return false;
+    for (const QString& id : back->used)
+        dialogs::msgBox(recording::usedvouchermessage(id), dialogs::Icon::Information);
     return true;
 }
 

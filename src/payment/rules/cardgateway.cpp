@@ -5,6 +5,7 @@
 
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
+#include "common/diag/diag.h"
 
 namespace tillora::payment {
 
@@ -35,6 +36,15 @@ struct ProcessorState {
 ProcessorState& state() {
     static ProcessorState s;
     return s;
+}
+
+// The calls and the sales the processor keeps: the last ones, as a till left running for weeks
+// would otherwise hold every one of them.
+constexpr qsizetype kKept = 1000;
+
+template <class T>
+void keepLast(QList<T>& list) {
+    if (list.size() > kKept) list.remove(0, list.size() - kKept);
 }
 
 constexpr const char* kCreditCard = "4111111111111111";
@@ -108,6 +118,7 @@ class TestProcessor : public cardgateway {
 
     std::optional<QString> settingsdialog(const QString& current, const SecretInput& ask) override {
         state().calls.append({QStringLiteral("settingsdialog"), {}, current});
+        keepLast(state().calls);
         const QString typed =
             ask(QStringLiteral("Test card processor settings (leave empty to keep them)"));
         if (typed.isEmpty()) return std::nullopt;
@@ -119,6 +130,7 @@ class TestProcessor : public cardgateway {
     void called(const QString& operation) {
         ProcessorState& s = state();
         s.calls.append({operation, request_, settings_});
+        keepLast(s.calls);
         if (s.hook) s.hook(s.calls.last());
     }
 
@@ -130,8 +142,10 @@ class TestProcessor : public cardgateway {
                               : batch              ? Answer{GatewayOutcome::Approved, QString()}
                                                    : byAmount(request_.amount);
         const GatewayOutcome outcome = respond(operation, answer);
-        if (operation == QLatin1String("debitsale") || operation == QLatin1String("creditsale"))
+        if (operation == QLatin1String("debitsale") || operation == QLatin1String("creditsale")) {
             s.answered.append({request_.reference, approved_, response_});
+            keepLast(s.answered);
+        }
         if (approved_ && !batch) addtobatch(operation);
         return outcome;
     }
@@ -211,10 +225,83 @@ class TestProcessor : public cardgateway {
     gatewaybatch batch_;
 };
 
+const char* outcomeText(GatewayOutcome outcome) {
+    switch (outcome) {
+        case GatewayOutcome::Approved:
+            return "approved";
+        case GatewayOutcome::Declined:
+            return "declined";
+        case GatewayOutcome::Failed:
+            return "failed";
+        case GatewayOutcome::TimedOut:
+            return "timed out";
+    }
+    return "";
+}
+
+// A processor whose every request leaves a line in the diagnostics log: the operation, the
+// reference it was run under, how it ended and how long the card service took. The amounts,
+// the card, the clerk and the settings stay out of it.
+class LoggedGateway : public cardgateway {
+  public:
+    explicit LoggedGateway(std::unique_ptr<cardgateway> processor)
+        : processor_(std::move(processor)) {}
+    bool configure(const QString& settings) override { return processor_->configure(settings); }
+    void reset() override { processor_->reset(); }
+    GatewayRequest& request() override { return processor_->request(); }
+    GatewayOutcome debitsale() override { return logged("debit sale", &cardgateway::debitsale); }
+    GatewayOutcome creditsale() override { return logged("credit sale", &cardgateway::creditsale); }
+    GatewayOutcome creditrefund() override {
+        return logged("credit refund", &cardgateway::creditrefund);
+    }
+    GatewayOutcome debitrefund() override {
+        return logged("debit refund", &cardgateway::debitrefund);
+    }
+    GatewayOutcome tipadjust() override { return logged("tip", &cardgateway::tipadjust); }
+    GatewayOutcome findsale() override { return logged("sale lookup", &cardgateway::findsale); }
+    bool batchclose() override {
+        const diag::Stopwatch took;
+        const bool closed = processor_->batchclose();
+        const QString line = QStringLiteral("batch close %1 in %2 ms")
+                                 .arg(closed ? QStringLiteral("closed") : QStringLiteral("refused"))
+                                 .arg(took.ms());
+        if (closed)
+            qCInfo(diag::card).noquote() << line;
+        else
+            qCWarning(diag::card).noquote() << line;
+        return closed;
+    }
+    const gatewaybatch& batchresult() const override { return processor_->batchresult(); }
+    bool approved() const override { return processor_->approved(); }
+    const GatewayResponse& response() const override { return processor_->response(); }
+    std::optional<QString> settingsdialog(const QString& current, const SecretInput& ask) override {
+        return processor_->settingsdialog(current, ask);
+    }
+
+  private:
+    GatewayOutcome logged(const char* kind, GatewayOutcome (cardgateway::*operation)()) {
+        const QString reference = processor_->request().reference;
+        const diag::Stopwatch took;
+        const GatewayOutcome outcome = (processor_.get()->*operation)();
+        const QString line = QStringLiteral("%1 reference %2: %3 in %4 ms")
+                                 .arg(QLatin1String(kind), reference.simplified(),
+                                      QLatin1String(outcomeText(outcome)))
+                                 .arg(took.ms());
+        // A request the card service did not answer is what a technician comes to look at.
+        if (outcome == GatewayOutcome::Failed || outcome == GatewayOutcome::TimedOut)
+            qCWarning(diag::card).noquote() << line;
+        else
+            qCInfo(diag::card).noquote() << line;
+        return outcome;
+    }
+
+    std::unique_ptr<cardgateway> processor_;
+};
+
 }  // namespace
 
 std::unique_ptr<cardgateway> makecardgateway() {
-    return std::make_unique<TestProcessor>();
+    return std::make_unique<LoggedGateway>(std::make_unique<TestProcessor>());
 }
 
 QString notapprovedheading(const QString& what, GatewayOutcome outcome) {

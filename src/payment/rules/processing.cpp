@@ -6,6 +6,7 @@
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/devices/rawport.h"
+#include "common/diag/diag.h"
 #include "common/format/messagetext.h"
 #include "drawer/rules/kick.h"
 #include "drawer/rules/records.h"
@@ -113,15 +114,22 @@ void logdraweropening(db::Database shared, const PaymentRecord& p) {
 
 DrawerOpening opendrawerforpayment(const DrawerSettings& settings, const QString& port) {
     if (!settings.attached || port.isEmpty()) return DrawerOpening::Done;
+    const diag::Stopwatch took;
+    const auto logged = [&](DrawerOpening opening, drawer::Kick kick) {
+        drawer::logkick(port, settings.billprinter, kick, took.ms());
+        return opening;
+    };
     try {
         devices::write(port, drawer::kickcommand(settings.kickstring));
-        return DrawerOpening::Done;
+        return logged(DrawerOpening::Done, drawer::Kick::Port);
     } catch (const devices::DeviceError&) {
         // The port would not take the bytes: the bill printer's driver opens the drawer.
     }
     if (!devices::findprinter(settings.billprinter, devices::Match::Exact).found)
-        return DrawerOpening::PrinterNotFound;
-    return drawer::kickthroughdriver() ? DrawerOpening::Done : DrawerOpening::FallbackFailed;
+        return logged(DrawerOpening::PrinterNotFound, drawer::Kick::Failed);
+    return drawer::kickthroughdriver()
+               ? logged(DrawerOpening::Done, drawer::Kick::Fallback)
+               : logged(DrawerOpening::FallbackFailed, drawer::Kick::Failed);
 }
 
 QString printernotfoundmessage(const QString& billprinter) {

@@ -5,6 +5,7 @@
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
+#include "common/db/writehooks.h"
 #include "preferences/rules/settings.h"
 
 namespace tillora::preferences {
@@ -65,6 +66,7 @@ void resetbusiness(const db::Database& local, const db::Database& shared, const 
     db::Transaction unit(db);
     for (const QString& table : resettables())
         db.execute(QStringLiteral("DELETE FROM ") + db::quoteName(table));
+    db::writehooks::point(QStringLiteral("reset-emptied"));
     db.execute(QStringLiteral("INSERT INTO stafflist (staffname, pincode, accesscode, "
                               "datecommenced) VALUES ('Manager', ?, '4', ?)"),
                {defaultmanagerpincode(), clock::today()});
@@ -79,7 +81,9 @@ void resetbusiness(const db::Database& local, const db::Database& shared, const 
     db.execute(QStringLiteral("INSERT INTO resetdatabase (ldate, ltime, company, staff) "
                               "VALUES (?, ?, ?, ?)"),
                {clock::today(), clock::time(), company, manager});
+    db::writehooks::point(QStringLiteral("before-commit"));
     unit.commit();
+    db::writehooks::point(QStringLiteral("after-shared-commit"));
 }
 
 }  // namespace tillora::preferences

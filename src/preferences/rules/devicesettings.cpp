@@ -2,8 +2,10 @@
 
 #include "common/db/locations.h"
 #include "common/db/recordset.h"
+#include "common/db/transaction.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "preferences/rules/settings.h"
 
 namespace tillora::preferences {
@@ -11,26 +13,27 @@ namespace tillora::preferences {
 namespace {
 
 constexpr int kMostCopies = 10;
+constexpr format::NumberRange kCopies{.least = 1, .most = kMostCopies, .whole = true};
+
+// A local database older than the printers' models has no such rows.
+bool modelslisted(db::Database local) {
+    return local
+               .scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                      "AND name = 'printermodel'"))
+               .toInt() > 0;
+}
 
 // The model this workstation names for a printer; empty when it names none.
 QString modelof(db::Database local, const QString& deviceName) {
-    // A local database older than the printers' models has no such rows.
-    const bool listed =
-        local
-            .scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
-                                   "name = 'printermodel'"))
-            .toInt() > 0;
-    if (listed) {
-        const QVariant own = local.scalar(
-            QStringLiteral("SELECT model FROM printermodel WHERE devicename = ? COLLATE BINARY "
-                           "ORDER BY rowid LIMIT 1"),
-            {deviceName});
-        if (!own.isNull() && !format::trimBlanks(own.toString()).isEmpty()) return own.toString();
-    }
+    const QString own = storedmodel(local, deviceName);
+    if (!format::trimBlanks(own).isEmpty()) return own;
+    // The drawer's model is its printer's, which for the bill printer it has always been.
     const SettingsRow setup = SettingsRow::read(local);
-    const QString bill = setup.text(QStringLiteral("billprinter"));
-    if (!bill.isEmpty() && bill.toUpper() == deviceName.toUpper())
-        return setup.text(QStringLiteral("cdprinter"));
+    for (const char* field : {"billprinter", "drawprinter"}) {
+        const QString name = setup.text(QString::fromLatin1(field));
+        if (!name.isEmpty() && name.toUpper() == deviceName.toUpper())
+            return setup.text(QStringLiteral("cdprinter"));
+    }
     return QString();
 }
 
@@ -38,9 +41,10 @@ QString modelof(db::Database local, const QString& deviceName) {
 
 QStringList printermodels(const db::Database& shared) {
     QStringList names;
-    const db::Recordset rows = db::Recordset::select(
-        shared, QStringLiteral("SELECT printername FROM printerlist ORDER BY printername ASC"));
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext())
+    for (db::ForwardSet rs(
+             shared,
+             QStringLiteral("SELECT printername FROM printerlist ORDER BY printername ASC"));
+         !rs.eof(); rs.moveNext())
         names << rs.text(QStringLiteral("printername"));
     return names;
 }
@@ -76,15 +80,45 @@ int printercodepage(const QString& deviceName) {
     return page.isNull() ? 0 : page.toInt();
 }
 
+QString storedmodel(const db::Database& local, const QString& deviceName) {
+    if (!modelslisted(local)) return QString();
+    db::Database db = local;
+    return db
+        .scalar(QStringLiteral("SELECT model FROM printermodel WHERE devicename = ? COLLATE "
+                               "BINARY ORDER BY rowid LIMIT 1"),
+                {deviceName})
+        .toString();
+}
+
+void setprintermodel(const db::Database& local, const QString& deviceName, const QString& model) {
+    if (format::trimBlanks(deviceName).isEmpty()) return;
+    db::Database db = local;
+    db::Transaction unit(db);
+    db.execute(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS printermodel (devicename TEXT COLLATE NOCASE, model TEXT "
+        "COLLATE NOCASE)"));
+    db.execute(QStringLiteral("DELETE FROM printermodel WHERE devicename = ? COLLATE BINARY"),
+               {deviceName});
+    if (!format::trimBlanks(model).isEmpty())
+        db.execute(QStringLiteral("INSERT INTO printermodel (devicename, model) VALUES (?, ?)"),
+                   {deviceName, model});
+    unit.commit();
+}
+
 bool storedkick(const QString& kickstring) {
     return !format::trimBlanks(kickstring).isEmpty();
 }
 
 QString correctedcopies(const QString& text) {
-    const double copies = format::val(text);
-    if (!(copies > 0)) return QStringLiteral("1");
-    if (copies > kMostCopies) return QString::number(kMostCopies);
-    return text;
+    const format::TypedNumber copies = format::readNumber(text, kCopies);
+    if (copies.isNumber()) return text;
+    if (copies.kind == format::TypedNumber::Kind::TooLarge) return QString::number(kMostCopies);
+    return QStringLiteral("1");
+}
+
+int copiesof(const QString& text) {
+    const format::TypedNumber copies = format::readNumber(text, kCopies);
+    return copies.isNumber() ? int(copies.value) : 1;
 }
 
 QString polesetting(const QString& text) {

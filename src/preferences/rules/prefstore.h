@@ -16,8 +16,10 @@ struct PreferenceValues {
     Values security;
 };
 
-// Stores the four records as one unit of work per database, written in full before either
-// is committed: a failure leaves both databases as they were and throws the database error.
+// Stores the four records as one recorded event: the shared records in a unit of work, this
+// workstation's carried with it and written in full before either database is committed, so
+// that a failure leaves both as they were (throwing the database error); a stop between the two
+// commits leaves this workstation's records to the roll-forward of the next start or unit.
 void storepreferences(db::Database shared, db::Database local, const PreferenceValues& values);
 
 // What a box of numbers takes: its field as the screen names it, the lowest and highest
@@ -29,8 +31,8 @@ struct NumberRule {
     bool whole = false;
 };
 
-// A typed number: its value, or the message that refuses it and names its field. Blanks
-// around the number are allowed and an empty box is 0; anything but one number is refused.
+// A typed number: its value, or the message that refuses it and names its field. A plain number
+// (format/typed.h) within the rule is taken and an empty box is 0; anything else is refused.
 struct TypedNumber {
     double value = 0;
     QString refusal;

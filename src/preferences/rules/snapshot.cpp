@@ -196,14 +196,14 @@ void Settings::reload(const db::Database& local, const db::Database& shared) {
 RowRead Settings::reloadBusiness(const db::Database& shared) {
     // Read in full before the values change: a row that cannot be read leaves them all.
     BusinessSettings read = business_;
-    const RowRead found = readBusiness(SettingsRow::read(shared), read);
+    RowRead found = readBusiness(SettingsRow::read(shared), read);
     business_ = read;
     return found;
 }
 
 RowRead Settings::reloadStation(const db::Database& local) {
     StationSettings read = station_;
-    const RowRead found = readStation(SettingsRow::read(local), read);
+    RowRead found = readStation(SettingsRow::read(local), read);
     station_ = read;
     return found;
 }

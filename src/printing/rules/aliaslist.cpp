@@ -6,11 +6,11 @@
 namespace tillora::printing {
 
 QList<devices::PrinterAlias> workstationAliases() {
-    const db::Recordset rows = db::Recordset::select(
-        db::Database::open(QString::fromLatin1(db::kLocalDatabase)),
-        QStringLiteral("SELECT devicename, target FROM printeralias ORDER BY rowid"));
     QList<devices::PrinterAlias> out;
-    for (db::Recordset rs = rows; !rs.eof(); rs.moveNext())
+    for (db::ForwardSet rs(
+             db::Database::open(QString::fromLatin1(db::kLocalDatabase)),
+             QStringLiteral("SELECT devicename, target FROM printeralias ORDER BY rowid"));
+         !rs.eof(); rs.moveNext())
         out.append({rs.text(QStringLiteral("devicename")), rs.text(QStringLiteral("target"))});
     return out;
 }

@@ -11,11 +11,11 @@
 namespace tillora::printing {
 
 QList<QStringList> deliveryRows(const db::Database& shared) {
-    const db::Recordset rs = db::Recordset::select(
-        shared, QStringLiteral("SELECT otime, cname, Address, suburb, phone, payment, driver "
-                               "FROM deliveries ORDER BY time(otime), rowid"));
     QList<QStringList> out;
-    for (db::Recordset r = rs; !r.eof(); r.moveNext())
+    for (db::ForwardSet r(
+             shared, QStringLiteral("SELECT otime, cname, Address, suburb, phone, payment, driver "
+                                    "FROM deliveries ORDER BY time(otime), rowid"));
+         !r.eof(); r.moveNext())
         out << QStringList{locale::storedText(r.value("otime")),
                            r.text("cname"),
                            r.text("Address"),

@@ -125,10 +125,10 @@ class OrderPrinter {
 
     void readDepartments() {
         db::Database local = db::Database::open(QString::fromLatin1(db::kLocalDatabase));
-        const db::Recordset rows = db::Recordset::select(
-            local, QStringLiteral("SELECT category, catmenu, printername, printer2 FROM "
-                                  "localprinters ORDER BY rowid"));
-        for (db::Recordset rs = rows; !rs.eof(); rs.moveNext()) {
+        for (db::ForwardSet rs(
+                 local, QStringLiteral("SELECT category, catmenu, printername, printer2 FROM "
+                                       "localprinters ORDER BY rowid"));
+             !rs.eof(); rs.moveNext()) {
             Department d{rs.text(QStringLiteral("category")), rs.text(QStringLiteral("catmenu")),
                          rs.text(QStringLiteral("printername")),
                          rs.text(QStringLiteral("printer2"))};
@@ -153,8 +153,7 @@ class OrderPrinter {
         if (pass == 2) sql += QStringLiteral(" AND length(printer2) > 1");
         sql += QStringLiteral(" ORDER BY origin DESC, recordid, rowid");
         QList<Line> lines;
-        const db::Recordset rows = db::Recordset::select(*shared_, sql, {table_});
-        for (db::Recordset rs = rows; !rs.eof(); rs.moveNext()) {
+        for (db::ForwardSet rs(*shared_, sql, {table_}); !rs.eof(); rs.moveNext()) {
             lines.append(
                 Line{rs.integer(QStringLiteral("rowid")), rs.text(QStringLiteral("itemname")),
                      rs.text(QStringLiteral("category")), rs.text(QStringLiteral("printerfont")),

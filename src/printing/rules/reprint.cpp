@@ -17,14 +17,15 @@ bool isNamedLine(const QString& detail) {
 }  // namespace
 
 QList<StoredLine> storedLines(const db::Database& shared, const QString& billno) {
-    const db::Recordset rs = db::Recordset::select(
-        shared,
-        QStringLiteral("SELECT orderid, odate, otime, TableId, detailline, stafforder "
-                       "FROM shiftorders WHERE billno = ? ORDER BY odate DESC, CAST(orderid AS "
-                       "INTEGER) DESC, rowid"),
-        {billno});
     QList<StoredLine> out;
-    for (db::Recordset r = rs; !r.eof(); r.moveNext())
+    for (db::ForwardSet r(
+             shared,
+             QStringLiteral(
+                 "SELECT orderid, odate, otime, TableId, detailline, stafforder "
+                 "FROM shiftorders WHERE billno = ? ORDER BY odate DESC, CAST(orderid AS "
+                 "INTEGER) DESC, rowid"),
+             {billno});
+         !r.eof(); r.moveNext())
         out << StoredLine{r.text("orderid"),
                           locale::storedText(r.value("odate")),
                           locale::storedText(r.value("otime")),
@@ -40,14 +41,14 @@ QList<StoredTicket> storedTickets(const db::Database& shared, const QString& ord
     QList<StoredTicket> out;
     QString named;
     for (const devices::PrinterInfo& printer : printers) {
-        const db::Recordset rs = db::Recordset::select(
-            shared,
-            QStringLiteral("SELECT * FROM shiftorders WHERE orderid = ? AND targetprinter = ? "
-                           "AND billno = ? ORDER BY rowid"),
-            {orderid, printer.deviceName, billno});
         StoredTicket t;
         t.printer = printer.deviceName;
-        for (db::Recordset r = rs; !r.eof(); r.moveNext()) {
+        for (db::ForwardSet r(
+                 shared,
+                 QStringLiteral("SELECT * FROM shiftorders WHERE orderid = ? AND targetprinter = ? "
+                                "AND billno = ? ORDER BY rowid"),
+                 {orderid, printer.deviceName, billno});
+             !r.eof(); r.moveNext()) {
             t.people = r.text("people");
             t.table = r.text("TableId");
             t.odate = locale::storedText(r.value("odate"));

@@ -55,10 +55,11 @@ Invoice readInvoice(const db::Database& shared, const QString& sbbillno) {
         shared, QStringLiteral("SELECT sbbilltotal FROM sbtables WHERE sbbillno = ? LIMIT 1"),
         {sbbillno});
     if (!head.isEmpty()) inv.total = Money::fromDouble(head.number("sbbilltotal"));
-    const db::Recordset rs = db::Recordset::select(
-        shared, QStringLiteral("SELECT * FROM sbcontent WHERE billno = ? ORDER BY itemloc, rowid"),
-        {sbbillno});
-    for (db::Recordset r = rs; !r.eof(); r.moveNext()) {
+    for (db::ForwardSet r(
+             shared,
+             QStringLiteral("SELECT * FROM sbcontent WHERE billno = ? ORDER BY itemloc, rowid"),
+             {sbbillno});
+         !r.eof(); r.moveNext()) {
         const QVariant total = r.isNull("sbtotal")
                                    ? QVariant(r.number("itemprice") * r.number("itemqty"))
                                    : r.value("sbtotal");

@@ -6,6 +6,7 @@
 #include "common/db/dberror.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
+#include "common/db/writehooks.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
 #include "common/locale/locale.h"
@@ -107,6 +108,83 @@ SaleResult sellvoucher(db::Database& shared, const VoucherSale& sale) {
     return r;
 }
 
+namespace {
+
+// A voucher line of a bill: the id as the line names it and the value it charges.
+struct BillVoucher {
+    QString id;
+    Money value;
+    bool operator==(const BillVoucher&) const = default;
+};
+
+const QString kVoucherLine = QStringLiteral("#Gift Voucher#");
+
+QList<BillVoucher> vouchersonbill(const db::Database& shared, const QString& tableId) {
+    QList<BillVoucher> out;
+    for (db::Recordset r = db::Recordset::select(
+             shared,
+             QStringLiteral("SELECT itemname, linetotal FROM tablecontent WHERE TableId = ? AND "
+                            "substr(itemname, 1, ?) = ? ORDER BY rowid"),
+             {tableId, kVoucherLine.size(), kVoucherLine});
+         !r.eof(); r.moveNext())
+        out << BillVoucher{r.text("itemname").mid(kVoucherLine.size()),
+                           Money::fromDouble(r.number("linetotal"))};
+    return out;
+}
+
+// Takes the voucher back when it still holds all its line charged; false when it was used.
+bool takeback(db::Database& shared, const BillVoucher& v, const QString& billno,
+              const QString& staff, const QDateTime& now) {
+    const std::optional<qlonglong> id = voucherid(v.id);
+    if (!id) return false;
+    const db::Recordset open = db::Recordset::select(
+        shared,
+        QStringLiteral("SELECT rowid AS rid, vouchervalue FROM unredvoucher WHERE voucherid = ? "
+                       "ORDER BY rowid LIMIT 1"),
+        {*id});
+    if (open.isEmpty() || Money::fromDouble(open.number("vouchervalue")) != v.value) return false;
+    shared.execute(QStringLiteral("DELETE FROM unredvoucher WHERE rowid = ?"),
+                   {open.integer("rid")});
+    shared.execute(
+        QStringLiteral("INSERT INTO voucherlog (voucherid, voucherdate, vouchertime, "
+                       "voucherstaff, comment, voucherval) VALUES (?, ?, ?, ?, ?, ?)"),
+        {v.id, now.date(), now.time(), staff,
+         QStringLiteral("taken back with bill # ") + billno.trimmed(), (-v.value).toDouble()});
+    return true;
+}
+
+}  // namespace
+
+std::optional<TakenBack> removeunpaid(db::Database& shared, const QString& tableId,
+                                      const QString& billno, const QString& staff,
+                                      const QDateTime& now, const std::function<bool()>& removal) {
+    db::Transaction unit(shared);
+    const QList<BillVoucher> before = vouchersonbill(shared, tableId);
+    if (!removal()) return std::nullopt;
+    db::writehooks::point(QStringLiteral("bill-lines-removed"));
+    QList<BillVoucher> left = vouchersonbill(shared, tableId);
+    TakenBack r;
+    for (const BillVoucher& v : before) {
+        if (left.removeOne(v)) continue;  // its line is still on the bill
+        if (takeback(shared, v, billno, staff, now)) {
+            r.takenback << v.id;
+            db::writehooks::point(QStringLiteral("voucher-taken-back"));
+        } else {
+            r.used << v.id;
+        }
+    }
+    db::writehooks::point(QStringLiteral("before-commit"));
+    unit.commit();
+    return r;
+}
+
+QString usedvouchermessage(const QString& id) {
+    return QStringLiteral("The Gift Voucher ") + id +
+           QStringLiteral(
+               " has been used since it was sold: it is not taken back with its "
+               "unpaid line");
+}
+
 QString refusalmessage(Outcome outcome) {
     switch (outcome) {
         case Outcome::NoStaff:
@@ -142,10 +220,10 @@ QString currencytext(Money amount) {
 
 QVector<QStringList> openvouchers(const db::Database& shared) {
     QVector<QStringList> rows;
-    db::Recordset r = db::Recordset::select(
-        shared, QStringLiteral("SELECT voucherid, vouchervalue, voucherdate, voucherstaff, "
-                               "vouchertime FROM unredvoucher"));
-    for (; !r.eof(); r.moveNext()) {
+    for (db::ForwardSet r(
+             shared, QStringLiteral("SELECT voucherid, vouchervalue, voucherdate, voucherstaff, "
+                                    "vouchertime FROM unredvoucher"));
+         !r.eof(); r.moveNext()) {
         const QString stored = r.text("voucherdate");
         const QDate day =
             QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss")).date();

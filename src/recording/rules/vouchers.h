@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 #include "common/money/money.h"
@@ -60,6 +61,27 @@ SaleResult sellvoucher(db::Database& shared, const VoucherSale& sale);
 
 // The message that tells the seller why a sale was refused.
 QString refusalmessage(SaleResult::Outcome outcome);
+
+// What became of the vouchers whose lines went from a bill that no one paid for, by their ids
+// as the lines name them.
+struct TakenBack {
+    QStringList takenback;  // no longer open: no one paid for them
+    QStringList used;       // used since their sale, in part or whole: left as they are
+};
+
+// Takes lines off the unpaid bill of table `tableId` (bill `billno`) with `removal`, which
+// returns false when it removed nothing, and in the same unit of work takes back each voucher
+// sold onto a line that went: its open row goes and one log row says so ("taken back with
+// bill # " and the bill number, the value as a negative amount, `staff`). A voucher used since
+// its sale holds less than its line charged, or is gone: it stays as it is, named in `used`.
+// None, and nothing written, when `removal` removed nothing. Throws db::DbError, nothing
+// written.
+std::optional<TakenBack> removeunpaid(db::Database& shared, const QString& tableId,
+                                      const QString& billno, const QString& staff,
+                                      const QDateTime& now, const std::function<bool()>& removal);
+
+// What the member is told of a voucher used since its sale, whose line went unpaid.
+QString usedvouchermessage(const QString& id);
 
 // The open vouchers as the list shows them: the id, the value in the currency form, the day
 // of the sale in the long date form, the seller and the time of the sale; in table order.

@@ -52,7 +52,7 @@ QList<QStringList> drawlogrows(db::Database shared, const DrawlogPicks& p) {
     static const char* const kFields[] = {"ldate",    "staffname", "ltime",    "comment1",
                                           "comment2", "comment3",  "stationid"};
     QList<QStringList> rows;
-    for (db::Recordset r = db::Recordset::select(shared, sql, values); !r.eof(); r.moveNext()) {
+    for (db::ForwardSet r(shared, sql, values); !r.eof(); r.moveNext()) {
         QStringList cells;
         for (const char* f : kFields) cells << locale::storedText(r.value(f));
         rows << cells;
@@ -63,8 +63,7 @@ QList<QStringList> drawlogrows(db::Database shared, const DrawlogPicks& p) {
 DrawlogLists drawloglists(db::Database shared) {
     DrawlogLists lists;
     const auto each = [&](const char* sql, auto add) {
-        for (db::Recordset r = db::Recordset::select(shared, QString::fromLatin1(sql)); !r.eof();
-             r.moveNext())
+        for (db::ForwardSet r(shared, QString::fromLatin1(sql)); !r.eof(); r.moveNext())
             if (!r.isNull("v")) add(r.text("v"));
     };
     each("SELECT DISTINCT staffname AS v FROM cashdrawerlog ORDER BY v",

@@ -42,29 +42,42 @@ QString journalCell(const QVariant& value, JournalColumn::Show show) {
     return value.toString();
 }
 
-JournalRead readJournal(db::Database shared, const JournalSource& source,
-                        const std::optional<Period>& period) {
+namespace {
+
+// The list's statement for `period`, its values added to `values`.
+QString listSql(const JournalSource& source, const std::optional<Period>& period,
+                QVariantList& values) {
     QStringList fields;
     for (const JournalColumn& c : source.columns) fields << db::quoteName(c.field);
-    QVariantList values;
     const QString where = periodWhere(source, period, values);
-    const QString table = db::quoteName(source.table);
     const QString order = source.storedOrder
                               ? QStringLiteral(" ORDER BY rowid")
                               : QStringLiteral(" ORDER BY ") + db::quoteName(source.dateField) +
                                     QStringLiteral(", rowid");
-    const db::Recordset rs = db::Recordset::select(
-        shared,
-        QStringLiteral("SELECT rowid AS journalkey, ") + fields.join(QStringLiteral(", ")) +
-            QStringLiteral(" FROM ") + table + where + order,
-        values);
+    return QStringLiteral("SELECT rowid AS journalkey, ") + fields.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM ") + db::quoteName(source.table) + where + order;
+}
 
+std::optional<double> totalOf(db::Database& shared, const JournalSource& source,
+                              const std::optional<Period>& period) {
+    if (source.totalField.isEmpty()) return std::nullopt;
+    QVariantList same;
+    const QString sameWhere = periodWhere(source, period, same);
+    const QVariant sum = shared.scalar(
+        QStringLiteral("SELECT sum(") + db::quoteName(source.totalField) +
+            QStringLiteral(") AS loctotal FROM ") + db::quoteName(source.table) + sameWhere,
+        same);
+    if (sum.isNull()) return std::nullopt;
+    return sum.toDouble();
+}
+
+// The rows of a statement as the list shows them, with their keys.
+JournalRead readRows(db::Database& shared, const JournalSource& source, const QString& sql,
+                     const QVariantList& values) {
     JournalRead read;
-    read.rows.reserve(rs.recordCount());
-    read.keys.reserve(rs.recordCount());
     // Dates repeat from row to row: each stored text is written out once.
     QList<QHash<QString, QString>> written(source.columns.size());
-    for (db::Recordset r = rs; !r.eof(); r.moveNext()) {
+    for (db::ForwardSet r(shared, sql, values); !r.eof(); r.moveNext()) {
         QStringList cells;
         cells.reserve(source.columns.size());
         for (qsizetype i = 0; i < source.columns.size(); ++i) {
@@ -82,30 +95,83 @@ JournalRead readJournal(db::Database shared, const JournalSource& source,
         read.rows << cells;
         read.keys << r.value("journalkey").toLongLong();
     }
-
-    if (!source.totalField.isEmpty()) {
-        QVariantList same;
-        const QString sameWhere = periodWhere(source, period, same);
-        const QVariant sum =
-            shared.scalar(QStringLiteral("SELECT sum(") + db::quoteName(source.totalField) +
-                              QStringLiteral(") AS loctotal FROM ") + table + sameWhere,
-                          same);
-        if (!sum.isNull()) read.total = sum.toDouble();
-    }
     return read;
 }
+
+}  // namespace
+
+JournalRead readJournal(db::Database shared, const JournalSource& source,
+                        const std::optional<Period>& period) {
+    QVariantList values;
+    const QString sql = listSql(source, period, values);
+    JournalRead read = readRows(shared, source, sql, values);
+    read.total = totalOf(shared, source, period);
+    return read;
+}
+
+JournalCount countJournal(db::Database shared, const JournalSource& source,
+                          const std::optional<Period>& period) {
+    QVariantList values;
+    const QString where = periodWhere(source, period, values);
+    JournalCount count;
+    count.rows = int(
+        shared
+            .scalar(QStringLiteral("SELECT count(*) FROM ") + db::quoteName(source.table) + where,
+                    values)
+            .toLongLong());
+    count.total = totalOf(shared, source, period);
+    return count;
+}
+
+JournalRead readJournal(db::Database shared, const JournalSource& source,
+                        const std::optional<Period>& period, int first, int count) {
+    QVariantList values;
+    const QString sql = listSql(source, period, values) + QStringLiteral(" LIMIT ? OFFSET ?");
+    values << std::max(0, count) << std::max(0, first);
+    return readRows(shared, source, sql, values);
+}
+
+namespace {
+
+// The indexes the journals and their reports read by, as a new database has them.
+struct ReportIndex {
+    const char* name;
+    const char* definition;
+};
+constexpr ReportIndex kReportIndexes[] = {
+    {"taxcollected_taxname", "taxcollected (taxname, datecollected)"},
+    {"savedbills_ldate", "savedbills (ldate)"},
+    {"expenserecords_ldate", "expenserecords (ldate)"},
+    {"zread_ldate", "zread (ldate)"},
+    {"profitloss_ldate", "profitloss (ldate)"},
+    {"taxcollected_datecollected", "taxcollected (datecollected)"},
+    {"valuestocksales_ldate", "valuestocksales (ldate)"},
+    {"rawlog_ldate", "rawlog (ldate)"},
+};
+
+}  // namespace
 
 void ensureReportIndexes(db::Database shared) {
     // Looked for first, so that an open journal asks for no write while another workstation
     // writes.
-    if (shared
+    QStringList marks;
+    QVariantList names;
+    for (const ReportIndex& index : kReportIndexes) {
+        marks << QStringLiteral("?");
+        names << QString::fromLatin1(index.name);
+    }
+    const int present =
+        shared
             .scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
-                                   "name = 'taxcollected_taxname'"))
-            .toInt() > 0)
-        return;
-    shared.execute(
-        QStringLiteral("CREATE INDEX IF NOT EXISTS taxcollected_taxname ON taxcollected (taxname, "
-                       "datecollected)"));
+                                   "name IN (") +
+                        marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                    names)
+            .toInt();
+    if (present == int(names.size())) return;
+    for (const ReportIndex& index : kReportIndexes)
+        shared.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") +
+                       QString::fromLatin1(index.name) + QStringLiteral(" ON ") +
+                       QString::fromLatin1(index.definition));
 }
 
 }  // namespace tillora::reports

@@ -51,12 +51,25 @@ struct JournalRead {
 JournalRead readJournal(db::Database shared, const JournalSource& source,
                         const std::optional<Period>& period);
 
+// What readJournal would list for `period`, counted: its rows and their total (as
+// JournalRead's). Throws db::DbError.
+struct JournalCount {
+    int rows = 0;
+    std::optional<double> total;
+};
+JournalCount countJournal(db::Database shared, const JournalSource& source,
+                          const std::optional<Period>& period);
+// The rows readJournal lists for `period`, `count` of them from the `first` (0: the first row)
+// on, with their keys; the total is left out. Throws db::DbError.
+JournalRead readJournal(db::Database shared, const JournalSource& source,
+                        const std::optional<Period>& period, int first, int count);
+
 // How a list shows a stored value of that kind.
 QString journalCell(const QVariant& value, JournalColumn::Show show);
 
-// Makes the indexes the journals' reports read by where a database made before them lacks
-// them: the taxes collected by tax and day. Throws db::DbError; the reports work without them,
-// only slower.
+// Makes the indexes the journals and their reports read by where a database made before them
+// lacks them: the taxes collected by tax and day, and each journal's records by their day.
+// Throws db::DbError; the journals work without them, only slower.
 void ensureReportIndexes(db::Database shared);
 
 }  // namespace tillora::reports

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "common/format/format.h"
+
 namespace tillora::staff {
 
 bool isPincode(const QString& trimmed) {
@@ -10,7 +12,8 @@ bool isPincode(const QString& trimmed) {
 }
 
 std::optional<qlonglong> pincodeOf(const QString& typed) {
-    const QString pincode = typed.trimmed();
+    // Blanks around it alone, as around every number typed: a tab or a line break is no digit.
+    const QString pincode = format::trimBlanks(typed);
     if (!isPincode(pincode) || pincode.size() > kLongestPincode) return std::nullopt;
     return pincode.toLongLong();
 }

@@ -14,8 +14,8 @@ inline constexpr int kLongestPincode = 15;
 // (`trimmed` has them taken off); anything else never reaches the database.
 bool isPincode(const QString& trimmed);
 
-// The number a typed pincode is: digits only, blanks around them allowed, at most
-// kLongestPincode of them; none for any other text.
+// The number a typed pincode is: digits only, blanks (and no other spaces) around them allowed,
+// at most kLongestPincode of them; none for any other text.
 std::optional<qlonglong> pincodeOf(const QString& typed);
 
 // The member (a stafflist row, the first in table order) whose pincode the typed text is;

@@ -12,7 +12,9 @@ const QString kAmount = QStringLiteral("####0.00");
 const QString kDouble(33, QLatin1Char('='));
 const QString kSingle(33, QLatin1Char('-'));
 
-std::optional<double> amountOf(const db::Recordset& rs, const char* field) {
+// Of a record set or of a forward set.
+template <class Set>
+std::optional<double> amountOf(const Set& rs, const char* field) {
     if (rs.isNull(field)) return std::nullopt;
     return rs.number(field);
 }
@@ -20,8 +22,10 @@ std::optional<double> amountOf(const db::Recordset& rs, const char* field) {
 QList<ShiftPayment> payments(const db::Database& shared, const QString& where,
                              const QVariant& value) {
     QList<ShiftPayment> out;
-    for (db::Recordset rs = db::Recordset::where(shared, QStringLiteral("staffshiftsales"), where,
-                                                 {value}, QStringLiteral("rowid"));
+    for (db::ForwardSet rs(
+             shared,
+             db::tableRows(QStringLiteral("staffshiftsales"), where, QStringLiteral("rowid")),
+             {value});
          !rs.eof(); rs.moveNext()) {
         ShiftPayment p;
         p.wa = rs.integer("wa");
@@ -76,6 +80,19 @@ QList<ShiftPayment> paymentsOfName(const db::Database& shared, const QString& st
 
 QList<ShiftPayment> paymentsOfPincode(const db::Database& shared, const QString& id) {
     return payments(shared, QStringLiteral("id = ?"), id);
+}
+
+std::optional<ShiftPayment> paymentRow(const db::Database& shared, qlonglong wa) {
+    const QList<ShiftPayment> row = payments(shared, QStringLiteral("wa = ?"), wa);
+    if (row.isEmpty()) return std::nullopt;
+    return row.first();
+}
+
+bool sameFigures(const ShiftPayment& a, const ShiftPayment& b) {
+    return a.staffname == b.staffname && a.staffcard == b.staffcard && a.staffcash == b.staffcash &&
+           a.staffcheque == b.staffcheque && a.staffvoucher == b.staffvoucher &&
+           a.stafftab == b.stafftab && a.staffdeposit == b.staffdeposit &&
+           a.cardtips == b.cardtips && a.cashtips == b.cashtips;
 }
 
 QString amountText(std::optional<double> amount) {

@@ -5,7 +5,9 @@
 #include "common/db/transaction.h"
 #include "common/db/writehooks.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/locale/locale.h"
+#include "common/money/typedamount.h"
 #include "staff/rules/pincode.h"
 
 namespace tillora::staff {
@@ -14,7 +16,9 @@ namespace {
 
 const QString kStafflist = QStringLiteral("stafflist");
 
-std::optional<double> numberOf(const db::Recordset& row, const char* field) {
+// Of a record set or of a forward set.
+template <class Set>
+std::optional<double> numberOf(const Set& row, const char* field) {
     if (row.isNull(QLatin1String(field))) return std::nullopt;
     return row.number(QLatin1String(field));
 }
@@ -31,9 +35,9 @@ QString salaryText(const StaffDetails& details) {
 // pincode; none when nobody else does.
 std::optional<QString> otherHolder(const db::Database& shared, qlonglong pincode,
                                    const QString* name) {
-    const db::Recordset rs =
-        db::Recordset::where(shared, kStafflist, QStringLiteral("pincode = ?"), {pincode});
-    for (db::Recordset r = rs; !r.eof(); r.moveNext()) {
+    for (db::ForwardSet r(shared, db::tableRows(kStafflist, QStringLiteral("pincode = ?")),
+                          {pincode});
+         !r.eof(); r.moveNext()) {
         const QString holder = r.text(QStringLiteral("staffname"));
         if (!name || holder != *name) return holder;
     }
@@ -68,8 +72,7 @@ QStringList StaffMember::cells() const {
 
 QList<StaffMember> staffList(const db::Database& shared) {
     QList<StaffMember> list;
-    const db::Recordset rs = db::Recordset::table(shared, kStafflist);
-    for (db::Recordset r = rs; !r.eof(); r.moveNext()) {
+    for (db::ForwardSet r(shared, db::tableRows(kStafflist)); !r.eof(); r.moveNext()) {
         StaffMember m;
         m.staffname = r.text(QStringLiteral("staffname"));
         if (!r.isNull(QStringLiteral("pincode"))) m.pincode = r.integer(QStringLiteral("pincode"));
@@ -85,7 +88,14 @@ QList<StaffMember> staffList(const db::Database& shared) {
 }
 
 double payrateOf(const QString& text) {
-    return format::val(text);
+    return readTypedAmount(text).value.toDouble();
+}
+
+std::optional<int> typedAccesscode(const QString& text) {
+    const format::TypedNumber code =
+        format::readNumber(text, {.least = 1, .most = 4, .whole = true});
+    if (!code.isNumber()) return std::nullopt;
+    return int(code.value);
 }
 
 int accesscodeOf(const QString& text) {
@@ -93,14 +103,23 @@ int accesscodeOf(const QString& text) {
 }
 
 DetailsRefusal checkDetails(const StaffDetails& d) {
-    if (d.staffname.isEmpty()) return DetailsRefusal::Name;
+    const format::TypedName name = format::readName(d.staffname);
+    if (name.kind == format::TypedName::Kind::Empty) return DetailsRefusal::Name;
+    if (!name.isName()) return DetailsRefusal::NameControl;
     const std::optional<qlonglong> pincode = pincodeOf(d.pincode);
     if (!pincode || *pincode < 1) return DetailsRefusal::Pincode;
-    const int code = accesscodeOf(d.accesscode);
-    if (code < 1 || code > 4) return DetailsRefusal::Accesscode;
-    if (payrateOf(d.payrate) < 1) return DetailsRefusal::Payrate;
+    if (!typedAccesscode(d.accesscode)) return DetailsRefusal::Accesscode;
+    const TypedAmount rate = readTypedAmount(d.payrate);
+    if (rate.kind == TypedAmount::Kind::NotANumber || rate.kind == TypedAmount::Kind::TooLarge)
+        return DetailsRefusal::PayrateNotAnAmount;
+    if (!rate.within(kLeastPayrate, kMostTypedAmount)) return DetailsRefusal::Payrate;
     if (!d.salary) return DetailsRefusal::Salary;
     return DetailsRefusal::None;
+}
+
+QString storedAccesscode(const QString& typed) {
+    const std::optional<int> code = typedAccesscode(typed);
+    return code ? QString::number(*code) : typed;
 }
 
 bool managerRemains(const db::Database& shared, int boxcode, int lastcode) {
@@ -136,7 +155,7 @@ StaffChange replaceMember(db::Database shared, const StaffDetails& d, int lastco
     const qlonglong pincode = *pincodeOf(d.pincode);
     if (const std::optional<QString> holder = otherHolder(shared, pincode, &d.staffname))
         return {StaffChange::Outcome::PincodeTaken, *holder};
-    const int code = accesscodeOf(d.accesscode);
+    const int code = typedAccesscode(d.accesscode).value_or(0);
     if (code != 4 && !managerRemains(shared, code, lastcode))
         return {StaffChange::Outcome::Manager, {}};
     const QVariant rowid = firstNamed(shared, d.staffname);

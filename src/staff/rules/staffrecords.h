@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/money/money.h"
+
 namespace tillora::db {
 class Database;
 }
@@ -31,6 +33,12 @@ struct StaffMember {
 // Every member, in table order.
 QList<StaffMember> staffList(const db::Database& shared);
 
+// The most members the staff list takes: no new member is recorded while it shows as many.
+inline constexpr qsizetype kMostStaff = 498;
+inline bool staffListFull(qsizetype shown) {
+    return shown >= kMostStaff;
+}
+
 // A member's details as the staff screen's boxes hold them.
 struct StaffDetails {
     QString staffname;
@@ -42,19 +50,32 @@ struct StaffDetails {
 
 enum class DetailsRefusal {
     None,
-    Name,        // no name
-    Pincode,     // not a pincode of 1 or more
-    Accesscode,  // not 1 to 4
-    Payrate,     // below 1
-    Salary,      // neither YES nor NO
+    Name,                // no name
+    NameControl,         // a name holding a control character
+    Pincode,             // not a pincode of 1 or more
+    Accesscode,          // not one of the codes 1 to 4
+    Payrate,             // no pay rate, or one below kLeastPayrate
+    PayrateNotAnAmount,  // no amount of money, or one beyond the most an amount can be
+    Salary,              // neither YES nor NO
 };
+
+// The least pay rate.
+inline const Money kLeastPayrate = Money::fromCents(100);
 
 // The checks of the details, in the order the member is told of them.
 DetailsRefusal checkDetails(const StaffDetails& details);
 
-// The pay rate a box's text gives: its leading number.
+// An access code that checkDetails passed as it is stored: the code it is ("4" for " 4" or
+// "04").
+QString storedAccesscode(const QString& typed);
+
+// The pay rate of details that checkDetails passed.
 double payrateOf(const QString& text);
-// The access code's value: the number its text begins with.
+// The access code a box holds: one of the codes 1 to 4 typed as a whole number alone; none for
+// any other text.
+std::optional<int> typedAccesscode(const QString& text);
+// The access code's value as a stored code gives it: the number its text begins with ("4 " is
+// 4), as every reader of the staff list takes it.
 int accesscodeOf(const QString& text);
 
 // The manager rule: at least one member keeps the access code "4". A change to the member

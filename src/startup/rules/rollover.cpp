@@ -7,6 +7,7 @@
 #include "common/db/locations.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
+#include "common/db/writehooks.h"
 
 namespace tillora::startup {
 
@@ -129,7 +130,9 @@ int datechange() {
     db::Recordset security = db::Recordset::table(local, QStringLiteral("security"));
     const State now = readState(security);
     if (newMonth(now, today)) roll(local, security, now, today);
+    db::writehooks::point(QStringLiteral("before-commit"));
     unit.commit();
+    db::writehooks::point(QStringLiteral("after-local-commit"));
     return now.interval;
 }
 

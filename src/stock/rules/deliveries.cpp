@@ -6,8 +6,9 @@
 #include "common/db/transaction.h"
 #include "common/db/writehooks.h"
 #include "common/format/format.h"
-#include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/money/money.h"
+#include "common/money/typedamount.h"
 #include "stock/rules/rawstock.h"
 
 namespace tillora::stock {
@@ -33,11 +34,23 @@ std::optional<double> lastCost(db::Database& shared, const QString& name) {
 
 }  // namespace
 
+DeliveryRefusal checkDelivery(const Delivery& d) {
+    const format::TypedNumber received = format::readNumber(d.received, kReceivedRange);
+    if (received.kind == format::TypedNumber::Kind::Empty || format::isBlank(d.total) ||
+        format::isBlank(d.reorder) ||
+        (received.kind == format::TypedNumber::Kind::TooSmall && received.value == 0))
+        return DeliveryRefusal::Incomplete;
+    if (!received.isNumber()) return DeliveryRefusal::Received;
+    if (!readTypedAmount(d.total).isZeroOrMore()) return DeliveryRefusal::Total;
+    if (!format::readNumber(d.reorder, kQuantityRange).isNumber()) return DeliveryRefusal::Reorder;
+    return DeliveryRefusal::None;
+}
+
 bool recordDelivery(db::Database shared, const Delivery& delivery, const QDateTime& now) {
-    const double received = format::val(delivery.received);
-    const std::optional<double> reorder = typedNumber(delivery.reorder);
-    if (received == 0 || !reorder) return false;
-    const double unitPrice = format::val(delivery.total) / received;
+    if (checkDelivery(delivery) != DeliveryRefusal::None) return false;
+    const double received = format::readNumber(delivery.received, kReceivedRange).value;
+    const double reorder = format::readNumber(delivery.reorder, kQuantityRange).value;
+    const double unitPrice = readTypedAmount(delivery.total).value.toDouble() / received;
 
     db::Transaction unit(shared);
     const db::Recordset row = db::Recordset::select(
@@ -50,7 +63,7 @@ bool recordDelivery(db::Database shared, const Delivery& delivery, const QDateTi
     // The stock is raised where it stands, so that a sale booked meanwhile elsewhere stays.
     shared.execute(QStringLiteral("UPDATE bulkstock SET qty = COALESCE(qty, 0) + ?, "
                                   "lastpurchprice = ?, reorder = ? WHERE rowid = ?"),
-                   {received, unitPrice, *reorder, rowid});
+                   {received, unitPrice, reorder, rowid});
     db::writehooks::point(QStringLiteral("delivery-stock-raised"));
     shared.execute(QStringLiteral("INSERT INTO rawlog (ldate, ltime, ProductName, addqty, "
                                   "comment, unit) VALUES (?, ?, ?, ?, ?, ?)"),

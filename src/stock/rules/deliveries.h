@@ -16,14 +16,24 @@ namespace tillora::stock {
 // The delivery panel's boxes as they stand.
 struct Delivery {
     QString product;   // the raw product's name, filled from the list
-    QString received;  // the quantity received, read by its leading number
-    QString total;     // the invoice total, read by its leading number
-    QString reorder;   // the reorder level, a number
+    QString received;  // the quantity received
+    QString total;     // the invoice total
+    QString reorder;   // the reorder level
 };
 
+// Why the boxes of a delivery cannot be recorded, in the order they are checked.
+enum class DeliveryRefusal {
+    None,
+    Incomplete,  // a box left empty, or no quantity received (0)
+    Received,    // a quantity received that is no number above 0 of the quantities' range
+    Total,       // an invoice total that is no amount of money of 0 or more
+    Reorder,     // a reorder level that is no number of the quantities' range
+};
+DeliveryRefusal checkDelivery(const Delivery& delivery);
+
 // Records the delivery in one unit of work on the shared database, at `now`: false, with
-// nothing written, when no product has that name, the quantity received reads as 0 or the
-// reorder level is no number. Throws db::DbError (nothing is written then either).
+// nothing written, when no product has that name or checkDelivery refuses its boxes. Throws
+// db::DbError (nothing is written then either).
 bool recordDelivery(db::Database shared, const Delivery& delivery, const QDateTime& now);
 
 // Works out again the cost of every menu item whose cost is not 0 and one of whose ingredient

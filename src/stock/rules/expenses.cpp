@@ -4,8 +4,8 @@
 #include "common/db/transaction.h"
 #include "common/db/writehooks.h"
 #include "common/format/format.h"
-#include "common/format/number.h"
 #include "common/locale/locale.h"
+#include "common/money/typedamount.h"
 
 namespace tillora::stock {
 
@@ -26,15 +26,19 @@ QStringList paymentmethods() {
 }
 
 std::optional<ExpenseRefusal> checkexpense(const ExpenseEntry& entry) {
+    if (!entry.day.isValid()) return ExpenseRefusal::NoDate;
     if (entry.receiver.isEmpty()) return ExpenseRefusal::NoReceiver;
     if (entry.method.isEmpty()) return ExpenseRefusal::NoMethod;
     if (entry.reason.isEmpty()) return ExpenseRefusal::NoReason;
-    if (format::val(entry.amount) < 1) return ExpenseRefusal::TooSmall;
+    const TypedAmount amount = readTypedAmount(entry.amount);
+    if (amount.kind == TypedAmount::Kind::NotANumber || amount.kind == TypedAmount::Kind::TooLarge)
+        return ExpenseRefusal::NotAnAmount;
+    if (!amount.within(kLeastExpense, kMostTypedAmount)) return ExpenseRefusal::TooSmall;
     return std::nullopt;
 }
 
 Money expenseamount(const ExpenseEntry& entry) {
-    return Money::fromDouble(format::val(entry.amount));
+    return readTypedAmount(entry.amount).value;
 }
 
 ExpenseRecorded recordexpense(db::Database shared, const ExpenseEntry& entry, const QDate& today) {
@@ -86,9 +90,9 @@ bool removeexpense(db::Database shared, qlonglong id) {
 
 QList<ExpenseRow> expenselist(db::Database shared) {
     QList<ExpenseRow> rows;
-    for (db::Recordset r = db::Recordset::select(
-             shared, QStringLiteral("SELECT id, ldate, rname, reason, amount, method FROM "
-                                    "expenserecords ORDER BY ldate DESC, id DESC"));
+    for (db::ForwardSet r(shared,
+                          QStringLiteral("SELECT id, ldate, rname, reason, amount, method FROM "
+                                         "expenserecords ORDER BY ldate DESC, id DESC"));
          !r.eof(); r.moveNext()) {
         ExpenseRow row;
         row.id = r.integer(QStringLiteral("id"));
@@ -106,8 +110,8 @@ QList<ExpenseRow> expenselist(db::Database shared) {
 
 QStringList suppliernames(db::Database shared) {
     QStringList names;
-    for (db::Recordset r = db::Recordset::select(
-             shared, QStringLiteral("SELECT CompanyName FROM vendorcards ORDER BY rowid"));
+    for (db::ForwardSet r(shared,
+                          QStringLiteral("SELECT CompanyName FROM vendorcards ORDER BY rowid"));
          !r.eof(); r.moveNext())
         names << r.text(QStringLiteral("CompanyName"));
     return names;

@@ -19,20 +19,30 @@ QStringList paymentmethods();
 
 // What the entry fields hold when Record Entry is touched.
 struct ExpenseEntry {
-    QDate day;  // the payment's date
+    QDate day;  // the payment's date; an invalid date when the date box holds no date
     QString receiver;
     QString reason;
-    QString amount;  // as typed: its leading number is the amount
+    QString amount;  // as typed
     QString method;
 };
 
-enum class ExpenseRefusal { NoReceiver, NoMethod, NoReason, TooSmall };
+enum class ExpenseRefusal {
+    NoDate,  // the date box holds a text that is no date
+    NoReceiver,
+    NoMethod,
+    NoReason,
+    TooSmall,     // nothing typed, or an amount below kLeastExpense
+    NotAnAmount,  // no amount of money, or one beyond the most an amount can be
+};
+
+// The least amount an expense records.
+inline const Money kLeastExpense = Money::fromCents(100);
 
 // The checks of Record Entry, in their order; none when the entry may be recorded. The amount
-// must be at least 1; a reason of blanks alone is a reason.
+// must be an amount of money of at least 1; a reason of blanks alone is a reason.
 std::optional<ExpenseRefusal> checkexpense(const ExpenseEntry& entry);
 
-// The amount an entry records: the leading number of its amount box.
+// The amount an entry that checkexpense passed records.
 Money expenseamount(const ExpenseEntry& entry);
 
 enum class ExpenseRecorded {

@@ -8,7 +8,9 @@
 #include "common/db/writehooks.h"
 #include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/locale/locale.h"
+#include "common/money/typedamount.h"
 
 namespace tillora::stock {
 
@@ -17,7 +19,9 @@ namespace {
 const QString kColumns = QStringLiteral(
     "SELECT stockname, qty, unit, lastpurchprice, reorder, vendorid, barcode FROM bulkstock");
 
-QString number(const db::Recordset& r, const QString& field) {
+// Of a record set or of a forward set.
+template <class Set>
+QString number(const Set& r, const QString& field) {
     return r.isNull(field) ? QString() : format::cstr(r.number(field));
 }
 
@@ -31,7 +35,7 @@ StockList listed(const db::Database& shared, const QString& where, const QVarian
     const QString sql = kColumns +
                         (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where) +
                         QStringLiteral(" ORDER BY stockname");
-    for (db::Recordset r = db::Recordset::select(shared, sql, params); !r.eof(); r.moveNext()) {
+    for (db::ForwardSet r(shared, sql, params); !r.eof(); r.moveNext()) {
         const QString qty = QStringLiteral("qty");
         const QString cost = QStringLiteral("lastpurchprice");
         list.rows << QStringList{
@@ -94,8 +98,8 @@ StockList listFound(const db::Database& shared, const QString& typed) {
 
 QStringList supplierNames(const db::Database& shared) {
     QStringList names;
-    for (db::Recordset r = db::Recordset::select(
-             shared, QStringLiteral("SELECT CompanyName FROM vendorcards ORDER BY rowid"));
+    for (db::ForwardSet r(shared,
+                          QStringLiteral("SELECT CompanyName FROM vendorcards ORDER BY rowid"));
          !r.eof(); r.moveNext())
         names << r.text(QStringLiteral("CompanyName"));
     return names;
@@ -107,48 +111,32 @@ QString currencyText(double amount) {
     return (negative ? QStringLiteral("-") : QString()) + locale::currencySymbol() + digits;
 }
 
-std::optional<double> currencyValue(const QString& text) {
-    QString t = text.trimmed();
-    bool negative = false;
-    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) {
-        negative = true;
-        t = t.mid(1, t.size() - 2).trimmed();
-    }
-    if (t.startsWith(QLatin1Char('-'))) {
-        if (negative) return std::nullopt;
-        negative = true;
-        t = t.mid(1).trimmed();
-    }
-    const QString symbol = locale::currencySymbol();
-    if (!symbol.isEmpty() && t.startsWith(symbol)) t = t.mid(symbol.size()).trimmed();
-    if (!negative && t.startsWith(QLatin1Char('-'))) {
-        negative = true;
-        t = t.mid(1).trimmed();
-    }
-    t.remove(QLatin1Char(','));
-    if (t.isEmpty() || t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-')))
-        return std::nullopt;
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return negative ? -value : value;
+namespace {
+
+// A quantity or a reorder level typed; checkRaw has passed it.
+double quantityIn(const QString& typed) {
+    return format::readNumber(typed, kQuantityRange).value;
 }
 
-std::optional<double> typedNumber(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
+double costIn(const QString& typed) {
+    return readTypedAmount(typed).value.toDouble();
 }
+
+}  // namespace
 
 RawRefusal checkRaw(const RawDetails& d) {
-    if (format::trimBlanks(d.name).isEmpty()) return RawRefusal::NoName;
+    const format::TypedName name = format::readName(d.name);
+    if (name.kind == format::TypedName::Kind::Empty) return RawRefusal::NoName;
+    if (!name.isName()) return RawRefusal::NameControl;
+    if (d.qty && !format::readNumber(*d.qty, kQuantityRange).isNumber()) return RawRefusal::BadQty;
     if (!d.unit) return RawRefusal::NoUnit;
-    if (d.cost && !currencyValue(*d.cost)) return RawRefusal::BadCost;
+    if (d.cost && !readTypedAmount(*d.cost).isZeroOrMore()) return RawRefusal::BadCost;
     if (!d.vendor) return RawRefusal::NoVendor;
-    if (format::trimBlanks(d.reorder).isEmpty()) return RawRefusal::NoReorder;
-    if (format::trimBlanks(d.barcode).isEmpty()) return RawRefusal::NoBarcode;
-    if (!typedNumber(d.reorder)) return RawRefusal::BadReorder;
+    if (format::isBlank(d.reorder)) return RawRefusal::NoReorder;
+    const format::TypedName barcode = format::readName(d.barcode);
+    if (barcode.kind == format::TypedName::Kind::Empty) return RawRefusal::NoBarcode;
+    if (!barcode.isName()) return RawRefusal::BarcodeControl;
+    if (!format::readNumber(d.reorder, kQuantityRange).isNumber()) return RawRefusal::BadReorder;
     return RawRefusal::None;
 }
 
@@ -167,24 +155,25 @@ void recordRaw(db::Database shared, const RawDetails& d) {
     const QVariant rowid = shared.scalar(
         QStringLiteral("SELECT rowid FROM bulkstock WHERE stockname = ? ORDER BY rowid LIMIT 1"),
         {name});
-    const QVariant reorder = *typedNumber(d.reorder);
+    const QVariant reorder = quantityIn(d.reorder);
+    const QString barcode = format::trimBlanks(d.barcode);
     if (rowid.isNull()) {
         shared.execute(QStringLiteral("INSERT INTO bulkstock (stockname, qty, unit, "
                                       "lastpurchprice, reorder, vendorid, barcode) VALUES (?, "
                                       "?, ?, ?, ?, ?, ?)"),
-                       {name, d.qty ? format::val(*d.qty) : 0.0, *d.unit,
-                        d.cost ? *currencyValue(*d.cost) : 0.0, reorder, *d.vendor, d.barcode});
+                       {name, d.qty ? quantityIn(*d.qty) : 0.0, *d.unit,
+                        d.cost ? costIn(*d.cost) : 0.0, reorder, *d.vendor, barcode});
     } else {
         shared.execute(QStringLiteral("UPDATE bulkstock SET stockname = ?, unit = ?, reorder = ?, "
                                       "vendorid = ?, barcode = ? WHERE rowid = ?"),
-                       {name, *d.unit, reorder, *d.vendor, d.barcode, rowid});
+                       {name, *d.unit, reorder, *d.vendor, barcode, rowid});
         if (d.qty)
             shared.execute(QStringLiteral("UPDATE bulkstock SET qty = ? WHERE rowid = ?"),
-                           {format::val(*d.qty), rowid});
+                           {quantityIn(*d.qty), rowid});
         if (d.cost)
             shared.execute(
                 QStringLiteral("UPDATE bulkstock SET lastpurchprice = ? WHERE rowid = ?"),
-                {*currencyValue(*d.cost), rowid});
+                {costIn(*d.cost), rowid});
     }
     db::writehooks::point(QStringLiteral("before-commit"));
     unit.commit();

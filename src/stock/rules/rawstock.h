@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/format/typed.h"
+
 namespace tillora::db {
 class Database;
 }
@@ -42,10 +44,14 @@ QStringList supplierNames(const db::Database& shared);
 
 // An amount as the lists show money: the currency symbol, thousands grouped, two decimals.
 QString currencyText(double amount);
-// The amount a money text stands for: digits with an optional sign, currency symbol, thousands
-// separators and parentheses for a negative amount ("$1,250.50", "(1.25)", "3"); none for any
-// other text, an empty one included.
-std::optional<double> currencyValue(const QString& text);
+
+// The most a quantity on hand, a quantity received or a reorder level can be typed as.
+inline constexpr double kMostQuantity = 999999999;
+// The quantities and reorder levels a box takes: plain numbers from 0 (the program's one reading
+// of typed numbers); a quantity received is above 0.
+inline constexpr format::NumberRange kQuantityRange{.least = 0, .most = kMostQuantity};
+inline constexpr format::NumberRange kReceivedRange{
+    .least = 0, .most = kMostQuantity, .aboveLeast = true};
 
 // The details panel's boxes. The quantity and the cost are given only when the member typed
 // them; a product recorded without them keeps what it holds (a new one starts at 0).
@@ -60,7 +66,19 @@ struct RawDetails {
 };
 
 // Why details cannot be recorded, in the order they are checked.
-enum class RawRefusal { None, NoName, NoUnit, BadCost, NoVendor, NoReorder, NoBarcode, BadReorder };
+enum class RawRefusal {
+    None,
+    NoName,
+    NameControl,  // the name holds a control character
+    BadQty,       // a quantity typed that is no number of kQuantityRange
+    NoUnit,
+    BadCost,  // a cost typed that is no amount of money of 0 or more
+    NoVendor,
+    NoReorder,
+    NoBarcode,
+    BarcodeControl,  // the barcode holds a control character
+    BadReorder,      // no number of kQuantityRange
+};
 RawRefusal checkRaw(const RawDetails& details);
 
 // The stored name of the first product of that name (outer blanks aside, any letter case);
@@ -68,13 +86,10 @@ RawRefusal checkRaw(const RawDetails& details);
 std::optional<QString> storedName(const db::Database& shared, const QString& name);
 
 // Records details that checkRaw passed, in one unit of work: the first product of the trimmed
-// name is rewritten, or a product is added. Throws db::DbError.
+// name is rewritten, or a product is added, its barcode trimmed too. Throws db::DbError.
 void recordRaw(db::Database shared, const RawDetails& details);
 
 // Deletes the first product of that name; false when there is none. Throws db::DbError.
 bool deleteRaw(db::Database shared, const QString& name);
-
-// A number typed as a number: its outer blanks aside, nothing but the number. None otherwise.
-std::optional<double> typedNumber(const QString& text);
 
 }  // namespace tillora::stock

@@ -3,7 +3,9 @@
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/db/writehooks.h"
+#include "common/format/format.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 
 namespace tillora::stock {
 
@@ -36,6 +38,23 @@ VendorList listVendors(const db::Database& shared) {
         list.rows << cells;
     }
     return list;
+}
+
+VendorRefusal checkVendor(const VendorDetails& d) {
+    const format::TypedName company = format::readName(d.company);
+    if (company.kind == format::TypedName::Kind::Empty) return VendorRefusal::NoName;
+    if (!company.isName()) return VendorRefusal::NameControl;
+    if (format::holdsControlCharacters(d.contact)) return VendorRefusal::ContactControl;
+    if (format::holdsControlCharacters(d.phone)) return VendorRefusal::PhoneControl;
+    return VendorRefusal::None;
+}
+
+VendorDetails typedVendor(const VendorDetails& d) {
+    VendorDetails typed = d;
+    typed.company = format::trimBlanks(d.company);
+    typed.contact = format::trimBlanks(d.contact);
+    typed.phone = format::trimBlanks(d.phone);
+    return typed;
 }
 
 VendorOutcome recordVendor(db::Database shared, const VendorDetails& d) {

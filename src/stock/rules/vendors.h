@@ -26,6 +26,15 @@ struct VendorDetails {
     QString company, contact, phone, street, suburb, postcode, state;
 };
 
+// Why typed details cannot be recorded or replaced, in the order they are checked: the company
+// name, the contact's name and the phone are taken without the blanks at both ends, the name
+// must be left with writing, and none of the three may hold a control character.
+enum class VendorRefusal { None, NoName, NameControl, ContactControl, PhoneControl };
+VendorRefusal checkVendor(const VendorDetails& details);
+// The details as they are recorded: the company name, the contact's name and the phone without
+// the blanks at both ends, the other texts as typed.
+VendorDetails typedVendor(const VendorDetails& details);
+
 enum class VendorOutcome {
     Done,
     Exists,    // a supplier has that company name already (any letter case)

@@ -3,6 +3,7 @@
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
 #include "common/format/number.h"
+#include "common/format/typed.h"
 #include "common/locale/locale.h"
 #include "tables/rules/billnumber.h"
 
@@ -40,10 +41,8 @@ std::optional<Member> firstMember(const db::Database& shared, const QString& whe
 
 // A key that is a whole number, as a member's number; nothing for any other text.
 QVariant wholeNumber(const QString& key) {
-    if (key.isEmpty() || key.size() > 18) return QVariant();
-    for (const QChar c : key)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return QVariant();
-    return key.toLongLong();
+    const std::optional<qlonglong> id = format::idNumber(key);
+    return id ? QVariant(*id) : QVariant();
 }
 
 }  // namespace

@@ -53,12 +53,11 @@ QList<PlanTable> planTables(const QList<TableNameRow>& rows) {
 }
 
 void nameTables(QList<PlanTable>& plan, db::Database shared) {
-    db::Recordset rs = db::Recordset::select(
-        shared,
-        QStringLiteral("SELECT itemname, TableId FROM tablecontent WHERE substr(itemname, 1, 4) "
-                       "= ? ORDER BY rowid"),
-        {kMarks});
-    for (; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(shared,
+                           QStringLiteral("SELECT itemname, TableId FROM tablecontent WHERE "
+                                          "substr(itemname, 1, 4) = ? ORDER BY rowid"),
+                           {kMarks});
+         !rs.eof(); rs.moveNext()) {
         const QString id = rs.text(QStringLiteral("TableId"));
         const QString item = rs.text(QStringLiteral("itemname"));
         const QString name = item.size() >= 8 ? item.mid(4, item.size() - 8) : QString();
@@ -110,12 +109,10 @@ QString foldedTableId(const QString& id) {
 
 PlanBills PlanBills::read(db::Database shared) {
     PlanBills bills;
-    db::Recordset rs = db::Recordset::select(
-        shared, QStringLiteral("SELECT TableId, ServerName, Billpaid, Billprinted, \"Time\" "
-                               "FROM tables ORDER BY rowid"));
-    bills.rows_.reserve(rs.recordCount());
-    bills.first_.reserve(rs.recordCount());
-    for (; !rs.eof(); rs.moveNext()) {
+    for (db::ForwardSet rs(shared,
+                           QStringLiteral("SELECT TableId, ServerName, Billpaid, "
+                                          "Billprinted, \"Time\" FROM tables ORDER BY rowid"));
+         !rs.eof(); rs.moveNext()) {
         if (rs.isNull(QStringLiteral("TableId"))) continue;
         // The first row of an id decides, as a search from the top finds it.
         const QString key = foldedTableId(rs.text(QStringLiteral("TableId")));

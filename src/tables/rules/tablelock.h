@@ -47,14 +47,14 @@ enum class LockResult {
 };
 
 struct LockCheck {
-    LockResult result;
+    LockResult result = LockResult::FileError;
     QString holder;  // the first field read (`me` when taken, empty for BadId and FileError)
     QString error;   // FileError: the file as the system names it, and what failed
 };
 
 // What locktable did: Taken, or why not (BadId, or FileError with its description).
 struct LockWrite {
-    LockResult result;
+    LockResult result = LockResult::FileError;
     QString error;
     explicit operator bool() const { return result == LockResult::Taken; }
 };
