@@ -1,12 +1,10 @@
 // OK /Process Payment: the checks, the drawer and its log, the receipt, and the recording.
-#include <QFileInfo>
 #include <QUuid>
 #include <cmath>
 
 #include "bill/amounts.h"
 #include "common/app/openers.h"
 #include "common/db/dberror.h"
-#include "common/db/locations.h"
 #include "common/devices/deviceerror.h"
 #include "common/devices/printers.h"
 #include "common/devices/rawport.h"
@@ -14,7 +12,6 @@
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
 #include "common/forms/fonts.h"
-#include "common/paths/paths.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "preferences/rules/snapshot.h"
@@ -160,9 +157,7 @@ PaymentRecord inlocal(const PaymentRecord& payment) {
 QString cashform::paymentfailure(const db::DbError& e) const {
     QString sharedpath;
     try {
-        const db::SharedLocation shared = db::sharedLocation();
-        // A host whose share this till still sees is reached: only its file is missing.
-        if (!QFileInfo(paths::toLocal(shared.folder)).isDir()) sharedpath = shared.path;
+        sharedpath = db::sharedPath();
     } catch (const db::DbError&) {
         // Without the local settings the failure is told as it stands.
     }
