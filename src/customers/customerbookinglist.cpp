@@ -41,6 +41,8 @@ void customerbooking::readdata(BookingSearch search, const QString& typed, const
     }
     custgrid->setFormatString(kHeading);
     custgrid->setRows(rows);
+    // A long date or name shows whole, each column inside the list where the room allows.
+    custgrid->fitColumnsToCells();
 }
 
 void customerbooking::moveinfo() {

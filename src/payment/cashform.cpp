@@ -58,7 +58,7 @@ constexpr forms::Twips at(forms::Twips rect, int top) {
 }
 // The four card boxes without the gateway in two rows of two, each under its caption.
 constexpr forms::Twips cardCaptionAt(int card) {
-    return {120 + (card % 2) * 1980, 120 + (card / 2) * 1170, 1860, 390};
+    return {120 + (card % 2) * 1980, 60 + (card / 2) * 1110, 1860, 345};
 }
 constexpr forms::Twips cardAt(int card) {
     forms::Twips caption = cardCaptionAt(card);

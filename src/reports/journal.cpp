@@ -255,6 +255,8 @@ void journal::list(const std::optional<Period>& period) {
             if (QTableWidgetItem* cell = vengrid->item(r, c))
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    // Every figure and name whole, each column inside the list where the room allows.
+    vengrid->fitColumnsToCells();
     if (s.totalCaption) showtotal(listed_.total);
 }
 

@@ -187,6 +187,8 @@ void expenseentry::readlist() {
     vengrid->setFormatString(kFormat);
     vengrid->setRows(cells);
     vengrid->setFormatString(kFormat);
+    // Every amount and method whole, each column inside the list where the room allows.
+    vengrid->fitColumnsToCells();
 }
 
 void expenseentry::Command3_Click() {

@@ -32,6 +32,9 @@ TEST_F(CustomerbookingLayoutTest, TheListTheEntryAndTheSearchFitTheDisplay) {
     EXPECT_EQ(layoutProblems(), QStringList());
     EXPECT_EQ(s.window()->geometry(), forms::displayGeometry());
     EXPECT_EQ(cutOffCaptions(s.window()), QStringList());
+    // The booking's date, name and wishes show whole in the list.
+    ASSERT_EQ(s.custgrid->rowsWithHeader(), 2);
+    EXPECT_EQ(cutOffCells(s.custgrid).join(" | ").toStdString(), "");
 
     s.custgrid_Click(1);
     keepScreenshot("customerbooking-entry");

@@ -32,6 +32,8 @@ TEST_F(ExpenseentryLayoutTest, TheListAndTheEntryFieldsFitTheDisplay) {
     EXPECT_EQ(layoutProblems(), QStringList());
     EXPECT_EQ(s.window()->geometry(), forms::displayGeometry());
     EXPECT_EQ(cutOffCaptions(s.window()), QStringList());
+    // Each amount and payment method shows whole, the list scrolled sideways where it is wider.
+    EXPECT_EQ(cutOffCells(s.vengrid).join(" | ").toStdString(), "");
 
     emit s.vengrid->cellClicked(0, 0);
     s.Command3->click();

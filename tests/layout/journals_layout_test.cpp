@@ -1,5 +1,5 @@
 // The journal screens on the display: each at opening, then with a period listed longer than
-// the list and both calendars open over it.
+// the list and both calendars open over it, every cell of the list whole.
 #include <gtest/gtest.h>
 
 #include "common/clock/clock.h"
@@ -39,6 +39,9 @@ class JournalsLayoutTest : public WorkstationTest {
         keepScreenshot(QString::fromLatin1(name) + "-calendars");
         EXPECT_EQ(layoutProblems(), QStringList());
         EXPECT_EQ(cutOffLabels(s.window()), QStringList());
+        // Every figure and name of the period listed shows whole, each column inside the list.
+        EXPECT_GE(s.vengrid->rowCount(), 30);
+        EXPECT_EQ(cutOffCells(s.vengrid), QStringList());
         // The calendars lie inside the display, over the list.
         for (const QWidget* calendar : {s.sMonthView.data(), s.fMonthView.data()})
             EXPECT_TRUE(s.window()->rect().contains(onWindow(calendar)));

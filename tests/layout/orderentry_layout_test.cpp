@@ -195,6 +195,38 @@ TEST_F(OrderEntryLayoutTest, ABillOfThirtyLinesScrollsInItsPlaceAndMovesNoButton
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+// A voucher's line, a part paid and the prompt for a loyalty customer show whole: a line
+// without a blank wraps in its cell, a line of three lines takes a taller row, a figure below
+// nought widens its column.
+TEST_F(OrderEntryLayoutTest, TheBillsLongLinesItsPaymentsAndTheCustomerPromptShowWhole) {
+    const struct {
+        const char* name;
+        double qty;
+        double price;
+    } lines[] = {
+        {"Chargrilled Item 1", 2, 12.5},     {"#Gift Voucher#V12345", 1, -28.5},
+        {"#Payment:#10:30:00 AM", 1, -28.5}, {"#Payment:#10:45:00 PM", 1, -134.75},
+        {"Spirits and Liqueurs", 12, 9.5},
+    };
+    shared().execute(
+        "INSERT INTO tables (TableId, ServerName, Guests, Billpaid) VALUES ('T1', 'Sam', 4, 0)");
+    int record = 0;
+    for (const auto& line : lines)
+        shared().execute(
+            "INSERT INTO tablecontent (TableId, recordid, itemname, origin, itemqty, "
+            "itemordered, itemsaleprice, linetotal) VALUES ('T1', ?, ?, 'f', ?, 0, ?, ?)",
+            {++record, QString::fromLatin1(line.name), line.qty, line.price,
+             line.qty * line.price});
+    enterceipt& s = start();
+    s.readbill("T1");
+    ASSERT_EQ(s.bill[0]->rowsWithHeader(), 6);
+    keepScreenshot("enterceipt-payments");
+    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(cutOffCells(s.bill[0]).join(" | ").toStdString(), "");
+    EXPECT_EQ(s.custno->text(), "Personalise Bill");
+    EXPECT_EQ(cutOffTexts({s.custno}), QStringList());
+}
+
 TEST_F(OrderEntryLayoutTest, EachPanelOpensOnTopInsideTheScreenAndClosesBackToIt) {
     addLines(1, 3);
     struct Case {

@@ -67,6 +67,9 @@ TEST_F(StocksetupformLayoutTest, DepartmentsItemPlacesAndTheDetailFrameFitTheDis
     keepScreenshot("stocksetupform-item");
     EXPECT_EQ(layoutProblems(), QStringList());
     EXPECT_EQ(cutOffLabels(s.window()).join(" | ").toStdString(), "");
+    EXPECT_EQ(cutOffTexts({s.itemname, s.spricecheck, s.avy, s.avn, s.weightyes, s.weightno,
+                           s.taxcombo[0]}),
+              QStringList());
 
     // Sold by weight: the weight fields between the choices and the ingredients.
     s.prodbutt[24]->click();

@@ -66,6 +66,10 @@ TEST_F(TakeAwayLayoutTest, TheOrdersAndTheDeliveryPanelFitTheirFrame) {
     const Twips frame = *forms::placeOf(s.takeframe);
     EXPECT_EQ(s.driverbutt->geometry(),
               expectedRect(s.driverbutt->window(), {1800, 10920, 1815, 615}, frame));
+    // The drivers' list stands clear of the display's bottom edge, its prompt whole.
+    ASSERT_TRUE(s.drivelist->isVisible());
+    EXPECT_LT(onWindow(s.drivelist).bottom(), s.window()->rect().bottom());
+    EXPECT_EQ(cutOffTexts({s.drivelist}), QStringList());
 
     s.Command10->click();
     ASSERT_TRUE(s.hdframe->isVisible());

@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSlider>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QWidget>
 #include <cmath>
@@ -290,6 +292,85 @@ QStringList cutOffCaptions(QWidget* window) {
                 : QRect(0, 0, metrics.horizontalAdvance(b->text()), metrics.height());
         if (needed.width() > room.width() || needed.height() > room.height())
             cut << b->objectName() + QStringLiteral(" \"") + b->text() + QLatin1Char('"');
+    }
+    return cut;
+}
+
+QStringList cutOffTexts(std::initializer_list<QWidget*> controls) {
+    QStringList cut;
+    for (QWidget* w : controls) {
+        QString text;
+        int room = 0;
+        const QFontMetrics metrics(w->font());
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            text = box->text().isEmpty() ? box->placeholderText() : box->text();
+            // Inside the frame and the box's own margins of two pixels a side.
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            const QRect inside =
+                box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+            const QMargins margins = box->textMargins();
+            room = inside.width() - margins.left() - margins.right() - 4;
+        } else if (auto* tick = qobject_cast<QAbstractButton*>(w)) {
+            text = tick->text();
+            room = tick->width() - (tick->sizeHint().width() - metrics.horizontalAdvance(text));
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            text = list->currentText();
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = list->isEditable();
+            room = list->style()
+                       ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                        list)
+                       .width() -
+                   4;
+        }
+        if (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
+            cut << nameOf(w) + QStringLiteral(" shows %1 of %2 pixels")
+                                   .arg(room)
+                                   .arg(metrics.horizontalAdvance(text));
+    }
+    return cut;
+}
+
+QStringList cutOffCells(const QTableView* grid) {
+    QStringList cut;
+    const QAbstractItemModel* cells = grid->model();
+    const QHeaderView* across = grid->horizontalHeader();
+    // A grid that scrolls sideways shows its far columns whole once scrolled to.
+    if (grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+        across->length() > grid->viewport()->width())
+        cut << grid->objectName() + QStringLiteral(" is %1 pixels wide inside %2")
+                                        .arg(across->length())
+                                        .arg(grid->viewport()->width());
+    // A cell writes inside a margin a side, below the grid's line.
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int line = grid->showGrid() ? 1 : 0;
+    for (int c = 0; c < cells->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        const int width = grid->columnWidth(c) - 2 * margin - line;
+        const bool wraps = grid->wordWrap() && across->sectionResizeMode(c) == QHeaderView::Stretch;
+        const QAbstractItemDelegate* shown = grid->itemDelegateForColumn(c);
+        const auto* delegate =
+            qobject_cast<const QStyledItemDelegate*>(shown ? shown : grid->itemDelegate());
+        for (int r = 0; r < cells->rowCount(); ++r) {
+            const QModelIndex at = cells->index(r, c);
+            const QVariant value = at.data(Qt::DisplayRole);
+            QString text =
+                delegate ? delegate->displayText(value, grid->locale()) : value.toString();
+            if (text.isEmpty()) continue;
+            const QVariant own = at.data(Qt::FontRole);
+            const QFontMetrics metrics(own.isValid() ? own.value<QFont>() : grid->font());
+            const QRect needed =
+                wraps ? metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text)
+                      : QRect(0, 0, metrics.horizontalAdvance(text), metrics.height());
+            if (needed.width() > width || needed.height() > grid->rowHeight(r) - line)
+                cut << QStringLiteral("%1 row %2 column %3 \"%4\"")
+                           .arg(grid->objectName())
+                           .arg(r + 1)
+                           .arg(c)
+                           .arg(value.toString());
+        }
     }
     return cut;
 }

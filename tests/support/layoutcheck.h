@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTableView>
 #include <initializer_list>
 #include <string>
 
@@ -41,6 +42,13 @@ QStringList cutOffLabels(QWidget* window);
 // Buttons in `window` whose caption does not fit them: a wrapping button's on its lines at its
 // font, any other's on one line.
 QStringList cutOffCaptions(QWidget* window);
+// The controls of `controls` whose writing does not show whole, one line each: a box's text, a
+// tick box's or option's caption beside its tick, a drop-down's chosen row.
+QStringList cutOffTexts(std::initializer_list<QWidget*> controls);
+// The cells of `grid` whose text does not show whole in their column (on their lines, where the
+// column wraps), and the columns that lie beyond the edge of a grid that does not scroll
+// sideways, one line each.
+QStringList cutOffCells(const QTableView* grid);
 
 // The pixels a rectangle of twips takes in `window` (a canvas), edges rounded as the canvas
 // rounds them; `parent` offsets it like a control placed inside a frame at that place.

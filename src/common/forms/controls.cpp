@@ -3,6 +3,13 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QProxyStyle>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace tillora::forms {
@@ -23,6 +30,20 @@ class MaskStyle : public QProxyStyle {
 
   private:
     QChar mask_;
+};
+
+// The room a cell's text takes beside its own: the item view's margins on both sides.
+constexpr int kCellMargins = 12;
+
+// A long text of the first column that runs on without a blank ("#Payment:#10:30:00 AM",
+// "#Gift Voucher#V1234") may break after each "#" as it wraps, rather than lose its end.
+class BreakingDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        QString text = QStyledItemDelegate::displayText(value, locale);
+        return text.replace(QLatin1Char('#'), QStringLiteral("#\u200B"));
+    }
 };
 }  // namespace
 
@@ -64,6 +85,18 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     fitRowsToFont();
+    // A figure column of a grid that shows only some widens for a cell as it is written, and
+    // takes its own width again once rows go.
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                widenShownFor(from.row(), to.row(), from.column(), to.column());
+                if (from.column() == 0) heightenRowsFor(from.row(), to.row());
+            });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { applyShownColumns(); });
+    // The first column's width follows the others and the grid's: its lines may wrap anew.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == 0) heightenRowsFor(0, rowCount() - 1);
+    });
 }
 
 void Grid::changeEvent(QEvent* event) {
@@ -71,12 +104,17 @@ void Grid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         fitRowsToFont();
         applyShownColumns();
+        heightenRowsFor(0, rowCount() - 1);
     }
 }
 
 void Grid::fitRowsToFont() {
-    // A row high enough to touch.
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 2);
+    // A row high enough to touch; where the first column wraps, high enough for its two lines
+    // inside the cell's margins and the grid's line.
+    const QFontMetrics metrics = fontMetrics();
+    const int rows = shown_ >= 0 ? std::max(metrics.height(), metrics.lineSpacing()) * 2 + 3
+                                 : metrics.height() * 2;
+    verticalHeader()->setDefaultSectionSize(rows);
 }
 
 void Grid::setFormatString(const QString& format) {
@@ -141,6 +179,7 @@ bool Grid::showsFormat() const {
 
 void Grid::setShownColumns(int count) {
     shown_ = count;
+    fitRowsToFont();
     applyShownColumns();
 }
 
@@ -150,16 +189,123 @@ void Grid::applyShownColumns() {
     for (int i = 0; i < columnCount(); ++i) {
         setColumnHidden(i, i >= shown_);
         if (i == 0 || i >= shown_) continue;
-        // A shown column is as wide as its title or the figures it shows (a digit more than
-        // the title has letters), whichever is wider; the first column has the rest.
+        // A shown column is as wide as its title or the figures it shows (as many digits as
+        // the title has letters), whichever is wider, and as its widest cell; the first column
+        // has the rest.
         const QTableWidgetItem* title = horizontalHeaderItem(i);
         const QString text = title ? title->text() : QString();
-        const int heading = horizontalHeader()->fontMetrics().horizontalAdvance(text) + 12;
         const int figures =
-            fontMetrics().horizontalAdvance(QString(text.size() + 1, QLatin1Char('0'))) + 8;
-        setColumnWidth(i, std::max(heading, figures));
+            fontMetrics().horizontalAdvance(QString(text.size(), QLatin1Char('0'))) + 8;
+        setColumnWidth(i, std::max(neededWidth(i), figures));
     }
-    if (columnCount() > 0) horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    if (columnCount() > 0) {
+        horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        if (!dynamic_cast<BreakingDelegate*>(itemDelegateForColumn(0)))
+            setItemDelegateForColumn(0, new BreakingDelegate(this));
+    }
+}
+
+int Grid::neededWidth(int column) const {
+    const QTableWidgetItem* title = horizontalHeaderItem(column);
+    int widest =
+        horizontalHeader()->fontMetrics().horizontalAdvance(title ? title->text() : QString());
+    // A list of a year repeats its texts: each is measured once.
+    const QFontMetrics metrics(font());
+    QSet<QString> measured;
+    for (int r = 0; r < rowCount(); ++r) {
+        const QTableWidgetItem* cell = item(r, column);
+        if (!cell || cell->text().isEmpty()) continue;
+        const QVariant own = cell->data(Qt::FontRole);
+        if (own.isValid()) {
+            widest =
+                std::max(widest, QFontMetrics(own.value<QFont>()).horizontalAdvance(cell->text()));
+        } else if (!measured.contains(cell->text())) {
+            measured.insert(cell->text());
+            widest = std::max(widest, metrics.horizontalAdvance(cell->text()));
+        }
+    }
+    return widest + kCellMargins;
+}
+
+void Grid::widenShownFor(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+    if (shown_ < 0) return;
+    for (int c = std::max(1, firstColumn); c <= lastColumn && c < shown_; ++c)
+        for (int r = firstRow; r <= lastRow; ++r) {
+            const QTableWidgetItem* cell = item(r, c);
+            if (!cell) continue;
+            const int needed = fontMetrics().horizontalAdvance(cell->text()) + kCellMargins;
+            if (needed > columnWidth(c)) setColumnWidth(c, needed);
+        }
+}
+
+void Grid::heightenRowsFor(int firstRow, int lastRow) {
+    if (shown_ < 0 || !wordWrap() || columnCount() == 0) return;
+    const int normal = verticalHeader()->defaultSectionSize();
+    // The room a cell writes in: inside a margin a side, less the grid's line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int width = columnWidth(0) - 2 * margin - (showGrid() ? 1 : 0);
+    if (width <= 0) return;
+    const QAbstractItemDelegate* delegate = itemDelegateForColumn(0);
+    const auto* styled = qobject_cast<const QStyledItemDelegate*>(delegate);
+    for (int r = std::max(0, firstRow); r <= lastRow && r < rowCount(); ++r) {
+        int height = normal;
+        if (const QTableWidgetItem* cell = item(r, 0); cell && !cell->text().isEmpty()) {
+            const QVariant own = cell->data(Qt::FontRole);
+            const QString text =
+                styled ? styled->displayText(cell->text(), locale()) : cell->text();
+            // Its lines as the grid writes them: at a blank, or inside a word too long for one.
+            QTextLayout layout(text, own.isValid() ? own.value<QFont>() : font());
+            QTextOption wrap;
+            wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(wrap);
+            qreal needed = 0;
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                needed += line.height();
+            }
+            layout.endLayout();
+            // A line that needs more than the row's two lines gets them all.
+            height = std::max(normal, int(std::ceil(needed)) + 3);
+        }
+        if (rowHeight(r) != height) setRowHeight(r, height);
+    }
+}
+
+void Grid::fitColumnsToCells() {
+    const int columns = columnCount();
+    QList<int> need(columns), width(columns);
+    int total = 0;
+    int spare = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (isColumnHidden(c)) continue;
+        need[c] = neededWidth(c);
+        width[c] = std::max(columnWidth(c), need[c]);
+        total += width[c];
+        spare += width[c] - need[c];
+    }
+    // The room inside the frame, less the scroll bar the rows need.
+    QSize room = maximumViewportSize();
+    if (verticalHeader()->length() > room.height())
+        room.rwidth() -= verticalScrollBar()->sizeHint().width();
+    const int over = std::min(total - room.width(), spare);
+    if (over > 0) {
+        // Each column gives up its spare room in its share of what is over.
+        int left = over;
+        for (int c = 0; c < columns; ++c) {
+            if (isColumnHidden(c) || spare == 0) continue;
+            const int given = int(qint64(over) * (width[c] - need[c]) / spare);
+            width[c] -= given;
+            left -= given;
+        }
+        for (int c = 0; c < columns && left > 0; ++c)
+            if (!isColumnHidden(c) && width[c] > need[c]) {
+                --width[c];
+                --left;
+            }
+    }
+    for (int c = 0; c < columns; ++c)
+        if (!isColumnHidden(c)) setColumnWidth(c, width[c]);
 }
 
 void Grid::setRowsWithHeader(int rows) {

@@ -74,8 +74,15 @@ class Grid : public QTableWidget {
     void clearGrid();  // every cell emptied, the header texts too
 
     // Shows only the first `count` columns (the others keep their cells, unseen); the first
-    // column takes the width the others leave, its long texts wrapping onto a second line.
+    // column takes the width the others leave, its long texts wrapping onto a second line (a
+    // text that runs on without a blank may break after a "#"). Each other shown column is as
+    // wide as its title, the figures it shows and the widest of its cells.
     void setShownColumns(int count);
+
+    // Every column at least as wide as its title and its widest cell; where the grid cannot show
+    // them all so, the columns the format string made wider than they need give up the room they
+    // do not use, so that each column shows whole inside the grid whenever the room allows.
+    void fitColumnsToCells();
 
     // The column look codes: 0 left-top, 1 left-centre, 2 left-bottom, ... as the system's
     // grid numbered them; kept so that the screens can set and tests can read them.
@@ -104,6 +111,9 @@ class Grid : public QTableWidget {
     quint64 source_ = 0;        // counts the sources set and dropped
     void fitRowsToFont();
     void applyShownColumns();
+    int neededWidth(int column) const;  // its title's and its widest cell's, with the margins
+    void widenShownFor(int firstRow, int lastRow, int firstColumn, int lastColumn);
+    void heightenRowsFor(int firstRow, int lastRow);  // a first cell of three lines or more
     bool showsFormat() const;
     QString format_;
     // The header and the widths as setFormatString last left them, and the letters it used.
