@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the programs and the tests need, when missing, and
 # those named as arguments (what one script alone needs).
 set -euo pipefail
-packages=(cmake g++ ninja-build qt6-base-dev qt6-charts-dev libsqlite3-dev libcups2-dev libhpdf-dev zlib1g-dev libfontconfig-dev fonts-dejavu-core cups cups-client onboard
+packages=(cmake g++ ninja-build lld qt6-base-dev qt6-charts-dev libsqlite3-dev libcups2-dev libhpdf-dev zlib1g-dev libfontconfig-dev fonts-dejavu-core cups cups-client onboard
           fonts-liberation clang-format poppler-utils
           libgtest-dev libgmock-dev libbenchmark-dev sqlite3 python3 xvfb xauth "$@")
 missing=()
