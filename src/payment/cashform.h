@@ -20,6 +20,7 @@
 #include "payment/rules/cardgateway.h"
 #include "payment/rules/cardmarks.h"
 #include "payment/rules/deposit.h"
+#include "payment/rules/outcome.h"
 #include "payment/rules/paymentrequest.h"
 #include "payment/rules/processing.h"
 #include "payment/rules/tender.h"
@@ -41,8 +42,7 @@ class cashform : public forms::Form {
     // Opens the screen on `request`: its hand-over boxes show the request, the tenders are
     // emptied, and the screen is shown.
     void open(const PaymentRequest& request);
-    // What the screen was opened to take; a paid take-away's table id follows the order
-    // screen's after its bill is removed.
+    // What the screen was opened to take.
     const PaymentRequest& request() const { return request_; }
 
     // --- The hand-over, as the request gives it.
@@ -210,9 +210,11 @@ class cashform : public forms::Form {
     // The shared `setup.clearcheck` as the opening read it: such a bill leaves with its
     // payment, whose unit of work deletes it (payment::removepaidbill).
     bool autoclear = false;
-    // After that commit: `tabelno` takes the order screen's table id, the bill removed.
-    void removebill();
     // <<< a paid take-away or delivery bill taken off the open bills
+
+  signals:
+    // What became of the payment, as it happens: the screens it was handed over from take it.
+    void paymentoutcome(const PaymentOutcome& outcome);
 
   protected:
     void createControls(QWidget* window) override;
@@ -263,9 +265,10 @@ class cashform : public forms::Form {
     // Unloads the screen and shows the one the member comes back to: the function screen after
     // a deposit, which it was opened from, else the table plan or the order screen.
     void unloadto(bool tableplan);
-    // Left unpaid (PAY LATER, an authorised card): the order screen's bill idle again, unless it
-    // is being split, and the function screen's fields emptied.
+    // Left unpaid (PAY LATER, an authorised card): told as such.
     void leaveidle();
+    // The outcome of the payment on screen told, as the request gives it.
+    void tell(PaymentOutcome::Kind kind);
 
     void cashbutt_Click();
     void cardbutt_Click();
@@ -338,9 +341,6 @@ class cashform : public forms::Form {
     QString drawerport_;
     QString receiptprinter_;  // the shared bill printer; "false": none
     bool printcsreceipt_ = false;
-    // After the commit: the order screen, its split mode and the bill's table button brought up
-    // to what the unit recorded, read back, never written again (cashformsettle.cpp).
-    void settletable(const PaymentRecord& payment);
     int coinstep_ = 1;  // the smallest coin in cents (shared setup.rounding), as the bill's total
 
     // --- Card payments: the credit card authorisation without the gateway, the gateway's

@@ -10,10 +10,8 @@
 #include "common/format/number.h"
 #include "common/format/typed.h"
 #include "drawer/drawform.h"
-#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "preferences/rules/snapshot.h"
-#include "tables/seltable.h"
 
 namespace tillora::payment {
 
@@ -377,15 +375,13 @@ void cashform::leave(bool tableplan) {
 }
 
 void cashform::Command9_Click() {
-    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-    if (order.isLoaded()) order.clrall();
+    tell(PaymentOutcome::Kind::Done);
     leave(tableplan_);
 }
 
 void cashform::chtext_Click() {
     if (stage_ != Stage::Processed) return;
-    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-    if (order.isLoaded()) order.clrall();
+    tell(PaymentOutcome::Kind::Done);
     unloadto(false);
 }
 
