@@ -15,6 +15,7 @@
 #include "benchapp.h"
 #include "common/db/transaction.h"
 #include "common/forms/form.h"
+#include "common/paths/paths.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "sidebyside.h"
@@ -33,6 +34,9 @@ struct Till : bench::Workstation {
     int lines = -1;
 
     Till() {
+        // Its own folders, whatever ran before it.
+        paths::setProductFolder(product);
+        paths::setNetworkRoot(net);
         db::Database local = db::Database::open("c:\\tillora\\kel");
         local.execute(
             "UPDATE setup SET datalocation = ?, drawprinter = 'bill', billprinter = 'bill', "

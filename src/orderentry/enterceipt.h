@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "bill/columns.h"
 #include "bill/openbill.h"
@@ -705,6 +706,15 @@ class enterceipt : public forms::Form {
     void setfigure(double bill::Header::*field, double value,
                    const std::optional<QString>& shown = std::nullopt);
     void showheader(const bill::Header& header);
+    // What a read of a table's bill found: its header, if any, and its lines.
+    struct StoredBill {
+        QString id;  // the id looked up, without blanks around it
+        std::optional<bill::Header> header;
+        bill::OpenBill lines;
+    };
+    // readbill, shown from `stored` when it holds what was read of the same id and table, as
+    // nothing written since changed it; what is read otherwise is kept in `stored`.
+    void readbill(const QString& locstring, std::optional<StoredBill>& stored);
     void showlines();   // the grid from the model's lines, under the grid's titles
     void clearlines();  // no lines in the model, none in the grid
     // The line the grid shows in `row` (1 and on), or none for the heading and beyond.

@@ -243,6 +243,7 @@ QTime enterceipt::showclock() {
 
 // What a pass reads of the open bills before any button changes.
 struct TablesSeen {
+    QStringList tags;  // each table button's, read once a pass
     QHash<QString, CustomerLine> customers;
     std::optional<Bills> bills;  // none when the shared database cannot be read
     QSet<QString> overdue;
@@ -265,15 +266,15 @@ bool enterceipt::readtables(TablesSeen& seen, double serviceMinutes, int now) {
     // served tables are read with the bills, so the overdue red is painted with the other
     // colours instead of after the roll-over. A database that cannot be read leaves the
     // buttons white.
+    for (int i = 0; i < kTableButtons; ++i) seen.tags << Command1[i]->property("tag").toString();
     const auto report = [this](const QString& description) { timerError(description); };
     std::optional<db::Database> shared;
     if (!attempt([&] { shared = sharedDatabase(); }, report)) return false;
     if (!shared) return true;
     if (!attempt([&] { seen.customers = readCustomerLines(*shared); }, report)) return false;
     if (!attempt([&] { seen.bills = readBills(*shared); }, report)) return false;
-    QStringList tags;
-    for (int i = 0; i < kTableButtons; ++i) tags << Command1[i]->property("tag").toString();
-    return attempt([&] { seen.overdue = readOverdue(*shared, tags, serviceMinutes, now); }, report);
+    return attempt([&] { seen.overdue = readOverdue(*shared, seen.tags, serviceMinutes, now); },
+                   report);
 }
 
 void enterceipt::showcustomernames(const TablesSeen& seen) {
@@ -281,7 +282,7 @@ void enterceipt::showcustomernames(const TablesSeen& seen) {
     for (int i = 0; i < kTableButtons; ++i) {
         QPushButton* b = Command1[i];
         setFontIf(b, [](QFont& f) { f.setUnderline(false); });
-        const QString tag = b->property("tag").toString();
+        const QString& tag = seen.tags[i];
         const auto line = seen.customers.constFind(tag);
         const QString tooltip = line == seen.customers.constEnd() ? QString() : line->itemname;
         if (b->toolTip() != tooltip) b->setToolTip(tooltip);
@@ -308,7 +309,7 @@ void enterceipt::painttables(const TablesSeen& seen, double serviceMinutes, int 
     for (int i = 0; seen.bills && i < kTableButtons; ++i) {
         QPushButton* b = Command1[i];
         if (b->isHidden()) continue;
-        const QString tag = b->property("tag").toString();
+        const QString& tag = seen.tags[i];
         const Bill* found = seen.bills->find(tag.trimmed());
         if (!found) continue;
         const QString server = found->server.trimmed();
@@ -332,9 +333,7 @@ void enterceipt::painttables(const TablesSeen& seen, double serviceMinutes, int 
 
     // Service overdue: only a served table (cyan) turns red.
     for (int i = 0; i < kTableButtons; ++i)
-        if (looks[i].colour == kCyan &&
-            seen.overdue.contains(Command1[i]->property("tag").toString()))
-            looks[i].colour = kRed;
+        if (looks[i].colour == kCyan && seen.overdue.contains(seen.tags[i])) looks[i].colour = kRed;
 
     ServeMe serveme;
     for (int i = 0; i < kTableButtons; ++i) {

@@ -451,6 +451,8 @@ std::optional<ClockOutResult> clockout::close(const ClockOut& out) {
         tell(periodClosedText(staffname_), dialogs::Icon::Exclamation);
     else if (result == ClockOutResult::TakingsClosed)
         tell(takingsClosedText(staffname_), dialogs::Icon::Exclamation);
+    else if (result == ClockOutResult::TakingsChanged)
+        tell(takingsChangedText(staffname_), dialogs::Icon::Exclamation);
     return result;
 }
 

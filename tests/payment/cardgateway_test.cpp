@@ -20,7 +20,7 @@ class CardGatewayTest : public test::WorkstationTest {
     }
 };
 
-TEST_F(CardGatewayTest, TheTestProcessorApprovesUnlessToldAndKeepsEveryCallForTheWholeProcess) {
+TEST_F(CardGatewayTest, TheTestProcessorApprovesUnlessToldAndKeepsItsCallsForTheWholeProcess) {
     testprocessor::answerNext(GatewayOutcome::Declined);
     testprocessor::answerNext(GatewayOutcome::Failed, "No line to the bank");
     struct Case {
@@ -195,6 +195,54 @@ TEST_F(CardGatewayTest, SettingsAreTheFivePiecesJoinedAndCardNumbersShowOnlyThei
     EXPECT_EQ(payment::maskedcardnumber("5500000000000004"), "XXXXXXXXXXXX0004");
     EXPECT_EQ(payment::maskedcardnumber("123"), "123");
     EXPECT_EQ(payment::maskedcardnumber(""), "");
+}
+
+// A till left running for weeks: the processor keeps its last calls and sales, the newest
+// found as ever, the oldest forgotten.
+TEST_F(CardGatewayTest, TheTestProcessorKeepsItsLastCallsAndSales) {
+    const auto gateway = payment::makecardgateway();
+    const int kept = 1000;
+    QString lastTransaction;
+    for (int i = 1; i <= kept + 5; ++i) {
+        gateway->reset();
+        gateway->request().reference = QString("#%1").arg(i);
+        gateway->request().amount = Money::fromCents(1000 + 100 * (i % 7));
+        gateway->creditsale();
+        lastTransaction = gateway->response().transactionId;
+    }
+    QList<testprocessor::Call> calls = testprocessor::calls();
+    ASSERT_EQ(calls.size(), kept);
+    EXPECT_EQ(calls.first().request.reference, "#6");
+    EXPECT_EQ(calls.last().request.reference, QString("#%1").arg(kept + 5));
+    struct Case {
+        QString reference;
+        GatewayOutcome outcome;
+    } cases[] = {
+        {QString("#%1").arg(kept + 5), GatewayOutcome::Approved},
+        {"#6", GatewayOutcome::Approved},
+        {"#5", GatewayOutcome::Declined},
+        {"#1", GatewayOutcome::Declined},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference.toStdString());
+        gateway->reset();
+        gateway->request().reference = c.reference;
+        EXPECT_EQ(gateway->findsale(), c.outcome);
+    }
+    // The newest sale's tip is added to its card.
+    gateway->reset();
+    gateway->request().transactionId = lastTransaction;
+    gateway->request().tip = Money::fromCents(250);
+    gateway->tipadjust();
+    calls = testprocessor::calls();
+    ASSERT_EQ(calls.size(), kept);
+    EXPECT_EQ(calls.last().operation, "tipadjust");
+    gateway->reset();
+    ASSERT_TRUE(gateway->batchclose());
+    EXPECT_EQ(gateway->batchresult().creditcount, kept + 5);
+    Money sold = Money::fromCents(250);
+    for (int i = 1; i <= kept + 5; ++i) sold += Money::fromCents(1000 + 100 * (i % 7));
+    EXPECT_EQ(gateway->batchresult().creditsubmitted, sold);
 }
 
 // What the processor approved is its open batch: sales and refunds on their cards, a tip on the

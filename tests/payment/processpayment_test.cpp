@@ -572,6 +572,11 @@ TEST_F(ProcessPaymentTest, TheRunAfterATipClosesTheScreenWithoutRecordingAgain) 
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+// The shared database is on the host's share: a file gone from it is the host out of reach.
+const QString kHostAway =
+    "The host computer \\\\HOST\\Tillora cannot be reached: nothing of this payment has been "
+    "taken.\rPress OK /Process Payment again once the host is back on the network.";
+
 QString cause(const QString& description) {
     return format::unableToCompleteText(description);
 }
@@ -688,7 +693,7 @@ TEST_F(FailureCauseTest, EachFailureIsToldByItsCauseAndNothingIsRecorded) {
              EXPECT_TRUE(QFile::rename(file, file + ".gone"));
              return [&] { QFile::rename(file + ".gone", file); };
          },
-         cause(QString("Could not find file '%1'.").arg(app::glopath())), true},
+         kHostAway, true},
         {"shared database removed while the payment is recorded",
          [&] {
              // Gone once the recording holds the database, before its first write.
@@ -701,7 +706,7 @@ TEST_F(FailureCauseTest, EachFailureIsToldByItsCauseAndNothingIsRecorded) {
                  QFile::rename(file + ".gone", file);
              };
          },
-         cause(QString("Could not find file '%1'.").arg(file)), true},
+         kHostAway, true},
         {"damaged shared database",
          [&] {
              db::closeAll();

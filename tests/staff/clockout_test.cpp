@@ -477,6 +477,35 @@ TEST_F(ClockoutTest, AClockOutOvertakenAtAnotherWorkstationRecordsNothing) {
     EXPECT_FALSE(c.isLoaded());
 }
 
+// While the report's question is up, a cash tip is credited to Kim's first payment at the
+// drawer: the clock-out records nothing and says so, and the next one closes the tip with it.
+TEST_F(ClockoutTest, APaymentChangedWhileTheReportIsReadIsToldAndClosedByTheNextClockOut) {
+    kimsShift();
+    clockout& c = open();
+    bool tipped = false;
+    dialogs_.whileShown([&](const dialogs::DialogDouble::Shown& shown) {
+        if (shown.box.text != kSatisfied || tipped) return;
+        tipped = true;
+        shared().execute(
+            "UPDATE staffshiftsales SET cashtips = 1.5 WHERE wa = (SELECT min(wa) FROM "
+            "staffshiftsales)");
+    });
+    dialogs_.answer(Answer::Yes);
+    c.pin->setText("42");
+    c.okbutt->click();
+    EXPECT_EQ(boxes(), (QStringList{kSatisfied, staff::takingsChangedText("Kim")}));
+    EXPECT_EQ(timesheet(), "Kim 12/15/2026 08:55 0 0 ");
+    EXPECT_EQ(takings(), "2 takings, 0 history");
+    EXPECT_TRUE(c.isVisible());
+
+    dialogs_.answer(Answer::Yes);
+    c.pin->setText("42");
+    c.okbutt->click();
+    EXPECT_EQ(boxes(), QStringList{kSatisfied});
+    EXPECT_EQ(takings(), "0 takings, 1 history");
+    EXPECT_EQ(history(), "Kim 2026-12-15 00:00:00 10.0 2.0 1.5");
+}
+
 TEST_F(ClockoutTest, TheReportAndTheReceiptAreCutAsThisWorkstationsCutterIsSet) {
     const struct Case {
         const char* cutter;

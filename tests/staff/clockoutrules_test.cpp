@@ -202,7 +202,11 @@ class ClockOutRulesTest : public ClockTest {
               "ifnull(hours, '-') FROM timesheet",
               "SELECT 'takings ' || wa || ' ' || ifnull(staffcash, '-') FROM staffshiftsales",
               "SELECT 'history ' || staffname || ' ' || staffdate || ' ' || staffsales || ' ' || "
-              "ifnull(cardtips, '-') || ' ' || ifnull(cashtips, '-') FROM staffshifthistory"})
+              "ifnull(cardtips, '-') || ' ' || ifnull(cashtips, '-') FROM staffshifthistory",
+              "SELECT 'tipped ' || wa || ' ' || cashtips FROM staffshiftsales WHERE cashtips IS "
+              "NOT NULL",
+              "SELECT 'taken by ' || staffname || ' ' || wa FROM staffshiftsales WHERE staffname "
+              "<> 'Kim'"})
             for (db::Recordset rs = db::Recordset::select(shared(), read); !rs.eof(); rs.moveNext())
                 all << rs.text(rs.fieldNames().value(0));
         return all.join(" / ");
@@ -228,6 +232,12 @@ TEST_F(ClockOutRulesTest, AClockOutOvertakenByAnotherWorkstationWritesNothing) {
         {"UPDATE timesheet SET dateout = '12/15/2026', timeout = '09:29', hours = 0.57",
          staff::ClockOutResult::PeriodClosed},
         {"DELETE FROM staffshiftsales WHERE wa = 2", staff::ClockOutResult::TakingsClosed},
+        // A cash tip credited at the drawer, and the bill paid again by another waiter, after
+        // the report was read: the clock-out would close them without the change.
+        {"UPDATE staffshiftsales SET cashtips = 1.5 WHERE wa = 1",
+         staff::ClockOutResult::TakingsChanged},
+        {"UPDATE staffshiftsales SET staffname = 'Lou', staffcash = 12 WHERE wa = 1",
+         staff::ClockOutResult::TakingsChanged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meanwhile);

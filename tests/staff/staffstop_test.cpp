@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "common/db/recordset.h"
+#include "common/db/transaction.h"
 #include "common/db/writehooks.h"
 #include "staff/rules/clockout.h"
 #include "staff/rules/staffrecords.h"
@@ -60,6 +61,8 @@ QString clockKimOut(db::Database shared) {
             return "period closed";
         case staff::ClockOutResult::TakingsClosed:
             return "takings closed";
+        case staff::ClockOutResult::TakingsChanged:
+            return "takings changed";
     }
     return {};
 }
@@ -212,6 +215,44 @@ TEST_F(StaffStopTest, TwoWorkstationsClockingOneMemberOutAtOnceCloseTheShiftOnce
     shift();
     EXPECT_EQ(atOnce(clockKimOut, clockKimOut), (QStringList{"clocked out", "period closed"}));
     EXPECT_EQ(state(), once);
+}
+
+// A cash tip credited to Kim's first payment at the drawer of another workstation, as the
+// drawer's movement does it, at the moment she clocks out with the takings her report read.
+// Credited while the clock-out holds the takings, it finds them closed and credits no shift;
+// credited first, the clock-out records nothing and the next one closes the tip with the rest.
+// The tip is never closed half, nor lost from a shift the clock-out closed.
+TEST_F(StaffStopTest, ATipCreditedAtTheMomentOfTheClockOutIsClosedWithTheShiftOrNotAtAll) {
+    const auto tip = [](db::Database db) {
+        db::Transaction unit(db);
+        const int credited = db.execute(
+            "UPDATE staffshiftsales SET cashtips = ifnull(cashtips, 0) + 1.5 WHERE rowid = "
+            "(SELECT rowid FROM staffshiftsales WHERE id = '42' ORDER BY rowid LIMIT 1)");
+        db::writehooks::point("before-commit");
+        unit.commit();
+        return QString(credited ? "credited" : "no shift");
+    };
+    shift();
+    EXPECT_EQ(perform(shared(), "clockout"), "clocked out");
+    const QString once = state();
+    const QString untipped = "history Kim|2026-12-15 00:00:00|10.0|2.0|";
+    ASSERT_TRUE(once.endsWith(untipped)) << once.toStdString();
+    const struct Case {
+        bool clockOutFirst;
+        QStringList said;
+        const char* retried;
+        const char* cashtips;  // of the history row
+    } cases[] = {
+        {true, {"clocked out", "no shift"}, "not clocked in", ""},
+        {false, {"credited", "takings changed"}, "clocked out", "1.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clockOutFirst ? "clock-out first" : "tip first");
+        shift();
+        EXPECT_EQ(c.clockOutFirst ? atOnce(clockKimOut, tip) : atOnce(tip, clockKimOut), c.said);
+        EXPECT_EQ(perform(shared(), "clockout"), c.retried);
+        EXPECT_EQ(state(), once + c.cashtips);
+    }
 }
 
 // Two workstations clocking Kim in at one moment, by her pincode or by a manager: one period

@@ -270,6 +270,17 @@ TEST_F(WagesTest, AKilledResetBooksWholeOrNothingAndARetryBooksOnce) {
     }
 }
 
+// Two workstations resetting the time sheet at one moment: the second reads the sheet the
+// first emptied, and the wages are booked once.
+TEST_F(WagesTest, TwoWorkstationsResettingAtOnceBookTheWagesOnce) {
+    EXPECT_EQ(reset(shared()), "booked 1055.00 for 6");
+    const QString once = state();
+    fresh();
+    EXPECT_EQ(test::atOnce(sharedFile("kel.db"), reset, reset),
+              (QStringList{"booked 1055.00 for 6", "empty"}));
+    EXPECT_EQ(state(), once);
+}
+
 // A write the database refuses half way (the disk full at the profit and loss, or at the last
 // deletion) rolls the whole reset back; the retry books it once.
 TEST_F(WagesTest, AFailedWriteBooksNothingAndTheRetryBooksOnce) {

@@ -1,8 +1,17 @@
 // The table plan: its buttons from the stored plan, the refresh's colours, opening a table
 // and the two-step swap.
 #include "tables/seltable.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <functional>
+#include <vector>
+
+#include "bill/columns.h"
 #include "common/clock/clock.h"
 #include "common/db/writehooks.h"
+#include "support/grid.h"
 #include "tables/tablestest.h"
 
 namespace tillora {
@@ -93,6 +102,90 @@ TEST_F(SeltableTest, TouchingATableHoldsItAndOpensItsBill) {
     p.Command2[3]->click();
     EXPECT_EQ(locks(), QStringList{"a3.txt=\"TILL1\""});
     EXPECT_EQ(p.opentable, "A3");
+}
+
+// What the order screen shows: each of its controls' texts, visibility and colours, and the
+// bill's rows.
+QStringList shownBy(const orderentry::enterceipt& s) {
+    QStringList shown;
+    for (const QWidget* w : s.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty()) continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) text = label->text();
+        if (const auto* box = qobject_cast<const QLineEdit*>(w)) text = box->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w)) text = button->text();
+        shown << QString("%1 %2 %3 %4 %5")
+                     .arg(w->objectName(), text)
+                     .arg(w->isHidden())
+                     .arg(w->palette().color(QPalette::Window).name(),
+                          w->palette().color(QPalette::WindowText).name());
+    }
+    shown.sort();
+    return shown + test::gridRows(*s.bill[0], bill::column::kCount);
+}
+
+// A table opened from the plan shows its bill as a fresh read of it shows it, whatever the bill.
+TEST_F(SeltableTest, ATableOpenedFromThePlanShowsWhatAReadOfItsBillShows) {
+    struct Item {
+        double recordid;
+        const char* name;
+        double price, qty, sent;
+    };
+    const struct {
+        const char* bill;
+        const char* header;  // the bill's stored header, none when empty
+        std::vector<Item> items;
+        const char* member = "all";  // who may serve the table
+    } cases[] = {
+        {"none", "", {}},
+        {"served with lines",
+         "INSERT INTO tables (TableId, ServerName, Guests, billno, \"Time\") VALUES ('A1', 'Sam', "
+         "3, 7, '12:00:00')",
+         {{1, "Soup", 5, 2, 1}, {2, "Bread", 2.5, 1, 0}}},
+        {"printed",
+         "INSERT INTO tables (TableId, ServerName, billno, Billprinted) VALUES ('A1', 'Kim', 8, 1)",
+         {{1, "Wine", 30, 1, 1}}},
+        {"paid",
+         "INSERT INTO tables (TableId, ServerName, billno, Billprinted, Billpaid) VALUES ('A1', "
+         "'Kim', 9, 1, 1)",
+         {{1, "Wine", 30, 1, 1}}},
+        {"discounted",
+         "INSERT INTO tables (TableId, ServerName, billno, \"Discount%\") VALUES ('A1', 'Sam', 10, "
+         "2)",
+         {{1, "Soup", 5, 1, 0}}},
+        {"without a server",
+         "INSERT INTO tables (TableId, billno) VALUES ('A1', 11)",
+         {{1, "Soup", 5, 1, 0}}},
+        // The stored waiter, time and number stand over what the opening fills in for Kim.
+        {"served by another waiter",
+         "INSERT INTO tables (TableId, ServerName, Guests, billno, \"Time\") VALUES ('A1', 'Sam', "
+         "2, 12, '12:00:00')",
+         {{1, "Soup", 5, 2, 1}},
+         "Kim"},
+        {"a header without lines or time",
+         "INSERT INTO tables (TableId, ServerName) VALUES ('A1', 'Sam')",
+         {},
+         "Kim"},
+        {"none, for a waiter", "", {}, "Kim"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bill);
+        screen().serverallowed->setText(c.member);
+        shared().execute("DELETE FROM tables");
+        shared().execute("DELETE FROM tablecontent");
+        if (*c.header) shared().execute(c.header);
+        for (const Item& i : c.items) addLine("A1", i.recordid, i.name, i.price, i.qty, i.sent);
+        seltable& p = plan();
+        p.Command2[1]->click();
+        ASSERT_EQ(screen().table->text(), "A1");
+        const QStringList opened = shownBy(screen());
+        screen().readbill(screen().table->text());
+        screen().printcheck();
+        EXPECT_EQ(opened, shownBy(screen()));
+        boxes();
+        screen().unlocktable("A1");
+        p.opentable.clear();
+    }
 }
 
 TEST_F(SeltableTest, ATableHeldElsewhereIsRefused) {

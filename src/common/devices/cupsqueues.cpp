@@ -396,7 +396,8 @@ bool sendJob(const QString& queue, const QByteArray& bytes, const char* format) 
     const QString key = QStringLiteral("queue ") + queue;
     if (foundDead(key)) {
         qCWarning(diag::print).noquote()
-            << QStringLiteral("queue %1: skipped, it did not print earlier in this press").arg(queue);
+            << QStringLiteral("queue %1: skipped, it did not print earlier in this press")
+                   .arg(queue);
         return false;
     }
     if (trySend(queue, bytes, format)) return true;

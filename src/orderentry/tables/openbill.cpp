@@ -1,5 +1,6 @@
 // The open bill of the order entry screen: its header and lines in the shared database.
 #include <algorithm>
+#include <optional>
 
 #include "bill/columns.h"
 #include "bill/totals.h"
@@ -196,13 +197,24 @@ const bill::Line* enterceipt::billline(int row) const {
 }
 
 void enterceipt::readbill(const QString& locstring) {
+    std::optional<StoredBill> stored;
+    readbill(locstring, stored);
+}
+
+void enterceipt::readbill(const QString& locstring, std::optional<StoredBill>& stored) {
     datetext->setText(QString());
     billdate_ = QDate();
     commtext->setText(QString());
-    db::Database shared = sharedDatabase();
-    if (const std::optional<bill::Header> header =
-            bill::OpenBill::readHeader(shared, locstring.trimmed()))
-        showheader(*header);
+    const QString id = locstring.trimmed();
+    std::optional<db::Database> shared;
+    const auto database = [&]() -> db::Database& {
+        if (!shared) shared = sharedDatabase();
+        return *shared;
+    };
+    const bool again = stored && stored->id == id;
+    if (!again) stored = StoredBill{id, bill::OpenBill::readHeader(database(), id), {}};
+    if (stored->header)
+        showheader(*stored->header);
     else
         comframe->setVisible(false);  // the header controls stay as the caller left them
 
@@ -211,7 +223,14 @@ void enterceipt::readbill(const QString& locstring) {
     // The lines follow the table on screen, which is the id read unless no header was found.
     renewbill();
     syncheader();
-    currentbill.readLines(shared);
+    if (again && stored->lines.tableId() == currentbill.tableId()) {
+        bill::OpenBill read = stored->lines;
+        read.setHeader(currentbill.header());
+        currentbill = read;
+    } else {
+        currentbill.readLines(database());
+        stored->lines = currentbill;
+    }
     frec->setText(payment::functiondeposit(currentbill.lines()) ? QStringLiteral("y")
                                                                 : QStringLiteral("n"));
     const QString printer = currentbill.lastMiscPrinter();

@@ -109,13 +109,16 @@ void enterceipt::openplantable(const QPushButton& touched, const QString& tag,
             table->setText(quickSaleId(pcid->text()));
         else if (caption != QLatin1String("TAKE AWAY"))
             table->setText(tag);
-        readbill(tag);
+        // The steps between the two reads write no bill: the second shows what the first read
+        // when the screen holds the plan's table.
+        std::optional<StoredBill> stored;
+        readbill(tag, stored);
         totalbill();
         printcheck();
         numberbill();
         completeheader();
         tabcount = planTables;
-        readbill(table->text());
+        readbill(table->text(), stored);
         printcheck();
     } catch (const db::DbError&) {
         dialogs::msgBox(tables::badIdMessage(), dialogs::Icon::Critical);

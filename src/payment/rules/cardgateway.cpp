@@ -38,6 +38,15 @@ ProcessorState& state() {
     return s;
 }
 
+// The calls and the sales the processor keeps: the last ones, as a till left running for weeks
+// would otherwise hold every one of them.
+constexpr qsizetype kKept = 1000;
+
+template <class T>
+void keepLast(QList<T>& list) {
+    if (list.size() > kKept) list.remove(0, list.size() - kKept);
+}
+
 constexpr const char* kCreditCard = "4111111111111111";
 constexpr const char* kDebitCard = "4000056655665556";
 
@@ -109,6 +118,7 @@ class TestProcessor : public cardgateway {
 
     std::optional<QString> settingsdialog(const QString& current, const SecretInput& ask) override {
         state().calls.append({QStringLiteral("settingsdialog"), {}, current});
+        keepLast(state().calls);
         const QString typed =
             ask(QStringLiteral("Test card processor settings (leave empty to keep them)"));
         if (typed.isEmpty()) return std::nullopt;
@@ -120,6 +130,7 @@ class TestProcessor : public cardgateway {
     void called(const QString& operation) {
         ProcessorState& s = state();
         s.calls.append({operation, request_, settings_});
+        keepLast(s.calls);
         if (s.hook) s.hook(s.calls.last());
     }
 
@@ -131,8 +142,10 @@ class TestProcessor : public cardgateway {
                               : batch              ? Answer{GatewayOutcome::Approved, QString()}
                                                    : byAmount(request_.amount);
         const GatewayOutcome outcome = respond(operation, answer);
-        if (operation == QLatin1String("debitsale") || operation == QLatin1String("creditsale"))
+        if (operation == QLatin1String("debitsale") || operation == QLatin1String("creditsale")) {
             s.answered.append({request_.reference, approved_, response_});
+            keepLast(s.answered);
+        }
         if (approved_ && !batch) addtobatch(operation);
         return outcome;
     }

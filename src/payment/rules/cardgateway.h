@@ -126,9 +126,9 @@ bool storegatewaysettings(db::Database& shared, const QString& settings);
 QString maskedcardnumber(const QString& number);
 
 // The built-in test processor. It keeps its state for the whole process, as a processor keeps
-// its own records: the operations it was asked to run, the sales it answered, and the answers
-// it is told to give. An operation not told its answer is answered by the cents of the
-// request's amount:
+// its own records: the operations it was asked to run and the sales it answered (the last
+// 1,000 of each), and the answers it is told to give. An operation not told its answer is answered
+// by the cents of the request's amount:
 //   .01  declined ("DECLINED")
 //   .02  failed ("The card processor did not answer")
 //   .03  timed out ("The card processor did not answer in time")

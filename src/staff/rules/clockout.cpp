@@ -77,9 +77,7 @@ ManagerTime checkManagerTime(const QDateTime& in, const QDateTime& out) {
 
 ShiftClose shiftClose(const QList<ShiftPayment>& payments) {
     const ShiftTotals t = shiftTotals(payments);
-    ShiftClose close{{}, t.cash, t.cardtips, t.cashtips};
-    for (const ShiftPayment& p : payments) close.read << p.wa;
-    return close;
+    return ShiftClose{payments, t.cash, t.cardtips, t.cashtips};
 }
 
 ClockOutResult clockOut(db::Database& shared, const ClockOut& out) {
@@ -93,12 +91,15 @@ ClockOutResult clockOut(db::Database& shared, const ClockOut& out) {
     db::writehooks::point(QStringLiteral("period-closed"));
     if (out.takings) {
         const ShiftClose& t = *out.takings;
-        for (qlonglong wa : t.read) {
-            if (shared.execute(QStringLiteral("DELETE FROM staffshiftsales WHERE wa = ?"), {wa}) ==
-                0) {
+        // Each payment goes as the member accepted it: one changed since would leave the
+        // history without the change, and its row would be gone with it.
+        for (const ShiftPayment& read : t.read) {
+            const std::optional<ShiftPayment> now = paymentRow(shared, read.wa);
+            if (!now || !sameFigures(*now, read)) {
                 unit.rollback();
-                return ClockOutResult::TakingsClosed;
+                return now ? ClockOutResult::TakingsChanged : ClockOutResult::TakingsClosed;
             }
+            shared.execute(QStringLiteral("DELETE FROM staffshiftsales WHERE wa = ?"), {read.wa});
         }
         db::writehooks::point(QStringLiteral("takings-removed"));
         const auto tip = [](const std::optional<Money>& m) {
@@ -126,6 +127,13 @@ QString takingsClosedText(const QString& name) {
            QStringLiteral(
                " have just been closed at another workstation: this clock-out recorded "
                "nothing. Please clock out again.");
+}
+
+QString takingsChangedText(const QString& name) {
+    return QStringLiteral("The shift takings of ") + name +
+           QStringLiteral(
+               " have just changed at another workstation: this clock-out recorded nothing. "
+               "Please clock out again.");
 }
 
 int unpaidBills(const db::Database& shared, const QString& waiter) {

@@ -47,7 +47,7 @@ ManagerTime checkManagerTime(const QDateTime& in, const QDateTime& out);
 
 // The figures the shift close stores: the payments the report read and its totals.
 struct ShiftClose {
-    QList<qlonglong> read;  // the rows of the payments, by key
+    QList<ShiftPayment> read;  // the payments, as the report read them
     Money cash;
     std::optional<Money> cardtips, cashtips;
 };
@@ -66,8 +66,10 @@ struct ClockOut {
 
 enum class ClockOutResult {
     Done,
-    PeriodClosed,   // another workstation clocked the period out first
-    TakingsClosed,  // another workstation closed the takings first
+    PeriodClosed,    // another workstation clocked the period out first
+    TakingsClosed,   // another workstation closed the takings first
+    TakingsChanged,  // a payment the report read was changed since (a tip added, a bill paid
+                     // again)
 };
 
 // The period closed, and the takings' history row added and the payments read removed, as one
@@ -75,9 +77,10 @@ enum class ClockOutResult {
 // Throws db::DbError, having written nothing.
 ClockOutResult clockOut(db::Database& shared, const ClockOut& out);
 
-// What the two overtaken clock-outs say.
+// What the overtaken clock-outs say.
 QString periodClosedText(const QString& name);
 QString takingsClosedText(const QString& name);
+QString takingsChangedText(const QString& name);
 
 // The hand-over of a waiter's tables at clock-out: the open bills that carry the waiter's name
 // and are not paid; every other member of the staff list, clocked in or not, in table order

@@ -82,6 +82,19 @@ QList<ShiftPayment> paymentsOfPincode(const db::Database& shared, const QString&
     return payments(shared, QStringLiteral("id = ?"), id);
 }
 
+std::optional<ShiftPayment> paymentRow(const db::Database& shared, qlonglong wa) {
+    const QList<ShiftPayment> row = payments(shared, QStringLiteral("wa = ?"), wa);
+    if (row.isEmpty()) return std::nullopt;
+    return row.first();
+}
+
+bool sameFigures(const ShiftPayment& a, const ShiftPayment& b) {
+    return a.staffname == b.staffname && a.staffcard == b.staffcard && a.staffcash == b.staffcash &&
+           a.staffcheque == b.staffcheque && a.staffvoucher == b.staffvoucher &&
+           a.stafftab == b.stafftab && a.staffdeposit == b.staffdeposit &&
+           a.cardtips == b.cardtips && a.cashtips == b.cashtips;
+}
+
 QString amountText(std::optional<double> amount) {
     return amount ? format::format(*amount, kAmount) : QString();
 }

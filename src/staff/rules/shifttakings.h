@@ -33,6 +33,10 @@ struct ShiftPayment {
 // report) or by the pincode they were taken under (the shift sales screen). Throws db::DbError.
 QList<ShiftPayment> paymentsOfName(const db::Database& shared, const QString& staffname);
 QList<ShiftPayment> paymentsOfPincode(const db::Database& shared, const QString& id);
+// The payment of the row `wa` as it stands now; none when the row is gone.
+std::optional<ShiftPayment> paymentRow(const db::Database& shared, qlonglong wa);
+// True when two readings of one payment hold the same member and the same figures.
+bool sameFigures(const ShiftPayment& a, const ShiftPayment& b);
 
 // An amount as the reports print it: "####0.00"; none prints nothing.
 QString amountText(std::optional<double> amount);
