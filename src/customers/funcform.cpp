@@ -23,6 +23,7 @@
 #include "customers/rules/members.h"
 #include "customers/screenrows.h"
 #include "orderentry/enterceipt.h"
+#include "payment/cashform.h"
 #include "preferences/screenrows.h"
 #include "staff/rules/pincode.h"
 
@@ -138,7 +139,10 @@ int exactItem(const QComboBox* box, const QString& text) {
 
 }  // namespace
 
-funcform::funcform() : forms::Form(QStringLiteral("funcform")) {}
+funcform::funcform() : forms::Form(QStringLiteral("funcform")) {
+    connect(&forms::instance<payment::cashform>(), &payment::cashform::paymentoutcome, this,
+            &funcform::takepaymentoutcome);
+}
 
 forms::Table funcform::controls() {
     static constexpr forms::Control kControls[] = {

@@ -17,6 +17,7 @@
 #include "common/money/money.h"
 #include "customers/rules/functions.h"
 #include "payment/rules/deposit.h"
+#include "payment/rules/outcome.h"
 
 namespace tillora::customers {
 
@@ -109,6 +110,13 @@ class funcform : public forms::Form {
     bool alter();
     // Empties the entry fields and ends a deposit under way; writes nothing.
     void clear();
+
+  private:
+    // A deposit left unpaid while the order screen is not loaded: the fields are emptied (with
+    // the order screen loaded, it decides, as a bill being split keeps them).
+    void takepaymentoutcome(const payment::PaymentOutcome& outcome);
+
+  public:
     // Saves the entry fields as the function of its booking number. A database failure is
     // thrown to the payment screen's call; the screen's own buttons report it.
     void record();

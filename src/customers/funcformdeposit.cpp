@@ -16,6 +16,7 @@
 #include "customers/rules/bookings.h"
 #include "customers/rules/functionreceipt.h"
 #include "customers/rules/functions.h"
+#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "reports/runreport.h"
 
@@ -135,6 +136,12 @@ void funcform::Command1_Click() {
 
 void funcform::Command10_Click() {
     report("function.rpt");
+}
+
+void funcform::takepaymentoutcome(const payment::PaymentOutcome& outcome) {
+    if (outcome.kind != payment::PaymentOutcome::Kind::PayLater || !isLoaded()) return;
+    if (forms::instance<orderentry::enterceipt>().isLoaded()) return;
+    clear();
 }
 
 }  // namespace tillora::customers

@@ -12,6 +12,7 @@
 #include "common/forms/build.h"
 #include "common/forms/controls.h"
 #include "orderentry/orderrows.h"
+#include "orderentry/tables/paymentoutcome.h"
 #include "startup/splash.h"
 
 namespace tillora::orderentry {
@@ -174,7 +175,9 @@ constexpr forms::Control onBill(Kind kind, const char* name, Twips onScreen, for
 
 }  // namespace
 
-enterceipt::enterceipt() : forms::Form(QStringLiteral("enterceipt")) {}
+enterceipt::enterceipt() : forms::Form(QStringLiteral("enterceipt")) {
+    takepaymentoutcomes(*this);
+}
 
 // The screen's controls, in the order they are made: what is made later lies over what is made
 // before it, and the focus moves in the same order. The split frames' rows (splitframes.cpp) and

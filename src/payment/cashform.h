@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSet>
 #include <QString>
 #include <array>
 #include <functional>
@@ -19,10 +18,14 @@
 #include "common/money/money.h"
 #include "payment/rules/cardgateway.h"
 #include "payment/rules/cardmarks.h"
+#include "payment/rules/cardroads.h"
 #include "payment/rules/deposit.h"
+#include "payment/rules/outcome.h"
 #include "payment/rules/paymentrequest.h"
 #include "payment/rules/processing.h"
 #include "payment/rules/tender.h"
+#include "payment/rules/tenderpad.h"
+#include "payment/rules/tippanel.h"
 
 namespace tillora::payment {
 
@@ -41,8 +44,7 @@ class cashform : public forms::Form {
     // Opens the screen on `request`: its hand-over boxes show the request, the tenders are
     // emptied, and the screen is shown.
     void open(const PaymentRequest& request);
-    // What the screen was opened to take; a paid take-away's table id follows the order
-    // screen's after its bill is removed.
+    // What the screen was opened to take.
     const PaymentRequest& request() const { return request_; }
 
     // --- The hand-over, as the request gives it.
@@ -64,7 +66,7 @@ class cashform : public forms::Form {
     QPointer<QLabel> cname;       // the name the payer goes by: the split bill's
 
     // --- Hidden state boxes.
-    QPointer<QLineEdit> orgtext;      // the keypad target's keyword (keytarget_)
+    QPointer<QLineEdit> orgtext;      // the keypad target's keyword (pad_)
     QPointer<QLineEdit> printedtext;  // "y" once the payment was processed (stage_)
     QPointer<QLineEdit> done;         // "y" after the first grey key of a cash sale
     QPointer<QLineEdit> csdone;       // "1" after the first note of a cash sale, else "0"
@@ -191,14 +193,7 @@ class cashform : public forms::Form {
     // The tip "Process" took, recorded once per payment id after the payment itself. False,
     // with the message shown, when it could not be written.
     bool recordpaneltip(const PaymentRecord& payment);
-    struct PanelTip {
-        Money amount;
-        bool cardtip = false;  // else a cash tip
-    };
-    std::optional<PanelTip> paneltip_;  // waiting for the payment's recording
-    QString tippayid_;                  // the payment whose panel tip is recorded
-    QSet<QString> tipadjusted_;         // the transactions given their tip in this run
-    QSet<QString> tipapproved_;         // those whose tip the card service took
+    TipPanel tips_;  // the tip waiting for the payment's recording, the transactions adjusted
 
   public:
     // <<< the tip panel
@@ -210,9 +205,11 @@ class cashform : public forms::Form {
     // The shared `setup.clearcheck` as the opening read it: such a bill leaves with its
     // payment, whose unit of work deletes it (payment::removepaidbill).
     bool autoclear = false;
-    // After that commit: `tabelno` takes the order screen's table id, the bill removed.
-    void removebill();
     // <<< a paid take-away or delivery bill taken off the open bills
+
+  signals:
+    // What became of the payment, as it happens: the screens it was handed over from take it.
+    void paymentoutcome(const PaymentOutcome& outcome);
 
   protected:
     void createControls(QWidget* window) override;
@@ -226,26 +223,6 @@ class cashform : public forms::Form {
     void recompute();
     Money amountOf(const QLineEdit* box) const;
     // The box the keypad and the notes key into; orgtext shows its keyword.
-    enum class KeyTarget {
-        None,
-        Cash,
-        CashReceived,
-        CashSale,  // the cash received of a quick sale
-        Cheque,
-        Card1,
-        Card2,
-        Card3,
-        Card4,
-        DebitPay,
-        CreditPay,
-        Gift0,
-        Gift1,
-        Gift2,
-        Tips,
-        Fin,  // the tip panel's amount
-        Tab,
-    };
-    static QString keyword(KeyTarget target);
     void settarget(KeyTarget target);
     QLineEdit* target() const;
     void keypad(int index);
@@ -263,9 +240,10 @@ class cashform : public forms::Form {
     // Unloads the screen and shows the one the member comes back to: the function screen after
     // a deposit, which it was opened from, else the table plan or the order screen.
     void unloadto(bool tableplan);
-    // Left unpaid (PAY LATER, an authorised card): the order screen's bill idle again, unless it
-    // is being split, and the function screen's fields emptied.
+    // Left unpaid (PAY LATER, an authorised card): told as such.
     void leaveidle();
+    // The outcome of the payment on screen told, as the request gives it.
+    void tell(PaymentOutcome::Kind kind);
 
     void cashbutt_Click();
     void cardbutt_Click();
@@ -291,7 +269,7 @@ class cashform : public forms::Form {
 
     std::map<const QLineEdit*, QString> taken_;  // each box's last text taken as an amount
     PaymentRequest request_;
-    KeyTarget keytarget_ = KeyTarget::None;
+    TenderPad pad_;
     // How far the payment on screen is, as printedtext shows it: opened ("n"), its bill's body
     // being printed ("true"), printed ("True"), processed ("y"). Only a processed payment lets
     // the change line lead back to the order screen.
@@ -306,11 +284,9 @@ class cashform : public forms::Form {
     Money owing_;       // still owing, as the balance box shows it: never below nothing
     Money discounted_;  // still owing after the discount the panel shows (balowe)
     Money change_;      // the change to give, as changetext shows it
-    // A quick sale's cash received: the first key typed replaces what the opening put there,
-    // and so does the first note touched; done and csdone show the two.
-    bool cashsalekeyed_ = false;
-    bool cashsalenoted_ = false;
-    void showcashsalekeys(bool keyed, bool noted);
+    // A quick sale's cash received keyed afresh: done and csdone show the pad's two marks.
+    void showcashsalekeys();
+    double discpercent_ = 0;  // the on-the-spot discount's percentage, as discper shows it
     Money dueamount_;
     QString localsymbol_;
     bool usegateway_ = false;
@@ -338,9 +314,6 @@ class cashform : public forms::Form {
     QString drawerport_;
     QString receiptprinter_;  // the shared bill printer; "false": none
     bool printcsreceipt_ = false;
-    // After the commit: the order screen, its split mode and the bill's table button brought up
-    // to what the unit recorded, read back, never written again (cashformsettle.cpp).
-    void settletable(const PaymentRecord& payment);
     int coinstep_ = 1;  // the smallest coin in cents (shared setup.rounding), as the bill's total
 
     // --- Card payments: the credit card authorisation without the gateway, the gateway's
@@ -395,20 +368,13 @@ class cashform : public forms::Form {
     void handdeposit(const PaymentRecord& payment);
     // The gateway's card amounts without the bill's approved mark for their card.
     std::optional<Refusal> unapprovedcard() const;
-    // What the member is told of a payment refused as taken elsewhere after its card was
-    // charged: the transaction, which no recorded payment holds; none without a card charge.
-    std::optional<QString> cardrefusal(const PaymentRecord& payment) const;
 
     void connectCardControls();
-    // The gateway is in use and a card amount is above zero: a card sale runs.
+    // A card sale runs on the amounts in the boxes.
     bool salewanted() const;
     void askSecondCurrency(double rate, const QString& symbol);
     void dualbutt_Click();
     void cardOpening();
-    CardRow cardrow() const;  // its row of card marks
-    // The card sale's reference at the card service: "#" and the bill's or split part's number,
-    // so that a sale is found again by it.
-    QString salereference() const;
     // The bill's card marks as the opening found them: a card already started is not offered
     // again.
     void cardMarks(const CardMarks& marks);
@@ -445,8 +411,9 @@ class cashform : public forms::Form {
     void cardFinalize(bool debit);
     void fin1_Click();
     void openTipframe(const QString& transaction);
-    bool markbill(const QString& field, const QVariant& value);
-    void leaveAuthorised();
+    // The credit card authorised outside the gateway marked on the bill; false, told, when
+    // it failed.
+    bool markauthorised();
 
     std::unique_ptr<cardgateway> gateway_;  // made at the first card sale, kept while loaded
     QString cardbill_;                      // the bill (or split bill) the card reply is of

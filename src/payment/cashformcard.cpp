@@ -32,12 +32,6 @@ QString cardkind(bool debit) {
     return debit ? QStringLiteral("Debit") : QStringLiteral("Credit");
 }
 
-QString transaction(const QString& transid, const QString& approval) {
-    QString text = QStringLiteral("Trans ID: ") + transid;
-    if (!approval.isEmpty()) text += QStringLiteral(", Approval No: ") + approval;
-    return text;
-}
-
 // A box's lines, those without text left out.
 QString filled(const QStringList& parts) {
     QStringList kept;
@@ -76,14 +70,6 @@ void cashform::connectCardControls() {
     connect(auth1, &QPushButton::clicked, this, &cashform::auth1_Click);
     connect(Command4, &QPushButton::clicked, this, [this] { cardAuthorize(true); });
     connect(Command6, &QPushButton::clicked, this, [this] { cardAuthorize(false); });
-}
-
-CardRow cashform::cardrow() const {
-    return {request_.splitpart(), request_.payingbill()};
-}
-
-QString cashform::salereference() const {
-    return QStringLiteral("#") + request_.payingbill();
 }
 
 void cashform::cardOpening() {
@@ -175,17 +161,17 @@ void cashform::formDeactivate() {
 }
 
 void cashform::cardMarks(const CardMarks& marks) {
-    if (marks.auth) {
+    const CardOffer offer = cardoffer(marks, usegateway_);
+    if (offer.finalizeonly) {
         auth1->setEnabled(false);
         fin1->setEnabled(true);
     }
-    if (marks.dauth || marks.crauth) closecardsales(marks.dauth, marks.crauth, !marks.unanswered());
-    if (marks.auth || marks.dauth || marks.crauth) cardbutt->hide();
-    // A sale authorised at an earlier payment is completed by its card's Finalize: the gateway's
-    // amounts are shown with it, as the member was told when the sale was authorised.
-    if (usegateway_ && (marks.dauth || marks.crauth) && !marks.unanswered() &&
-        !marks.transid.isEmpty()) {
-        const bool debit = marks.dauth;
+    if (offer.salesclosed) closecardsales(offer.debitfinalize, offer.creditfinalize, true);
+    if (offer.sectionclosed) cardbutt->hide();
+    // The gateway's amounts are shown with the sale's Finalize, as the member was told when the
+    // sale was authorised.
+    if (offer.resumedebit) {
+        const bool debit = *offer.resumedebit;
         Frame2->hide();
         Frame3->show();
         (debit ? debitpay : creditpay)->setFocus();
@@ -241,7 +227,7 @@ GatewayOutcome cashform::asksale(GatewayResponse& reply) {
     if (!settings) return GatewayOutcome::Failed;
     cardgateway& gateway = cardservice(*settings);
     gateway.request().clerk = request_.staff;
-    gateway.request().reference = salereference();
+    gateway.request().reference = salereference(request_);
     const GatewayOutcome outcome = gateway.findsale();
     reply = gateway.response();
     // Charged without a transaction to record is no answer.
@@ -252,7 +238,7 @@ GatewayOutcome cashform::asksale(GatewayResponse& reply) {
 }
 
 bool cashform::keepfoundsale(bool debit, const GatewayResponse& reply) {
-    const CardRow row = cardrow();
+    const CardRow row = cardrowof(request_);
     // Not stored: the sale stays open, its card closed, and the next opening asks again.
     if (!cardwrite([&](db::Database& shared) {
             storecardanswer(shared, row, debit, reply.transactionId);
@@ -261,7 +247,7 @@ bool cashform::keepfoundsale(bool debit, const GatewayResponse& reply) {
     keepreply(reply);
     dialogs::msgBox(filled({opensale(debit),
                             QStringLiteral("The card service has it as charged: ") +
-                                transaction(cardtransid, cardapproval),
+                                transactiontext(cardtransid, cardapproval),
                             QStringLiteral("It is kept as this bill's card payment: the card is "
                                            "not charged again")}),
                     dialogs::Icon::Information);
@@ -269,7 +255,7 @@ bool cashform::keepfoundsale(bool debit, const GatewayResponse& reply) {
 }
 
 bool cashform::clearsale(bool debit) {
-    const CardRow row = cardrow();
+    const CardRow row = cardrowof(request_);
     return cardwrite([&](db::Database& shared) { clearcardmark(shared, row, debit); });
 }
 
@@ -291,8 +277,8 @@ void cashform::auth1_Click() {
     if (amountOf(cardtext1).isZero() && owing_ > Money())
         cardtext1->setText(format::cstr(owing_.toDouble()));
     if (!cardslipprinted) printbill();
-    if (!markbill(QStringLiteral("auth"), 1)) return;
-    leaveAuthorised();
+    if (!markauthorised()) return;
+    leaveidle();
 }
 
 void cashform::cardAuthorize(bool debit) {
@@ -305,16 +291,16 @@ void cashform::cardAuthorize(bool debit) {
         dialogs::msgBox(
             filled({QStringLiteral("The %1 Card sale of this bill is authorised: ")
                             .arg(cardkind(debit)) +
-                        transaction(cardtransid, cardapproval),
+                        transactiontext(cardtransid, cardapproval),
                     QStringLiteral("The bill stays open on its table: at its next payment touch "
                                    "Finalize beside the card's amount to add the tip and take "
                                    "the payment")}),
             dialogs::Icon::Information);
-    leaveAuthorised();
+    leaveidle();
 }
 
 bool cashform::salewanted() const {
-    return usegateway_ && (amountOf(debitpay) > Money() || amountOf(creditpay) > Money());
+    return payment::salewanted(usegateway_, amountOf(debitpay), amountOf(creditpay));
 }
 
 // The twins take the balance each in its own way: the debit card only a balance above zero,
@@ -358,7 +344,7 @@ bool cashform::chargeCard(bool debit) {
 
 bool cashform::takemark(bool debit) {
     MarkTaken taken = MarkTaken::NoBill;
-    const CardRow row = cardrow();
+    const CardRow row = cardrowof(request_);
     if (!cardwrite([&](db::Database& shared) { taken = takecardmark(shared, row, debit); }))
         return false;
     if (taken == MarkTaken::Taken) return true;
@@ -397,7 +383,7 @@ void cashform::fin1_Click() {
         if (amountOf(cardtext1).isZero() && owing_ > Money())
             cardtext1->setText(format::cstr(owing_.toDouble()));
         if (!cardslipprinted) printbill();
-        if (!markbill(QStringLiteral("auth"), 1)) return;
+        if (!markauthorised()) return;
     } else if (owing_ > Money()) {
         cardtext1->setText(format::cstr(owing_.toDouble()));
     }
@@ -446,7 +432,7 @@ void cashform::handlecard() {
     // One sale a call: the callers leave the other card empty, and a second sale would hide
     // the first one's answer.
     const bool isdebit = debit > Money();
-    const CardRow row = cardrow();
+    const CardRow row = cardrowof(request_);
     cardstored_ = false;
     const std::optional<QString> settings = readgatewaysettings();
     if (!settings) {
@@ -457,7 +443,7 @@ void cashform::handlecard() {
     cardgateway& gateway = cardservice(*settings);
     GatewayRequest& request = gateway.request();
     request.clerk = request_.staff;
-    request.reference = salereference();
+    request.reference = salereference(request_);
     request.amount = isdebit ? debit : credit;
     const GatewayOutcome outcome = isdebit ? gateway.debitsale() : gateway.creditsale();
     if (!gateway.approved()) {
@@ -474,16 +460,6 @@ void cashform::handlecard() {
         [&](db::Database& shared) { storecardanswer(shared, row, isdebit, cardtransid); });
 }
 
-std::optional<QString> cashform::cardrefusal(const PaymentRecord& payment) const {
-    const bool card = payment.tenders.debit > Money() || payment.tenders.credit > Money();
-    if (!payment.facts.usegateway || !card || payment.facts.cardtransid.trimmed().isEmpty())
-        return std::nullopt;
-    return format::lines({QStringLiteral("This payment was not recorded: its bill or gift card "
-                                         "was taken at another workstation meanwhile"),
-                          QStringLiteral("Its card was charged: ") +
-                              transaction(payment.facts.cardtransid, payment.facts.cardapproval)});
-}
-
 bool cashform::cardwrite(const std::function<void(db::Database&)>& write) {
     try {
         db::Database shared = app::sharedDatabase();
@@ -496,23 +472,9 @@ bool cashform::cardwrite(const std::function<void(db::Database&)>& write) {
     }
 }
 
-// `field` is one of the card fields named in this file, never a text from outside.
-bool cashform::markbill(const QString& field, const QVariant& value) {
-    const bool split = request_.splitpart();
-    const QString table = split ? QStringLiteral("sbtables") : QStringLiteral("tables");
-    const QString key = split ? QStringLiteral("sbbillno") : QStringLiteral("billno");
-    return cardwrite([&](db::Database& shared) {
-        db::Transaction unit(shared);
-        shared.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = (SELECT rowid FROM %1 "
-                                      "WHERE %3 = ? LIMIT 1)")
-                           .arg(table, field, key),
-                       {value, request_.payingbill()});
-        unit.commit();
-    });
-}
-
-void cashform::leaveAuthorised() {
-    leaveidle();
+bool cashform::markauthorised() {
+    const CardRow row = cardrowof(request_);
+    return cardwrite([&](db::Database& shared) { payment::markauthorised(shared, row); });
 }
 
 }  // namespace tillora::payment

@@ -61,13 +61,16 @@ void cashform::unloadto(bool tableplan) {
 }
 
 void cashform::leaveidle() {
-    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-    if (!order.isLoaded() || !order.tbframe->isVisible()) {
-        if (order.isLoaded()) order.clrall();
-        customers::funcform& function = forms::instance<customers::funcform>();
-        if (function.isLoaded()) function.clear();
-    }
+    tell(PaymentOutcome::Kind::PayLater);
     leave(false);
+}
+
+void cashform::tell(PaymentOutcome::Kind kind) {
+    emit paymentoutcome({.kind = kind,
+                         .tableid = request_.tableid,
+                         .partpay = request_.splitpart(),
+                         .quicksale = request_.quicksale(),
+                         .tableplan = tableplan_});
 }
 
 std::optional<Refusal> cashform::unapprovedcard() const {

@@ -70,7 +70,8 @@ void cashform::formActivate() {
         askSecondCurrency(setup.xrate, setup.xsymbol);
         vouch[1]->setText(setup.voucherb);
         vouch[2]->setText(setup.voucherc);
-        showcashsalekeys(false, false);
+        pad_.startcashsale();
+        showcashsalekeys();
         Label1_0->setText(request_.deposit() ? QStringLiteral("Cash Part of Deposit")
                                              : QStringLiteral("Cash Part of Bill"));
         chtext->clear();
@@ -91,7 +92,7 @@ void cashform::formActivate() {
 
         // The bill's card marks: a bill authorised for a card is not offered the card section,
         // and a card sale left without its answer is settled before anything else is offered.
-        const CardMarks marks = readcardmarks(shared, cardrow());
+        const CardMarks marks = readcardmarks(shared, cardrowof(request_));
         if (!marks.found) return;
         if (!marks.transid.isEmpty()) cardtransid = marks.transid;
         cardMarks(settleunanswered(marks));
@@ -107,10 +108,9 @@ void cashform::formUnload() {
     topay_ = owing_ = discounted_ = change_ = dueamount_ = Money();
     taken_.clear();
     polefound = false;
-    keytarget_ = KeyTarget::None;
+    pad_.reset();
     stage_ = Stage::Opened;
     redeemed_.clear();
-    cashsalekeyed_ = cashsalenoted_ = false;
 }
 
 void cashform::setstage(Stage stage) {

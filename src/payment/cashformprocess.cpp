@@ -12,11 +12,9 @@
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
 #include "common/forms/fonts.h"
-#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "preferences/rules/snapshot.h"
 #include "tables/rules/tablelock.h"
-#include "tables/seltable.h"
 
 namespace tillora::payment {
 
@@ -188,10 +186,11 @@ void cashform::recordandshow(PaymentRecord& payment) {
     }
     recorded_ = true;
     releasetable(payment, where.folder);
-    if (outcome == Recorded::Done && clearsorder(payment)) removebill();
     if (payment.deposit()) handdeposit(payment);
     for (const QString& notice : notices) dialogs::msgBox(notice, Icon::Information);
-    settletable(payment);
+    // The order screen brings the bill up to what the unit recorded, read back, never
+    // written again.
+    emit paymentoutcome(recordedoutcome(payment, tableplan_));
     // A tip that could not be stored keeps the screen open for "Add Cash Tips ".
     if (payment.tipprocessed && !recordpaneltip(payment)) payment.tipprocessed = false;
     showprocessed(payment);
@@ -212,8 +211,7 @@ void cashform::showprocessed(const PaymentRecord& payment) {
     const QString port = poleport;
     if (payment.tipprocessed) {
         clearpole();
-        orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-        if (order.isLoaded()) order.clrall();
+        tell(PaymentOutcome::Kind::Done);
         const bool tableplan = tableplan_;
         unloadto(tableplan);
     }
@@ -233,12 +231,6 @@ void cashform::releasetable(const PaymentRecord& payment, const QString& sharedF
     // The in-use marks were reset in the payment's own commit.
     if (payment.deposit() || payment.tableid.trimmed().isEmpty()) return;
     tables::releaseLockFile(sharedFolder, payment.tableid, payment.stationid);
-}
-
-void cashform::removebill() {
-    const orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-    request_.tableid = order.table ? order.table->text() : QString();
-    tabelno->setText(request_.tableid);
 }
 
 bool cashform::opendrawer(PaymentRecord& payment) {
@@ -289,8 +281,7 @@ void cashform::printreceipt(PaymentRecord& payment) {
 }
 
 void cashform::leaveunpaid() {
-    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-    if (order.isLoaded()) order.clrall();
+    tell(PaymentOutcome::Kind::Done);
     hide();
     unloadto(tableplan_);
 }

@@ -10,10 +10,8 @@
 #include "common/format/number.h"
 #include "common/format/typed.h"
 #include "drawer/drawform.h"
-#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "preferences/rules/snapshot.h"
-#include "tables/seltable.h"
 
 namespace tillora::payment {
 
@@ -89,25 +87,13 @@ void cashform::cashChanged() {
 
 // --- The keypads.
 
-void cashform::showcashsalekeys(bool keyed, bool noted) {
-    cashsalekeyed_ = keyed;
-    cashsalenoted_ = noted;
-    done->setText(keyed ? QStringLiteral("y") : QString());
-    csdone->setText(noted ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-QString cashform::keyword(KeyTarget target) {
-    // In the order of KeyTarget.
-    static const char* const kKeywords[] = {
-        "",           "cash",       "cashreceived", "cashsale", "chequetext", "card1",
-        "card2",      "card3",      "card4",        "debitpay", "creditpay",  "gifttext 0",
-        "gifttext 1", "gifttext 2", "tips",         "fin",      "tab"};
-    static_assert(std::size(kKeywords) == size_t(KeyTarget::Tab) + 1);
-    return QString::fromLatin1(kKeywords[int(target)]);
+void cashform::showcashsalekeys() {
+    done->setText(pad_.cashsalekeyed() ? QStringLiteral("y") : QString());
+    csdone->setText(pad_.cashsalenoted() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void cashform::settarget(KeyTarget target) {
-    keytarget_ = target;
+    pad_.aim(target);
     orgtext->setText(keyword(target));
 }
 
@@ -122,7 +108,7 @@ void cashform::shownum() {
 }
 
 QLineEdit* cashform::target() const {
-    switch (keytarget_) {
+    switch (pad_.target()) {
         case KeyTarget::None:
             break;
         case KeyTarget::Cash:
@@ -147,7 +133,7 @@ QLineEdit* cashform::target() const {
         case KeyTarget::Gift0:
         case KeyTarget::Gift1:
         case KeyTarget::Gift2:
-            return gifttext[size_t(int(keytarget_) - int(KeyTarget::Gift0))];
+            return gifttext[size_t(int(pad_.target()) - int(KeyTarget::Gift0))];
         case KeyTarget::Tips:
             return tiptext;
         case KeyTarget::Fin:
@@ -159,41 +145,22 @@ QLineEdit* cashform::target() const {
 }
 
 void cashform::keypad(int index) {
-    if (index == 10) return;  // "enter"
     QLineEdit* box = target();
-    const bool cashsale = request_.quicksale();
-    if (index == 11) {  // "CLEAR"
-        if (box) box->clear();
-        if (keytarget_ == KeyTarget::Cash && cashsale) showcashsalekeys(cashsalekeyed_, false);
-        return;
-    }
-    if (!box) return;
-    if (box == tiptext) {
-        // The tip is keyed in whole units: each digit joins the tip's shortest form and the tip
-        // shows as "###0.00", so 5 then 3 make 53.00 and a point keyed is dropped.
-        if (index == 12) return;
-        box->setText(Money::fromDouble(format::val(format::cstr(amountOf(box).toDouble()) +
-                                                   QString::number(index)))
-                         .format(kShown));
-        return;
-    }
-    const QString key = index == 12 ? QStringLiteral(".") : QString::number(index);
-    if (keytarget_ == KeyTarget::CashSale) {
-        if (!cashsalekeyed_) box->clear();
-        showcashsalekeys(true, cashsalenoted_);
-    }
-    box->setText(box->text() + key);
+    const PadKey key = pad_.key(index, amountOf(tiptext), request_.quicksale());
+    if (key.clear) box->clear();
+    if (key.marks) showcashsalekeys();
+    if (key.typed) box->setText(box->text() + *key.typed);
+    if (key.text) box->setText(*key.text);
 }
 
 void cashform::note(int index) {
-    static const qint64 kCents[16] = {1,   2,   5,    10,   20,   25,    50,    100,
-                                      200, 500, 1000, 2000, 5000, 10000, 20000, 50000};
     QLineEdit* box = target();
-    if (keytarget_ == KeyTarget::CashSale && request_.quicksale() && !cashsalenoted_) {
+    const PadNote note = pad_.note(index, request_.quicksale());
+    if (note.clearreceived) {
         cashreceivedtext->clear();
-        showcashsalekeys(cashsalekeyed_, true);
+        showcashsalekeys();
     }
-    if (box) box->setText((amountOf(box) + Money::fromCents(kCents[index])).toString());
+    if (box) box->setText((amountOf(box) + note.value).toString());
     if (!cashreceivedtext->text().isEmpty())
         cashreceivedtext->setText(amountOf(cashreceivedtext).format(QStringLiteral("####0.00")));
 }
@@ -302,25 +269,29 @@ void cashform::discbutt_Click() {
     discframe->raise();
     discounted_ = owing_;
     balowe->setText(balancetext->text());
+    discpercent_ = 0;
     discper->setText(QStringLiteral("0.00"));
     currper->setText(QStringLiteral("0.00"));
 }
 
 void cashform::stepdiscount(int step) {
-    const double percent = format::val(discper->text()) + step;
-    if (percent < 0) {
-        discper->setText(QStringLiteral("0.00"));
-        return;
+    const DiscountStep s = payment::stepdiscount(discpercent_, step, owing_);
+    switch (s.kind) {
+        case DiscountStep::Kind::Reset:
+            discpercent_ = 0;
+            discper->setText(QStringLiteral("0.00"));
+            return;
+        case DiscountStep::Kind::Refused:
+            dialogs::msgBox(QStringLiteral("The Discount can not be more than 100%"),
+                            Icon::Exclamation);
+            return;
+        case DiscountStep::Kind::Stepped:
+            break;
     }
-    const std::optional<Money> left = discountedbypercent(owing_, percent);
-    if (!left) {
-        dialogs::msgBox(QStringLiteral("The Discount can not be more than 100%"),
-                        Icon::Exclamation);
-        return;
-    }
-    discper->setText(format::cstr(percent));
-    discounted_ = *left;
-    balowe->setText(left->format(QStringLiteral("####0.00")));
+    discpercent_ = s.percent;
+    discper->setText(format::cstr(s.percent));
+    discounted_ = s.left;
+    balowe->setText(s.left.format(QStringLiteral("####0.00")));
 }
 
 void cashform::currper_Change() {
@@ -377,15 +348,13 @@ void cashform::leave(bool tableplan) {
 }
 
 void cashform::Command9_Click() {
-    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-    if (order.isLoaded()) order.clrall();
+    tell(PaymentOutcome::Kind::Done);
     leave(tableplan_);
 }
 
 void cashform::chtext_Click() {
     if (stage_ != Stage::Processed) return;
-    orderentry::enterceipt& order = forms::instance<orderentry::enterceipt>();
-    if (order.isLoaded()) order.clrall();
+    tell(PaymentOutcome::Kind::Done);
     unloadto(false);
 }
 

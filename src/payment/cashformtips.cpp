@@ -8,7 +8,6 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
-#include "common/money/typedamount.h"
 #include "payment/cashform.h"
 
 namespace tillora::payment {
@@ -28,17 +27,13 @@ void cashform::resettips() {
     tipprocessed = false;
     cashtip = cardtip = gatewaytip = false;
     debitfinal = creditfinal = Money();
-    paneltip_.reset();
+    tips_.drop();
 }
 
 void cashform::tiptext_Change() {
-    const QString text = tiptext->text();
-    if (!text.isEmpty()) {
-        // Written back once; that change finds the text formatted already.
-        const QString formatted =
-            Money::fromDouble(format::val(text)).format(QStringLiteral("###0.00"));
-        if (formatted != text) tiptext->setText(formatted);
-    }
+    // Written back once; that change finds the text formatted already.
+    if (const std::optional<QString> formatted = reformattedtip(tiptext->text()))
+        tiptext->setText(*formatted);
     settarget(KeyTarget::Tips);
 }
 
@@ -57,9 +52,7 @@ void cashform::tipbutt_Click() {
 void cashform::tipamount_Change() {
     // A tip that is no amount adds nothing: "5x" is no tip of 5.00, "-5" none taken off.
     const Money tip = readtender(tipamount->text()).amount;
-    // On a gateway transaction the tip goes on what the "Finalize" took, else on card 1.
-    const Money base = !Frame3->isHidden() ? (creditfinal > Money() ? creditfinal : debitfinal)
-                                           : amountOf(cardtext1);
+    const Money base = tipbase(!Frame3->isHidden(), creditfinal, debitfinal, amountOf(cardtext1));
     totalamount->setText((tip + base).format(QStringLiteral("####0.00")));
 }
 
@@ -84,34 +77,33 @@ void cashform::probutt_Click() {
     }
     // Stored once the payment itself is recorded, so never a tip without its payment; a
     // later press stands for the tip instead of adding another.
-    if (stored > Money())
-        paneltip_ = PanelTip{stored, !cashtip};
-    else
-        paneltip_.reset();
+    tips_.keep(stored, !cashtip);
     tipframe->hide();
     tipprocessed = true;
     processpayment();
 }
 
 bool cashform::processchargeitpro(Money tip) {
-    const QString transaction = transid->text().trimmed();
-    if (transaction.isEmpty()) {
-        dialogs::msgBox(QStringLiteral("You must enter a valid Transaction ID of the Transaction "
-                                       "you wish to add the Tip Amount to"),
-                        dialogs::Icon::Critical);
-        return false;
+    const TipAdjustment adjustment = tips_.check(transid->text(), tip, totalamount->text());
+    switch (adjustment.kind) {
+        case TipAdjustment::Kind::NoTransaction:
+            dialogs::msgBox(QStringLiteral("You must enter a valid Transaction ID of the "
+                                           "Transaction you wish to add the Tip Amount to"),
+                            dialogs::Icon::Critical);
+            return false;
+        case TipAdjustment::Kind::NoTip:
+            return false;
+        case TipAdjustment::Kind::NoTotal:
+            dialogs::msgBox(QStringLiteral("You must enter a new Total Amount, greater than Zero"),
+                            dialogs::Icon::Critical);
+            return false;
+        case TipAdjustment::Kind::Adjusted:
+            // A transaction has its tip once: a second press never charges the card again.
+            return adjustment.approved;
+        case TipAdjustment::Kind::Due:
+            break;
     }
-    if (tip.isZero()) return false;
-    // Only an amount typed whole is a total: "12abc" is no total of 12.00.
-    const TypedAmount typedtotal = readTypedAmount(totalamount->text());
-    const Money newtotal = typedtotal.isAmount() ? typedtotal.value : Money();
-    if (newtotal.isZero()) {
-        dialogs::msgBox(QStringLiteral("You must enter a new Total Amount, greater than Zero"),
-                        dialogs::Icon::Critical);
-        return false;
-    }
-    // A transaction has its tip once: a second press never charges the guest's card again.
-    if (tipadjusted_.contains(transaction)) return tipapproved_.contains(transaction);
+    const QString& transaction = adjustment.transaction;
     if (dialogs::msgBox(QStringLiteral("Are you sure the Transaction ID and Tip Amount is correct"),
                         dialogs::Icon::Question, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
         return false;
@@ -123,10 +115,10 @@ bool cashform::processchargeitpro(Money tip) {
     GatewayRequest& request = gateway->request();
     request.transactionId = transaction;
     request.tip = tip;
-    request.amount = newtotal;
+    request.amount = adjustment.newtotal;
     request.reference = QStringLiteral("Tip");
     request.clerk = request_.staff;
-    tipadjusted_.insert(transaction);
+    tips_.sent(transaction);
     const GatewayOutcome outcome = gateway->tipadjust();
     // The payment completes either way; the member is told that the card kept its old total.
     if (outcome != GatewayOutcome::Approved) {
@@ -135,21 +127,21 @@ bool cashform::processchargeitpro(Money tip) {
                         dialogs::Icon::Exclamation);
         return false;
     }
-    tipapproved_.insert(transaction);
+    tips_.approved(transaction);
     return true;
 }
 
 bool cashform::recordpaneltip(const PaymentRecord& payment) {
-    if (!paneltip_ || tippayid_ == payment.payid) return true;
+    const std::optional<TipPanel::Tip> tip = tips_.due(payment.payid);
+    if (!tip) return true;
     try {
-        recordtip(app::sharedDatabase(), payment, paneltip_->amount, paneltip_->cardtip);
+        recordtip(app::sharedDatabase(), payment, tip->amount, tip->cardtip);
     } catch (const db::DbError& e) {
         // Rolled back: the payment stands, the tip is not stored, and the screen stays open.
         dialogs::msgBox(failuremessage(e), dialogs::Icon::Critical);
         return false;
     }
-    tippayid_ = payment.payid;
-    paneltip_.reset();
+    tips_.recorded(payment.payid);
     return true;
 }
 

@@ -318,6 +318,29 @@ TEST_F(RemoveBillScreenTest, TheClearingSettingIsTheOneReadWhenTheScreenOpened) 
     }
 }
 
+// The payment screen tells what became of its payment as it happens, and the order screen
+// takes it from there: the screen reads nothing back from it.
+TEST_F(RemoveBillScreenTest, ThePaymentScreenTellsWhatBecameOfItsPayment) {
+    using Kind = payment::PaymentOutcome::Kind;
+    cashform& c = handover("Take Out-3", "25.00");
+    QList<payment::PaymentOutcome> told;
+    QObject listener;
+    QObject::connect(&c, &cashform::paymentoutcome, &listener,
+                     [&told](const payment::PaymentOutcome& o) { told << o; });
+    paycash(c, "30");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].kind, Kind::Recorded);
+    EXPECT_EQ(told[0].tableid, "Take Out-3");
+    EXPECT_TRUE(told[0].takeawayordelivery);
+    EXPECT_FALSE(told[0].partpay);
+    EXPECT_FALSE(told[0].quicksale);
+    EXPECT_EQ(c.tabelno->text(), "Take Out-3");
+    c.Command9->click();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1].kind, Kind::Done);
+    EXPECT_FALSE(c.isLoaded());
+}
+
 // The lock stays while the recording fails and goes with its commit; the table's in-use marks
 // go with it, and another workstation's lock is never taken away.
 TEST_F(RemoveBillScreenTest, APaidTableIsLeftOnlyOnceItsPaymentIsCommitted) {
