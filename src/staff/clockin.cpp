@@ -216,7 +216,7 @@ void clockin::stafflist_Click(int row) {
                         dialogs::Icon::Exclamation);
         return;
     }
-    const QString corrected = *typed;
+    const QString& corrected = *typed;
     if (dialogs::msgBox(QStringLiteral("Are you sure you want to Clock in.....") + namein +
                             QStringLiteral(" at:") + corrected,
                         dialogs::Icon::Question, dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
