@@ -29,7 +29,7 @@ const QString kSameLine = QStringLiteral("abs(recordid - ?) < 1e-9");
 
 // A line of a record set or of a forward set.
 template <class Set>
-SplitLine lineOf(const Set& rs) {
+SplitLine splitLineOf(const Set& rs) {
     SplitLine l;
     l.itemname = rs.text(QStringLiteral("itemname"));
     l.qty = rs.number(QStringLiteral("itemqty"));
@@ -133,7 +133,7 @@ SplitBill SplitBill::open(const db::Database& shared, const QString& tableId, co
                                           "ORDER BY rowid"),
                            {b.number_, b.name_});
          !rs.eof(); rs.moveNext())
-        b.lines_ << lineOf(rs);
+        b.lines_ << splitLineOf(rs);
     return b;
 }
 

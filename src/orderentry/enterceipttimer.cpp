@@ -58,10 +58,6 @@ bool attempt(Work&& work, Report&& report) {
     return true;
 }
 
-int minutesOf(const QTime& t) {
-    return t.hour() * 60 + t.minute();
-}
-
 // The time of day of a stored time or date and time; invalid when the field holds none.
 QTime timeOfDay(const QString& stored) {
     return tables::storedTimeOfDay(stored);
@@ -114,7 +110,7 @@ QSet<QString> readOverdue(const db::Database& shared, const QStringList& tags, d
     for (db::ForwardSet rs(shared, sql, values); !rs.eof(); rs.moveNext()) {
         if (rs.isNull(QStringLiteral("table"))) continue;
         const QTime served = timeOfDay(rs.text(QStringLiteral("lastserviced")));
-        if (served.isValid() && now - minutesOf(served) > interval)
+        if (served.isValid() && now - clock::minutesOf(served) > interval)
             overdue.insert(rs.text(QStringLiteral("table")));
     }
     return overdue;
@@ -164,7 +160,7 @@ void setFontIf(QPushButton* b, const std::function<void(QFont&)>& change) {
 // the check runs once each time it finds the flag armed after the lunch-start minute, after
 // 17:00, and in the small hours.
 bool functionCheckDue(QLineEdit& ftext, const QString& lunchstart, const QTime& now) {
-    const int m = minutesOf(now);
+    const int m = clock::minutesOf(now);
     const auto since = [m](int hour) { return m - hour * 60; };
     const auto fire = [&ftext] {
         if (ftext.text() != QLatin1String("n")) return false;
@@ -251,7 +247,7 @@ struct TablesSeen {
 
 bool enterceipt::tableButtonsPass() {
     const double serviceMinutes = servicemins_;
-    const int now = minutesOf(clock::time());
+    const int now = clock::minutesOf(clock::time());
     TablesSeen seen;
     if (!readtables(seen, serviceMinutes, now)) return false;
     showcustomernames(seen);
@@ -318,7 +314,7 @@ void enterceipt::painttables(const TablesSeen& seen, double serviceMinutes, int 
             // The serve-me minutes count within the day: a bill saved before midnight shows
             // no picture after it.
             const bool due = !cashSale && !found->paid && found->saved.isValid() &&
-                             now - minutesOf(found->saved) >= serviceMinutes;
+                             now - clock::minutesOf(found->saved) >= serviceMinutes;
             if (found->paid)
                 looks[i] = {kGreen, false};
             else if (found->printed && !cashSale)

@@ -1,13 +1,12 @@
 #include "bill/amounts.h"
 
 #include "support/fixture.h"
+#include "support/money.h"
 
 namespace tillora::bill {
 namespace {
 
-Money m(double value) {
-    return Money::fromDouble(value);
-}
+using test::m;
 
 // Each rule on amounts worked out by hand.
 TEST(AmountsTest, EachRuleGivesTheAmountWorkedOutByHand) {

@@ -5,14 +5,13 @@
 
 #include "common/db/recordset.h"
 #include "support/fixture.h"
+#include "support/money.h"
 #include "support/workstation.h"
 
 namespace tillora::bill {
 namespace {
 
-Money m(double value) {
-    return Money::fromDouble(value);
-}
+using test::m;
 
 class BillModelTest : public test::WorkstationTest {
   protected:

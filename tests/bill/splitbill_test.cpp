@@ -6,14 +6,13 @@
 #include "common/db/recordset.h"
 #include "common/format/number.h"
 #include "support/fixture.h"
+#include "support/money.h"
 #include "support/workstation.h"
 
 namespace tillora::bill {
 namespace {
 
-Money m(double value) {
-    return Money::fromDouble(value);
-}
+using test::m;
 
 // Table T1, bill 12. Lines are added with their unit price, quantity and the rates of their
 // first two taxes.

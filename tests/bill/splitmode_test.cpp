@@ -17,6 +17,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "support/fixture.h"
+#include "support/money.h"
 #include "support/workstation.h"
 
 namespace tillora {
@@ -29,9 +30,7 @@ using orderentry::enterceipt;
 using Box = std::pair<QString, Icon>;
 using Titled = std::pair<QString, QString>;  // a box's text and title
 
-Money m(double value) {
-    return Money::fromDouble(value);
-}
+using test::m;
 
 // Table T1 holds bill 12 and table T2 bill 120, each of 2 guests served by Sam. Prices include
 // tax; every line carries a first tax of 10 %. Ann is in charge of this workstation's cash

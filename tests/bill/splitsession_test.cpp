@@ -6,14 +6,13 @@
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "support/fixture.h"
+#include "support/money.h"
 #include "support/workstation.h"
 
 namespace tillora::bill {
 namespace {
 
-Money m(double value) {
-    return Money::fromDouble(value);
-}
+using test::m;
 
 // Table T1 holds bill 12; its prices include tax, a first tax of 10 % on each line.
 class SplitSessionTest : public test::WorkstationTest {

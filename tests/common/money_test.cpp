@@ -6,6 +6,7 @@
 
 #include "common/money/money.h"
 #include "support/fixture.h"
+#include "support/money.h"
 
 namespace tillora {
 
@@ -16,9 +17,7 @@ void PrintTo(const Money& amount, std::ostream* os) {
 
 namespace {
 
-Money m(double value) {
-    return Money::fromDouble(value);
-}
+using test::m;
 
 TEST(MoneyTest, DoublesBecomeTenThousandthsOnTheirDecimalValue) {
     struct Case {

@@ -16,7 +16,7 @@ namespace {
 
 using menusetup::stocksetupform;
 
-const QColor kYellow(255, 255, 0);
+const QColor kFaceYellow(255, 255, 0);
 
 class StocksetupformTest : public test::ItemsScreenTest {};
 
@@ -55,7 +55,7 @@ TEST_F(StocksetupformTest, ADepartmentChosenIsYellowWithItsHintAndItsItems) {
     item("Burger", 0);
     item("Chips", 43);
     stocksetupform& s = open(7);
-    EXPECT_EQ(colourOf(s.catbutt[7]), kYellow);
+    EXPECT_EQ(colourOf(s.catbutt[7]), kFaceYellow);
     EXPECT_EQ(s.itmeinfo->text(), "WINE BEVERAGES only");
     EXPECT_EQ(s.category->text(), "Wine");
     EXPECT_EQ(s.selcatname, "Wine");
@@ -122,7 +122,7 @@ TEST_F(StocksetupformTest, DepartmentsKeepTheirOwnLookAndGetItBackWhenLeft) {
     s.catbutt[4]->click();
     s.catbutt[7]->click();
     EXPECT_EQ(colourOf(s.catbutt[4]), QColor(0, 0, 255));
-    EXPECT_EQ(colourOf(s.catbutt[7]), kYellow);
+    EXPECT_EQ(colourOf(s.catbutt[7]), kFaceYellow);
     // A colour of one digit is not given back: the button takes the button face.
     s.catbutt[4]->click();
     EXPECT_EQ(colourOf(s.catbutt[7]), buttonFace());

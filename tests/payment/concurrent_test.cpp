@@ -116,7 +116,7 @@ void tell(int fd) {
     }
 }
 
-struct Contest {
+struct PaymentContest {
     const char* name;
     const char* table1;  // the bill paid at TILL1
     const char* table2;  // the bill paid at TILL2
@@ -125,12 +125,12 @@ struct Contest {
     const char* shared2;  // when TILL2 wins
     const char* winner;   // the winner's local database, before the payment it received
 };
-void PrintTo(const Contest& c, std::ostream* os) {
+void PrintTo(const PaymentContest& c, std::ostream* os) {
     *os << c.name;
 }
 
 class ContestTest : public ConcurrentPaymentTest,
-                    public ::testing::WithParamInterface<std::tuple<Contest, bool>> {};
+                    public ::testing::WithParamInterface<std::tuple<PaymentContest, bool>> {};
 
 // The first workstation stops just before its commit, holding the shared database's write lock,
 // until the second has set off to pay: the second's unit waits for the lock and then finds the
@@ -197,14 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
     Contests, ContestTest,
     ::testing::Combine(
         ::testing::Values(
-            Contest{"OneBill", "T1", "T1", false,
-                    "journal TILL1-T1@TILL1 paid T1 archived 1 guests 2 card 80 logged 0",
-                    "journal TILL2-T1@TILL2 paid T1 archived 1 guests 2 card 80 logged 0",
-                    "50/0/2 drawer 250 applied "},
-            Contest{"OneGiftCard", "T1", "T2", true,
-                    "journal TILL1-T1@TILL1 paid T1 archived 1 guests 2 card 30 logged 1",
-                    "journal TILL2-T2@TILL2 paid T2 archived 1 guests 2 card 30 logged 1",
-                    "0/50/2 drawer 200 applied "}),
+            PaymentContest{"OneBill", "T1", "T1", false,
+                           "journal TILL1-T1@TILL1 paid T1 archived 1 guests 2 card 80 logged 0",
+                           "journal TILL2-T1@TILL2 paid T1 archived 1 guests 2 card 80 logged 0",
+                           "50/0/2 drawer 250 applied "},
+            PaymentContest{"OneGiftCard", "T1", "T2", true,
+                           "journal TILL1-T1@TILL1 paid T1 archived 1 guests 2 card 30 logged 1",
+                           "journal TILL2-T2@TILL2 paid T2 archived 1 guests 2 card 30 logged 1",
+                           "0/50/2 drawer 200 applied "}),
         ::testing::Bool()),
     [](const auto& row) {
         return std::string(std::get<0>(row.param).name) +

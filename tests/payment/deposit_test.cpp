@@ -11,6 +11,7 @@
 #include "customers/funcform.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "payment/generalerror.h"
 #include "support/handover.h"
 #include "support/settings.h"
 #include "support/stopchild.h"
@@ -22,9 +23,7 @@ namespace {
 using dialogs::Answer;
 using payment::cashform;
 
-const char* const kGeneral =
-    "An Error has occured, most likely two people tried to process a bill at the same time, "
-    "please wait a few seconds and try again, Thank You";
+using test::kGeneral;
 const char* const kRecorded =
     "Payment for this Function has been successfully processed and recorded";
 const char* const kAskReceipt = "Are you sure you want to print a booking receipt for Ann";

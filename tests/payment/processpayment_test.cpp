@@ -18,6 +18,7 @@
 #include "customers/funcform.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "payment/generalerror.h"
 #include "payment/rules/processing.h"
 #include "support/filefaults.h"
 #include "support/handover.h"
@@ -31,9 +32,7 @@ namespace {
 
 using payment::cashform;
 
-const char* const kGeneral =
-    "An Error has occured, most likely two people tried to process a bill at the same time, "
-    "please wait a few seconds and try again, Thank You";
+using test::kGeneral;
 
 // The workstation's bill printer "bill" on LPT1: drives the drawer (kick string "p", 25,
 // 250); the shared bill printer is the same printer.

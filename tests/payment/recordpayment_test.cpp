@@ -125,11 +125,11 @@ PaymentRecord base(const QString& payid) {
     return p;
 }
 
-struct Kind {
+struct PaymentKind {
     const char* name;
     std::function<void(PaymentRecord&)> make;
 };
-const Kind kKinds[] = {
+const PaymentKind kKinds[] = {
     {"cash bill",
      [](PaymentRecord& p) {
          p.tenders.cash = Money::fromCents(5000);
@@ -270,7 +270,7 @@ TEST_F(RecordPaymentTest, ABillPaidElsewhereOrAnIdRecordedBeforeChangesNothing) 
 // the local part after it leaves the payment recorded and the local part brought on once.
 TEST_F(RecordPaymentTest, AFailureAtEveryWriteLeavesNothingAndTheRetryRecordsOnce) {
     int payments = 0;
-    for (const Kind& kind : kKinds) {
+    for (const PaymentKind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
         auto payment = [&](const QString& id) {
             PaymentRecord p = base(id);

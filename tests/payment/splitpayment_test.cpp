@@ -12,6 +12,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
+#include "payment/generalerror.h"
 #include "support/settings.h"
 #include "support/stockrows.h"
 #include "support/workstation.h"
@@ -23,9 +24,7 @@ namespace {
 using orderentry::enterceipt;
 using payment::cashform;
 
-const char* const kGeneral =
-    "An Error has occured, most likely two people tried to process a bill at the same time, "
-    "please wait a few seconds and try again, Thank You";
+using test::kGeneral;
 const QColor kGreen(0, 255, 0);
 
 // Table T1 (the first table button) holds bill 12 of 2 guests served by Sam: a steak of 24.00

@@ -15,7 +15,7 @@ using preferences::setupform;
 
 enum class Record { Intranet, Shared, Local, Security };
 
-struct Case {
+struct RecordCase {
     Record record;
     const char* field;
     QVariant stored;               // the field's value before the screen loads
@@ -33,7 +33,7 @@ QString chosen(const QAbstractButton* b) {
 #define SHOW(expr) [](setupform& s) -> QString { return expr; }
 #define DO(stmt) [](setupform& s) { stmt; }
 
-const Case kCases[] = {
+const RecordCase kCases[] = {
     {Record::Intranet, "Text", "3", SHOW(s.delaccess->text()), "3",
      DO(test::type(s.delaccess, "2")), "2"},
     {Record::Intranet, "mailread", 1, SHOW(chosen(s.tipcheck)), "chosen", DO(s.tipcheck->click()),
@@ -190,7 +190,7 @@ class SetupformRecordsTest : public test::PreferencesTest {
 };
 
 TEST_F(SetupformRecordsTest, EachSettingIsLoadedFromItsRowAndSavedIntoItAlone) {
-    for (const Case& c : kCases) {
+    for (const RecordCase& c : kCases) {
         SCOPED_TRACE(std::string(c.field) + " = " + c.stored.toString().toStdString());
         const QString table = tableOf(c.record);
         if (c.before) where(c.record).execute("UPDATE " + table + " SET " + c.before);

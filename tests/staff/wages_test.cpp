@@ -16,17 +16,17 @@ namespace tillora {
 namespace {
 
 using staff::SheetReset;
-using Outcome = SheetReset::Outcome;
+using ResetOutcome = SheetReset::Outcome;
 
 const QDate kToday(2026, 12, 15);
 
 QString said(const SheetReset& r) {
     switch (r.outcome) {
-        case Outcome::Done:
+        case ResetOutcome::Done:
             return "booked " + r.total.format("###0.00") + " for " + QString::number(r.periods);
-        case Outcome::Empty:
+        case ResetOutcome::Empty:
             return "empty";
-        case Outcome::ClockedIn:
+        case ResetOutcome::ClockedIn:
             return staff::notClockedOut(r.member);
     }
     return {};

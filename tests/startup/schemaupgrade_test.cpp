@@ -14,7 +14,7 @@ namespace {
 
 using startup::checkdbase;
 
-QByteArray digest(const QString& file) {
+QByteArray fileDigest(const QString& file) {
     QFile f(file);
     f.open(QIODevice::ReadOnly);
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
@@ -108,7 +108,7 @@ TEST_F(SchemaUpgradeTest, CompleteDatabaseOnlyGetsItsCopiesSetAndTheLocalOneIsLe
     undo(local(), 1);
     local().execute("DROP TABLE bookings");
     local().execute("UPDATE setup SET foodcopies = 4");
-    const QByteArray localBefore = digest(productFile("kel.db"));
+    const QByteArray localBefore = fileDigest(productFile("kel.db"));
     const QMap<QString, QString> fields = fieldsOf(shared());
     QMap<QString, QVariant> settings = setupRow(shared());
 
@@ -123,7 +123,7 @@ TEST_F(SchemaUpgradeTest, CompleteDatabaseOnlyGetsItsCopiesSetAndTheLocalOneIsLe
     EXPECT_EQ(after, settings);
     EXPECT_EQ(after.value("currsymbol").toString(), "£");
     EXPECT_EQ(setupRows(shared()), 1);
-    EXPECT_EQ(digest(productFile("kel.db")), localBefore);
+    EXPECT_EQ(fileDigest(productFile("kel.db")), localBefore);
 }
 
 TEST_F(SchemaUpgradeTest, RunAddsWhatIsMissingUpToTheFirstAdditionTheDatabaseHas) {

@@ -17,7 +17,7 @@ using stock::RawDetails;
 using stock::RawRefusal;
 using stock::VendorOutcome;
 
-const QDateTime kNoon(QDate(2026, 12, 15), QTime(12, 5, 0));
+const QDateTime kRuleNoon(QDate(2026, 12, 15), QTime(12, 5, 0));
 
 QStringList names(const stock::StockList& list) {
     QStringList out;
@@ -171,7 +171,7 @@ TEST_F(StockRulesTest, ADeliveryRaisesTheStockLogsItAndCostsEveryItemMadeFromThe
     item("Lower bun", 5, 1, {{"bun", 1}, {"Beef patty", 1}});
     shared().execute("UPDATE bulkstock SET reorder = NULL WHERE stockname = 'Bun'");
 
-    ASSERT_TRUE(stock::recordDelivery(shared(), {"Bun", "10", "25", "8"}, kNoon));
+    ASSERT_TRUE(stock::recordDelivery(shared(), {"Bun", "10", "25", "8"}, kRuleNoon));
     EXPECT_EQ(product("Bun"), "Bun|34|No|2.5|8|Baker Bros|B100");
     EXPECT_EQ(logRows(), QStringList{"Bun|10||Raw Stock entered|No|2026-12-15 00:00:00|"
                                      "1899-12-30 12:05:00"});
@@ -183,9 +183,9 @@ TEST_F(StockRulesTest, ADeliveryRaisesTheStockLogsItAndCostsEveryItemMadeFromThe
     EXPECT_EQ(costed("Lower bun"), "1/4");  // its slot spells the product otherwise
 
     // A delivery left at the stock on hand is counted again; a money text is no total.
-    EXPECT_FALSE(stock::recordDelivery(shared(), {"Bun", "34.00", "$2.50", "8"}, kNoon));
+    EXPECT_FALSE(stock::recordDelivery(shared(), {"Bun", "34.00", "$2.50", "8"}, kRuleNoon));
     EXPECT_EQ(product("Bun"), "Bun|34|No|2.5|8|Baker Bros|B100");
-    ASSERT_TRUE(stock::recordDelivery(shared(), {"Bun", "34.00", "0", "8"}, kNoon));
+    ASSERT_TRUE(stock::recordDelivery(shared(), {"Bun", "34.00", "0", "8"}, kRuleNoon));
     EXPECT_EQ(product("Bun"), "Bun|68|No|0|8|Baker Bros|B100");
     EXPECT_EQ(costed("Burger"), "3/7");
 }
@@ -197,7 +197,7 @@ TEST_F(StockRulesTest, ADeliveryWithoutProductQuantityOrReorderNumberWritesNothi
         {"Bun", "10", "25", ""},
     };
     for (const stock::Delivery& d : refused) {
-        EXPECT_FALSE(stock::recordDelivery(shared(), d, kNoon))
+        EXPECT_FALSE(stock::recordDelivery(shared(), d, kRuleNoon))
             << d.product.toStdString() << "/" << d.received.toStdString();
         EXPECT_EQ(product("Bun"), "Bun|24|No|0.4|10|Baker Bros|B100");
         EXPECT_EQ(count("rawlog"), 0);
@@ -208,7 +208,8 @@ TEST_F(StockRulesTest, ADeliveryThatFailsAnywhereLeavesStockLogAndCostsAsTheyWer
     item("Burger", 10, 3.2, {{"Bun", 0.5}, {"Beef patty", 1}});
     for (const char* table : {"bulkstock", "rawlog", "stock"}) {
         db::writehooks::failWriteOn(table);
-        EXPECT_THROW(stock::recordDelivery(shared(), {"Bun", "10", "25", "8"}, kNoon), db::DbError)
+        EXPECT_THROW(stock::recordDelivery(shared(), {"Bun", "10", "25", "8"}, kRuleNoon),
+                     db::DbError)
             << table;
         EXPECT_EQ(product("Bun"), "Bun|24|No|0.4|10|Baker Bros|B100");
         EXPECT_EQ(count("rawlog"), 0);
@@ -219,12 +220,12 @@ TEST_F(StockRulesTest, ADeliveryThatFailsAnywhereLeavesStockLogAndCostsAsTheyWer
 TEST_F(StockRulesTest, ASaleOnTheDayOfADeliveryLogsItsUseApartFromTheDelivery) {
     shared().execute("UPDATE setup SET stockcontrolactive = 1");
     item("Burger", 10, 3.2, {{"Bun", 0.5}});
-    ASSERT_TRUE(stock::recordDelivery(shared(), {"Bun", "10", "25", "8"}, kNoon));
+    ASSERT_TRUE(stock::recordDelivery(shared(), {"Bun", "10", "25", "8"}, kRuleNoon));
     const bill::Line sold = test::burgersSold(4);
     for (int sale = 0; sale < 2; ++sale) {
         db::Database db = shared();
         db::Transaction unit(db);
-        recording::writestocksold(db, {sold}, "12", "1", kNoon.addSecs(60 * (sale + 1)));
+        recording::writestocksold(db, {sold}, "12", "1", kRuleNoon.addSecs(60 * (sale + 1)));
         unit.commit();
     }
     EXPECT_EQ(logRows(), (QStringList{"Bun|10||Raw Stock entered|No|2026-12-15 00:00:00|"

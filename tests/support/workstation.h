@@ -16,6 +16,11 @@ class enterceipt;
 
 namespace tillora::test {
 
+// The host's share and its shared database as a workstation of the host "HOST" names them
+// (db::sharedLocation() and the shared database's location).
+inline const QString kShare = QStringLiteral("\\\\HOST\\Tillora");
+inline const QString kSharedDb = QStringLiteral("\\\\HOST\\Tillora\\kel");
+
 // A workstation whose local database and shared database are DIFFERENT files, so that a
 // read from the wrong one fails: the product folder <tmp>/product holds the local kel.db
 // (and training.db), the host's share <tmp>/net/HOST/Tillora holds the shared kel.db and

@@ -14,7 +14,7 @@ namespace {
 using tables::LockResult;
 using tables::MoveResult;
 
-const QString kSharedDb = QStringLiteral("\\\\HOST\\Tillora\\kel");
+using test::kSharedDb;
 
 class BillMoveTest : public test::TablesTest {
   protected:

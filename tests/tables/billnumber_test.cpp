@@ -13,7 +13,7 @@
 namespace tillora {
 namespace {
 
-const QString kSharedDb = "\\\\HOST\\Tillora\\kel";
+using test::kSharedDb;
 
 class BillNumberTest : public test::WorkstationTest {
   protected:

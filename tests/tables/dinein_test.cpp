@@ -17,16 +17,16 @@ using dialogs::Answer;
 using orderentry::enterceipt;
 using orderentry::productform;
 
-const QString kSharedDb = QStringLiteral("\\\\HOST\\Tillora\\kel");
-const QString kShareName = QStringLiteral("\\\\HOST\\Tillora");
+using test::kShare;
+using test::kSharedDb;
 
 // What another workstation sees of table `id`: who holds it (taking it, and leaving it again,
 // when nobody does) and its bill: number, waiter and lines.
 QString seenFrom(const QString& me, const QString& id) {
     db::Database shared = db::Database::open(kSharedDb);
-    const tables::LockCheck lock = tables::openingCheck(kShareName, id, me);
+    const tables::LockCheck lock = tables::openingCheck(kShare, id, me);
     QString holder = lock.result == tables::LockResult::HeldElsewhere ? lock.holder : "free";
-    if (lock.result == tables::LockResult::Taken) tables::releaseLockFile(kShareName, id, me);
+    if (lock.result == tables::LockResult::Taken) tables::releaseLockFile(kShare, id, me);
     const bill::OpenBill b = bill::OpenBill::read(shared, id);
     QStringList lines;
     for (const bill::Line& l : b.lines()) lines << l.itemname;
@@ -134,7 +134,7 @@ TEST_F(DineInTest, ABillMovesToAFreeTableButNotOntoAnotherWorkstationsTableOrBil
     test::OtherWorkstation opens([] {
         db::Database shared = db::Database::open(kSharedDb);
         for (const char* id : {"T6", "T8"}) {
-            if (tables::openingCheck(kShareName, id, "TILL2").result != tables::LockResult::Taken)
+            if (tables::openingCheck(kShare, id, "TILL2").result != tables::LockResult::Taken)
                 return QString("not taken");
             bill::OpenBill b(id);
             bill::Header h;
@@ -150,7 +150,7 @@ TEST_F(DineInTest, ABillMovesToAFreeTableButNotOntoAnotherWorkstationsTableOrBil
             soup.price = Money::fromDouble(6);
             b.addLine(shared, soup, bill::TaxMode::Parallel);
         }
-        tables::releaseLockFile(kShareName, "T8", "TILL2");
+        tables::releaseLockFile(kShare, "T8", "TILL2");
         return QString("done");
     });
     ASSERT_EQ(opens.finish(), "done");

@@ -16,15 +16,15 @@
 namespace tillora {
 namespace {
 
-const QString kSharedDb = QStringLiteral("\\\\HOST\\Tillora\\kel");
-const QString kShareName = QStringLiteral("\\\\HOST\\Tillora");
+using test::kShare;
+using test::kSharedDb;
 
 // What workstation `me` finds at table `id`: who holds it (taking it, and leaving it again,
 // when nobody does) and the lines of its bill.
-QString seenFrom(const QString& me, const QString& id) {
-    const tables::LockCheck lock = tables::openingCheck(kShareName, id, me);
+QString foundAt(const QString& me, const QString& id) {
+    const tables::LockCheck lock = tables::openingCheck(kShare, id, me);
     const QString holder = lock.result == tables::LockResult::HeldElsewhere ? lock.holder : "free";
-    if (lock.result == tables::LockResult::Taken) tables::releaseLockFile(kShareName, id, me);
+    if (lock.result == tables::LockResult::Taken) tables::releaseLockFile(kShare, id, me);
     const bill::OpenBill b = bill::OpenBill::read(db::Database::open(kSharedDb), id);
     QStringList lines;
     for (const bill::Line& l : b.lines()) lines << l.itemname;
@@ -75,7 +75,7 @@ class HeldTablesTest : public test::TablesTest {
         forms::instance<startup::getid>().load();
     }
     QString otherWorkstationSees(const QString& id) {
-        test::OtherWorkstation till2([id] { return seenFrom("TILL2", id); });
+        test::OtherWorkstation till2([id] { return foundAt("TILL2", id); });
         return till2.finish();
     }
 };

@@ -20,8 +20,8 @@
 namespace tillora {
 namespace {
 
-const QString kSharedDb = "\\\\HOST\\Tillora\\kel";
-const QString kShare = "\\\\HOST\\Tillora";
+using test::kShare;
+using test::kSharedDb;
 
 class OrdersTest : public test::WorkstationTest {
   protected:

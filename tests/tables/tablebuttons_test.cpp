@@ -20,7 +20,7 @@ namespace {
 using orderentry::enterceipt;
 
 // The host's share as the workstations name it.
-const QString kShare = QStringLiteral("\\\\HOST\\Tillora");
+using test::kShare;
 const QString kHeld = QStringLiteral("Table is currently being used by the Workstation ");
 
 class TableButtonsTest : public test::OrderEntryTest {

@@ -31,8 +31,7 @@ namespace {
 
 using tables::LockResult;
 
-// The shared folder as db::sharedLocation() gives it on a workstation of the host "HOST".
-const QString kShare = "\\\\HOST\\Tillora";
+using test::kShare;
 
 class TableLockTest : public test::WorkstationTest {
   protected:

@@ -26,7 +26,7 @@ namespace {
 
 using orderentry::enterceipt;
 
-const QString kShare = "\\\\HOST\\Tillora";
+using test::kShare;
 const QString kTakeAwayPrompt =
     "CREATING A TAKE AWAY/OUT ORDER\r" + QString(69, '-') +
     "\rPlease enter the Customer name and Phone Number\ror\rCustomers Loyalty ID\ror\r"

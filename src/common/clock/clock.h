@@ -31,4 +31,9 @@ void wait(std::chrono::milliseconds span);
 // Set before the waits it serves start, as waits on other threads read it unguarded.
 void setWait(std::function<void(std::chrono::milliseconds)> waiter);
 
+// The minutes since midnight of a time of day, its seconds left out.
+inline int minutesOf(const QTime& t) {
+    return t.hour() * 60 + t.minute();
+}
+
 }  // namespace tillora::clock

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/db/database.h"
 #include "common/db/dberror.h"
 
 namespace tillora::db {
@@ -14,8 +15,6 @@ namespace tillora::db {
 namespace {
 
 using Handle = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-
-constexpr int kBusyTimeoutMs = 15000;
 
 Handle openFile(const QString& path, int flags) {
     sqlite3* raw = nullptr;

@@ -20,8 +20,6 @@ namespace tillora::db {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 15000;
-
 struct FileId {
     dev_t dev;
     ino_t ino;

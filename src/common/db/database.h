@@ -14,6 +14,9 @@ namespace tillora::db {
 
 class Connection;
 
+// How long a statement waits for another workstation's lock on a file before it fails.
+inline constexpr int kBusyTimeoutMs = 15000;
+
 // A database file as the system names it. Copies share one connection: every name of
 // one file in this process reaches the same connection, so that on the host, where the
 // local and the shared database are one file, both see one state.

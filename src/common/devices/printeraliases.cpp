@@ -3,20 +3,20 @@
 namespace tillora::devices {
 
 namespace {
-AliasSource& source() {
+AliasSource& aliasSource() {
     static AliasSource s;
     return s;
 }
 }  // namespace
 
 void setAliasSource(AliasSource s) {
-    source() = std::move(s);
+    aliasSource() = std::move(s);
 }
 
 QList<PrinterAlias> printerAliases() {
-    if (!source()) return {};
+    if (!aliasSource()) return {};
     try {
-        return source()();
+        return aliasSource()();
     } catch (const std::exception&) {
         return {};  // settings that cannot be read name no printer
     }

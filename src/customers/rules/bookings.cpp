@@ -26,7 +26,7 @@ bool blank(const QString& text) {
     return text.trimmed().isEmpty();
 }
 
-QDate storedDay(const QString& stored) {
+QDate bookedDay(const QString& stored) {
     return QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
@@ -35,12 +35,12 @@ Booking bookingOf(const db::Recordset& r) {
     b.bname = r.text("bname");
     b.reference = r.text("reference");
     b.btime = r.text("btime");
-    b.bdate = storedDay(r.text("bdate"));
+    b.bdate = bookedDay(r.text("bdate"));
     b.btable = r.text("btable");
     b.guests = r.number("guests");
     b.phone = r.text("phone");
     b.staff = r.text("staff");
-    b.datebooked = storedDay(r.text("datebooked"));
+    b.datebooked = bookedDay(r.text("datebooked"));
     b.timebooked = readTime(r.text("timebooked")).value_or(QTime());
     b.custpref = r.text("custpref");
     b.custbirthday = r.text("custbirthday");

@@ -5,7 +5,7 @@
 namespace tillora::menusetup {
 
 namespace {
-QString flagText(bool printed) {
+QString yesNo(bool printed) {
     return printed ? QStringLiteral("yes") : QStringLiteral("no");
 }
 }  // namespace
@@ -22,7 +22,7 @@ void addRecipe(db::Database shared, qint64 productId, const QString& itemName,
                const Recipe& recipe) {
     shared.execute(
         QStringLiteral("INSERT INTO recipie (id, itemname, rectext, printwo) VALUES (?, ?, ?, ?)"),
-        {productId, itemName, recipe.text, flagText(recipe.printed)});
+        {productId, itemName, recipe.text, yesNo(recipe.printed)});
 }
 
 bool updateRecipe(db::Database shared, qint64 productId, const Recipe& recipe) {
@@ -31,7 +31,7 @@ bool updateRecipe(db::Database shared, qint64 productId, const Recipe& recipe) {
     if (row.isEmpty()) return false;
     row.edit();
     row.setValue(QStringLiteral("rectext"), recipe.text);
-    row.setValue(QStringLiteral("printwo"), flagText(recipe.printed));
+    row.setValue(QStringLiteral("printwo"), yesNo(recipe.printed));
     row.update();
     return true;
 }

@@ -27,7 +27,7 @@ void addfunctionvalue(db::Database& db, const QString& table, double prefun) {
 
 const QString kFunctionValue = QStringLiteral("functionvalue");
 
-const bool kRegistered = [] {
+const bool kDepositChangeRegistered = [] {
     db::registerLocalChange(kFunctionValue, [](db::Database& local, const QJsonObject& v) {
         addfunctionvalue(local, QStringLiteral("dailytrans"),
                          v.value(QStringLiteral("prefun")).toDouble());
@@ -71,7 +71,7 @@ QString prepaidpayid(const QString& billno) {
 }
 
 Recorded recordprepaiddeposit(db::Database shared, db::Database local, const PrepaidDeposit& d) {
-    (void)kRegistered;
+    (void)kDepositChangeRegistered;
     const QString payid = prepaidpayid(d.billno);
     db::UnitOfWork unit(shared, local,
                         {payid, QStringLiteral("prefun"), d.stationid, d.billno, d.tableid});

@@ -70,7 +70,7 @@ void addtakings(db::Database& db, const QString& table, const QJsonObject& v) {
                 v.value(QStringLiteral("guests")).toInt(), cash, cash});
 }
 
-const bool kRegistered = [] {
+const bool kPaymentChangesRegistered = [] {
     db::registerLocalChange(QStringLiteral("dailytrans"),
                             [](db::Database& local, const QJsonObject& v) {
                                 addtakings(local, QStringLiteral("dailytrans"), v);
@@ -483,7 +483,7 @@ Money PaymentRecord::vouchertotal() const {
 
 Recorded recordpayment(db::Database shared, db::Database local, const PaymentRecord& tendered,
                        QStringList* notices) {
-    (void)kRegistered;
+    (void)kPaymentChangesRegistered;
     const PaymentRecord p = ascounted(tendered);
     db::UnitOfWork unit(shared, local,
                         {p.payid,
@@ -529,7 +529,7 @@ Recorded recordpayment(db::Database shared, db::Database local, const PaymentRec
 }
 
 void rollforwardpayments(db::Database shared, db::Database local) {
-    (void)kRegistered;
+    (void)kPaymentChangesRegistered;
     try {
         db::ensureJournal(shared, local);
         db::rollForward(shared, local, registry::readComputerName());

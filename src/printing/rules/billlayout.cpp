@@ -11,6 +11,7 @@
 #include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "preferences/rules/settings.h"
+#include "printing/rules/printline.h"
 #include "printing/rules/ticketlayout.h"
 
 namespace tillora::printing {
@@ -20,22 +21,10 @@ namespace {
 using devices::PrintItem;
 using devices::tab;
 
-devices::Printers& p() {
-    return devices::printers();
-}
-
-void line(const QList<PrintItem>& items) {
-    p().print(items);
-}
-
 // A print of items followed by a text ending in column 39.
 QList<PrintItem> withAmount(QList<PrintItem> items, const QString& amount) {
     items += rightAligned(amount);
     return items;
-}
-
-Money amountOf(const QString& text) {
-    return Money::fromDouble(format::val(text));
 }
 
 const QString& dashes39() {
@@ -69,23 +58,23 @@ void printHeading(const BillPrint& b) {
     for (int i = 0; i < 4; ++i) {
         const QString heading = printedHeading(b.headers[i]);
         column = headingColumn(heading, column);
-        line({tab(column), heading});
+        printLine({tab(column), heading});
     }
-    line({dashes39()});
-    line({"Transaction #:", tab(20), b.billno});
+    printLine({dashes39()});
+    printLine({"Transaction #:", tab(20), b.billno});
     if (format::val(b.headers[4]) > 0 && isAustralia(b.locale)) {
-        line({"Tax Invoice:"});
-        line({dashes39()});
-        line({"ABN:", tab(20), b.headers[4]});
+        printLine({"Tax Invoice:"});
+        printLine({dashes39()});
+        printLine({"ABN:", tab(20), b.headers[4]});
     }
-    line({"Table #:", tab(20), b.table});
-    line({"Station #:", tab(20), b.station});
-    line({"Cashier Name :", tab(20), b.server});
-    line({"Date/Time", tab(20),
-          locale::shortDate(b.printed.date()) + QLatin1Char(' ') +
-              locale::timeText(b.printed.time())});
-    line({" "});
-    line({" "});
+    printLine({"Table #:", tab(20), b.table});
+    printLine({"Station #:", tab(20), b.station});
+    printLine({"Cashier Name :", tab(20), b.server});
+    printLine({"Date/Time", tab(20),
+               locale::shortDate(b.printed.date()) + QLatin1Char(' ') +
+                   locale::timeText(b.printed.time())});
+    printLine({" "});
+    printLine({" "});
 }
 
 void printTaxes(const BillPrint& b, const TaxTotals& taxes) {
@@ -93,36 +82,37 @@ void printTaxes(const BillPrint& b, const TaxTotals& taxes) {
     const bool cascading = b.mode == bill::TaxMode::Cascading;
     const QString cents = QStringLiteral("###0.00");
     if (taxes.sum() > Money() && isAustralia(b.locale)) {
-        line({" "});
-        line({" "});
-        line({"      Item market as * are taxed"});
-        line({});
+        printLine({" "});
+        printLine({" "});
+        printLine({"      Item market as * are taxed"});
+        printLine({});
     }
-    line({});
+    printLine({});
     Money tax;
-    Money subtotal = inclusive ? Money() : amountOf(b.subtotal1);
+    Money subtotal = inclusive ? Money() : printedAmount(b.subtotal1);
     for (int i = 0; i < taxes.entries().size(); ++i) {
         tax += taxes.entries()[i].amount;
         if (i == 0 && cascading) {
             subtotal = bill::toCents(subtotal + tax);
             tax = Money();
-            line(withAmount({"Subtotal -"}, subtotal.format(QStringLiteral("#####0.00"))));
+            printLine(withAmount({"Subtotal -"}, subtotal.format(QStringLiteral("#####0.00"))));
         }
     }
     if (inclusive) {
-        line(withAmount({"Tax included- "}, tax.format(cents)));
+        printLine(withAmount({"Tax included- "}, tax.format(cents)));
     } else if (cascading) {
-        line({" "});
-        line(withAmount({"TOTAL - "}, (tax + subtotal).format(cents)));
+        printLine({" "});
+        printLine(withAmount({"TOTAL - "}, (tax + subtotal).format(cents)));
     } else {
-        line(withAmount({"Tax - "}, tax.format(cents)));
-        line({" "});
-        line(withAmount({"TOTAL - "}, b.billtotal));
+        printLine(withAmount({"Tax - "}, tax.format(cents)));
+        printLine({" "});
+        printLine(withAmount({"TOTAL - "}, b.billtotal));
     }
     if (b.xrate != 0) {
-        line({dashes39()});
-        line(withAmount({"TOTAL in " + b.xsymbol},
-                        bill::inSecondCurrency(amountOf(b.billtotal), b.xrate).format(cents)));
+        printLine({dashes39()});
+        printLine(
+            withAmount({"TOTAL in " + b.xsymbol},
+                       bill::inSecondCurrency(printedAmount(b.billtotal), b.xrate).format(cents)));
     }
 }
 
@@ -131,31 +121,31 @@ void printFooter(const BillPrint& b) {
     for (const QString& comment : b.comments) {
         last = comment.size() > 1;
         if (!last) continue;
-        line({tab(int(std::nearbyint(16.0 - comment.size() / 2.0))), comment});
+        printLine({tab(int(std::nearbyint(16.0 - comment.size() / 2.0))), comment});
     }
-    if (last) line({dashes39()});
+    if (last) printLine({dashes39()});
 }
 
 void printTips(const BillPrint& b) {
     if (b.tips > 0) {
-        const Money total = amountOf(b.billtotal);
+        const Money total = printedAmount(b.billtotal);
         const Money tip = total.scaledToCents(b.tips, 100);
-        line({});
-        line({});
-        line(withAmount({"Suggested Gratitute/TIPS %" + format::str(b.tips)},
-                        tip.format(QStringLiteral("###0.00"))));
-        line({dashes39()});
-        line(withAmount({"Total inclusive Suggested Tips"},
-                        (tip + total).format(QStringLiteral("####0.00"))));
+        printLine({});
+        printLine({});
+        printLine(withAmount({"Suggested Gratitute/TIPS %" + format::str(b.tips)},
+                             tip.format(QStringLiteral("###0.00"))));
+        printLine({dashes39()});
+        printLine(withAmount({"Total inclusive Suggested Tips"},
+                             (tip + total).format(QStringLiteral("####0.00"))));
     }
     if (b.mailread) {
         const QString dots(18, QLatin1Char('.'));
-        line({});
-        line({});
-        line({"Add Tips-thank you" + dots});
-        for (int i = 0; i < 3; ++i) line({" "});
-        line({"\r"});
-        line({"Total including Tips" + dots});
+        printLine({});
+        printLine({});
+        printLine({"Add Tips-thank you" + dots});
+        for (int i = 0; i < 3; ++i) printLine({" "});
+        printLine({"\r"});
+        printLine({"Total including Tips" + dots});
     }
 }
 
@@ -166,7 +156,7 @@ QList<PrintItem> rightAligned(const QString& text, int column) {
 }
 
 void printAmountLine(const QString& label, const QString& amount) {
-    line(withAmount({label}, amount));
+    printLine(withAmount({label}, amount));
 }
 
 int headingColumn(const QString& heading, int previous) {
@@ -197,12 +187,12 @@ Money printBillLines(const QVector<bill::Line>& lines, bill::TaxMode mode, TaxTo
         const bill::Line& l = lines[i];
         if (!l.itemname.isEmpty()) {
             if (i == 0) {
-                line({"Description", tab(23), "Item", tab(29), "Qty", tab(35), "Price"});
-                line({QString(ruleWidth, QLatin1Char('-'))});
+                printLine({"Description", tab(23), "Item", tab(29), "Qty", tab(35), "Price"});
+                printLine({QString(ruleWidth, QLatin1Char('-'))});
             }
             const QString text = withoutTrailingBlanks(l.itemname);
             if (isDividerLine(text)) {
-                line({text});
+                printLine({text});
             } else {
                 const QString price =
                     l.price ? l.price->format(QStringLiteral("##0.00")) : QString();
@@ -214,7 +204,7 @@ Money printBillLines(const QVector<bill::Line>& lines, bill::TaxMode mode, TaxTo
                 items += rightAligned(price, 27);
                 items += rightAligned(qty, 31);
                 items += rightAligned(total);
-                line(items);
+                printLine(items);
                 sum += l.shownTotal();
             }
         } else if (!unprintedLinesTaxed) {
@@ -295,17 +285,18 @@ std::optional<DeliveryDocket> findDelivery(const db::Database& shared, const QSt
 }
 
 void printDeliveryBlock(const DeliveryDocket& d) {
-    for (const QVariant& v : {d.cname, d.address, d.suburb, d.phone}) line({v.toString()});
-    line({dashes32()});
-    line({"INSTRUCTIONS"});
-    line({dashes32()});
-    line({given(d.comment).value_or(QStringLiteral("NONE"))});
-    line({dashes32()});
-    line({"DRIVER:" + given(d.driver).value_or(QStringLiteral("Not Selected"))});
-    line({"PAYMENT METHOD:" + given(d.payment).value_or(QStringLiteral("Not Selected"))});
+    for (const QVariant& v : {d.cname, d.address, d.suburb, d.phone}) printLine({v.toString()});
+    printLine({dashes32()});
+    printLine({"INSTRUCTIONS"});
+    printLine({dashes32()});
+    printLine({given(d.comment).value_or(QStringLiteral("NONE"))});
+    printLine({dashes32()});
+    printLine({"DRIVER:" + given(d.driver).value_or(QStringLiteral("Not Selected"))});
+    printLine({"PAYMENT METHOD:" + given(d.payment).value_or(QStringLiteral("Not Selected"))});
     const std::optional<QString> taken = given(d.otime);
-    line({"ORDER WAS TAKEN AT:" + (taken ? moment(d.otime) : QStringLiteral("No Time available"))});
-    line({dashes32()});
+    printLine(
+        {"ORDER WAS TAKEN AT:" + (taken ? moment(d.otime) : QStringLiteral("No Time available"))});
+    printLine({dashes32()});
 }
 
 void printBillLayout(const BillPrint& b) {
@@ -313,24 +304,25 @@ void printBillLayout(const BillPrint& b) {
     TaxTotals taxes;
     const Money sum = printBillLines(b.lines, b.mode, taxes, false, 39);
     if (format::val(b.percent) > 0 && format::val(b.perpeop) > 0) {
-        line(withAmount({"Subtotal....."}, sum.format(QStringLiteral("#####0.00"))));
-        line(withAmount(
+        printLine(withAmount({"Subtotal....."}, sum.format(QStringLiteral("#####0.00"))));
+        printLine(withAmount(
             {devices::number(format::val(b.percent)), "% Discount for " + b.perpeop + " Guest(s)"},
             b.disc));
     }
     if (b.mode == bill::TaxMode::Inclusive)
-        line(withAmount({"Total - "}, amountOf(b.billtotal).format(QStringLiteral("#####0.00"))));
+        printLine(withAmount({"Total - "},
+                             printedAmount(b.billtotal).format(QStringLiteral("#####0.00"))));
     else
-        line(
-            withAmount({"Subtotal - "}, amountOf(b.subtotal1).format(QStringLiteral("#####0.00"))));
+        printLine(withAmount({"Subtotal - "},
+                             printedAmount(b.subtotal1).format(QStringLiteral("#####0.00"))));
     if (format::val(b.billtotal) > 0) printTaxes(b, taxes);
-    line({dashes39()});
+    printLine({dashes39()});
     printFooter(b);
     if (b.delivery) printDeliveryBlock(*b.delivery);
     printTips(b);
-    for (int i = 0; i < 3; ++i) line({" "});
-    line({"              THANK YOU"});
-    for (int i = 0; i < 11; ++i) line({" "});
+    for (int i = 0; i < 3; ++i) printLine({" "});
+    printLine({"              THANK YOU"});
+    for (int i = 0; i < 11; ++i) printLine({" "});
 }
 
 }  // namespace tillora::printing

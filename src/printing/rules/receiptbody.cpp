@@ -8,6 +8,7 @@
 #include "common/format/format.h"
 #include "common/format/number.h"
 #include "common/locale/locale.h"
+#include "printing/rules/printline.h"
 
 namespace tillora::printing {
 
@@ -15,14 +16,6 @@ namespace {
 
 using devices::PrintItem;
 using devices::tab;
-
-void line(const QList<PrintItem>& items = {}) {
-    devices::printers().print(items);
-}
-
-Money amountOf(const QString& text) {
-    return Money::fromDouble(format::val(text));
-}
 
 const QString& dashes40() {
     static const QString d(40, QLatin1Char('-'));
@@ -39,21 +32,21 @@ void printHeading(const ReceiptBody& body) {
     for (int i = 0; i < 4; ++i) {
         const QString& heading = b.headers[i];
         column = headingColumn(heading, column);
-        line({tab(column), heading});
+        printLine({tab(column), heading});
     }
-    line({dashes40()});
+    printLine({dashes40()});
     if (isLocale(b.locale, "australia")) {
-        line({"TAX INVOICE NO", tab(20), b.billno});
-        if (format::val(b.headers[4]) > 0) line({"ABN:", tab(20), b.headers[4]});
+        printLine({"TAX INVOICE NO", tab(20), b.billno});
+        if (format::val(b.headers[4]) > 0) printLine({"ABN:", tab(20), b.headers[4]});
     }
-    line({"Transaction #:", tab(20), b.billno});
-    if (!bill::TableRef::of(b.table).quicksale()) line({"Tabel ID #:", tab(20), b.table});
-    line({"Date", tab(20), locale::shortDate(b.printed.date())});
-    line({"Time", tab(20), locale::timeText(b.printed.time())});
-    line({"Cashier Name:", tab(20), b.server});
-    line({"No of Guests", tab(20), body.guests});
-    line({" "});
-    line({" "});
+    printLine({"Transaction #:", tab(20), b.billno});
+    if (!bill::TableRef::of(b.table).quicksale()) printLine({"Tabel ID #:", tab(20), b.table});
+    printLine({"Date", tab(20), locale::shortDate(b.printed.date())});
+    printLine({"Time", tab(20), locale::timeText(b.printed.time())});
+    printLine({"Cashier Name:", tab(20), b.server});
+    printLine({"No of Guests", tab(20), body.guests});
+    printLine({" "});
+    printLine({" "});
 }
 
 void printTotals(const BillPrint& b, const TaxTotals& taxes, Money itemsSum) {
@@ -66,24 +59,24 @@ void printTotals(const BillPrint& b, const TaxTotals& taxes, Money itemsSum) {
         QList<PrintItem> items{devices::number(format::val(b.percent)),
                                "% Discount for " + b.perpeop + " Guest(s)"};
         items += rightAligned(b.disc);
-        line(items);
+        printLine(items);
     }
-    line({dashes40()});
+    printLine({dashes40()});
     Money subtotal;
     if (inclusive) {
-        printAmountLine(QStringLiteral("Total -"), amountOf(b.billtotal).format(wide));
+        printAmountLine(QStringLiteral("Total -"), printedAmount(b.billtotal).format(wide));
     } else {
-        subtotal = amountOf(b.subtotal1);
+        subtotal = printedAmount(b.subtotal1);
         printAmountLine(QStringLiteral("Subtotal -"), subtotal.format(wide));
     }
     if (!(format::val(b.billtotal) > 0 && taxes.sum() > Money())) return;
     if (isLocale(b.locale, "australia")) {
-        line({" "});
-        line({" "});
-        line({"      Item market as * are taxed"});
-        line();
+        printLine({" "});
+        printLine({" "});
+        printLine({"      Item market as * are taxed"});
+        printLine();
     }
-    if (inclusive) line({"        Summary of Tax included"});
+    if (inclusive) printLine({"        Summary of Tax included"});
     Money tax;
     for (int i = 0; i < taxes.entries().size(); ++i) {
         tax += taxes.entries()[i].amount;
@@ -96,18 +89,18 @@ void printTotals(const BillPrint& b, const TaxTotals& taxes, Money itemsSum) {
     if (inclusive) {
         printAmountLine(QStringLiteral("Tax -"), tax.format(cents));
     } else if (cascading) {
-        line({" "});
+        printLine({" "});
         printAmountLine(QStringLiteral("TOTAL - "), (tax + subtotal).format(cents));
-        line({" "});
+        printLine({" "});
     } else {
-        line({" "});
+        printLine({" "});
         printAmountLine(QStringLiteral("Tax - "), tax.format(cents));
-        line({" "});
+        printLine({" "});
         printAmountLine(QStringLiteral("TOTAL - "), b.billtotal);
     }
     if (b.xrate != 0)
         printAmountLine("TOTAL in " + b.xsymbol,
-                        bill::inSecondCurrency(amountOf(b.billtotal), b.xrate).format(cents));
+                        bill::inSecondCurrency(printedAmount(b.billtotal), b.xrate).format(cents));
 }
 
 // The suggested tip and the lines for a written tip, the last line left open.
@@ -115,25 +108,25 @@ void printTips(const ReceiptBody& body) {
     const BillPrint& b = body.bill;
     if (isLocale(b.locale, "usa")) return;
     if (b.tips > 0) {
-        const Money total = amountOf(b.billtotal);
+        const Money total = printedAmount(b.billtotal);
         const Money tip = total.scaledToCents(b.tips, 100);
-        line();
-        line();
+        printLine();
+        printLine();
         printAmountLine("Suggested Gratitute/TIPS %" + format::str(b.tips),
                         tip.format(QStringLiteral("###0.00")));
-        line({dashes40()});
+        printLine({dashes40()});
         printAmountLine(QStringLiteral("Total inclusive Suggested Tips"),
                         (tip + total).format(QStringLiteral("####0.00")));
     }
     if (!b.mailread || !body.cardAmounts) return;
-    line();
-    line();
+    printLine();
+    printLine();
     devices::printers().print({"Add Tips-thank you"}, true);
     devices::dotline();
-    line({" "});
-    line({" "});
-    line({" "});
-    line({"\r"});
+    printLine({" "});
+    printLine({" "});
+    printLine({" "});
+    printLine({"\r"});
     devices::printers().print({"Total including Tips"}, true);
     devices::dotline();
 }
@@ -150,8 +143,8 @@ void printReceiptBody(const ReceiptBody& body) {
     printTips(body);
     // The first blank ends a line the tip lines left open.
     if (!body.inreceipt)
-        for (int i = 0; i < 11; ++i) line({" "});
-    line({" "});
+        for (int i = 0; i < 11; ++i) printLine({" "});
+    printLine({" "});
 }
 
 bool unsentLines(const QVector<bill::Line>& lines) {

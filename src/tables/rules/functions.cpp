@@ -11,10 +11,6 @@ namespace tillora::tables {
 
 namespace {
 
-int minutesOf(const QTime& t) {
-    return t.hour() * 60 + t.minute();
-}
-
 // Releases at the end of a placement the table it took for this workstation.
 class HeldWhilePlacing {
   public:
@@ -76,8 +72,8 @@ std::optional<int> lunchHour(const QString& lunchstart) {
 }
 
 MealWindow dueWindow(const QString& bookingtime, int lunch, const QTime& now, bool& morning) {
-    const int sinceLunch = minutesOf(now) - lunch * 60;
-    const int sinceFive = minutesOf(now) - 17 * 60;
+    const int sinceLunch = clock::minutesOf(now) - lunch * 60;
+    const int sinceFive = clock::minutesOf(now) - 17 * 60;
     if (bookingtime == QLatin1String("Lunch"))
         return sinceLunch > 0 && sinceFive < 0 ? MealWindow::Lunch : MealWindow::None;
     if (sinceLunch >= -300 && sinceLunch <= -1) morning = true;

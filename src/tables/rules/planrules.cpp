@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <random>
 
+#include "common/clock/clock.h"
 #include "common/db/recordset.h"
 
 namespace tillora::tables {
@@ -16,10 +17,6 @@ constexpr int kEvening = 17 * 60;
 
 const QString kCashSale = QStringLiteral("Cash Sale");
 const QString kMarks = QStringLiteral("####");
-
-int minutesOf(const QTime& t) {
-    return t.hour() * 60 + t.minute();
-}
 
 // A whole number from 1 to `bound`: the integer part of `bound` times a uniform number in
 // [0, 1), plus 1.
@@ -146,7 +143,7 @@ TableLook lookOf(const PlanBills& bills, const QString& tag, const QTime& now, i
         // Minutes of the day: a bill saved before midnight shows no reminder after it.
         look.reminder = !bill->paid && !cashSale && look.state != BillState::Unserved &&
                         bill->saved.isValid() &&
-                        minutesOf(now) - minutesOf(bill->saved) >= interval;
+                        clock::minutesOf(now) - clock::minutesOf(bill->saved) >= interval;
     }
     const QString allowed = serverallowed.trimmed();
     look.hide = !allowed.isEmpty() && allowed != QLatin1String("all") && !server.isEmpty() &&
@@ -155,7 +152,7 @@ TableLook lookOf(const PlanBills& bills, const QString& tag, const QTime& now, i
 }
 
 bool functionsDue(const QTime& now, int lunchstart) {
-    const int minute = minutesOf(now);
+    const int minute = clock::minutesOf(now);
     return (minute > lunchstart * 60 && minute < kEvening) || minute > kEvening;
 }
 
