@@ -18,7 +18,7 @@ namespace {
 using forms::Twips;
 using orderentry::enterceipt;
 
-std::string problems() {
+std::string splitProblems() {
     return problemsOf({"enterceipt"});
 }
 
@@ -85,7 +85,7 @@ class SplitFramesLayoutTest : public OrderEntryTest {
 TEST_F(SplitFramesLayoutTest, TheListHoldsTwentyTwoSplitBillsOverTheTableButtons) {
     enterceipt& s = start();
     keepScreenshot("enterceipt-splitlist");
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(splitProblems(), "");
     expectPlace(s.sbframe, {60, 60, 4800, 11400});
     for (int i = 0; i < 22; ++i) {
         EXPECT_TRUE(s.sbbl[i]->isVisible()) << i;
@@ -107,7 +107,7 @@ TEST_F(SplitFramesLayoutTest, ALongSplitBillOpensBeneathTheLinesOfTheBill) {
         s.sbbl[2]->click();  // 30 lines
         QCoreApplication::processEvents();
         keepScreenshot(inclusive ? "enterceipt-splitopen" : "enterceipt-splitopen-taxes");
-        EXPECT_EQ(problems(), "");
+        EXPECT_EQ(splitProblems(), "");
         expectPlace(s.tbframe, {5100, 5340, 5520, 6120});
         EXPECT_TRUE(s.sbframe->isHidden());
         EXPECT_GT(s.splitbill->verticalScrollBar()->maximum(), 0);  // its lines scroll
@@ -137,7 +137,7 @@ TEST_F(SplitFramesLayoutTest, ThePincodePadOpensOverBothFrames) {
     ASSERT_TRUE(s.sbframe->isVisible());
     ASSERT_TRUE(s.tbframe->isVisible());
     keepScreenshot("enterceipt-splitpincode");
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(splitProblems(), "");
     expectInReach(s.okbutt);
     expectInReach(s.cancomm);
     for (int i : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) expectInReach(s.Command2[i]);

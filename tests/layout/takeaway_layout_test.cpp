@@ -15,7 +15,7 @@ namespace {
 using forms::Twips;
 using orderentry::enterceipt;
 
-std::string problems() {
+std::string takeawayProblems() {
     return problemsOf({"enterceipt"});
 }
 
@@ -56,13 +56,13 @@ TEST_F(TakeAwayLayoutTest, TheOrdersAndTheDeliveryPanelFitTheirFrame) {
     EXPECT_TRUE(s.takebutt[50]->isVisible());
     EXPECT_FALSE(s.driverbutt->isVisible());
     keepScreenshot("enterceipt-takeaway-orders");
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(takeawayProblems(), "");
     expectFrameOnTop(s);
 
     s.Command8->click();
     EXPECT_TRUE(s.driverbutt->isVisible());
     keepScreenshot("enterceipt-delivery-orders");
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(takeawayProblems(), "");
     const Twips frame = *forms::placeOf(s.takeframe);
     EXPECT_EQ(s.driverbutt->geometry(),
               expectedRect(s.driverbutt->window(), {1800, 10920, 1815, 615}, frame));
@@ -74,7 +74,7 @@ TEST_F(TakeAwayLayoutTest, TheOrdersAndTheDeliveryPanelFitTheirFrame) {
     s.Command10->click();
     ASSERT_TRUE(s.hdframe->isVisible());
     keepScreenshot("enterceipt-delivery-panel");
-    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(takeawayProblems(), "");
     expectFrameOnTop(s);
     const QRect panel = onWindow(s.hdframe);
     QWidget* top = s.window()->childAt(panel.center());

@@ -2,14 +2,15 @@
 // units, tax percentages, selling by weight, the availability pair and the buttons that
 // follow the name.
 #include "menusetup/itemsscreen.h"
+#include "support/colours.h"
 
 namespace tillora {
 namespace {
 
 using menusetup::stocksetupform;
 
-const QColor kGreen(0, 255, 0);
-const QColor kRed(255, 0, 0);
+using test::kGreen;
+using test::kRed;
 
 class ItemFieldsTest : public test::ItemsScreenTest {
   protected:

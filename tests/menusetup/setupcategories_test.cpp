@@ -15,6 +15,7 @@
 #include "orderentry/productform.h"
 #include "preferences/setupform.h"
 #include "startup/welcomeform.h"
+#include "support/colours.h"
 #include "support/fixture.h"
 #include "support/hostile.h"
 #include "support/workstation.h"
@@ -25,7 +26,7 @@ namespace {
 using dialogs::Answer;
 using menusetup::setupcategories;
 
-const QColor kWhite(255, 255, 255);
+using test::kWhite;
 const QStringList kPrinters = {"bar", "bill", "kitchen", "pole", "report"};
 
 class SetupcategoriesTest : public test::OrderEntryTest {

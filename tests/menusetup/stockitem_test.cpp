@@ -1,13 +1,14 @@
 // An item place touched on the items screen: a stored item loaded into the detail frame, or a
 // new one typed at a free place, and "Record/Update Item Info" storing it or refusing it.
 #include "menusetup/itemsscreen.h"
+#include "support/colours.h"
 
 namespace tillora {
 namespace {
 
 using menusetup::stocksetupform;
 
-const QColor kYellow(255, 255, 0);
+using test::kYellow;
 
 class StockItemTest : public test::ItemsScreenTest {
   protected:

@@ -10,13 +10,14 @@
 #include "menusetup/setupcategories.h"
 #include "preferences/setupform.h"
 #include "startup/welcomeform.h"
+#include "support/colours.h"
 
 namespace tillora {
 namespace {
 
 using menusetup::stocksetupform;
 
-const QColor kFaceYellow(255, 255, 0);
+using test::kYellow;
 
 class StocksetupformTest : public test::ItemsScreenTest {};
 
@@ -55,7 +56,7 @@ TEST_F(StocksetupformTest, ADepartmentChosenIsYellowWithItsHintAndItsItems) {
     item("Burger", 0);
     item("Chips", 43);
     stocksetupform& s = open(7);
-    EXPECT_EQ(colourOf(s.catbutt[7]), kFaceYellow);
+    EXPECT_EQ(colourOf(s.catbutt[7]), kYellow);
     EXPECT_EQ(s.itmeinfo->text(), "WINE BEVERAGES only");
     EXPECT_EQ(s.category->text(), "Wine");
     EXPECT_EQ(s.selcatname, "Wine");
@@ -122,7 +123,7 @@ TEST_F(StocksetupformTest, DepartmentsKeepTheirOwnLookAndGetItBackWhenLeft) {
     s.catbutt[4]->click();
     s.catbutt[7]->click();
     EXPECT_EQ(colourOf(s.catbutt[4]), QColor(0, 0, 255));
-    EXPECT_EQ(colourOf(s.catbutt[7]), kFaceYellow);
+    EXPECT_EQ(colourOf(s.catbutt[7]), kYellow);
     // A colour of one digit is not given back: the button takes the button face.
     s.catbutt[4]->click();
     EXPECT_EQ(colourOf(s.catbutt[7]), buttonFace());

@@ -4,6 +4,7 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/productform.h"
+#include "support/colours.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 
@@ -17,7 +18,7 @@ const QString kReason =
 const QString kAdvice = QStringLiteral(
     "\r\rIf the Error persists go to SETUP AND PREFERENCES and select COMPACT AND REPAIR "
     "DATABASE- On the Host/Server machine only");
-const QColor kWhite(255, 255, 255);
+using test::kWhite;
 
 class DepartmentsTest : public test::OrderEntryTest {
   protected:

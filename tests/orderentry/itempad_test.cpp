@@ -4,6 +4,7 @@
 #include "orderentry/extraform.h"
 #include "orderentry/itemslots.h"
 #include "orderentry/productform.h"
+#include "support/colours.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 
@@ -13,7 +14,7 @@ namespace {
 using orderentry::enterceipt;
 using orderentry::productform;
 
-const QColor kRed(255, 0, 0);
+using test::kRed;
 const QString kTryAgain = QStringLiteral("Please try again, Thank you");
 
 class ItemPadTest : public test::OrderEntryTest {

@@ -18,7 +18,7 @@ using orderentry::PayAsk;
 using payment::Paying;
 
 // The shared folder as a workstation of the host "HOST" names it.
-const QString kShare = "\\\\HOST\\Tillora";
+using test::kShare;
 
 class OrderSessionTest : public test::WorkstationTest {
   protected:

@@ -16,7 +16,7 @@ using orderentry::OrderSession;
 using tables::LockResult;
 
 // The shared folder as a workstation of the host "HOST" names it.
-const QString kShare = "\\\\HOST\\Tillora";
+using test::kShare;
 
 class TableSessionTest : public test::WorkstationTest {
   protected:

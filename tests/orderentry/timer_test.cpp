@@ -10,6 +10,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "startup/welcomeform.h"
+#include "support/colours.h"
 #include "support/fixture.h"
 #include "support/settings.h"
 #include "support/workstation.h"
@@ -19,13 +20,13 @@ namespace {
 
 using orderentry::enterceipt;
 
-const QColor kWhite(255, 255, 255);
-const QColor kGreen(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kRed(255, 0, 0);
+using test::kCyan;
+using test::kGreen;
+using test::kRed;
+using test::kWhite;
+using test::kYellow;
 
-const QString kAdvice =
+const QString kNetworkAdvice =
     "\rAn Error has occured, please check all Network connections, and try again";
 
 // A 1 x 1 GIF.
@@ -465,7 +466,7 @@ TEST_F(TimerTest, LostSharedDatabaseShowsOneBoxAtATimeAndThePassGoesOn) {
         const QStringList shown = boxes();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_TRUE(shown[0].startsWith("COULD NOT FIND FILE")) << shown[0].toStdString();
-        EXPECT_TRUE(shown[0].endsWith(kAdvice));
+        EXPECT_TRUE(shown[0].endsWith(kNetworkAdvice));
         EXPECT_EQ(colour(s().Command1[0]), kWhite);
         EXPECT_EQ(s().lbltime->text(), "9:31:00 AM");
     }

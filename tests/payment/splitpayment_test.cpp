@@ -13,6 +13,7 @@
 #include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/generalerror.h"
+#include "support/colours.h"
 #include "support/settings.h"
 #include "support/stockrows.h"
 #include "support/workstation.h"
@@ -25,7 +26,7 @@ using orderentry::enterceipt;
 using payment::cashform;
 
 using test::kGeneral;
-const QColor kGreen(0, 255, 0);
+using test::kGreen;
 
 // Table T1 (the first table button) holds bill 12 of 2 guests served by Sam: a steak of 24.00
 // and two glasses of wine of 8.50, prices with their tax (GST 2.18 and 1.55). Ann is in charge

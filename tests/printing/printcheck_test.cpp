@@ -3,15 +3,16 @@
 #include <QPalette>
 
 #include "printing/ticketfixture.h"
+#include "support/colours.h"
 
 namespace tillora {
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kCyan(0, 255, 255);
+using test::kBlack;
+using test::kCyan;
+using test::kGreen;
+using test::kRed;
+using test::kWhite;
 
 class PrintcheckTest : public test::TicketTest {
   protected:

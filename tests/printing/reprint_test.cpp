@@ -18,7 +18,7 @@ namespace tillora {
 namespace {
 
 const QString kDashes31(31, '-');
-const QString kDashes32(32, '-');
+const QString kReprintDashes(32, '-');
 
 class ReprintTest : public test::WorkstationTest {
   protected:
@@ -105,12 +105,12 @@ TEST_F(ReprintTest, AnOrderPrintsAgainOnEachOfItsPrintersAsStored) {
                                                    kDashes31,
                                                    " 1 x Tiramisu",
                                                    "   [no cream",
-                                                   kDashes32,
+                                                   kReprintDashes,
                                                    " ",
                                                    " ",
                                                    " ",
                                                    "T1",
-                                                   kDashes32,
+                                                   kReprintDashes,
                                                    "ORDER FOR:",
                                                    "####Jo B####"};
     ASSERT_EQ(recorder->documents("kitchen").size(), 1);
@@ -128,14 +128,14 @@ TEST_F(ReprintTest, AnOrderPrintsAgainOnEachOfItsPrintersAsStored) {
                                          "Guests on Table:2",
                                          kDashes31,
                                          " 1 x Wine Glass",
-                                         kDashes32,
+                                         kReprintDashes,
                                          " ",
                                          " ",
                                          " ",
-                                         kDashes32,
+                                         kReprintDashes,
                                          "ORDER FOR TABLE: T1",
-                                         kDashes32,
-                                         kDashes32,
+                                         kReprintDashes,
+                                         kReprintDashes,
                                          "ORDER FOR:",
                                          "####Jo B####"};
     for (int i = 0; i < 11; ++i) bar << " ";
@@ -157,7 +157,8 @@ TEST_F(ReprintTest, EachTicketPrintedAgainEndsWithTheWorkstationsCut) {
     const QByteArray cut = QByteArray::fromHex("1B400D0A1B6D0D0A");
     ASSERT_EQ(recorder->documents("kitchen").size(), 1);
     const devices::Document k = recorder->documents("kitchen")[0];
-    EXPECT_EQ(k.texts().mid(16, 4), (QStringList{"T1", kDashes32, "ORDER FOR:", "####Jo B####"}));
+    EXPECT_EQ(k.texts().mid(16, 4),
+              (QStringList{"T1", kReprintDashes, "ORDER FOR:", "####Jo B####"}));
     EXPECT_EQ(k.texts().mid(20), QStringList(11, " "));
     EXPECT_EQ(k.cut, cut);
     ASSERT_EQ(recorder->documents("Generic / Text Only").size(), 1);

@@ -11,6 +11,7 @@
 #include "bill/columns.h"
 #include "common/clock/clock.h"
 #include "common/db/writehooks.h"
+#include "support/colours.h"
 #include "support/grid.h"
 #include "tables/tablestest.h"
 
@@ -19,11 +20,11 @@ namespace {
 
 using tables::seltable;
 
-const QColor kWhite(255, 255, 255);
-const QColor kCyan(0, 255, 255);
-const QColor kYellow(255, 255, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kRed(255, 0, 0);
+using test::kCyan;
+using test::kGreen;
+using test::kRed;
+using test::kWhite;
+using test::kYellow;
 
 class SeltableTest : public test::TablesTest {
   protected:
