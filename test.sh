@@ -7,6 +7,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILLORA_TESTS=ON \
   -DTILLORA_WERROR="${TILLORA_WERROR:-OFF}" >/dev/null
 cmake --build build -j"$jobs"
+. ./scripts/memory-tmpdir.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 # The screens' stacking and keyboard focus once more on a real X server without a window

@@ -10,6 +10,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILLORA_TESTS=ON \
   -DTILLORA_BENCH=OFF -DTILLORA_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
+. ./scripts/memory-tmpdir.sh
 # The slow unwinder: Qt is built without frame pointers, and a leak is matched against
 # scripts/lsan.supp by its whole stack.
 export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:abort_on_error=1:strict_string_checks=1
