@@ -9,7 +9,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -19,11 +18,14 @@
 #include "payment/rules/cardgateway.h"
 #include "payment/rules/cardmarks.h"
 #include "payment/rules/cardroads.h"
+#include "payment/rules/cardsettle.h"
 #include "payment/rules/deposit.h"
+#include "payment/rules/dualcurrency.h"
 #include "payment/rules/outcome.h"
 #include "payment/rules/paymentrequest.h"
 #include "payment/rules/processing.h"
 #include "payment/rules/tender.h"
+#include "payment/rules/tenderboxes.h"
 #include "payment/rules/tenderpad.h"
 #include "payment/rules/tippanel.h"
 
@@ -221,6 +223,11 @@ class cashform : public forms::Form {
     void boxChanged(QLineEdit* box);
     void cashChanged();
     void recompute();
+    // The balance box shows `text`; balance_ holds it.
+    void showbalance(const QString& text);
+    // The tender box a box is, if it is one.
+    std::optional<TenderBox> boxof(const QLineEdit* box) const;
+    // The amount a tender box holds; 0 for a box that is none.
     Money amountOf(const QLineEdit* box) const;
     // The box the keypad and the notes key into; orgtext shows its keyword.
     void settarget(KeyTarget target);
@@ -267,7 +274,8 @@ class cashform : public forms::Form {
     void resettips();
     void tipamount_Change();
 
-    std::map<const QLineEdit*, QString> taken_;  // each box's last text taken as an amount
+    TenderBoxes boxes_;  // each tender box's amount, from the last text it took
+    QString balance_;    // the balance as its box shows it
     PaymentRequest request_;
     TenderPad pad_;
     // How far the payment on screen is, as printedtext shows it: opened ("n"), its bill's body
@@ -382,10 +390,9 @@ class cashform : public forms::Form {
     // and only the Finalize of the card marked takes the balance, once its sale's answer is
     // stored.
     void closecardsales(bool debit, bool credit, bool answered);
-    // A mark whose sale's answer was never stored: the card service is asked about that sale,
-    // else the member decides after checking the terminal; the card is not charged again while
-    // it may have been. The marks as they stand afterwards.
-    CardMarks settleunanswered(CardMarks marks);
+    // How a mark whose sale's answer was never stored is settled on this screen: the card
+    // service asked, the sale it found kept, the mark cleared, the member told and asked.
+    SettleSteps settlesteps();
     // The card service asked about the bill's last sale; its answer in `reply`.
     GatewayOutcome asksale(GatewayResponse& reply);
     // A sale the card service has as charged: its answer stored and kept, the member told.
@@ -418,8 +425,7 @@ class cashform : public forms::Form {
     std::unique_ptr<cardgateway> gateway_;  // made at the first card sale, kept while loaded
     QString cardbill_;                      // the bill (or split bill) the card reply is of
     bool cardstored_ = false;               // the last sale's answer is stored on the bill
-    QString dualbill_;  // the bill (or split bill) whose amount to pay was converted
-    Money dualtotal_;   // the amount to pay it was converted to
+    Converted converted_;  // the bill (or split bill) whose amount to pay was converted, and how
 };
 
 }  // namespace tillora::payment

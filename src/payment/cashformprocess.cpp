@@ -92,7 +92,7 @@ void cashform::processpayment() {
         return;
     }
     cardflow = false;
-    balancetext->setText(bill::twoDecimals(owing_));
+    showbalance(bill::twoDecimals(owing_));
     try {
         drawersettings_ = readdrawersettings(app::localDatabase());
         const preferences::RowRead read =
@@ -121,7 +121,7 @@ void cashform::processpayment() {
             devices::findprinter(drawersettings_.billprinter, devices::Match::Exact);
         if (found.found) drawerport_ = found.port;
     }
-    balancetext->setText(format::cstr(owing_.toDouble()));
+    showbalance(format::cstr(owing_.toDouble()));
 
     if (const auto refused = checkboxes()) {
         dialogs::msgBox(refused->message, refused->critical ? Icon::Critical : Icon::Information);

@@ -113,9 +113,7 @@ bool cashform::printreceipt() {
     if (!p.findprinter(settings.billprinter, devices::Match::Exact, true).found) return false;
 
     Tendered t;
-    for (const QLineEdit* card :
-         {cardtext1.data(), cardtext2.data(), cardtext3.data(), cardtext4.data()})
-        t.handkeyed += amountOf(card);
+    t.handkeyed = boxes_.handkeyed();
     t.cards = t.handkeyed + amountOf(creditpay) + amountOf(debitpay);
     const bool deposit = request_.deposit();
     const bool carded = t.cards > Money() || !cardtype.trimmed().isEmpty();

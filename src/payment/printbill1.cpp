@@ -121,11 +121,7 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     body.bill.mailread = settings.mailread;
     body.bill.printed = clock::now();
     body.guests = QString::number(onscreen.guests);
-    double cards = 0;
-    for (const QLineEdit* card :
-         {cardtext1.data(), cardtext2.data(), cardtext3.data(), cardtext4.data()})
-        cards += format::val(card->text());
-    body.cardAmounts = cards > 0;
+    body.cardAmounts = boxes_.handkeyed() > Money();
     body.inreceipt = inreceipt;
 
     try {
