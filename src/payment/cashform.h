@@ -158,7 +158,7 @@ class cashform : public forms::Form {
         Refused,  // an empty bill, or a low average per guest not to be printed: its box shown
         Failed,   // the bill printer could not be printed to: the document is dropped
     };
-    // The bill of the order screen, or the split invoice of the split bill being paid, on the
+    // The bill handed over, or the split invoice of the split bill being paid, on the
     // bill printer, leaving the document open. Outside the receipt its failures are shown;
     // inside it a failure is left to the receipt, and a database failure throws db::DbError.
     // The paid receipt (printbill) is false, too, when its settings cannot be read.
@@ -200,9 +200,6 @@ class cashform : public forms::Form {
   public:
     // <<< the tip panel
 
-    // The tenders as they stand in the boxes (boxes refused keep their last amount).
-    Tenders tenders() const;
-
     // >>> a paid take-away or delivery bill taken off the open bills
     // The shared `setup.clearcheck` as the opening read it: such a bill leaves with its
     // payment, whose unit of work deletes it (payment::removepaidbill).
@@ -212,6 +209,9 @@ class cashform : public forms::Form {
   signals:
     // What became of the payment, as it happens: the screens it was handed over from take it.
     void paymentoutcome(const PaymentOutcome& outcome);
+    // What those screens are told of the screen meanwhile: the bill as it prints, the deposit's
+    // receipt, the screen left.
+    void paymentnotice(const PaymentOutcome& notice);
 
   protected:
     void createControls(QWidget* window) override;
@@ -225,8 +225,6 @@ class cashform : public forms::Form {
     void recompute();
     // The balance box shows `text`; balance_ holds it.
     void showbalance(const QString& text);
-    // The tender box a box is, if it is one.
-    std::optional<TenderBox> boxof(const QLineEdit* box) const;
     // The amount a tender box holds; 0 for a box that is none.
     Money amountOf(const QLineEdit* box) const;
     // The box the keypad and the notes key into; orgtext shows its keyword.
@@ -244,8 +242,8 @@ class cashform : public forms::Form {
     void clearpole();
     void writepole(const QByteArray& bytes);
     void leave(bool tableplan);
-    // Unloads the screen and shows the one the member comes back to: the function screen after
-    // a deposit, which it was opened from, else the table plan or the order screen.
+    // Unloads the screen, then tells that it was left: the screen the member comes back to
+    // shows itself, the table plan when `tableplan`.
     void unloadto(bool tableplan);
     // Left unpaid (PAY LATER, an authorised card): told as such.
     void leaveidle();
@@ -371,15 +369,10 @@ class cashform : public forms::Form {
     void formDeactivate() override;
 
   private:
-    // After a function deposit's commit its balance and deposits paid are handed to the
-    // function screen, which prints, records and clears its booking.
-    void handdeposit(const PaymentRecord& payment);
     // The gateway's card amounts without the bill's approved mark for their card.
     std::optional<Refusal> unapprovedcard() const;
 
     void connectCardControls();
-    // A card sale runs on the amounts in the boxes.
-    bool salewanted() const;
     void askSecondCurrency(double rate, const QString& symbol);
     void dualbutt_Click();
     void cardOpening();

@@ -236,7 +236,7 @@ void cashform::auth1_Click() {
 void cashform::cardAuthorize(bool debit) {
     cardflow = true;
     takeCardAmount(debit);
-    const bool sale = salewanted();
+    const bool sale = salewanted(usegateway_, amountOf(debitpay), amountOf(creditpay));
     if (!chargeCard(debit)) return;
     // The bill stays open: the member is told the sale and the way to complete it.
     if (sale)
@@ -249,10 +249,6 @@ void cashform::cardAuthorize(bool debit) {
                                       "the payment")}),
             dialogs::Icon::Information);
     leaveidle();
-}
-
-bool cashform::salewanted() const {
-    return payment::salewanted(usegateway_, amountOf(debitpay), amountOf(creditpay));
 }
 
 // The twins take the balance each in its own way: the debit card only a balance above zero,
@@ -274,7 +270,7 @@ void cashform::takeCardAmount(bool debit) {
 // answer could not be stored. A card sale's slip is printed once the sale is approved, so that
 // it carries the transaction a tip is later added to, and a declined card gets no slip to sign.
 bool cashform::chargeCard(bool debit) {
-    const bool sale = salewanted();
+    const bool sale = salewanted(usegateway_, amountOf(debitpay), amountOf(creditpay));
     if (!sale && !cardslipprinted) printbill();
     if (!takemark(debit)) return false;
     if (debit) creditpay->clear();

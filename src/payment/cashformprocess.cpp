@@ -13,6 +13,7 @@
 #include "common/forms/canvas.h"
 #include "common/forms/fonts.h"
 #include "payment/cashform.h"
+#include "payment/rules/deposit.h"
 #include "preferences/rules/snapshot.h"
 #include "tables/rules/tablelock.h"
 
@@ -38,7 +39,7 @@ PaymentRecord cashform::paymentinboxes() const {
     p.stationid = request_.workstation;
     p.total = topay_;
     p.totalshown = total->text();
-    p.tenders = tenders();
+    p.tenders = boxes_.tenders();
     p.cashreceived = amountOf(cashreceivedtext);
     p.change = change_;
     p.tabcustid = accountcustomer;
@@ -67,7 +68,7 @@ BillFacts cashform::billfacts() const {
 }
 
 std::optional<Refusal> cashform::checkboxes() const {
-    const Tenders t = tenders();
+    const Tenders t = boxes_.tenders();
     CheckedAmounts a;
     // What is owed as the balance rule gives it, on the amount to pay after any discount: the box
     // shows an overpayment as 0.00.
@@ -186,7 +187,13 @@ void cashform::recordandshow(PaymentRecord& payment) {
     }
     recorded_ = true;
     releasetable(payment, where.folder);
-    if (payment.deposit()) handdeposit(payment);
+    if (payment.deposit()) {
+        // The function screen prints, records and clears its booking with what it paid.
+        PaymentOutcome deposited =
+            outcomeof(PaymentOutcome::Kind::DepositRecorded, request_, tableplan_);
+        deposited.deposited = depositresult(payment);
+        emit paymentoutcome(deposited);
+    }
     for (const QString& notice : notices) dialogs::msgBox(notice, Icon::Information);
     // The order screen brings the bill up to what the unit recorded, read back, never
     // written again.

@@ -18,7 +18,24 @@ namespace tillora::payment {
 using dialogs::Icon;
 
 namespace {
+
 const QString kShown = QStringLiteral("###0.00");
+
+// The tender box a box of the screen is, if it is one.
+std::optional<TenderBox> boxof(const cashform& c, const QLineEdit* box) {
+    const std::pair<const QLineEdit*, TenderBox> kBoxes[] = {
+        {c.tabtext, TenderBox::Tab},       {c.gifttext[0], TenderBox::Gift0},
+        {c.gifttext[1], TenderBox::Gift1}, {c.gifttext[2], TenderBox::Gift2},
+        {c.tiptext, TenderBox::Tip},       {c.chequetext, TenderBox::Cheque},
+        {c.cardtext1, TenderBox::Card1},   {c.cardtext2, TenderBox::Card2},
+        {c.cardtext3, TenderBox::Card3},   {c.cardtext4, TenderBox::Card4},
+        {c.debitpay, TenderBox::Debit},    {c.creditpay, TenderBox::Credit},
+        {c.cashtext, TenderBox::Cash},     {c.cashreceivedtext, TenderBox::CashReceived}};
+    for (const auto& [shown, which] : kBoxes)
+        if (box && shown == box) return which;
+    return std::nullopt;
+}
+
 }  // namespace
 
 // --- The tender boxes and the balance.
@@ -27,27 +44,13 @@ void cashform::watch(QLineEdit* box) {
     connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
 }
 
-std::optional<TenderBox> cashform::boxof(const QLineEdit* box) const {
-    const std::pair<const QLineEdit*, TenderBox> kBoxes[] = {
-        {tabtext, TenderBox::Tab},       {gifttext[0], TenderBox::Gift0},
-        {gifttext[1], TenderBox::Gift1}, {gifttext[2], TenderBox::Gift2},
-        {tiptext, TenderBox::Tip},       {chequetext, TenderBox::Cheque},
-        {cardtext1, TenderBox::Card1},   {cardtext2, TenderBox::Card2},
-        {cardtext3, TenderBox::Card3},   {cardtext4, TenderBox::Card4},
-        {debitpay, TenderBox::Debit},    {creditpay, TenderBox::Credit},
-        {cashtext, TenderBox::Cash},     {cashreceivedtext, TenderBox::CashReceived}};
-    for (const auto& [shown, which] : kBoxes)
-        if (box && shown == box) return which;
-    return std::nullopt;
-}
-
 Money cashform::amountOf(const QLineEdit* box) const {
-    const std::optional<TenderBox> which = boxof(box);
+    const std::optional<TenderBox> which = boxof(*this, box);
     return which ? boxes_.amount(*which) : Money();
 }
 
 void cashform::boxChanged(QLineEdit* box) {
-    const TenderBox which = *boxof(box);
+    const TenderBox which = *boxof(*this, box);
     const TenderReading reading = boxes_.type(which, box->text());
     if (!reading.taken()) {
         // The box keeps the amount it had: a typing slip never becomes another amount.
@@ -65,17 +68,13 @@ void cashform::boxChanged(QLineEdit* box) {
     if (box == cashtext || box == cashreceivedtext) cashChanged();
 }
 
-Tenders cashform::tenders() const {
-    return boxes_.tenders();
-}
-
 void cashform::showbalance(const QString& text) {
     balance_ = text;
     balancetext->setText(text);
 }
 
 void cashform::recompute() {
-    const Money left = owing(topay_, tenders());
+    const Money left = owing(topay_, boxes_.tenders());
     owing_ = stillowed(left) ? left.roundedToCents() : Money();
     showbalance(balanceshown(left));
     QPalette p = Shape4->palette();
