@@ -140,8 +140,9 @@ int exactItem(const QComboBox* box, const QString& text) {
 }  // namespace
 
 funcform::funcform() : forms::Form(QStringLiteral("funcform")) {
-    connect(&forms::instance<payment::cashform>(), &payment::cashform::paymentoutcome, this,
-            &funcform::takepaymentoutcome);
+    const payment::cashform& pay = forms::instance<payment::cashform>();
+    connect(&pay, &payment::cashform::paymentoutcome, this, &funcform::takepaymentoutcome);
+    connect(&pay, &payment::cashform::paymentnotice, this, &funcform::takepaymentoutcome);
 }
 
 forms::Table funcform::controls() {

@@ -112,9 +112,14 @@ class funcform : public forms::Form {
     void clear();
 
   private:
-    // A deposit left unpaid while the order screen is not loaded: the fields are emptied (with
-    // the order screen loaded, it decides, as a bill being split keeps them).
+    // What the payment screen tells: a deposit's receipt printing marks it paid; a committed
+    // deposit is taken; left after a deposit, the member comes back here, the fields emptied
+    // when nothing was paid; a deposit left unpaid while the order screen is not loaded empties
+    // the fields (with the order screen loaded, it decides, as a bill being split keeps them).
     void takepaymentoutcome(const payment::PaymentOutcome& outcome);
+    // The committed deposit's balance and deposits paid taken, then the booking printed,
+    // recorded and cleared.
+    void takerecordeddeposit(const payment::DepositResult& result);
 
   public:
     // Saves the entry fields as the function of its booking number. A database failure is

@@ -139,9 +139,49 @@ void funcform::Command10_Click() {
 }
 
 void funcform::takepaymentoutcome(const payment::PaymentOutcome& outcome) {
-    if (outcome.kind != payment::PaymentOutcome::Kind::PayLater || !isLoaded()) return;
-    if (forms::instance<orderentry::enterceipt>().isLoaded()) return;
+    using Kind = payment::PaymentOutcome::Kind;
+    switch (outcome.kind) {
+        case Kind::DepositPrinting:
+            if (isLoaded()) paidtext->setText(QStringLiteral("y"));
+            return;
+        case Kind::DepositRecorded:
+            takerecordeddeposit(outcome.deposited);
+            return;
+        case Kind::Left:
+            // Left by any road without paying, the deposit is over: the day's functions go on
+            // their tables again and another function can be loaded.
+            if (!outcome.deposit || !isLoaded()) return;
+            if (outcome.unpaid) clear();
+            show();
+            return;
+        case Kind::PayLater:
+            if (!isLoaded() || forms::instance<orderentry::enterceipt>().isLoaded()) return;
+            clear();
+            return;
+        case Kind::Recorded:
+        case Kind::Done:
+        case Kind::OneGuest:
+        case Kind::BillPrinting:
+        case Kind::BillPrinted:
+            return;
+    }
+}
+
+void funcform::takerecordeddeposit(const payment::DepositResult& result) {
+    load();
+    takedeposit(result);
+    try {
+        prc();
+        record();
+    } catch (const db::DbError& e) {
+        // The deposit is recorded; the booking keeps its fields for the function screen.
+        dialogs::unableToComplete(e.description());
+        return;
+    }
     clear();
+    dialogs::msgBox(
+        QStringLiteral("Payment for this Function has been successfully processed and recorded"),
+        dialogs::Icon::Information);
 }
 
 }  // namespace tillora::customers

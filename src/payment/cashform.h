@@ -9,7 +9,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -19,11 +18,14 @@
 #include "payment/rules/cardgateway.h"
 #include "payment/rules/cardmarks.h"
 #include "payment/rules/cardroads.h"
+#include "payment/rules/cardsettle.h"
 #include "payment/rules/deposit.h"
+#include "payment/rules/dualcurrency.h"
 #include "payment/rules/outcome.h"
 #include "payment/rules/paymentrequest.h"
 #include "payment/rules/processing.h"
 #include "payment/rules/tender.h"
+#include "payment/rules/tenderboxes.h"
 #include "payment/rules/tenderpad.h"
 #include "payment/rules/tippanel.h"
 
@@ -156,7 +158,7 @@ class cashform : public forms::Form {
         Refused,  // an empty bill, or a low average per guest not to be printed: its box shown
         Failed,   // the bill printer could not be printed to: the document is dropped
     };
-    // The bill of the order screen, or the split invoice of the split bill being paid, on the
+    // The bill handed over, or the split invoice of the split bill being paid, on the
     // bill printer, leaving the document open. Outside the receipt its failures are shown;
     // inside it a failure is left to the receipt, and a database failure throws db::DbError.
     // The paid receipt (printbill) is false, too, when its settings cannot be read.
@@ -198,9 +200,6 @@ class cashform : public forms::Form {
   public:
     // <<< the tip panel
 
-    // The tenders as they stand in the boxes (boxes refused keep their last amount).
-    Tenders tenders() const;
-
     // >>> a paid take-away or delivery bill taken off the open bills
     // The shared `setup.clearcheck` as the opening read it: such a bill leaves with its
     // payment, whose unit of work deletes it (payment::removepaidbill).
@@ -210,6 +209,9 @@ class cashform : public forms::Form {
   signals:
     // What became of the payment, as it happens: the screens it was handed over from take it.
     void paymentoutcome(const PaymentOutcome& outcome);
+    // What those screens are told of the screen meanwhile: the bill as it prints, the deposit's
+    // receipt, the screen left.
+    void paymentnotice(const PaymentOutcome& notice);
 
   protected:
     void createControls(QWidget* window) override;
@@ -221,6 +223,9 @@ class cashform : public forms::Form {
     void boxChanged(QLineEdit* box);
     void cashChanged();
     void recompute();
+    // The balance box shows `text`; balance_ holds it.
+    void showbalance(const QString& text);
+    // The amount a tender box holds; 0 for a box that is none.
     Money amountOf(const QLineEdit* box) const;
     // The box the keypad and the notes key into; orgtext shows its keyword.
     void settarget(KeyTarget target);
@@ -237,8 +242,8 @@ class cashform : public forms::Form {
     void clearpole();
     void writepole(const QByteArray& bytes);
     void leave(bool tableplan);
-    // Unloads the screen and shows the one the member comes back to: the function screen after
-    // a deposit, which it was opened from, else the table plan or the order screen.
+    // Unloads the screen, then tells that it was left: the screen the member comes back to
+    // shows itself, the table plan when `tableplan`.
     void unloadto(bool tableplan);
     // Left unpaid (PAY LATER, an authorised card): told as such.
     void leaveidle();
@@ -267,7 +272,8 @@ class cashform : public forms::Form {
     void resettips();
     void tipamount_Change();
 
-    std::map<const QLineEdit*, QString> taken_;  // each box's last text taken as an amount
+    TenderBoxes boxes_;  // each tender box's amount, from the last text it took
+    QString balance_;    // the balance as its box shows it
     PaymentRequest request_;
     TenderPad pad_;
     // How far the payment on screen is, as printedtext shows it: opened ("n"), its bill's body
@@ -363,15 +369,10 @@ class cashform : public forms::Form {
     void formDeactivate() override;
 
   private:
-    // After a function deposit's commit its balance and deposits paid are handed to the
-    // function screen, which prints, records and clears its booking.
-    void handdeposit(const PaymentRecord& payment);
     // The gateway's card amounts without the bill's approved mark for their card.
     std::optional<Refusal> unapprovedcard() const;
 
     void connectCardControls();
-    // A card sale runs on the amounts in the boxes.
-    bool salewanted() const;
     void askSecondCurrency(double rate, const QString& symbol);
     void dualbutt_Click();
     void cardOpening();
@@ -382,10 +383,9 @@ class cashform : public forms::Form {
     // and only the Finalize of the card marked takes the balance, once its sale's answer is
     // stored.
     void closecardsales(bool debit, bool credit, bool answered);
-    // A mark whose sale's answer was never stored: the card service is asked about that sale,
-    // else the member decides after checking the terminal; the card is not charged again while
-    // it may have been. The marks as they stand afterwards.
-    CardMarks settleunanswered(CardMarks marks);
+    // How a mark whose sale's answer was never stored is settled on this screen: the card
+    // service asked, the sale it found kept, the mark cleared, the member told and asked.
+    SettleSteps settlesteps();
     // The card service asked about the bill's last sale; its answer in `reply`.
     GatewayOutcome asksale(GatewayResponse& reply);
     // A sale the card service has as charged: its answer stored and kept, the member told.
@@ -418,8 +418,7 @@ class cashform : public forms::Form {
     std::unique_ptr<cardgateway> gateway_;  // made at the first card sale, kept while loaded
     QString cardbill_;                      // the bill (or split bill) the card reply is of
     bool cardstored_ = false;               // the last sale's answer is stored on the bill
-    QString dualbill_;  // the bill (or split bill) whose amount to pay was converted
-    Money dualtotal_;   // the amount to pay it was converted to
+    Converted converted_;  // the bill (or split bill) whose amount to pay was converted, and how
 };
 
 }  // namespace tillora::payment

@@ -13,7 +13,6 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "common/forms/canvas.h"
-#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/rules/cardmarks.h"
 #include "preferences/rules/snapshot.h"
@@ -24,38 +23,20 @@ namespace {
 
 const QString kShown = QStringLiteral("####0.00");
 
-Money shownAmount(const QLineEdit* box) {
-    return Money::fromDouble(format::val(box->text()));
-}
-
 QString cardkind(bool debit) {
     return debit ? QStringLiteral("Debit") : QStringLiteral("Credit");
-}
-
-// A box's lines, those without text left out.
-QString filled(const QStringList& parts) {
-    QStringList kept;
-    for (const QString& part : parts)
-        if (!part.trimmed().isEmpty()) kept << part;
-    return kept.join(QLatin1Char('\r'));
-}
-
-// The first line of what the member is told of a card sale whose answer was never stored.
-QString opensale(bool debit) {
-    return QStringLiteral("A %1 Card sale of this bill was stopped before its answer was stored")
-        .arg(cardkind(debit));
 }
 
 // What the member is told of a sale the card gateway failed or gave no answer in time: unlike a
 // decline, the card may have been charged all the same.
 QString saleunanswered(bool debit, GatewayOutcome outcome, const QString& resulttext) {
     const QString sale = QStringLiteral("The %1 Card Sale").arg(cardkind(debit));
-    return filled({outcome == GatewayOutcome::TimedOut
-                       ? sale + QStringLiteral(" got no answer in time from the card gateway")
-                       : notapprovedheading(sale, outcome),
-                   resulttext,
-                   QStringLiteral("The card may have been charged: check the card terminal "
-                                  "before the card is charged again")});
+    return cardlines({outcome == GatewayOutcome::TimedOut
+                          ? sale + QStringLiteral(" got no answer in time from the card gateway")
+                          : notapprovedheading(sale, outcome),
+                      resulttext,
+                      QStringLiteral("The card may have been charged: check the card terminal "
+                                     "before the card is charged again")});
 }
 
 }  // namespace
@@ -99,34 +80,27 @@ void cashform::askSecondCurrency(double rate, const QString& xsymbol) {
     exchrate = rate;
     exchsymbol = xsymbol;
     dualbutt->setVisible(rate != 0);
-    // Opened again over a payment already converted (back from a screen in front of it): its
-    // amount is in the second currency already and is never converted twice.
     const QString paying = request_.payingbill();
-    if (rate != 0 && dualpay && paying == dualbill_ && topay_ == dualtotal_) {
+    const CurrencyOffer offer =
+        secondcurrency(rate, xsymbol, localsymbol_, paying, topay_, dualpay, converted_);
+    if (offer.kind == CurrencyOffer::Kind::Converted) {
         symbol->setText(xsymbol);
         return;
     }
     dualpay = false;
-    if (rate == 0) return;
-    const Money convertedamount = Money::fromDouble(topay_.toDouble() * rate).roundedToCents();
-    const QString converted = convertedamount.format(QStringLiteral("###0.00"));
-    const QString question =
-        QStringLiteral("The Total of ") + topay_.format(QStringLiteral("###0.00")) +
-        QLatin1Char(' ') + localsymbol_ + QStringLiteral(" equals ") + converted +
-        QLatin1Char(' ') + xsymbol + QStringLiteral("\r\rWould like to pay in ") + xsymbol +
-        QStringLiteral(" ?");
-    if (dialogs::msgBox(question, dialogs::Icon::Question, dialogs::Buttons::YesNo) !=
+    if (offer.kind == CurrencyOffer::Kind::None) return;
+    if (dialogs::msgBox(offer.question, dialogs::Icon::Question, dialogs::Buttons::YesNo) !=
         dialogs::Answer::Yes)
         return;
     dualpay = true;
-    topay_ = owing_ = convertedamount;
+    topay_ = owing_ = offer.converted;
+    const QString converted = offer.converted.format(QStringLiteral("###0.00"));
     total->setText(converted);
-    balancetext->setText(converted);
+    showbalance(converted);
     // Every tender from here is in the second currency, and so is what they are owed against.
-    dueamount_ = convertedamount;
+    dueamount_ = offer.converted;
     symbol->setText(xsymbol);
-    dualbill_ = paying;
-    dualtotal_ = convertedamount;
+    converted_ = {paying, offer.converted};
 }
 
 void cashform::dualbutt_Click() {
@@ -186,40 +160,18 @@ void cashform::closecardsales(bool debit, bool credit, bool answered) {
     Command8->setEnabled(credit && answered);
 }
 
-CardMarks cashform::settleunanswered(CardMarks marks) {
-    if (!marks.unanswered()) return marks;
-    const bool debit = marks.dauth;
-    GatewayResponse reply;
-    switch (asksale(reply)) {
-        case GatewayOutcome::Approved:
-            if (keepfoundsale(debit, reply)) marks.transid = cardtransid.trimmed();
-            return marks;
-        case GatewayOutcome::Declined:
-            if (!clearsale(debit)) return marks;
-            dialogs::msgBox(
-                filled({opensale(debit), QStringLiteral("The card service has no charge of it: the "
-                                                        "card was not charged and may be charged "
-                                                        "again")}),
-                dialogs::Icon::Information);
-            break;
-        case GatewayOutcome::Failed:
-        case GatewayOutcome::TimedOut:
-            if (dialogs::msgBox(
-                    filled({opensale(debit),
-                            QStringLiteral("The card service could not tell whether the card "
-                                           "was charged:"),
-                            reply.resultText,
-                            QStringLiteral("Check the card terminal: was the card charged?"),
-                            QStringLiteral("Yes keeps the sale open and asks the card service "
-                                           "again at the next opening; No lets the card be "
-                                           "charged again")}),
-                    dialogs::Icon::Question, dialogs::Buttons::YesNo) == dialogs::Answer::Yes ||
-                !clearsale(debit))
-                return marks;
-            break;
-    }
-    (debit ? marks.dauth : marks.crauth) = false;
-    return marks;
+SettleSteps cashform::settlesteps() {
+    return {
+        .asksale = [this](GatewayResponse& reply) { return asksale(reply); },
+        .keepsale = [this](bool debit,
+                           const GatewayResponse& reply) { return keepfoundsale(debit, reply); },
+        .clearsale = [this](bool debit) { return clearsale(debit); },
+        .tell = [](const QString& text) { dialogs::msgBox(text, dialogs::Icon::Information); },
+        .confirm =
+            [](const QString& question) {
+                return dialogs::msgBox(question, dialogs::Icon::Question,
+                                       dialogs::Buttons::YesNo) == dialogs::Answer::Yes;
+            }};
 }
 
 GatewayOutcome cashform::asksale(GatewayResponse& reply) {
@@ -245,11 +197,11 @@ bool cashform::keepfoundsale(bool debit, const GatewayResponse& reply) {
         }))
         return false;
     keepreply(reply);
-    dialogs::msgBox(filled({opensale(debit),
-                            QStringLiteral("The card service has it as charged: ") +
-                                transactiontext(cardtransid, cardapproval),
-                            QStringLiteral("It is kept as this bill's card payment: the card is "
-                                           "not charged again")}),
+    dialogs::msgBox(cardlines({opensaletext(debit),
+                               QStringLiteral("The card service has it as charged: ") +
+                                   transactiontext(cardtransid, cardapproval),
+                               QStringLiteral("It is kept as this bill's card payment: the card is "
+                                              "not charged again")}),
                     dialogs::Icon::Information);
     return true;
 }
@@ -263,12 +215,12 @@ bool cashform::clearsale(bool debit) {
 // lands on the card chosen.
 void cashform::alldebit_Click() {
     creditpay->clear();
-    debitpay->setText(balancetext->text());
+    debitpay->setText(balance_);
 }
 
 void cashform::allcredit_Click() {
     debitpay->clear();
-    creditpay->setText(balancetext->text());
+    creditpay->setText(balance_);
 }
 
 void cashform::auth1_Click() {
@@ -284,36 +236,32 @@ void cashform::auth1_Click() {
 void cashform::cardAuthorize(bool debit) {
     cardflow = true;
     takeCardAmount(debit);
-    const bool sale = salewanted();
+    const bool sale = salewanted(usegateway_, amountOf(debitpay), amountOf(creditpay));
     if (!chargeCard(debit)) return;
     // The bill stays open: the member is told the sale and the way to complete it.
     if (sale)
         dialogs::msgBox(
-            filled({QStringLiteral("The %1 Card sale of this bill is authorised: ")
-                            .arg(cardkind(debit)) +
-                        transactiontext(cardtransid, cardapproval),
-                    QStringLiteral("The bill stays open on its table: at its next payment touch "
-                                   "Finalize beside the card's amount to add the tip and take "
-                                   "the payment")}),
+            cardlines({QStringLiteral("The %1 Card sale of this bill is authorised: ")
+                               .arg(cardkind(debit)) +
+                           transactiontext(cardtransid, cardapproval),
+                       QStringLiteral("The bill stays open on its table: at its next payment touch "
+                                      "Finalize beside the card's amount to add the tip and take "
+                                      "the payment")}),
             dialogs::Icon::Information);
     leaveidle();
-}
-
-bool cashform::salewanted() const {
-    return payment::salewanted(usegateway_, amountOf(debitpay), amountOf(creditpay));
 }
 
 // The twins take the balance each in its own way: the debit card only a balance above zero,
 // the credit card the balance shown as it stands, then the whole of it when that counts 0.
 void cashform::takeCardAmount(bool debit) {
     if (debit) {
-        if (owing_ > Money()) debitpay->setText(owing_.format(kShown));
+        if (const std::optional<QString> taken = debittaken(owing_)) debitpay->setText(*taken);
         creditpay->clear();
     } else {
         debitpay->clear();
-        creditpay->setText(balancetext->text());
-        if (amountOf(creditpay).isZero() && owing_ > Money())
-            creditpay->setText(owing_.format(kShown));
+        creditpay->setText(balance_);
+        if (const std::optional<QString> whole = creditwhole(amountOf(creditpay), owing_))
+            creditpay->setText(*whole);
     }
 }
 
@@ -322,7 +270,7 @@ void cashform::takeCardAmount(bool debit) {
 // answer could not be stored. A card sale's slip is printed once the sale is approved, so that
 // it carries the transaction a tip is later added to, and a declined card gets no slip to sign.
 bool cashform::chargeCard(bool debit) {
-    const bool sale = salewanted();
+    const bool sale = salewanted(usegateway_, amountOf(debitpay), amountOf(creditpay));
     if (!sale && !cardslipprinted) printbill();
     if (!takemark(debit)) return false;
     if (debit) creditpay->clear();
@@ -388,7 +336,7 @@ void cashform::fin1_Click() {
         cardtext1->setText(format::cstr(owing_.toDouble()));
     }
     openTipframe(request_.payingbill());
-    totalamount->setText(shownAmount(cardtext1).format(kShown));
+    totalamount->setText(amountOf(cardtext1).format(kShown));
 }
 
 void cashform::openTipframe(const QString& transaction) {

@@ -1,14 +1,11 @@
 // Function deposits on the payment screen: the deposit carried into a bill before the screen
-// opens, and a deposit's result handed to the function screen after its commit; the gateway's
-// card amounts held to the bill's approved marks.
+// opens; the way out and what the screens the payment came from are told; the gateway's card
+// amounts held to the bill's approved marks.
 #include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "customers/funcform.h"
-#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "payment/rules/deposit.h"
-#include "tables/seltable.h"
 
 namespace tillora::payment {
 
@@ -23,41 +20,13 @@ void cashform::recordtrans(PrepaidDeposit deposit) {
     prefun->clear();
 }
 
-void cashform::handdeposit(const PaymentRecord& payment) {
-    const DepositResult result = depositresult(payment);
-    customers::funcform& function = forms::loaded<customers::funcform>();
-    function.takedeposit(result);
-    try {
-        function.prc();
-        function.record();
-    } catch (const db::DbError& e) {
-        // The deposit is recorded; the booking keeps its fields for the function screen.
-        dialogs::unableToComplete(e.description());
-        return;
-    }
-    function.clear();
-    dialogs::msgBox(
-        QStringLiteral("Payment for this Function has been successfully processed and recorded"),
-        dialogs::Icon::Information);
-}
-
 void cashform::unloadto(bool tableplan) {
-    // A deposit is taken from the function screen, which stays open beneath: the member goes
-    // back to it, not into the working area, which asks for a pincode of its own.
-    const bool deposit = request_.deposit();
-    const bool unpaid = !recorded_;
+    // Told once the screen is gone, as the request it held gave it.
+    PaymentOutcome left = outcomeof(PaymentOutcome::Kind::Left, request_, tableplan_);
+    left.tableplan = tableplan;
+    left.unpaid = !recorded_;
     unload();
-    customers::funcform& function = forms::instance<customers::funcform>();
-    if (deposit && function.isLoaded()) {
-        // Left by any road without paying, the deposit is over: the day's functions go on
-        // their tables again and another function can be loaded.
-        if (unpaid) function.clear();
-        function.show();
-    } else if (tableplan) {
-        forms::instance<tables::seltable>().show();
-    } else {
-        forms::instance<orderentry::enterceipt>().show();
-    }
+    emit paymentnotice(left);
 }
 
 void cashform::leaveidle() {
@@ -66,15 +35,15 @@ void cashform::leaveidle() {
 }
 
 void cashform::tell(PaymentOutcome::Kind kind) {
-    emit paymentoutcome({.kind = kind,
-                         .tableid = request_.tableid,
-                         .partpay = request_.splitpart(),
-                         .quicksale = request_.quicksale(),
-                         .tableplan = tableplan_});
+    const PaymentOutcome told = outcomeof(kind, request_, tableplan_);
+    if (ofpayment(kind))
+        emit paymentoutcome(told);
+    else
+        emit paymentnotice(told);
 }
 
 std::optional<Refusal> cashform::unapprovedcard() const {
-    const Tenders t = tenders();
+    const Tenders t = boxes_.tenders();
     try {
         return checkcardmarks(app::sharedDatabase(), {usegateway_, request_.splitpart(),
                                                       request_.payingbill(), t.debit, t.credit});

@@ -8,7 +8,6 @@
 #include "common/devices/rawport.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "preferences/rules/snapshot.h"
 
@@ -29,7 +28,7 @@ void cashform::open(const PaymentRequest& request) {
     tabelno->setText(request.tableid);
     // A split part's amount shows as its split bill shows it.
     const QString due = request.due.format(request.splitpart() ? QStringLiteral("###.00") : kShown);
-    balancetext->setText(due);
+    showbalance(due);
     total->setText(due);
     partpay->setText(request.splitpart() ? QStringLiteral("true") : QStringLiteral("false"));
     cname->setText(request.payer);
@@ -95,7 +94,7 @@ void cashform::formActivate() {
         const CardMarks marks = readcardmarks(shared, cardrowof(request_));
         if (!marks.found) return;
         if (!marks.transid.isEmpty()) cardtransid = marks.transid;
-        cardMarks(settleunanswered(marks));
+        cardMarks(settleunanswered(marks, settlesteps()));
     } catch (const db::DbError& e) {
         dialogs::unableToComplete(e.description());
     }
@@ -106,7 +105,8 @@ void cashform::formUnload() {
     request_ = PaymentRequest();
     opened_ = false;
     topay_ = owing_ = discounted_ = change_ = dueamount_ = Money();
-    taken_.clear();
+    boxes_.reset();
+    balance_.clear();
     polefound = false;
     pad_.reset();
     stage_ = Stage::Opened;

@@ -13,6 +13,7 @@
 #include "common/forms/canvas.h"
 #include "common/forms/fonts.h"
 #include "payment/cashform.h"
+#include "payment/rules/deposit.h"
 #include "preferences/rules/snapshot.h"
 #include "tables/rules/tablelock.h"
 
@@ -38,7 +39,7 @@ PaymentRecord cashform::paymentinboxes() const {
     p.stationid = request_.workstation;
     p.total = topay_;
     p.totalshown = total->text();
-    p.tenders = tenders();
+    p.tenders = boxes_.tenders();
     p.cashreceived = amountOf(cashreceivedtext);
     p.change = change_;
     p.tabcustid = accountcustomer;
@@ -67,7 +68,7 @@ BillFacts cashform::billfacts() const {
 }
 
 std::optional<Refusal> cashform::checkboxes() const {
-    const Tenders t = tenders();
+    const Tenders t = boxes_.tenders();
     CheckedAmounts a;
     // What is owed as the balance rule gives it, on the amount to pay after any discount: the box
     // shows an overpayment as 0.00.
@@ -92,7 +93,7 @@ void cashform::processpayment() {
         return;
     }
     cardflow = false;
-    balancetext->setText(bill::twoDecimals(owing_));
+    showbalance(bill::twoDecimals(owing_));
     try {
         drawersettings_ = readdrawersettings(app::localDatabase());
         const preferences::RowRead read =
@@ -121,7 +122,7 @@ void cashform::processpayment() {
             devices::findprinter(drawersettings_.billprinter, devices::Match::Exact);
         if (found.found) drawerport_ = found.port;
     }
-    balancetext->setText(format::cstr(owing_.toDouble()));
+    showbalance(format::cstr(owing_.toDouble()));
 
     if (const auto refused = checkboxes()) {
         dialogs::msgBox(refused->message, refused->critical ? Icon::Critical : Icon::Information);
@@ -186,7 +187,13 @@ void cashform::recordandshow(PaymentRecord& payment) {
     }
     recorded_ = true;
     releasetable(payment, where.folder);
-    if (payment.deposit()) handdeposit(payment);
+    if (payment.deposit()) {
+        // The function screen prints, records and clears its booking with what it paid.
+        PaymentOutcome deposited =
+            outcomeof(PaymentOutcome::Kind::DepositRecorded, request_, tableplan_);
+        deposited.deposited = depositresult(payment);
+        emit paymentoutcome(deposited);
+    }
     for (const QString& notice : notices) dialogs::msgBox(notice, Icon::Information);
     // The order screen brings the bill up to what the unit recorded, read back, never
     // written again.

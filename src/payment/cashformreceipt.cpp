@@ -13,7 +13,6 @@
 #include "common/forms/canvas.h"
 #include "common/forms/form.h"
 #include "customers/funcform.h"
-#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "preferences/rules/snapshot.h"
 #include "printing/rules/billlayout.h"
@@ -48,10 +47,11 @@ int nextzone(qsizetype printed) {
 // The bill of a table (never a quick sale's, nor a split part's invoice) must not be printed
 // while a line has not gone to kitchen or bar in full, when the settings ask orders first. The
 // order screen's bill refuses alike. True, once its box is shown, when it is refused.
-bool ordersfirst(const printing::BillSettings& settings, const QString& table, bool splitpart) {
-    if (!settings.mustorder || splitpart || table.startsWith(QLatin1String("CS"))) return false;
-    if (!printing::unsentLines(forms::loaded<orderentry::enterceipt>().openbill().lines()))
+bool ordersfirst(const printing::BillSettings& settings, const PaymentRequest& request) {
+    if (!settings.mustorder || request.splitpart() ||
+        request.tableid.startsWith(QLatin1String("CS")))
         return false;
+    if (!printing::unsentLines(request.bill.lines)) return false;
     dialogs::msgBox(QStringLiteral("Some items have not been ordered, you must order them before "
                                    "printing the Bill"),
                     dialogs::Icon::Information);
@@ -74,9 +74,7 @@ void cashform::connectReceiptControls() {
 void cashform::prtbill_Click() {
     inreceipt = false;
     try {
-        if (ordersfirst(printing::readBillSettings(app::sharedDatabase()), request_.tableid,
-                        request_.splitpart()))
-            return;
+        if (ordersfirst(printing::readBillSettings(app::sharedDatabase()), request_)) return;
     } catch (const db::DbError& e) {
         dialogs::msgBox(printing::errorOccured(e.description(), e.number()),
                         dialogs::Icon::Critical);
@@ -113,19 +111,15 @@ bool cashform::printreceipt() {
     if (!p.findprinter(settings.billprinter, devices::Match::Exact, true).found) return false;
 
     Tendered t;
-    for (const QLineEdit* card :
-         {cardtext1.data(), cardtext2.data(), cardtext3.data(), cardtext4.data()})
-        t.handkeyed += amountOf(card);
+    t.handkeyed = boxes_.handkeyed();
     t.cards = t.handkeyed + amountOf(creditpay) + amountOf(debitpay);
     const bool deposit = request_.deposit();
     const bool carded = t.cards > Money() || !cardtype.trimmed().isEmpty();
     const int copies = t.cards > Money() ? 2 : 1;
     // A bill refused for its orders not yet sent leaves the payment's own lines on every copy.
-    // A deposit taken from the function screen has no bill of the order screen to print: the
-    // order screen is not started for it, which would show the start screen over the payment.
-    const bool billbody = !deposit || forms::instance<orderentry::enterceipt>().isLoaded();
-    const bool withbody =
-        billbody && !ordersfirst(settings, request_.tableid, request_.splitpart());
+    // A deposit taken from the function screen comes with no bill to print.
+    const bool billbody = !deposit || !request_.bill.lines.isEmpty();
+    const bool withbody = billbody && !ordersfirst(settings, request_);
     const bool currencyline =
         dualpay && preferences::settings().business().currsymbol != QLatin1String("$");
 
@@ -159,7 +153,7 @@ bool cashform::printreceipt() {
         // A deposit's `total` keeps the amount handed over: the payment works out what was paid
         // from it and the balance left.
         if (deposit)
-            forms::instance<customers::funcform>().paidtext->setText(QStringLiteral("y"));
+            tell(PaymentOutcome::Kind::DepositPrinting);
         else
             total->setText(cents(topay_));
 

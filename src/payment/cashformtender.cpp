@@ -18,7 +18,24 @@ namespace tillora::payment {
 using dialogs::Icon;
 
 namespace {
+
 const QString kShown = QStringLiteral("###0.00");
+
+// The tender box a box of the screen is, if it is one.
+std::optional<TenderBox> boxof(const cashform& c, const QLineEdit* box) {
+    const std::pair<const QLineEdit*, TenderBox> kBoxes[] = {
+        {c.tabtext, TenderBox::Tab},       {c.gifttext[0], TenderBox::Gift0},
+        {c.gifttext[1], TenderBox::Gift1}, {c.gifttext[2], TenderBox::Gift2},
+        {c.tiptext, TenderBox::Tip},       {c.chequetext, TenderBox::Cheque},
+        {c.cardtext1, TenderBox::Card1},   {c.cardtext2, TenderBox::Card2},
+        {c.cardtext3, TenderBox::Card3},   {c.cardtext4, TenderBox::Card4},
+        {c.debitpay, TenderBox::Debit},    {c.creditpay, TenderBox::Credit},
+        {c.cashtext, TenderBox::Cash},     {c.cashreceivedtext, TenderBox::CashReceived}};
+    for (const auto& [shown, which] : kBoxes)
+        if (box && shown == box) return which;
+    return std::nullopt;
+}
+
 }  // namespace
 
 // --- The tender boxes and the balance.
@@ -28,22 +45,22 @@ void cashform::watch(QLineEdit* box) {
 }
 
 Money cashform::amountOf(const QLineEdit* box) const {
-    const auto it = taken_.find(box);
-    return it == taken_.end() ? Money() : readtender(it->second).amount;
+    const std::optional<TenderBox> which = boxof(*this, box);
+    return which ? boxes_.amount(*which) : Money();
 }
 
 void cashform::boxChanged(QLineEdit* box) {
-    const TenderReading reading = readtender(box->text());
+    const TenderBox which = *boxof(*this, box);
+    const TenderReading reading = boxes_.type(which, box->text());
     if (!reading.taken()) {
         // The box keeps the amount it had: a typing slip never becomes another amount.
         {
             const QSignalBlocker quiet(box);
-            box->setText(taken_[box]);
+            box->setText(boxes_.shown(which));
         }
         dialogs::msgBox(reading.refusal, Icon::Exclamation);
         return;
     }
-    taken_[box] = box->text();
     // A deposit's cash part is the cash the guest hands over, whichever pad fills it: the cash
     // received follows it, as the notes fill the cash received of a bill.
     if (box == cashtext && request_.deposit()) cashreceivedtext->setText(cashtext->text());
@@ -51,23 +68,15 @@ void cashform::boxChanged(QLineEdit* box) {
     if (box == cashtext || box == cashreceivedtext) cashChanged();
 }
 
-Tenders cashform::tenders() const {
-    Tenders t;
-    t.tab = amountOf(tabtext);
-    for (int i = 0; i < 3; ++i) t.vouchers[i] = amountOf(gifttext[i]);
-    t.tip = amountOf(tiptext);
-    t.cheque = amountOf(chequetext);
-    t.cards = {amountOf(cardtext1), amountOf(cardtext2), amountOf(cardtext3), amountOf(cardtext4)};
-    t.cash = amountOf(cashtext);
-    t.debit = amountOf(debitpay);
-    t.credit = amountOf(creditpay);
-    return t;
+void cashform::showbalance(const QString& text) {
+    balance_ = text;
+    balancetext->setText(text);
 }
 
 void cashform::recompute() {
-    const Money left = owing(topay_, tenders());
+    const Money left = owing(topay_, boxes_.tenders());
     owing_ = stillowed(left) ? left.roundedToCents() : Money();
-    balancetext->setText(balanceshown(left));
+    showbalance(balanceshown(left));
     QPalette p = Shape4->palette();
     p.setColor(QPalette::Window, stillowed(left) ? QColor(255, 0, 0) : QColor(0, 255, 0));
     Shape4->setPalette(p);
@@ -176,7 +185,7 @@ void cashform::cashbutt_Click() {
         cashreceivedtext->setText(cashtext->text());
         return;
     }
-    cashtext->setText(balancetext->text());
+    cashtext->setText(balance_);
     cashreceivedtext->setFocus();
     settarget(KeyTarget::CashReceived);
 }
@@ -236,7 +245,7 @@ void cashform::Shape1_Click() {
                             Icon::Exclamation);
             return;
         }
-        tabtext->setText(balancetext->text());
+        tabtext->setText(balance_);
         auto stored = [&customer](const char* field) -> std::optional<Money> {
             if (customer.isNull(QLatin1String(field))) return std::nullopt;
             return Money::fromDouble(customer.number(QLatin1String(field)));
@@ -268,7 +277,7 @@ void cashform::discbutt_Click() {
     discframe->show();
     discframe->raise();
     discounted_ = owing_;
-    balowe->setText(balancetext->text());
+    balowe->setText(balance_);
     discpercent_ = 0;
     discper->setText(QStringLiteral("0.00"));
     currper->setText(QStringLiteral("0.00"));
@@ -338,7 +347,7 @@ void cashform::resetbutt_Click() {
     recompute();
     if (request_.paying == Paying::Account) {
         owing_ = request_.due;
-        balancetext->setText(startbalance->text());
+        showbalance(startbalance->text());
     }
 }
 

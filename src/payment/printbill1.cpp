@@ -10,7 +10,6 @@
 #include "common/devices/receiptprint.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
-#include "orderentry/enterceipt.h"
 #include "payment/cashform.h"
 #include "preferences/rules/snapshot.h"
 #include "printing/rules/printerrors.h"
@@ -31,7 +30,6 @@ QString cannotPrint(const QString& billprinter) {
 }  // namespace
 
 cashform::BodyPrinted cashform::printbill1(const QString& intable) {
-    orderentry::enterceipt& order = forms::loaded<orderentry::enterceipt>();
     // Inside the receipt the receipt says what failed; from the button the body says it.
     auto failed = [this](const QString& message) {
         if (!inreceipt) dialogs::msgBox(message, dialogs::Icon::Critical);
@@ -63,15 +61,16 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     try {
         settings = printing::readBillSettings(app::sharedDatabase());
         if (bill::TableRef::of(intable).delivery())
-            body.bill.delivery = printing::findDelivery(app::sharedDatabase(), order.billcustname);
+            body.bill.delivery =
+                printing::findDelivery(app::sharedDatabase(), request_.bill.customername);
     } catch (const db::DbError& e) {
         if (inreceipt) throw;
         dialogs::msgBox(printing::errorOccured(e.description(), e.number()),
                         dialogs::Icon::Critical);
         return BodyPrinted::Failed;
     }
-    const bill::OpenBill& open = order.openbill();
-    if (open.lines().isEmpty()) {
+    BillOnScreen& onscreen = request_.bill;
+    if (onscreen.lines.isEmpty()) {
         // Inside the receipt the payment's own lines still print, and the receipt shows nothing.
         if (!inreceipt)
             dialogs::msgBox(QStringLiteral("The Bill is empty, there is nothing to print"),
@@ -79,12 +78,11 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
         return BodyPrinted::Refused;
     }
     // A bill shows at least one guest, so that an average can always be taken.
-    BillOnScreen& onscreen = request_.bill;
     if (onscreen.guests == 0) {
         onscreen.guests = 1;
-        order.setguests(1);
+        tell(PaymentOutcome::Kind::OneGuest);
     }
-    if (printing::averageTooLow(onscreen.billtotal.toDouble(), onscreen.guests, open.lines(),
+    if (printing::averageTooLow(onscreen.billtotal.toDouble(), onscreen.guests, onscreen.lines,
                                 settings) &&
         dialogs::msgBox(QStringLiteral("WARNING !! - The average per head is too low please "
                                        "double check the bill\rWould you like to continue ?"),
@@ -109,7 +107,7 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     body.bill.locale = preferences::settings().locale();
     body.bill.mode = bill::taxMode(preferences::settings().business().incltax,
                                    preferences::settings().business().taxcasc);
-    body.bill.lines = open.lines();
+    body.bill.lines = onscreen.lines;
     body.bill.billtotal = onscreen.billtotal.format(QStringLiteral("####0.00"));
     body.bill.subtotal1 = bill::twoDecimals(onscreen.subtotal);
     body.bill.percent = format::cstr(onscreen.percent);
@@ -121,23 +119,19 @@ cashform::BodyPrinted cashform::printbill1(const QString& intable) {
     body.bill.mailread = settings.mailread;
     body.bill.printed = clock::now();
     body.guests = QString::number(onscreen.guests);
-    double cards = 0;
-    for (const QLineEdit* card :
-         {cardtext1.data(), cardtext2.data(), cardtext3.data(), cardtext4.data()})
-        cards += format::val(card->text());
-    body.cardAmounts = cards > 0;
+    body.cardAmounts = boxes_.handkeyed() > Money();
     body.inreceipt = inreceipt;
 
     try {
         devices::setBillFont();
         setstage(Stage::Printing);
-        order.hidebillforprint();
+        tell(PaymentOutcome::Kind::BillPrinting);
         printing::printReceiptBody(body);
     } catch (const devices::DeviceError&) {
         p.abandonDoc();
         return failed(cannotPrint(settings.billprinter));
     }
-    order.window()->setEnabled(true);
+    tell(PaymentOutcome::Kind::BillPrinted);
     if (!bill::TableRef::of(intable).quicksale()) setstage(Stage::Printed);
     return BodyPrinted::Printed;
 }

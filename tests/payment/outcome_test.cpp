@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "payment/rules/outcome.h"
+#include "payment/rules/paymentrequest.h"
 #include "payment/rules/processing.h"
 
 namespace tillora {
@@ -74,6 +75,47 @@ TEST(PaymentOutcomeRules, TheTableButtonsAPaymentMarks) {
         EXPECT_EQ(m.freelastpart, c.marks.freelastpart);
         EXPECT_EQ(m.showplan, c.marks.showplan);
     }
+}
+
+// What the payment screen tells carries the request it was opened with, whatever happened.
+TEST(PaymentOutcomeRules, AnOutcomeTellsThePaymentAsItsRequestGaveIt) {
+    using Kind = PaymentOutcome::Kind;
+    struct Case {
+        const char* what;
+        payment::Paying paying;
+        const char* tableid;
+        bool tableplan;
+        bool partpay, quicksale, deposit;
+    } cases[] = {
+        {"a table's bill", payment::Paying::TableBill, "T4", true, false, false, false},
+        {"a split part of a quick sale", payment::Paying::SplitPart, "CS2", false, true, true,
+         false},
+        {"a quick sale", payment::Paying::QuickSale, " CS7", false, false, true, false},
+        {"a function's deposit", payment::Paying::Deposit, "F", false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        payment::PaymentRequest r;
+        r.paying = c.paying;
+        r.tableid = c.tableid;
+        for (const Kind kind : {Kind::Done, Kind::Left, Kind::DepositPrinting}) {
+            const PaymentOutcome o = payment::outcomeof(kind, r, c.tableplan);
+            EXPECT_EQ(o.kind, kind);
+            EXPECT_EQ(o.tableid, c.tableid);
+            EXPECT_EQ(o.partpay, c.partpay);
+            EXPECT_EQ(o.quicksale, c.quicksale);
+            EXPECT_EQ(o.deposit, c.deposit);
+            EXPECT_EQ(o.tableplan, c.tableplan);
+            EXPECT_FALSE(o.unpaid);
+            EXPECT_FALSE(o.takeawayordelivery);
+        }
+    }
+    // The payment's fate, apart from what is told of the screen meanwhile.
+    for (const Kind kind : {Kind::Recorded, Kind::Done, Kind::PayLater, Kind::DepositRecorded})
+        EXPECT_TRUE(payment::ofpayment(kind));
+    for (const Kind kind :
+         {Kind::OneGuest, Kind::BillPrinting, Kind::BillPrinted, Kind::DepositPrinting, Kind::Left})
+        EXPECT_FALSE(payment::ofpayment(kind));
 }
 
 }  // namespace

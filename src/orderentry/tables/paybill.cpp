@@ -27,7 +27,10 @@ QString memberInCharge(const db::Database& local) {
 }  // namespace
 
 payment::PaymentRequest enterceipt::paymentrequest(const QString& staffname, bool splitpart) const {
-    return session_.paymentrequest({staffname, splitpart, pcid->text(), headershown()}, business());
+    payment::PaymentRequest r =
+        session_.paymentrequest({staffname, splitpart, pcid->text(), headershown()}, business());
+    r.bill.customername = billcustname;
+    return r;
 }
 
 void enterceipt::carrydeposit() {

@@ -71,14 +71,27 @@ void settle(enterceipt& order, const payment::PaymentOutcome& outcome) {
 }  // namespace
 
 void takepaymentoutcomes(enterceipt& order) {
-    QObject::connect(
-        &forms::instance<payment::cashform>(), &payment::cashform::paymentoutcome, &order,
-        [&order](const payment::PaymentOutcome& outcome) { takepaymentoutcome(order, outcome); });
+    const payment::cashform& pay = forms::instance<payment::cashform>();
+    const auto take = [&order](const payment::PaymentOutcome& outcome) {
+        takepaymentoutcome(order, outcome);
+    };
+    QObject::connect(&pay, &payment::cashform::paymentoutcome, &order, take);
+    QObject::connect(&pay, &payment::cashform::paymentnotice, &order, take);
 }
 
 void takepaymentoutcome(enterceipt& order, const payment::PaymentOutcome& outcome) {
-    if (!order.isLoaded()) return;
     using Kind = payment::PaymentOutcome::Kind;
+    if (outcome.kind == Kind::Left) {
+        // A deposit goes back to the function screen it was taken from, not into the working
+        // area, which asks for a pincode of its own.
+        if (outcome.deposit && forms::instance<customers::funcform>().isLoaded()) return;
+        if (outcome.tableplan)
+            forms::instance<tables::seltable>().show();
+        else
+            order.show();
+        return;
+    }
+    if (!order.isLoaded()) return;
     switch (outcome.kind) {
         case Kind::Done:
             order.clrall();
@@ -93,6 +106,19 @@ void takepaymentoutcome(enterceipt& order, const payment::PaymentOutcome& outcom
         }
         case Kind::Recorded:
             settle(order, outcome);
+            return;
+        case Kind::OneGuest:
+            order.setguests(1);
+            return;
+        case Kind::BillPrinting:
+            order.hidebillforprint();
+            return;
+        case Kind::BillPrinted:
+            order.window()->setEnabled(true);
+            return;
+        case Kind::DepositPrinting:
+        case Kind::DepositRecorded:
+        case Kind::Left:
             return;
     }
 }

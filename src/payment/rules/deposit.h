@@ -8,16 +8,12 @@
 #include "bill/line.h"
 #include "common/db/database.h"
 #include "common/money/money.h"
+#include "payment/rules/outcome.h"
 #include "payment/rules/processing.h"
 
 namespace tillora::payment {
 
-// What a deposit taken on a function leaves its booking: the balance still owed and the amount
-// this payment paid (the amount to pay less the balance left), both in the local currency.
-struct DepositResult {
-    Money balanceleft;
-    Money paid;
-};
+// What the committed deposit `payment` leaves its booking.
 DepositResult depositresult(const PaymentRecord& payment);
 
 // The function deposit a bill holds: the amount of its deposit line (origin "y"), taken without

@@ -1,8 +1,26 @@
 #include "payment/rules/outcome.h"
 
+#include "payment/rules/paymentrequest.h"
 #include "payment/rules/processing.h"
 
 namespace tillora::payment {
+
+bool ofpayment(PaymentOutcome::Kind kind) {
+    using Kind = PaymentOutcome::Kind;
+    return kind == Kind::Recorded || kind == Kind::Done || kind == Kind::PayLater ||
+           kind == Kind::DepositRecorded;
+}
+
+PaymentOutcome outcomeof(PaymentOutcome::Kind kind, const PaymentRequest& request, bool tableplan) {
+    PaymentOutcome o;
+    o.kind = kind;
+    o.tableid = request.tableid;
+    o.partpay = request.splitpart();
+    o.quicksale = request.quicksale();
+    o.tableplan = tableplan;
+    o.deposit = request.deposit();
+    return o;
+}
 
 PaymentOutcome recordedoutcome(const PaymentRecord& payment, bool tableplan) {
     PaymentOutcome o;

@@ -29,6 +29,7 @@ struct BillOnScreen {
     QString currsymbol;   // the order screen's currency symbol
     QVector<bill::Line> lines;
     bill::TotalsSettings totals;  // what the bill's total follows; the payment sets the coin
+    QString customername;         // the take-away or delivery bill's customer, for its delivery
 };
 
 // What the payment screen is opened to take.
