@@ -213,6 +213,7 @@ class cashform : public forms::Form {
 
   protected:
     void createControls(QWidget* window) override;
+    void formConnect() override;
     void formActivate() override;
     void formUnload() override;
 
