@@ -202,7 +202,63 @@ void CashPayment(benchmark::State& state) {
     if (!t.dialogs.shown().isEmpty()) state.SkipWithError("the payment showed a box");
 }
 
+// What the event loop does next for a screen just shown: the events it posted handled, and the
+// whole window painted.
+void painted(forms::Form& screen) {
+    QCoreApplication::sendPostedEvents();
+    benchmark::DoNotOptimize(screen.window()->grab());
+}
+
+// "PAY " pressed on the order screen holding T1's bill of N lines (the argument), the drawer's
+// member in charge taking it, up to the payment screen shown and painted; side by side with
+// "paint": the same payment screen, shown, painted again: the least the screen can cost.
+void PayToScreen(benchmark::State& state) {
+    bench::ensureApplication();
+    bench::Surroundings around(QDateTime(QDate(2026, 12, 15), QTime(19, 15)));
+    Till& t = till();
+    around.enter(t.product, t.net);
+    if (t.lines != state.range(0)) t.fill(int(state.range(0)));
+    db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
+    db::Database local = db::Database::open("c:\\tillora\\kel");
+    shared.execute("UPDATE tables SET Billpaid = 0");
+    // Every bill counts as printed, and Sam is in charge of the drawer, for this run only.
+    const QVariant printbill = shared.scalar("SELECT printbill FROM setup");
+    const QVariant drawlive = local.scalar("SELECT drawlive FROM security");
+    const QVariant incharge = local.scalar("SELECT drawincharge FROM security");
+    shared.execute("UPDATE setup SET printbill = 0");
+    local.execute("UPDATE security SET drawlive = 1, drawincharge = 'Sam'");
+    orderentry::enterceipt& order = forms::loaded<orderentry::enterceipt>();
+    order.show();
+    payment::cashform& pay = forms::instance<payment::cashform>();
+    const QString due = QString::number(5 * t.lines) + ".00";
+    bench::SideBySide sides("paint");
+    bool shown = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        order.table->setText("T1");
+        order.readbill("T1");
+        state.ResumeTiming();
+        sides.run("pay", [&] {
+            order.openbutt->click();
+            painted(pay);
+        });
+        state.PauseTiming();
+        shown = shown && pay.isActive() && pay.balancetext->text() == due;
+        sides.run("paint", [&] { painted(pay); });
+        pay.unload();
+        QCoreApplication::sendPostedEvents();
+        state.ResumeTiming();
+        if (!shown) break;
+    }
+    sides.report(state);
+    shared.execute("UPDATE setup SET printbill = ?", {printbill});
+    local.execute("UPDATE security SET drawlive = ?, drawincharge = ?", {drawlive, incharge});
+    if (!shown) state.SkipWithError("the payment screen was not shown with the bill");
+    if (!t.dialogs.shown().isEmpty()) state.SkipWithError("PAY showed a box");
+}
+
 }  // namespace
 
+BENCHMARK(PayToScreen)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(100);
 // Argument: the lines of the bill paid.
 BENCHMARK(CashPayment)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(20)->Arg(100);

@@ -10,7 +10,10 @@
 
 namespace tillora::payment {
 
-cashform::cashform() : forms::Form(QStringLiteral("cashform")) {}
+cashform::cashform() : forms::Form(QStringLiteral("cashform")) {
+    // Opened for every payment: built once, shown again as new.
+    keepWindow();
+}
 
 namespace {
 
@@ -789,12 +792,7 @@ void cashform::createControls(QWidget* w) {
     w->setAutoFillBackground(true);
     forms::build(w, controls(), *this);
 
-    // --- The handlers.
-    for (QLineEdit* b : {tabtext.data(), gifttext[0].data(), gifttext[1].data(), gifttext[2].data(),
-                         tiptext.data(), chequetext.data(), cardtext1.data(), cardtext2.data(),
-                         cardtext3.data(), cardtext4.data(), debitpay.data(), creditpay.data(),
-                         cashtext.data(), cashreceivedtext.data()})
-        watch(b);
+    // --- The boxes' touches.
     onTouch(cashtext, [this] { aim(KeyTarget::Cash, nullptr); });
     onTouch(cashreceivedtext, [this] { aim(KeyTarget::CashReceived, nullptr); });
     onTouch(chequetext, [this] { aim(KeyTarget::Cheque, chequetext); });
@@ -808,6 +806,14 @@ void cashform::createControls(QWidget* w) {
     onTouch(tiptext, [this] { aim(KeyTarget::Tips, nullptr); });
     onTouch(tabtext, [this] { aim(KeyTarget::Tab, nullptr); });
     onTouch(chtext, [this] { chtext_Click(); });
+}
+
+void cashform::formConnect() {
+    for (QLineEdit* b : {tabtext.data(), gifttext[0].data(), gifttext[1].data(), gifttext[2].data(),
+                         tiptext.data(), chequetext.data(), cardtext1.data(), cardtext2.data(),
+                         cardtext3.data(), cardtext4.data(), debitpay.data(), creditpay.data(),
+                         cashtext.data(), cashreceivedtext.data()})
+        watch(b);
     for (int i = 0; i < 13; ++i)
         connect(Command3[i], &QPushButton::clicked, this, [this, i] { keypad(i); });
     for (int i = 0; i < 16; ++i)

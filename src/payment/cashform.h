@@ -215,6 +215,7 @@ class cashform : public forms::Form {
 
   protected:
     void createControls(QWidget* window) override;
+    void formConnect() override;
     void formActivate() override;
     void formUnload() override;
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "common/forms/builtlook.h"
 #include "common/forms/canvas.h"
 #include "common/forms/fonts.h"
 
@@ -93,6 +94,7 @@ Form::Form(const QString& name) : name_(name) {
 Form::~Form() {
     stack().removeAll(this);
     delete window_.data();
+    delete spare_.data();
 }
 
 bool Form::isVisible() const {
@@ -107,15 +109,30 @@ void Form::load() {
     if (isLoaded() || loading_) return;
     installFaces();
     loading_ = true;
-    auto* w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    w->setObjectName(name_);
-    w->setProperty(kFormProperty, QVariant::fromValue(static_cast<QObject*>(this)));
-    watchTouches();
-    window_ = w;
-    makeCanvas(w, designSize());
-    fitWindow();
-    createControls(w);
-    relayout(w);
+    if (spare_) {
+        window_ = spare_;
+        spare_ = nullptr;
+        built_->restore();
+        formConnect();
+        fitWindow();
+        relayout(window_);
+    } else {
+        auto* w = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        w->setObjectName(name_);
+        w->setProperty(kFormProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+        watchTouches();
+        window_ = w;
+        makeCanvas(w, designSize());
+        fitWindow();
+        createControls(w);
+        formConnect();
+        relayout(w);
+        if (keep_) {
+            std::optional<BuiltLook> look = BuiltLook::take(w);
+            keep_ = look.has_value();
+            built_ = look ? std::make_unique<BuiltLook>(std::move(*look)) : nullptr;
+        }
+    }
     formLoad();
     loading_ = false;
     emit loadedStep();
@@ -200,8 +217,14 @@ void Form::unload() {
     QWidget* w = window_;
     window_ = nullptr;
     w->hide();
-    // Deleted once the event that led here is done: a click handler may unload its own screen.
-    w->deleteLater();
+    if (keep_) {
+        built_->disconnect();
+        spare_ = w;
+    } else {
+        // Deleted once the event that led here is done: a click handler may unload its own
+        // screen.
+        w->deleteLater();
+    }
     if (modal_) modal_->quit();
     if (wasActive && !stack().isEmpty()) stack().last()->comeforward();
 }

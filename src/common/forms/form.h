@@ -5,15 +5,19 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 namespace tillora::forms {
+
+class BuiltLook;
 
 // A screen with the life the system's screens have always had, driven by our own code and
 // never by window-manager focus, so it behaves the same on every platform:
 // - one instance for the whole run; its own variables live as long;
 // - load builds the controls from their design values and runs the load step; unload
-//   destroys them (the next load builds them anew);
+//   destroys them (the next load builds them anew); a screen that keeps its window hides it
+//   instead, and the next load puts every control back as it was built;
 // - activation runs when the screen becomes the active one: when shown over another screen,
 //   and when the screen above it hides or unloads. A message box closing is no activation.
 // Controls are QPointer members named as the system names them; objectName carries the name
@@ -52,11 +56,21 @@ class Form : public QObject {
     void deactivatedStep();  // after each deactivation
 
   protected:
+    // Called by a screen's constructor: unloading keeps the window built, and the next load
+    // shows it again with every control as a window built anew shows it (a screen opened
+    // often that takes long to build). A window holding controls whose state cannot be put
+    // back (build.h: grids, lists, notes) is built anew each time all the same.
+    void keepWindow() { keep_ = true; }
+
     // Where a window smaller than the display stands, in twips of the display's surface;
     // none: centred.
     virtual std::optional<QPoint> designPosition() const { return std::nullopt; }
     // Creates the controls with their design values inside `window`.
     virtual void createControls(QWidget* window) = 0;
+    // Connects the controls' signals to their handlers, once the controls are made. A kept
+    // window's connections go at each unload, as a window's go with it, and are made again at
+    // the next load.
+    virtual void formConnect() {}
     virtual void formLoad() {}
     virtual void formActivate() {}
     // Another screen became the active one while this one stays visible.
@@ -71,6 +85,9 @@ class Form : public QObject {
 
     QString name_;
     QPointer<QWidget> window_;
+    bool keep_ = false;
+    QPointer<QWidget> spare_;           // the window kept while the screen is unloaded
+    std::unique_ptr<BuiltLook> built_;  // how the kept window's controls were built
     QEventLoop* modal_ = nullptr;
     bool loading_ = false;
 };
