@@ -18,7 +18,7 @@ namespace {
 using staff::SheetReset;
 using ResetOutcome = SheetReset::Outcome;
 
-const QDate kToday(2026, 12, 15);
+const QDate kSheetDay(2026, 12, 15);
 
 QString said(const SheetReset& r) {
     switch (r.outcome) {
@@ -33,7 +33,7 @@ QString said(const SheetReset& r) {
 }
 
 QString reset(db::Database shared) {
-    return said(staff::resetsheet(shared, kToday));
+    return said(staff::resetsheet(shared, kSheetDay));
 }
 
 // Run by the stop tests in a process of its own: the reset, killed at the named point.
@@ -129,7 +129,7 @@ TEST_F(WagesTest, TheResetBooksTheWagesWorkedOutByHand) {
 
     // A new day has rows of its own, and a profit and loss row made for it.
     period("Lou", 1);
-    EXPECT_EQ(said(staff::resetsheet(shared(), kToday.addDays(1))), "booked 300.00 for 1");
+    EXPECT_EQ(said(staff::resetsheet(shared(), kSheetDay.addDays(1))), "booked 300.00 for 1");
     EXPECT_EQ(rows("SELECT staffname, staffpaid, amountpaid FROM wagesjournal WHERE ldate = "
                    "'2026-12-16 00:00:00'"),
               "||300 / Lou|300|");
@@ -289,7 +289,7 @@ TEST_F(WagesTest, AFailedWriteBooksNothingAndTheRetryBooksOnce) {
         SCOPED_TRACE(table);
         fresh();
         db::writehooks::failWriteOn(table);
-        EXPECT_THROW(staff::resetsheet(shared(), kToday), db::DbError);
+        EXPECT_THROW(staff::resetsheet(shared(), kSheetDay), db::DbError);
         EXPECT_EQ(state(), before);
     }
     EXPECT_EQ(reset(shared()), "booked 1055.00 for 6");
