@@ -54,6 +54,7 @@
 #include "payment/rules/cardgateway.h"
 #include "preferences/setupform.h"
 #include "startup/splash.h"
+#include "support/firstitems.h"
 #include "tables/seltable.h"
 
 using namespace tillora;
@@ -168,23 +169,11 @@ struct Till : bench::Workstation {
         press(departments.Command1);
         press(setup.Command9);
         menusetup::stocksetupform& items = forms::instance<menusetup::stocksetupform>();
-        const struct {
-            int department, cell;
-            const char* name;
-            const char* price;
-        } menu[] = {{0, 0, "Burger", "12.50"},
-                    {0, 1, "Fish", "16"},
-                    {1, 0, "Cola", "3"},
-                    {1, 1, "Lemonade", "4.50"}};
-        for (const auto& m : menu) {
-            press(items.catbutt[std::size_t(m.department)]);
-            press(items.prodbutt[std::size_t(m.cell)]);
-            items.itemname->setText(m.name);
-            items.salep->setText(m.price);
-            const int at = items.taxcombo[0]->findText("Sales Tax");
-            items.taxcombo[0]->setCurrentIndex(at);
-            press(items.recbutt);
-        }
+        test::enterFirstItems(items, press, [](QComboBox* box, const QString& entry) {
+            const int at = box->findText(entry);
+            if (at < 0) fail("no entry " + entry);
+            box->setCurrentIndex(at);
+        });
         press(items.exbutt);
         press(setup.Command3);
         dialogs.take();
