@@ -43,6 +43,7 @@
 #include "common/clock/clock.h"
 #include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
+#include "common/forms/style.h"
 #include "common/registry/registry.h"
 #include "drawer/drawform.h"
 #include "menusetup/setupcategories.h"
@@ -421,6 +422,8 @@ int main(int argc, char** argv) {
     const int bills = argc > 1 ? std::atoi(argv[1]) : 2000;
     const int every = argc > 2 ? std::max(1, std::atoi(argv[2])) : 500;
     bench::ensureApplication();
+    // The look the program gives its screens, drawn as it draws them.
+    forms::applyStyle(*qApp);
     // A long day from eleven in the morning, two seconds a bill.
     const QDateTime opening(QDate(2026, 12, 15), QTime(11, 0));
     bench::Surroundings around(opening);
