@@ -7,7 +7,7 @@
 // - find: find one row by its name, by a bound condition;
 // - find in the set: open the rows and find one by its name (the set's own find; plain SQLite
 //   walks the rows comparing the name and stops at the match), and the program's way of it,
-//   the row asked for by a bound condition ("bound");
+//   the first row asked for by a bound condition, the search stopping at it ("bound");
 // - update: change one field of a row found before, written back by rowid.
 // Walk and find in the set also time "copy": plain SQLite copying every field of every row into
 // flat arrays, the least that reading a whole set at open can cost.
@@ -221,7 +221,7 @@ void FindInSet(benchmark::State& state) {
                 benchmark::DoNotOptimize(rs.number("servesonhand"));
         });
         sides.run("bound", [&] {
-            db::Recordset rs = db::Recordset::where(db, "stock", "productname = ?", {name});
+            db::Recordset rs = db::Recordset::first(db, "stock", "productname = ?", {name});
             if (!rs.isEmpty()) benchmark::DoNotOptimize(rs.number("servesonhand"));
         });
         sides.run("plain", [&] {

@@ -1,10 +1,15 @@
 // A till left running: N bills (the first argument, 2,000 unless given) served through the
 // screens of one workstation as on a busy day, and every so many bills (the second argument, 500
-// unless given) the figures that must not grow with the bills already served:
+// unless given) the figures that must not grow with the bills already served. The third
+// argument (0 unless given) puts the paid bills of a year on file before the first: that many
+// bills of ten lines sold each, with their payments' journal and the drawer's log, and a day's
+// tax collected, expenses, Z-read and profit and loss for each day of the year. The figures:
 // - order_us, plan_us: one pass of the order screen's 200 ms timer and of the table plan's
 //   100 ms timer (the median of 51 passes);
 // - cycle_ms: a bill from the table's opening to its table cleared (the median of the bills
-//   since the figures before);
+//   since the figures before); open_ms, pay_ms and cash_ms the steps a member waits on in it
+//   (medians likewise): the table pressed on the order screen to its bill shown, PAY to the
+//   payment screen shown, and the cash taken and OK pressed to the payment screen closed;
 // - heap_kb: the heap in use; rss_kb the resident memory; fds the open descriptors; threads,
 //   windows (top-level widgets) and objects (the objects under them);
 // - shared_kb: the shared database's size; spool_files and spool_kb: what the spool printers'
@@ -41,8 +46,10 @@
 
 #include "benchapp.h"
 #include "common/clock/clock.h"
+#include "common/db/transaction.h"
 #include "common/devices/spoolfiles.h"
 #include "common/forms/form.h"
+#include "common/forms/style.h"
 #include "common/registry/registry.h"
 #include "drawer/drawform.h"
 #include "menusetup/setupcategories.h"
@@ -54,6 +61,7 @@
 #include "payment/rules/cardgateway.h"
 #include "preferences/setupform.h"
 #include "startup/splash.h"
+#include "support/firstitems.h"
 #include "tables/seltable.h"
 
 using namespace tillora;
@@ -70,6 +78,16 @@ constexpr int kTables = 12;
 constexpr int kPasses = 51;
 // The days of printouts the spool folders keep in the run, each `every` bills a day.
 constexpr int kSpoolDays = 2;
+
+// The steps a member waits on, timed in each bill that has them (milliseconds).
+struct Waits {
+    std::vector<double> open, pay, cash;
+};
+Waits waits;
+
+double msSince(const QElapsedTimer& clock) {
+    return double(clock.nsecsElapsed()) / 1e6;
+}
 
 // The boxes of the bill being served, told with a failure.
 dialogs::DialogDouble* shownBoxes = nullptr;
@@ -168,23 +186,11 @@ struct Till : bench::Workstation {
         press(departments.Command1);
         press(setup.Command9);
         menusetup::stocksetupform& items = forms::instance<menusetup::stocksetupform>();
-        const struct {
-            int department, cell;
-            const char* name;
-            const char* price;
-        } menu[] = {{0, 0, "Burger", "12.50"},
-                    {0, 1, "Fish", "16"},
-                    {1, 0, "Cola", "3"},
-                    {1, 1, "Lemonade", "4.50"}};
-        for (const auto& m : menu) {
-            press(items.catbutt[std::size_t(m.department)]);
-            press(items.prodbutt[std::size_t(m.cell)]);
-            items.itemname->setText(m.name);
-            items.salep->setText(m.price);
-            const int at = items.taxcombo[0]->findText("Sales Tax");
-            items.taxcombo[0]->setCurrentIndex(at);
-            press(items.recbutt);
-        }
+        test::enterFirstItems(items, press, [](QComboBox* box, const QString& entry) {
+            const int at = box->findText(entry);
+            if (at < 0) fail("no entry " + entry);
+            box->setCurrentIndex(at);
+        });
         press(items.exbutt);
         press(setup.Command3);
         dialogs.take();
@@ -307,19 +313,87 @@ struct Till : bench::Workstation {
         press(s.Command1[std::size_t(button)]);
         press(s.Command4);  // the bill
         timers();
+        QElapsedTimer step;
+        step.start();
         press(s.Command1[std::size_t(button)]);
+        waits.open.push_back(msSince(step));
+        step.restart();
         cashform& c = pay(s.openbutt);
+        waits.pay.push_back(msSince(step));
         if (k % 3 == 1) {
             press(c.cardbutt);
             press(c.Command7);
             press(c.probutt[13]);
         } else {
+            step.restart();
             cashAndClose(c);
+            waits.cash.push_back(msSince(step));
         }
         timers();
         clearTable(button);
     }
 };
+
+// The paid bills of the year before the run on the host's share: `bills` bills spread over its
+// 365 days, ten lines each, with what paying them left behind, and the end of each day.
+void fillYear(int bills) {
+    if (bills <= 0) return;
+    db::Database shared = db::Database::open("\\\\HOST\\Tillora\\kel");
+    db::Transaction unit(shared);
+    // n counts the bills from 1; day the days back from the eve of the run.
+    const QString each = QStringLiteral(
+        "WITH RECURSIVE n(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM n WHERE n < ?), "
+        "b AS (SELECT n, strftime('%Y-%m-%d 00:00:00', '2026-12-14', '-' || (n % 365) || "
+        "' days') AS day, printf('1899-12-30 %02d:%02d:00', 11 + n % 12, n % 60) AS at, "
+        "printf('T%d', 1 + n % 12) AS tab FROM n) ");
+    shared.execute(each +
+                       "INSERT INTO savedbills (ldate, \"Time\", \"table\", stafftookpay, "
+                       "cashpaid, cardpaid, guests, billnumber, total, food, drinks, tips) "
+                       "SELECT day, at, tab, 'Manager', (n % 2) * 48.5, (1 - n % 2) * 48.5, "
+                       "1 + n % 4, n, 48.5, 41, 7.5, 0 FROM b",
+                   {bills});
+    shared.execute(each +
+                       "INSERT INTO payjournal (payid, stationid, kind, created, billno, "
+                       "tableid) SELECT printf('TILL1-%d', n), 'TILL1', 'cash', day, n, tab "
+                       "FROM b",
+                   {bills});
+    shared.execute(each +
+                       "INSERT INTO cashdrawerlog (ldate, ltime, staffname, comment1, "
+                       "stationid) SELECT day, at, 'Manager', 'SALE', 'TILL1' FROM b WHERE n % 2",
+                   {bills});
+    // The lines sold, as each day's end keeps them.
+    shared.execute(each +
+                       ", l(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM l WHERE k < 9) "
+                       "INSERT INTO valuestocksales (id, item, qty, unit, ori, sval, ldate) "
+                       "SELECT n, CASE k % 4 WHEN 0 THEN 'Burger' WHEN 1 THEN 'Fish' WHEN 2 "
+                       "THEN 'Cola' ELSE 'Lemonade' END, 1, 'each', CASE WHEN k % 4 < 2 THEN "
+                       "'MEALS SOLD' ELSE 'DRINKS SOLD' END, 4.85, day FROM b, l",
+                   {bills});
+    // Each payment's local part long since applied here.
+    db::Database local = db::Database::open("c:\\tillora\\kel");
+    local.execute(each + "INSERT INTO payapplied (payid) SELECT printf('TILL1-%d', n) FROM b",
+                  {bills});
+    const QString days = QStringLiteral(
+        "WITH RECURSIVE d(d) AS (SELECT 0 UNION ALL SELECT d + 1 FROM d WHERE d < 364), "
+        "y AS (SELECT strftime('%Y-%m-%d 00:00:00', '2026-12-14', '-' || d || ' days') AS day "
+        "FROM d) ");
+    // The tax collected, one row a day as the payments add it up.
+    shared.execute(days +
+                   "INSERT INTO taxcollected (datecollected, taxname, \"Value\") "
+                   "SELECT day, 'Sales Tax', 1200 FROM y");
+    shared.execute(days +
+                   "INSERT INTO expenserecords (ldate, rname, reason, amount, method) "
+                   "SELECT day, 'Fresh Foods', 'Produce', 120, 'cash' FROM y");
+    shared.execute(days +
+                   "INSERT INTO zread (ldate, timedone, staffdone, cashpaid, cardpaid, "
+                   "totalsales, balance) SELECT day, '1899-12-30 23:00:00', 'Manager', "
+                   "6000, 6000, 12000, 0 FROM y");
+    shared.execute(days +
+                   "INSERT INTO profitloss (ldate, totalsales, expensespaid, wagespaid, "
+                   "stationid, shiftstart) SELECT day, 12000, 120, 900, 'TILL1', day "
+                   "FROM y");
+    unit.commit();
+}
 
 // The median of `n` runs of `work`, in microseconds.
 double medianUs(int n, const std::function<void()>& work) {
@@ -366,7 +440,7 @@ long objectsUnder(const QObject* o) {
 
 struct Figures {
     int bills = 0;
-    double orderUs = 0, planUs = 0, cycleMs = 0;
+    double orderUs = 0, planUs = 0, cycleMs = 0, openMs = 0, payMs = 0, cashMs = 0;
     double heapKb = 0, rssKb = 0, fds = 0, threads = 0, windows = 0, objects = 0;
     double sharedKb = 0, spoolFiles = 0, spoolKb = 0;
 };
@@ -378,6 +452,11 @@ Figures measure(const Till& till, int bills, std::vector<double>& cycles) {
     f.planUs = medianUs(kPasses, [] { plan().Timer1_Timer(); });
     f.cycleMs = median(cycles);
     cycles.clear();
+    for (auto [figure, times] : {std::pair{&f.openMs, &waits.open}, std::pair{&f.payMs, &waits.pay},
+                                 std::pair{&f.cashMs, &waits.cash}}) {
+        *figure = median(*times);
+        times->clear();
+    }
     f.heapKb = double(mallinfo2().uordblks) / 1024.0;
     f.rssKb = double(statusField("VmRSS:"));
     f.fds = double(descriptors());
@@ -396,15 +475,17 @@ Figures measure(const Till& till, int bills, std::vector<double>& cycles) {
 }
 
 const char* const kHeading =
-    "bills  order_us  plan_us  cycle_ms   heap_kb    rss_kb  fds  threads  windows  objects  "
+    "bills  order_us  plan_us  cycle_ms  open_ms  pay_ms  cash_ms   heap_kb    rss_kb  fds  "
+    "threads  windows  objects  "
     "shared_kb  spool_files  spool_kb";
 
 void print(const Figures& f) {
     std::printf(
-        "%5d  %8.1f  %7.1f  %8.2f  %8.0f  %8.0f  %3.0f  %7.0f  %7.0f  %7.0f  %9.0f  "
+        "%5d  %8.1f  %7.1f  %8.2f  %7.2f  %6.2f  %7.2f  %8.0f  %8.0f  %3.0f  %7.0f  %7.0f  %7.0f  "
+        "%9.0f  "
         "%11.0f  %8.0f\n",
-        f.bills, f.orderUs, f.planUs, f.cycleMs, f.heapKb, f.rssKb, f.fds, f.threads, f.windows,
-        f.objects, f.sharedKb, f.spoolFiles, f.spoolKb);
+        f.bills, f.orderUs, f.planUs, f.cycleMs, f.openMs, f.payMs, f.cashMs, f.heapKb, f.rssKb,
+        f.fds, f.threads, f.windows, f.objects, f.sharedKb, f.spoolFiles, f.spoolKb);
     std::fflush(stdout);
 }
 
@@ -431,12 +512,16 @@ double ratio(double last, double first) {
 int main(int argc, char** argv) {
     const int bills = argc > 1 ? std::atoi(argv[1]) : 2000;
     const int every = argc > 2 ? std::max(1, std::atoi(argv[2])) : 500;
+    const int history = argc > 3 ? std::atoi(argv[3]) : 0;
     bench::ensureApplication();
+    // The look the program gives its screens, drawn as it draws them.
+    forms::applyStyle(*qApp);
     // A long day from eleven in the morning, two seconds a bill.
     const QDateTime opening(QDate(2026, 12, 15), QTime(11, 0));
     bench::Surroundings around(opening);
     clock::setWait(nullptr);
     Till till;
+    fillYear(history);
     around.enter(till.product, till.net);
     till.enterMenu();
     till.startWork();
@@ -464,11 +549,13 @@ int main(int argc, char** argv) {
         const Figures& a = all.front();
         const Figures& b = all.back();
         std::printf(
-            "growth %d->%d bills: order %.2fx, plan %.2fx, cycle %.2fx, heap %.2fx, rss %.2fx, "
+            "growth %d->%d bills: order %.2fx, plan %.2fx, cycle %.2fx, open %.2fx, pay %.2fx, "
+            "cash %.2fx, heap %.2fx, rss %.2fx, "
             "fds %.2fx, threads %.2fx, windows %.2fx, objects %.2fx, shared %.2fx, spool files "
             "%.2fx, spool %.2fx\n",
             a.bills, b.bills, ratio(b.orderUs, a.orderUs), ratio(b.planUs, a.planUs),
-            ratio(b.cycleMs, a.cycleMs), ratio(b.heapKb, a.heapKb), ratio(b.rssKb, a.rssKb),
+            ratio(b.cycleMs, a.cycleMs), ratio(b.openMs, a.openMs), ratio(b.payMs, a.payMs),
+            ratio(b.cashMs, a.cashMs), ratio(b.heapKb, a.heapKb), ratio(b.rssKb, a.rssKb),
             ratio(b.fds, a.fds), ratio(b.threads, a.threads), ratio(b.windows, a.windows),
             ratio(b.objects, a.objects), ratio(b.sharedKb, a.sharedKb),
             ratio(b.spoolFiles, a.spoolFiles), ratio(b.spoolKb, a.spoolKb));

@@ -122,7 +122,7 @@ OpenBill::OpenBill(const QString& tableId) {
 }
 
 std::optional<Header> OpenBill::readHeader(const db::Database& shared, const QString& tableId) {
-    const db::Recordset rs = db::Recordset::where(
+    const db::Recordset rs = db::Recordset::first(
         shared, QStringLiteral("tables"), QStringLiteral("TableId = ?"), {tableId.trimmed()});
     if (rs.isEmpty()) return std::nullopt;
     Header h;

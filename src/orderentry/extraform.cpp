@@ -257,7 +257,7 @@ bool extraform::storeline(const QString& name, const Money& price, const Detail&
     db::Database shared = sharedDatabase();
     db::Transaction unit(shared);
     db::Recordset line =
-        db::Recordset::where(shared, QStringLiteral("tablecontent"),
+        db::Recordset::first(shared, QStringLiteral("tablecontent"),
                              QStringLiteral("TableId = ? AND itemname = ? AND recordid = ?"),
                              {tbid->text(), item, itemno});
     const bool found = !line.isEmpty();

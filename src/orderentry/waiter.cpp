@@ -112,7 +112,7 @@ void enterceipt::stafflist_Click() {
     const QString name = item->text();
     try {
         db::Database shared = sharedDatabase();
-        const db::Recordset member = db::Recordset::where(
+        const db::Recordset member = db::Recordset::first(
             shared, QStringLiteral("stafflist"), QStringLiteral("staffname = ?"), {name.trimmed()});
         // A name whose member was deleted meanwhile counts as a member without standing.
         const bool found = !member.isEmpty();

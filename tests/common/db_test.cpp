@@ -108,6 +108,39 @@ TEST_F(DbTest, FindsCompareTextWithoutCase) {
     EXPECT_TRUE(rs.findFirst("pincode", "1111"));
 }
 
+TEST_F(DbTest, TheFirstMatchIsReadAloneAndWrittenBackByRowid) {
+    const struct {
+        const char* what;
+        const char* where;
+        QVariantList params;
+        const char* orderBy;
+        const char* found;  // nullptr: no row matches
+    } cases[] = {
+        {"in table order", "pincode > ?", {1000}, "", "Zoe"},
+        {"in the order asked", "pincode > ?", {1000}, "staffname", "adam"},
+        {"later in the table", "pincode > ?", {3000}, "", "Mia"},
+        {"no row", "pincode > ?", {9000}, "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Recordset rs = Recordset::first(local(), "stafflist", c.where, c.params, c.orderBy);
+        if (!c.found) {
+            EXPECT_TRUE(rs.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.text("staffname"), c.found);
+    }
+    Recordset mia = Recordset::first(local(), "stafflist", "staffname = ?", {"MIA"});
+    mia.edit();
+    mia.setValue("accesscode", "3");
+    mia.update();
+    QStringList codes;
+    for (Recordset all = Recordset::table(local(), "stafflist"); !all.eof(); all.moveNext())
+        codes << all.text("staffname") + "=" + all.text("accesscode");
+    EXPECT_EQ(codes, QStringList({"Zoe=4", "adam=1", "Mia=3"}));
+}
+
 TEST_F(DbTest, EditAddAndRemoveWriteBackByRowid) {
     {
         Recordset rs = Recordset::where(local(), "stafflist", "staffname = ?", {"mia"});

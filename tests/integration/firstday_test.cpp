@@ -24,6 +24,7 @@
 #include "payment/rules/cardgateway.h"
 #include "preferences/setupform.h"
 #include "startup/splash.h"
+#include "support/firstitems.h"
 #include "support/fixture.h"
 #include "support/handover.h"
 #include "support/workstation.h"
@@ -220,22 +221,9 @@ TEST_F(FirstDayTest, AWholeFirstDayFromTheMenuToTheCompletedShift) {
     press(setup.Command9);
     menusetup::stocksetupform& items = forms::instance<menusetup::stocksetupform>();
     expectInFront(items, "the items screen");
-    const struct {
-        int department, cell;
-        const char* name;
-        const char* price;
-    } menu[] = {{0, 0, "Burger", "12.50"},
-                {0, 1, "Fish", "16"},
-                {1, 0, "Cola", "3"},
-                {1, 1, "Lemonade", "4.50"}};
-    for (const auto& m : menu) {
-        press(items.catbutt[std::size_t(m.department)]);
-        press(items.prodbutt[std::size_t(m.cell)]);
-        items.itemname->setText(m.name);
-        items.salep->setText(m.price);
-        choose(items.taxcombo[0], "Sales Tax");
-        press(items.recbutt);
-    }
+    test::enterFirstItems(
+        items, [](QAbstractButton* b) { press(b); },
+        [](QComboBox* box, const QString& entry) { choose(box, entry); });
     EXPECT_EQ(boxes(), QStringList());
     EXPECT_EQ(shared()
                   .scalar("SELECT group_concat(productname || '/' || catname || '/' || saleprice "

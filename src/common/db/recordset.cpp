@@ -309,13 +309,18 @@ bool sameValue(const QVariant& a, const QVariant& b) {
     return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
 }
 
-Recordset Recordset::table(const Database& db, const QString& table) {
+Recordset Recordset::ofTable(const Database& db, const QString& table, const QString& sql,
+                             const QVariantList& params) {
     Recordset rs;
     rs.db_ = db;
     rs.table_ = table;
     rs.updatable_ = true;
-    rs.load(tableRows(table), {}, true);
+    rs.load(sql, params, true);
     return rs;
+}
+
+Recordset Recordset::table(const Database& db, const QString& table) {
+    return ofTable(db, table, tableRows(table), {});
 }
 
 Recordset Recordset::table(const Database& db, const QString& table, const QStringList& fields) {
@@ -334,12 +339,13 @@ Recordset Recordset::table(const Database& db, const QString& table, const QStri
 
 Recordset Recordset::where(const Database& db, const QString& table, const QString& where,
                            const QVariantList& params, const QString& orderBy) {
-    Recordset rs;
-    rs.db_ = db;
-    rs.table_ = table;
-    rs.updatable_ = true;
-    rs.load(tableRows(table, where, orderBy), params, true);
-    return rs;
+    return ofTable(db, table, tableRows(table, where, orderBy), params);
+}
+
+Recordset Recordset::first(const Database& db, const QString& table, const QString& where,
+                           const QVariantList& params, const QString& orderBy) {
+    return ofTable(db, table, tableRows(table, where, orderBy) + QStringLiteral(" LIMIT 1"),
+                   params);
 }
 
 QString tableRows(const QString& table, const QString& where, const QString& orderBy) {

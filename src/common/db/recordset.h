@@ -44,6 +44,11 @@ class Recordset {
     // `orderBy` or in table order. Updatable.
     static Recordset where(const Database& db, const QString& table, const QString& where,
                            const QVariantList& params = {}, const QString& orderBy = QString());
+    // The first row of `table` that matches `where`, in `orderBy` or in table order, alone: the
+    // search stops at it, where a set of every match reads on to the table's end. Empty when
+    // no row matches. Updatable.
+    static Recordset first(const Database& db, const QString& table, const QString& where,
+                           const QVariantList& params = {}, const QString& orderBy = QString());
     // Any SELECT with bound parameters. Read-only.
     static Recordset select(const Database& db, const QString& sql,
                             const QVariantList& params = {});
@@ -118,6 +123,9 @@ class Recordset {
 
     Recordset() = default;
     void load(const QString& sql, const QVariantList& params, bool withRowid);
+    // The rows of `table` that `sql` (the rowid, then fields) reads: an updatable set.
+    static Recordset ofTable(const Database& db, const QString& table, const QString& sql,
+                             const QVariantList& params);
     void appendRow(sqlite3_stmt* stmt, int first);  // a row of Nulls when there is no statement
     int column(QAnyStringView field) const;
     bool find(int from, int step, const Match& match);

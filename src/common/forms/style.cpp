@@ -4,7 +4,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <unordered_map>
+#include <vector>
 
 #include "common/forms/canvas.h"
 #include "common/forms/fonts.h"
@@ -39,10 +45,104 @@ class ListRows : public QObject {
         return false;
     }
 };
+// The palettes drawn with, one for each look, found by a few of their colours and then compared
+// whole. Past a bound (far more looks than the screens show) they are let go and gathered anew.
+class Looks {
+  public:
+    const QPalette& steady(const QPalette& palette) {
+        const size_t key = keyOf(palette);
+        const auto [first, last] = byKey_.equal_range(key);
+        for (auto it = first; it != last; ++it)
+            if (kept_[it->second] == palette) return kept_[it->second];
+        if (kept_.size() >= kBound) {
+            kept_.clear();
+            byKey_.clear();
+        }
+        byKey_.emplace(key, kept_.size());
+        kept_.push_back(palette);
+        return kept_.back();
+    }
+
+  private:
+    static constexpr size_t kBound = 512;
+    static size_t keyOf(const QPalette& p) {
+        size_t key = 0;
+        for (const QPalette::ColorRole role :
+             {QPalette::Button, QPalette::Window, QPalette::ButtonText, QPalette::WindowText,
+              QPalette::Base, QPalette::Text})
+            key = key * 31 + qHash(p.color(QPalette::Active, role).rgba()) +
+                  qHash(p.color(QPalette::Disabled, role).rgba());
+        return key;
+    }
+    std::vector<QPalette> kept_;
+    std::unordered_multimap<size_t, size_t> byKey_;
+};
+
+class SteadyPalettes : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        Swap swap(looks_, option);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        Swap swap(looks_, option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        Swap swap(looks_, option);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+  private:
+    // The option's palette swapped for the steady one of its look while it is drawn, and put
+    // back after: the option is the caller's.
+    class Swap {
+      public:
+        Swap(Looks& looks, const QStyleOption* option)
+            : option_(const_cast<QStyleOption*>(option)) {
+            if (!option_) return;
+            const QPalette& steady = looks.steady(option_->palette);
+            if (steady.cacheKey() == option_->palette.cacheKey()) {
+                option_ = nullptr;
+                return;
+            }
+            own_ = option_->palette;
+            option_->palette = steady;
+        }
+        ~Swap() {
+            if (option_) option_->palette = own_;
+        }
+        Swap(const Swap&) = delete;
+        Swap& operator=(const Swap&) = delete;
+
+      private:
+        QStyleOption* option_;
+        QPalette own_;
+    };
+
+    mutable Looks looks_;
+};
 }  // namespace
+
+QStyle* steadyPalettes(QStyle* base) {
+    return new SteadyPalettes(base);
+}
 
 void applyStyle(QApplication& app) {
     installFaces();
+    // Once, before the style sheet, which draws through the application's style (which then
+    // owns it).
+    static QStyle* const steady = [] {
+        QStyle* style = steadyPalettes(nullptr);
+        QApplication::setStyle(style);
+        return style;
+    }();
+    (void)steady;
     const int bar = pixelsAcross(kScrollBarTwips);
     const int tick = pixelsDown(kTickTwips);
     const int row = pixelsDown(kRowTwips);

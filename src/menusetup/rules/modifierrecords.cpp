@@ -144,7 +144,7 @@ QStringList ingredientNames(const db::Database& shared) {
 }
 
 std::optional<Ingredient> ingredient(const db::Database& shared, const QString& name) {
-    const db::Recordset row = db::Recordset::where(shared, QStringLiteral("bulkstock"),
+    const db::Recordset row = db::Recordset::first(shared, QStringLiteral("bulkstock"),
                                                    QStringLiteral("stockname = ?"), {name});
     if (row.isEmpty()) return std::nullopt;
     return Ingredient{row.text(QStringLiteral("unit")),

@@ -11,7 +11,7 @@ QString yesNo(bool printed) {
 }  // namespace
 
 std::optional<Recipe> recipeOf(const db::Database& shared, qint64 productId) {
-    const db::Recordset row = db::Recordset::where(shared, QStringLiteral("recipie"),
+    const db::Recordset row = db::Recordset::first(shared, QStringLiteral("recipie"),
                                                    QStringLiteral("id = ?"), {productId});
     if (row.isEmpty()) return std::nullopt;
     return Recipe{row.text(QStringLiteral("rectext")),
@@ -26,7 +26,7 @@ void addRecipe(db::Database shared, qint64 productId, const QString& itemName,
 }
 
 bool updateRecipe(db::Database shared, qint64 productId, const Recipe& recipe) {
-    db::Recordset row = db::Recordset::where(shared, QStringLiteral("recipie"),
+    db::Recordset row = db::Recordset::first(shared, QStringLiteral("recipie"),
                                              QStringLiteral("id = ?"), {productId});
     if (row.isEmpty()) return false;
     row.edit();

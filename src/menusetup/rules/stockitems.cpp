@@ -132,7 +132,7 @@ Recorded nameInUse(const db::Recordset& holder) {
 std::optional<StoredItem> findItem(const db::Database& shared, const QString& name,
                                    qlonglong catindex) {
     const db::Recordset rs =
-        db::Recordset::where(shared, QStringLiteral("stock"),
+        db::Recordset::first(shared, QStringLiteral("stock"),
                              QStringLiteral("productname = ? AND catindex = ?"), {name, catindex});
     if (rs.isEmpty()) return std::nullopt;
     StoredItem item;

@@ -30,7 +30,7 @@ double asDecimal(double quantity) {
 // False (after its message) when one ingredient of `item` has run out for one more of
 // `text`, counting everything the open bills already hold of it.
 bool ingredientsLast(db::Database& shared, const QString& item, const QString& text) {
-    const db::Recordset recipe = db::Recordset::where(shared, QStringLiteral("stock"),
+    const db::Recordset recipe = db::Recordset::first(shared, QStringLiteral("stock"),
                                                       QStringLiteral("productname = ?"), {item});
     if (recipe.isEmpty()) return true;
     const double ordered =
@@ -41,7 +41,7 @@ bool ingredientsLast(db::Database& shared, const QString& item, const QString& t
     for (int i = 1; i <= 7; ++i) {
         const QString ingredient = recipe.text(QStringLiteral("ing%1").arg(i));
         if (ingredient.isEmpty()) continue;
-        const db::Recordset stock = db::Recordset::where(
+        const db::Recordset stock = db::Recordset::first(
             shared, QStringLiteral("bulkstock"), QStringLiteral("stockname = ?"), {ingredient});
         if (stock.isEmpty()) continue;
         const double needed = (ordered + 1) * recipe.number(QStringLiteral("qty%1").arg(i));
