@@ -38,7 +38,6 @@ class Recordset;
 
 namespace tillora::orderentry {
 
-struct ItemSlot;
 struct TablesSeen;
 
 // The order entry screen, the main working area: the bill of the table on screen, the table
@@ -163,7 +162,7 @@ class enterceipt : public forms::Form {
     // The service reminder's interval in minutes as the setting spells it: servint shows it.
     void showserviceinterval(const QString& minutes);
     QPointer<QLineEdit> ftext;          // function check: "n" armed, "y" done
-    QPointer<QLineEdit> frec;           // "y" while the bill read holds a function deposit
+    QPointer<QLineEdit> frec;           // shows the session's deposit: "y" or "n"
     QPointer<QLineEdit> serverallowed;  // "all", or the one member who may act
     QPointer<QLineEdit> staffpin;       // the pincode of the member who entered
     QPointer<QLineEdit> interval;       // the item-sales cycle number
@@ -346,13 +345,9 @@ class enterceipt : public forms::Form {
     void Command12_Click();
     void Command13_Click();
 
-    // The item pad (itempad.cpp) and the item slots it fills (orderentry/itemslots.h).
-    QPointer<QLineEdit> globcat;                 // hidden: index of the department touched last
-    int catindex_ = 0;                           // the index globcat shows
-    QPointer<struct ItemSlots> itemslots;        // lives with the window
-    QString ptasurcharge = QStringLiteral("0");  // half-and-half pizza surcharges: take-away,
-    QString phdsurcharge = QStringLiteral("0");  // home delivery, dine-in
-    QString pdisurcharge = QStringLiteral("0");
+    // The item pad (itempad.cpp), which fills the session's item slots.
+    QPointer<QLineEdit> globcat;  // hidden: index of the department touched last
+    int catindex_ = 0;            // the index globcat shows
     void catbutt_Click(int index);
     void productload(const QString& locprinter, const QString& locprinter2,
                      const QString& locprinterfont, const QString& origin, const QString& caption,
@@ -360,8 +355,8 @@ class enterceipt : public forms::Form {
     void productload2();
 
     // The order behind the screen: the bill, its table and figures, split mode, the table
-    // opened last, the half-and-half pizza being ordered (itemtouch.cpp) and the member who
-    // passed the pincode pad.
+    // opened last, the item slots, the half-and-half pizza being ordered (itemtouch.cpp) and
+    // the member who passed the pincode pad.
     OrderSession& session() { return session_; }
     const OrderSession& session() const { return session_; }
 
@@ -390,21 +385,23 @@ class enterceipt : public forms::Form {
 
   private:
     // The steps of billupdate (orderentry/bill/billupdate.cpp): the table takes orders (or the
-    // message); the line an item slot describes, none when a weight is not given; the weight
-    // asked for; the line stored, handed to the modifiers pad and shown on the pole.
+    // message); the department shown; the line an item slot describes, with the weight asked
+    // for, none when a weight is not given; the line stored, handed to the modifiers pad and
+    // shown on the pole.
     bool takesorders();
+    ShownDepartment departmentshown() const;
     std::optional<bill::NewLine> lineofslot(int locindex);
-    bool weighline(const ItemSlot& slot, bill::NewLine& line);
     void storeline(const bill::NewLine& line);
     // A special kind of line put into the special slot (id and locindex then point there);
     // the misc-sale amount asked for, false when none was given.
     void specialline(QString& product, QString& id, int& locindex);
     bool miscamount(int& locindex);
-    // The steps of writesurcharge (orderentry/bill/surcharge.cpp): the amounts kept for the
-    // item pad; the "On Bill" lines a bill open on screen takes.
-    void keepsurcharges();
+    // The step of writesurcharge (orderentry/bill/surcharge.cpp): the "On Bill" lines a bill
+    // open on screen takes.
     void addsurcharges(db::Database& shared);
-    // The ingredient check of an item about to be added; false when the item is refused.
+    // The ingredient check of an item about to be added, under the stock control the label
+    // shows; false when the item is refused.
+    StockControl stockcontrol() const;
     bool ingredientcheck(const QString& product, const QString& id, int locindex);
 
   public:

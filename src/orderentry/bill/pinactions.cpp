@@ -15,7 +15,6 @@
 #include "endofshift/runincome.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
-#include "orderentry/itemslots.h"
 #include "orderentry/productform.h"
 #include "payment/cashform.h"
 #include "tables/seltable.h"
@@ -54,13 +53,10 @@ void enterceipt::presentnocharge(const QString&, qlonglong) {
                                     bill::taxMode(business().incltax, business().taxcasc)))
         return;
     const QString free = QStringLiteral("NC-") + line;
-    if (itemslots && itemslots->parent() == window()) {
-        ItemSlot& slot = (*itemslots)[ItemSlots::kSpecial];
-        slot = ItemSlot{};
-        slot.name = free;
-        slot.price = QStringLiteral("0");
-        slot.origin = bill::origin::kMisc;
-    }
+    ItemSlot& slot = session_.itemslots()[ItemSlots::kSpecial];
+    slot = ItemSlot{};
+    slot.name = free;
+    slot.origin = bill::origin::kMisc;
     billupdate(free, QStringLiteral("NC"), 0);
     unit.commit();
     totalbill();

@@ -235,8 +235,8 @@ void enterceipt::readbill(const QString& locstring, std::optional<StoredBill>& s
         session_.bill().readLines(database());
         stored->lines = session_.bill();
     }
-    frec->setText(payment::functiondeposit(session_.bill().lines()) ? QStringLiteral("y")
-                                                                    : QStringLiteral("n"));
+    session_.setdeposit(payment::functiondeposit(session_.bill().lines()).has_value());
+    frec->setText(session_.deposit() ? QStringLiteral("y") : QStringLiteral("n"));
     const QString printer = session_.bill().lastMiscPrinter();
     if (!printer.isEmpty()) lastprinter = printer;
     showlines();

@@ -31,7 +31,7 @@ payment::PaymentRequest enterceipt::paymentrequest(const QString& staffname, boo
 }
 
 void enterceipt::carrydeposit() {
-    if (frec->text() != QLatin1String("y")) return;
+    if (!session_.deposit()) return;
     const std::optional<Money> deposit = payment::functiondeposit(session_.bill().lines());
     forms::loaded<payment::cashform>().recordtrans(
         {session_.bill().header().billno, QString(), pcid->text(), deposit.value_or(Money())});
