@@ -385,11 +385,9 @@ class enterceipt : public forms::Form {
 
   private:
     // The steps of billupdate (orderentry/bill/billupdate.cpp): the table takes orders (or the
-    // message); the department shown; the line an item slot describes, with the weight asked
-    // for, none when a weight is not given; the line stored, handed to the modifiers pad and
-    // shown on the pole.
+    // message); the line an item slot describes, with the weight asked for, none when a weight
+    // is not given; the line stored, handed to the modifiers pad and shown on the pole.
     bool takesorders();
-    ShownDepartment departmentshown() const;
     std::optional<bill::NewLine> lineofslot(int locindex);
     void storeline(const bill::NewLine& line);
     // A special kind of line put into the special slot (id and locindex then point there);
@@ -401,7 +399,6 @@ class enterceipt : public forms::Form {
     void addsurcharges(db::Database& shared);
     // The ingredient check of an item about to be added, under the stock control the label
     // shows; false when the item is refused.
-    StockControl stockcontrol() const;
     bool ingredientcheck(const QString& product, const QString& id, int locindex);
 
   public:
@@ -445,17 +442,11 @@ class enterceipt : public forms::Form {
 
   private:
     // The steps of removeitem (orderentry/bill/removelines.cpp): the bill may lose lines (or the
-    // message); the line holds the units (or the message); a line sent in full has its
-    // pincode; the units off, and the bill totalled, saved and shown again.
+    // message); the session allows the units off the line (or the message, or the pincode pad
+    // for a line sent in full); the units off, and the bill totalled, saved and shown again.
     bool removalallowed();
-    bool enoughunits(const bill::Line& line, qlonglong units);
-    bool removalauthorised(const bill::Line& line);
+    bool unitsallowed(const bill::Line& line, qlonglong units);
     void takeunitsoff(double recordid, qlonglong units);
-    // The one line whose removal a pincode has allowed although it was sent in full.
-    QString deletetable;
-    double deleteline = -1;
-    // A line whose whole quantity has gone to kitchen or bar.
-    static bool sentinfull(double qty, double sent) { return qty > 0 && qty == sent; }
 
   public:
     // <<< line removal, quantity keypad, no-charge, discounts, line selection, pincode actions

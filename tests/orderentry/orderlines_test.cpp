@@ -156,6 +156,75 @@ TEST_F(OrderLinesTest, ASlotsLineIsStoredAndTheSameItemAgainIsOneMoreUnit) {
     EXPECT_EQ(localrows(), 0);
 }
 
+// Units come off a line that holds them; a line sent in full to kitchen or bar only after a
+// pincode given for that very line of that table, which then allows no other.
+TEST_F(OrderLinesTest, UnitsComeOffALineThatHoldsThemAndASentOneAfterItsPincode) {
+    using orderentry::UnitsOff;
+    const auto line = [](double recordid, double qty, double sent) {
+        bill::Line l;
+        l.recordid = recordid;
+        l.qty = qty;
+        l.sent = sent;
+        return l;
+    };
+    const struct Case {
+        const char* what;
+        bill::Line line;
+        qlonglong units;
+        UnitsOff off;
+    } cases[] = {
+        {"all of an unsent line", line(1, 2, 0), 2, UnitsOff::Allowed},
+        {"one of a line half sent", line(1, 2, 1), 1, UnitsOff::Allowed},
+        {"more than the line holds", line(1, 2, 0), 3, UnitsOff::Few},
+        {"more than a sent line holds", line(1, 2, 2), 3, UnitsOff::Few},
+        {"a line without units", line(1, 0, 0), 1, UnitsOff::Nothing},
+        {"a line sent in full", line(1, 2, 2), 1, UnitsOff::NeedsPincode},
+        {"its pincode's line", line(2, 2, 2), 2, UnitsOff::Allowed},
+    };
+    session.allowremoval("T1", 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(session.unitsoff(c.line, c.units, "T1"), c.off);
+    }
+    // The pincode was given for T1's line 2 only.
+    EXPECT_EQ(session.unitsoff(line(2, 2, 2), 1, "T2"), UnitsOff::NeedsPincode);
+    session.allowremoval("T2", 2);
+    EXPECT_EQ(session.unitsoff(line(2, 2, 2), 1, "T2"), UnitsOff::Allowed);
+    EXPECT_EQ(session.unitsoff(line(2, 2, 2), 1, "T1"), UnitsOff::NeedsPincode);
+    EXPECT_EQ(OrderSession().unitsoff(line(0, 1, 1), 1, ""), UnitsOff::NeedsPincode);
+}
+
+// No charge: one unit comes off the line and its free line waits in the special slot, with no
+// printer or tax left from the line before; a line the bill does not hold gives nothing, and
+// one at no charge already is not given again.
+TEST_F(OrderLinesTest, ALineGivenFreeLosesAUnitAndItsFreeLineWaitsInTheSpecialSlot) {
+    open("T1");
+    item(0, "Soup", 6.5);
+    db::Database db = shared();
+    session.storeline(db, session.lineofslot(0, mains).line, bill::TaxMode::Parallel);
+    session.storeline(db, session.lineofslot(0, mains).line, bill::TaxMode::Parallel);
+    ItemSlot& special = session.itemslots()[ItemSlots::kSpecial];
+    special.printer = "kitchen";
+    special.taxperc[0] = 10;
+    special.price = Money::fromDouble(3);
+
+    EXPECT_EQ(session.nocharge(db, "Steak", bill::TaxMode::Parallel), std::nullopt);
+    EXPECT_EQ(special.printer, "kitchen");
+    EXPECT_EQ(session.nocharge(db, "Soup", bill::TaxMode::Parallel), "NC-Soup");
+    EXPECT_EQ(special.name, "NC-Soup");
+    EXPECT_EQ(special.origin, "m");
+    EXPECT_EQ(special.price, Money());
+    EXPECT_EQ(special.printer, "");
+    EXPECT_EQ(special.taxperc[0], 0);
+    EXPECT_EQ(stored(), "Soup 1 6.5");
+    EXPECT_EQ(localrows(), 0);
+
+    for (const char* line : {"NC-Soup", "NCSoup", "NC"})
+        EXPECT_TRUE(OrderSession::atnocharge(line));
+    for (const char* line : {"Soup", "nc-Soup", " NC-Soup"})
+        EXPECT_FALSE(OrderSession::atnocharge(line));
+}
+
 // A quick sale stores its header with each line; no other kind of bill does.
 TEST_F(OrderLinesTest, AQuickSaleStoresItsHeaderWithEachLine) {
     const struct Case {

@@ -13,6 +13,23 @@
 
 namespace tillora::orderentry {
 
+namespace {
+
+// The department touched last, as the order screen shows it.
+ShownDepartment departmentshown(const enterceipt& screen) {
+    ShownDepartment d;
+    const int shown = screen.catindex_;
+    d.shown = shown >= 0 && shown < int(screen.catbutt.size());
+    if (d.shown) {
+        d.name = screen.catbutt[shown]->text();
+        d.printer = screen.buttprinter[shown];
+    }
+    d.menu = screen.globmenu->text();
+    return d;
+}
+
+}  // namespace
+
 void enterceipt::billupdate(const QString& productIn, const QString& idIn, int locindexIn) {
     QString product = productIn;
     QString id = idIn;
@@ -42,20 +59,8 @@ bool enterceipt::takesorders() {
     return false;
 }
 
-ShownDepartment enterceipt::departmentshown() const {
-    ShownDepartment d;
-    const int shown = catindex_;
-    d.shown = shown >= 0 && shown < int(catbutt.size());
-    if (d.shown) {
-        d.name = catbutt[shown]->text();
-        d.printer = buttprinter[shown];
-    }
-    d.menu = globmenu->text();
-    return d;
-}
-
 std::optional<bill::NewLine> enterceipt::lineofslot(int locindex) {
-    SlotLine l = session_.lineofslot(locindex, departmentshown());
+    SlotLine l = session_.lineofslot(locindex, departmentshown(*this));
     if (!l.needsweight) return l.line;
     // An item sold by weight is priced for the weight typed.
     const ItemSlot& slot = session_.itemslots()[locindex];

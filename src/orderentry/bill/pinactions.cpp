@@ -3,7 +3,6 @@
 #include <QColor>
 
 #include "bill/columns.h"
-#include "bill/origin.h"
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
@@ -49,15 +48,10 @@ void enterceipt::presentnocharge(const QString&, qlonglong) {
     db::Database shared = sharedDatabase();
     db::Transaction unit(shared);
     syncheader();
-    if (!session_.bill().takeOneOff(shared, line,
-                                    bill::taxMode(business().incltax, business().taxcasc)))
-        return;
-    const QString free = QStringLiteral("NC-") + line;
-    ItemSlot& slot = session_.itemslots()[ItemSlots::kSpecial];
-    slot = ItemSlot{};
-    slot.name = free;
-    slot.origin = bill::origin::kMisc;
-    billupdate(free, QStringLiteral("NC"), 0);
+    const std::optional<QString> free =
+        session_.nocharge(shared, line, bill::taxMode(business().incltax, business().taxcasc));
+    if (!free) return;
+    billupdate(*free, QStringLiteral("NC"), 0);
     unit.commit();
     totalbill();
 }
@@ -137,9 +131,8 @@ void enterceipt::handovertopay(const QString& staffname, qlonglong) {
 
 void enterceipt::opendelframe(const QString&, qlonglong) {
     // The pincode allows the line selected now, sent in full or not.
-    deletetable = table->text().trimmed();
     const bill::Line* selected = billline(billrowsel());
-    deleteline = selected ? selected->recordid.value_or(0) : 0;
+    session_.allowremoval(table->text().trimmed(), selected ? selected->recordid.value_or(0) : 0);
     passframe->setVisible(false);
     delframe->setVisible(true);
 }

@@ -1,5 +1,5 @@
 // The order's lines: the item slots' lines, the special lines, the misc sale's amount, the
-// stock check of an item and a line stored on the bill.
+// stock check of an item, a line stored on the bill, a unit given free and units taken off.
 #include <QSet>
 #include <cmath>
 
@@ -226,6 +226,32 @@ bill::NewLine OrderSession::weighed(int slot, bill::NewLine line,
     line.price = bill::weighedPrice(line.price, item.weight, typed.weight);
     line.text = QLatin1Char('>') + typed.text + item.unit + QLatin1Char('<') + line.text;
     return line;
+}
+
+std::optional<QString> OrderSession::nocharge(db::Database& shared, const QString& line,
+                                              bill::TaxMode mode) {
+    if (!bill_.takeOneOff(shared, line, mode)) return std::nullopt;
+    const QString free = QStringLiteral("NC-") + line;
+    ItemSlot& slot = slots_[ItemSlots::kSpecial];
+    slot = ItemSlot{};
+    slot.name = free;
+    slot.origin = bill::origin::kMisc;
+    return free;
+}
+
+UnitsOff OrderSession::unitsoff(const bill::Line& line, qlonglong units,
+                                const QString& tableid) const {
+    const double qty = line.quantity();
+    if (qty < double(units)) return qty != 0 ? UnitsOff::Few : UnitsOff::Nothing;
+    const double loc = line.recordid.value_or(0);
+    if (!line.sentInFull() || (removaltable_ == tableid && removalline_ == loc))
+        return UnitsOff::Allowed;
+    return UnitsOff::NeedsPincode;
+}
+
+void OrderSession::allowremoval(const QString& tableid, double recordid) {
+    removaltable_ = tableid;
+    removalline_ = recordid;
 }
 
 StoredLine OrderSession::storeline(db::Database& shared, const bill::NewLine& line,

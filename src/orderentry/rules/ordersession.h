@@ -45,6 +45,14 @@ struct PizzaHalves {
     double takeaway = 0, delivery = 0, dinein = 0;
 };
 
+// Units asked off a line of the bill.
+enum class UnitsOff {
+    Allowed,
+    Few,           // the line holds fewer, and some
+    Nothing,       // the line holds none: it cannot be deleted
+    NeedsPincode,  // sent in full, and no pincode was given for this very line
+};
+
 // Where a touch on the item pad stands with a half-and-half pizza.
 enum class PizzaStep {
     Item,        // no pizza in halves: the item itself
@@ -209,6 +217,22 @@ class OrderSession {
     // can be. Throws db::DbError.
     StoredLine storeline(db::Database& shared, const bill::NewLine& line, bill::TaxMode mode);
 
+    // --- No charge.
+    // A line at no charge already ("NC" first) is given free no more.
+    static bool atnocharge(const QString& line) { return line.startsWith(QLatin1String("NC")); }
+    // One unit of the line written as `line` given free: the unit taken off it and its free
+    // line ("NC-" and the text) written into the special slot, to be added; none when the bill
+    // holds no such line. Throws db::DbError.
+    std::optional<QString> nocharge(db::Database& shared, const QString& line, bill::TaxMode mode);
+
+    // --- Removing lines.
+    // Taking `units` off `line` of the table `tableid` (its id without blanks around): enough
+    // units must be on it, and a line sent in full to kitchen or bar comes off only after a
+    // pincode given for that very line (allowremoval).
+    UnitsOff unitsoff(const bill::Line& line, qlonglong units, const QString& tableid) const;
+    // A pincode was given for the line `recordid` of `tableid`, sent in full or not.
+    void allowremoval(const QString& tableid, double recordid);
+
     // The "On Bill" surcharges the bill on screen takes on a day of `weekday` (Qt's numbering):
     // one for the kind of bill (delivery, take-away, else dine-in), one for a Saturday or a
     // Sunday, each only when switched on with an amount above nothing.
@@ -257,6 +281,9 @@ class OrderSession {
     PizzaHalves pizza_;
     ItemSlots slots_;
     bool deposit_ = false;
+    // The one line whose removal a pincode has allowed although it was sent in full.
+    QString removaltable_;
+    double removalline_ = -1;
     QString pincode_;
     QString held_;
 };
