@@ -477,10 +477,9 @@ class enterceipt : public forms::Form {
     //   orderentry/tables/clearbill.cpp    "Clear Check/Table" and "VOID"
     QPointer<QPushButton> cleartablecomm;  // "SWAP Table"
     QPointer<QPushButton> resbill;         // "Clear Check/Table"
-    QString fromtable;                     // the table whose bill a move takes
     void cleartablecomm_Click();
-    // Moves the bill of fromtable onto the table of Command1(index), or refuses; true when the
-    // touch that called it may go on to open that table.
+    // Moves the bill of the session's move onto the table of Command1(index), or refuses; true
+    // when the touch that called it may go on to open that table.
     bool changetable(int index);
     void openbutt_Click();
     // The payment screen opened on the bill on screen, taken by `staffname`.
@@ -808,9 +807,7 @@ class enterceipt : public forms::Form {
     bool timerhold = false;
     bool ticking = false;
     bool timerBoxOpen = false;
-    // The table buttons: the table touched last, a move of a bill under way, and whether a
-    // department's items have been shown.
-    bool swapmode = false;
+    // Whether a department's items have been shown.
     bool deptshown = false;
     // The steps of Command1_Click (orderentry/tables/tablebuttons.cpp), in the order a touch
     // takes them.

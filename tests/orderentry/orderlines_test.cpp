@@ -2,6 +2,8 @@
 // with its weight, the line stored, the special lines, the misc sale's amount and the stock
 // check, on a shared database that is another file than the local one. No widget is made.
 #include "common/db/database.h"
+#include "common/db/dberror.h"
+#include "common/db/locations.h"
 #include "common/format/number.h"
 #include "orderentry/rules/ordersession.h"
 #include "support/fixture.h"
@@ -223,6 +225,48 @@ TEST_F(OrderLinesTest, ALineGivenFreeLosesAUnitAndItsFreeLineWaitsInTheSpecialSl
         EXPECT_TRUE(OrderSession::atnocharge(line));
     for (const char* line : {"Soup", "nc-Soup", " NC-Soup"})
         EXPECT_FALSE(OrderSession::atnocharge(line));
+}
+
+// A move waits for the table touched next and ends there, moved or refused: the bill goes with
+// its lines onto a free table, never onto one in use, which keeps its own.
+TEST_F(OrderLinesTest, AMoveTakesTheBillOntoTheTableTouchedNextAndEndsThere) {
+    const QString folder = db::sharedLocation().folder;
+    db::Database db = shared();
+    item(0, "Soup", 6.5);
+    for (const char* table : {"T1", "T3"}) {
+        ASSERT_EQ(OrderSession::take(folder, table, "TILL1").result, tables::LockResult::Taken);
+        open(table);
+        session.storeline(db, session.lineofslot(0, mains).line, bill::TaxMode::Parallel);
+        session.bill().save(db);
+    }
+    const auto tables = [this] {
+        return shared()
+            .scalar(
+                "SELECT group_concat(TableId, ' ') FROM (SELECT DISTINCT TableId FROM "
+                "tablecontent ORDER BY TableId)")
+            .toString();
+    };
+    EXPECT_FALSE(session.moving());
+    session.startmove(" T1 ");
+    EXPECT_TRUE(session.moving());
+    EXPECT_EQ(session.movesource(), "T1");
+    EXPECT_EQ(session.move(db::sharedLocation, "T3", "TILL1").result,
+              tables::MoveResult::TargetInUse);
+    EXPECT_FALSE(session.moving());
+    EXPECT_EQ(tables(), "T1 T3");
+
+    session.startmove("T1");
+    EXPECT_EQ(session.move(db::sharedLocation, "T2", "TILL1").result, tables::MoveResult::Moved);
+    EXPECT_FALSE(session.moving());
+    EXPECT_EQ(tables(), "T2 T3");
+    EXPECT_EQ(localrows(), 0);
+
+    // A move ends before the shared database is found: one that cannot be opened ends it too.
+    session.startmove("T2");
+    EXPECT_THROW(
+        session.move([]() -> db::SharedLocation { throw db::DbError(1, "gone"); }, "T4", "TILL1"),
+        db::DbError);
+    EXPECT_FALSE(session.moving());
 }
 
 // A quick sale stores its header with each line; no other kind of bill does.

@@ -83,6 +83,19 @@ tables::LockCheck OrderSession::take(const QString& sharedFolder, const QString&
     return tables::openingCheck(sharedFolder, tableid, me);
 }
 
+void OrderSession::startmove(const QString& tableid) {
+    moving_ = true;
+    movefrom_ = tableid;
+}
+
+tables::MoveOutcome OrderSession::move(const std::function<db::SharedLocation()>& where,
+                                       const QString& target, const QString& me) {
+    moving_ = false;
+    const db::SharedLocation shared = where();
+    return tables::movebill(db::Database::open(shared.path), shared.folder, movesource(), target,
+                            me);
+}
+
 std::optional<QString> OrderSession::moveto(const QString& tableid) {
     const QString before = std::exchange(held_, tableid);
     if (before.trimmed().isEmpty() || sametable(before, tableid)) return std::nullopt;

@@ -11,10 +11,12 @@
 #include "bill/splitsession.h"
 #include "bill/tableref.h"
 #include "bill/weight.h"
+#include "common/db/locations.h"
 #include "common/money/money.h"
 #include "orderentry/rules/itemslots.h"
 #include "payment/rules/paymentrequest.h"
 #include "preferences/rules/snapshot.h"
+#include "tables/rules/billmove.h"
 #include "tables/rules/tablelock.h"
 
 namespace tillora::db {
@@ -217,6 +219,18 @@ class OrderSession {
     // can be. Throws db::DbError.
     StoredLine storeline(db::Database& shared, const bill::NewLine& line, bill::TaxMode mode);
 
+    // --- Moving a bill.
+    // A move of the bill of `tableid` waits for the table touched next.
+    void startmove(const QString& tableid);
+    bool moving() const { return moving_; }
+    // The table whose bill the move takes, without blanks around it.
+    QString movesource() const { return movefrom_.trimmed(); }
+    // The bill moved, with its lock, onto `target` at workstation `me`, or refused; the move
+    // ends either way, before the shared database is found (`where`) and opened. Throws
+    // db::DbError.
+    tables::MoveOutcome move(const std::function<db::SharedLocation()>& where,
+                             const QString& target, const QString& me);
+
     // --- No charge.
     // A line at no charge already ("NC" first) is given free no more.
     static bool atnocharge(const QString& line) { return line.startsWith(QLatin1String("NC")); }
@@ -281,6 +295,8 @@ class OrderSession {
     PizzaHalves pizza_;
     ItemSlots slots_;
     bool deposit_ = false;
+    bool moving_ = false;
+    QString movefrom_;
     // The one line whose removal a pincode has allowed although it was sent in full.
     QString removaltable_;
     double removalline_ = -1;
