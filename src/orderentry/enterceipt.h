@@ -175,18 +175,15 @@ class enterceipt : public forms::Form {
     QString lastprinter;  // printer of the last menu line of the bill
     bool suppressplan = false;
 
-    // --- The bill's printed and paid marks. The header of the open bill holds them; printedtext
-    // and paidtext show them, each spelt as it came about: nothing on a bill just opened,
-    // "True"/"False" as read with a stored header, "true"/"false" as set on this screen.
-    enum class Mark { Unset, Stored, Set };
+    // --- The bill's printed and paid marks. The session holds them; printedtext and paidtext
+    // show them, each spelt as it came about: nothing on a bill just opened, "True"/"False" as
+    // read with a stored header, "true"/"false" as set on this screen.
+    using Mark = orderentry::Mark;
     void markprinted(bool printed, Mark how = Mark::Set);
     void markpaid(bool paid, Mark how = Mark::Set);
     void unmarkpaid();  // a bill just opened: neither paid nor marked unpaid
-    bool billprinted() const { return session_.bill().header().printed; }
-    bool billpaid() const { return session_.bill().header().paid; }
-    // The bill is marked as not printed, or not paid: a bill just opened is neither.
-    bool markedunprinted() const { return !billprinted() && printedmark_ != Mark::Unset; }
-    bool markedunpaid() const { return !billpaid() && paidmark_ != Mark::Unset; }
+    bool billprinted() const { return session_.printed(); }
+    bool billpaid() const { return session_.paid(); }
 
     // --- Procedures other screens call.
     void clrall();
@@ -494,11 +491,9 @@ class enterceipt : public forms::Form {
     // Deletes the unpaid bill on screen once this workstation holds it, then releases the
     // table and returns the screen to idle; false when it was refused with its message.
     bool voidtable();
-    // Takes lines off the unpaid bill on screen with `removal` (false: it removed nothing),
-    // taking back in the same step the gift vouchers sold onto the lines that went; the member
-    // is told of a voucher used meanwhile, which stays. False when nothing was removed. A
-    // database failure is thrown, nothing removed.
-    bool removeunpaidlines(db::Database& shared, const std::function<bool()>& removal);
+    // Lines taken off the bill on screen, with the vouchers taken back: the member is told of a
+    // voucher used meanwhile, which stays. False when nothing was removed.
+    bool toldback(const std::optional<recording::TakenBack>& back);
     // <<< moving, paying, clearing and voiding the bill
 
     // >>> split bills
@@ -707,8 +702,6 @@ class enterceipt : public forms::Form {
     // The line the grid shows in `row` (1 and on), or none for the heading and beyond.
     const bill::Line* billline(int row) const;
     OrderSession session_;
-    Mark printedmark_ = Mark::Unset;
-    Mark paidmark_ = Mark::Unset;
     void markflag(bool bill::Header::*flag, Mark& mark, QLineEdit& box, bool on, Mark how);
     // The model's header changed by `change`.
     template <class F>

@@ -78,7 +78,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
     if (closebutt) closebutt->setVisible(true);
     ncbutt->setEnabled(false);
     // A bill marked paid on this screen, not one read as paid, takes no more items.
-    if (billpaid() && paidmark_ == Mark::Set) {
+    if (billpaid() && session_.marks().paid == Mark::Set) {
         dialogs::msgBox(
             QStringLiteral("This table has been paid and closed, no items can be added "),
             dialogs::Icon::Information);

@@ -4,6 +4,7 @@
 #include "bill/amounts.h"
 #include "bill/openbill.h"
 #include "common/app/openers.h"
+#include "common/clock/clock.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
@@ -102,11 +103,11 @@ bool enterceipt::unitsallowed(const bill::Line& line, qlonglong units) {
 void enterceipt::takeunitsoff(double recordid, qlonglong units) {
     db::Database shared = db::Database::open(app::glopath());
     // A voucher sold onto the line goes back with it: the bill is not paid.
-    removeunpaidlines(shared, [&] {
+    toldback(session_.removeunpaid(shared, service->text(), clock::now(), [&] {
         session_.bill().takeUnitsOff(shared, recordid, double(units),
                                      bill::taxMode(business().incltax, business().taxcasc));
         return true;
-    });
+    }));
     showlines();
     totalbill();
     savebill();

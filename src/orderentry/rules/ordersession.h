@@ -16,6 +16,7 @@
 #include "orderentry/rules/itemslots.h"
 #include "payment/rules/paymentrequest.h"
 #include "preferences/rules/snapshot.h"
+#include "recording/rules/vouchers.h"
 #include "tables/rules/billmove.h"
 #include "tables/rules/tablelock.h"
 
@@ -147,6 +148,43 @@ struct PayAsk {
     bill::Header header;  // the header as the order screen holds it now
 };
 
+// How a bill's printed or paid mark came about: not given on a bill just opened, read with a
+// stored header, or set on the order screen.
+enum class Mark { Unset, Stored, Set };
+
+// The printed and paid marks of the bill on screen: the header holds them as bool, and here
+// is how each came about.
+struct Marks {
+    Mark printed = Mark::Unset;
+    Mark paid = Mark::Unset;
+};
+
+// What "Clear Check/Table" does with the bill on screen.
+enum class Clear {
+    Paid,      // paid: its rows go and its table is released
+    Empty,     // nothing to pay and not paid: its rows go as an unpaid bill's do
+    Unpaid,    // marked unpaid: refused, it has not paid yet; the screen leaves the table
+    Unmarked,  // neither paid nor marked unpaid: the bill stays; the screen leaves the table
+};
+struct Clearing {
+    Clear clear = Clear::Unmarked;
+    bool markpaid = false;  // nothing to pay: the bill is marked paid first, paid or not
+};
+
+// How the rows of the bill on screen go.
+enum class Removal {
+    Paid,   // a bill done with: its header, lines, delivery record and split bills
+    Empty,  // a bill with nothing to pay that no one paid: as Paid, its vouchers taken back
+    Void,   // an unpaid bill voided: refused once a payment is recorded against it
+};
+
+// VOID on the bill on screen.
+enum class Voiding {
+    Allowed,
+    Paid,  // only unpaid bills are voided
+    Sent,  // something went to kitchen or bar: a manager's pincode decides
+};
+
 // The order on the order screen, without the screen: the bill of the table on screen with its
 // table reference, its figures and its split mode, the table opened last and the rules of
 // opening one, the half-and-half pizza being ordered, and the member who passed the pincode
@@ -247,6 +285,36 @@ class OrderSession {
     // A pincode was given for the line `recordid` of `tableid`, sent in full or not.
     void allowremoval(const QString& tableid, double recordid);
 
+    // --- The printed and paid marks.
+    Marks& marks() { return marks_; }
+    const Marks& marks() const { return marks_; }
+    bool printed() const { return bill_.header().printed; }
+    bool paid() const { return bill_.header().paid; }
+    // The bill is marked as not printed, or not paid: a bill just opened is neither.
+    bool markedunprinted() const { return !printed() && marks_.printed != Mark::Unset; }
+    bool markedunpaid() const { return !paid() && marks_.paid != Mark::Unset; }
+
+    // --- Clearing and voiding.
+    // What clearing the bill on screen does, by its marks and its figures.
+    Clearing clearing() const;
+    // The rows of the bill on screen taken off the shared database as `how` says, and the
+    // vouchers that went with them (`staff` names who took them back, at `now`); none when
+    // nothing was removed: a table without a header, or a void refused. Throws db::DbError,
+    // nothing written.
+    std::optional<recording::TakenBack> removebill(db::Database& shared, Removal how,
+                                                   const QString& staff, const QDateTime& now);
+    // Lines taken off the unpaid bill on screen with `removal` (false: it removed nothing), and
+    // in the same step the vouchers sold onto the lines that went taken back. None when nothing
+    // was removed. Throws db::DbError, nothing removed.
+    std::optional<recording::TakenBack> removeunpaid(db::Database& shared, const QString& staff,
+                                                     const QDateTime& now,
+                                                     const std::function<bool()>& removal);
+    // VOID asked: refused on a paid bill.
+    Voiding voidasked() const;
+    // VOID confirmed: a bill with anything sent to kitchen or bar takes a manager's pincode.
+    // Throws db::DbError.
+    Voiding voidconfirmed(const db::Database& shared) const;
+
     // The "On Bill" surcharges the bill on screen takes on a day of `weekday` (Qt's numbering):
     // one for the kind of bill (delivery, take-away, else dine-in), one for a Saturday or a
     // Sunday, each only when switched on with an amount above nothing.
@@ -294,6 +362,7 @@ class OrderSession {
     bill::SplitSession split_;
     PizzaHalves pizza_;
     ItemSlots slots_;
+    Marks marks_;
     bool deposit_ = false;
     bool moving_ = false;
     QString movefrom_;

@@ -48,11 +48,11 @@ void enterceipt::markflag(bool bill::Header::*flag, Mark& mark, QLineEdit& box, 
 }
 
 void enterceipt::markprinted(bool printed, Mark how) {
-    markflag(&bill::Header::printed, printedmark_, *printedtext, printed, how);
+    markflag(&bill::Header::printed, session_.marks().printed, *printedtext, printed, how);
 }
 
 void enterceipt::markpaid(bool paid, Mark how) {
-    markflag(&bill::Header::paid, paidmark_, *paidtext, paid, how);
+    markflag(&bill::Header::paid, session_.marks().paid, *paidtext, paid, how);
 }
 
 void enterceipt::unmarkpaid() {
