@@ -10,7 +10,6 @@
 #include "drawer/drawform.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
-#include "orderentry/itemslots.h"
 #include "orderentry/printing/orderscreen.h"
 #include "orderentry/productform.h"
 #include "printing/messform.h"
@@ -145,10 +144,7 @@ void enterceipt::Command5_Click() {
     const QString description =
         dialogs::inputBox(QStringLiteral("Please enter a Description for the Miscalanios Sale"));
     if (description.trimmed().isEmpty()) return;
-    // The slots belong to the screen's window; a sale before any department was touched
-    // makes them.
-    if (!itemslots) itemslots = new ItemSlots(window());
-    ItemSlot& special = (*itemslots)[ItemSlots::kSpecial];
+    ItemSlot& special = session_.itemslots()[ItemSlots::kSpecial];
     special.id = 0;
     special.name = QStringLiteral("#") + description + QStringLiteral("#");
     special.origin = bill::origin::kMisc;
@@ -216,7 +212,7 @@ void enterceipt::leaveworkingarea() {
 
 void enterceipt::closebutt_Click() {
     session_.pizza().on = false;
-    ptasurcharge = phdsurcharge = pdisurcharge = QStringLiteral("0");
+    session_.clearpizzasurcharges();
     try {
         productload2();
     } catch (const db::DbError& e) {

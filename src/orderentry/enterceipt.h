@@ -38,7 +38,6 @@ class Recordset;
 
 namespace tillora::orderentry {
 
-struct ItemSlot;
 struct TablesSeen;
 
 // The order entry screen, the main working area: the bill of the table on screen, the table
@@ -163,7 +162,7 @@ class enterceipt : public forms::Form {
     // The service reminder's interval in minutes as the setting spells it: servint shows it.
     void showserviceinterval(const QString& minutes);
     QPointer<QLineEdit> ftext;          // function check: "n" armed, "y" done
-    QPointer<QLineEdit> frec;           // "y" while the bill read holds a function deposit
+    QPointer<QLineEdit> frec;           // shows the session's deposit: "y" or "n"
     QPointer<QLineEdit> serverallowed;  // "all", or the one member who may act
     QPointer<QLineEdit> staffpin;       // the pincode of the member who entered
     QPointer<QLineEdit> interval;       // the item-sales cycle number
@@ -176,18 +175,15 @@ class enterceipt : public forms::Form {
     QString lastprinter;  // printer of the last menu line of the bill
     bool suppressplan = false;
 
-    // --- The bill's printed and paid marks. The header of the open bill holds them; printedtext
-    // and paidtext show them, each spelt as it came about: nothing on a bill just opened,
-    // "True"/"False" as read with a stored header, "true"/"false" as set on this screen.
-    enum class Mark { Unset, Stored, Set };
+    // --- The bill's printed and paid marks. The session holds them; printedtext and paidtext
+    // show them, each spelt as it came about: nothing on a bill just opened, "True"/"False" as
+    // read with a stored header, "true"/"false" as set on this screen.
+    using Mark = orderentry::Mark;
     void markprinted(bool printed, Mark how = Mark::Set);
     void markpaid(bool paid, Mark how = Mark::Set);
     void unmarkpaid();  // a bill just opened: neither paid nor marked unpaid
-    bool billprinted() const { return session_.bill().header().printed; }
-    bool billpaid() const { return session_.bill().header().paid; }
-    // The bill is marked as not printed, or not paid: a bill just opened is neither.
-    bool markedunprinted() const { return !billprinted() && printedmark_ != Mark::Unset; }
-    bool markedunpaid() const { return !billpaid() && paidmark_ != Mark::Unset; }
+    bool billprinted() const { return session_.printed(); }
+    bool billpaid() const { return session_.paid(); }
 
     // --- Procedures other screens call.
     void clrall();
@@ -346,13 +342,9 @@ class enterceipt : public forms::Form {
     void Command12_Click();
     void Command13_Click();
 
-    // The item pad (itempad.cpp) and the item slots it fills (orderentry/itemslots.h).
-    QPointer<QLineEdit> globcat;                 // hidden: index of the department touched last
-    int catindex_ = 0;                           // the index globcat shows
-    QPointer<struct ItemSlots> itemslots;        // lives with the window
-    QString ptasurcharge = QStringLiteral("0");  // half-and-half pizza surcharges: take-away,
-    QString phdsurcharge = QStringLiteral("0");  // home delivery, dine-in
-    QString pdisurcharge = QStringLiteral("0");
+    // The item pad (itempad.cpp), which fills the session's item slots.
+    QPointer<QLineEdit> globcat;  // hidden: index of the department touched last
+    int catindex_ = 0;            // the index globcat shows
     void catbutt_Click(int index);
     void productload(const QString& locprinter, const QString& locprinter2,
                      const QString& locprinterfont, const QString& origin, const QString& caption,
@@ -360,8 +352,8 @@ class enterceipt : public forms::Form {
     void productload2();
 
     // The order behind the screen: the bill, its table and figures, split mode, the table
-    // opened last, the half-and-half pizza being ordered (itemtouch.cpp) and the member who
-    // passed the pincode pad.
+    // opened last, the item slots, the half-and-half pizza being ordered (itemtouch.cpp) and
+    // the member who passed the pincode pad.
     OrderSession& session() { return session_; }
     const OrderSession& session() const { return session_; }
 
@@ -390,21 +382,20 @@ class enterceipt : public forms::Form {
 
   private:
     // The steps of billupdate (orderentry/bill/billupdate.cpp): the table takes orders (or the
-    // message); the line an item slot describes, none when a weight is not given; the weight
-    // asked for; the line stored, handed to the modifiers pad and shown on the pole.
+    // message); the line an item slot describes, with the weight asked for, none when a weight
+    // is not given; the line stored, handed to the modifiers pad and shown on the pole.
     bool takesorders();
     std::optional<bill::NewLine> lineofslot(int locindex);
-    bool weighline(const ItemSlot& slot, bill::NewLine& line);
     void storeline(const bill::NewLine& line);
     // A special kind of line put into the special slot (id and locindex then point there);
     // the misc-sale amount asked for, false when none was given.
     void specialline(QString& product, QString& id, int& locindex);
     bool miscamount(int& locindex);
-    // The steps of writesurcharge (orderentry/bill/surcharge.cpp): the amounts kept for the
-    // item pad; the "On Bill" lines a bill open on screen takes.
-    void keepsurcharges();
+    // The step of writesurcharge (orderentry/bill/surcharge.cpp): the "On Bill" lines a bill
+    // open on screen takes.
     void addsurcharges(db::Database& shared);
-    // The ingredient check of an item about to be added; false when the item is refused.
+    // The ingredient check of an item about to be added, under the stock control the label
+    // shows; false when the item is refused.
     bool ingredientcheck(const QString& product, const QString& id, int locindex);
 
   public:
@@ -448,17 +439,11 @@ class enterceipt : public forms::Form {
 
   private:
     // The steps of removeitem (orderentry/bill/removelines.cpp): the bill may lose lines (or the
-    // message); the line holds the units (or the message); a line sent in full has its
-    // pincode; the units off, and the bill totalled, saved and shown again.
+    // message); the session allows the units off the line (or the message, or the pincode pad
+    // for a line sent in full); the units off, and the bill totalled, saved and shown again.
     bool removalallowed();
-    bool enoughunits(const bill::Line& line, qlonglong units);
-    bool removalauthorised(const bill::Line& line);
+    bool unitsallowed(const bill::Line& line, qlonglong units);
     void takeunitsoff(double recordid, qlonglong units);
-    // The one line whose removal a pincode has allowed although it was sent in full.
-    QString deletetable;
-    double deleteline = -1;
-    // A line whose whole quantity has gone to kitchen or bar.
-    static bool sentinfull(double qty, double sent) { return qty > 0 && qty == sent; }
 
   public:
     // <<< line removal, quantity keypad, no-charge, discounts, line selection, pincode actions
@@ -489,10 +474,9 @@ class enterceipt : public forms::Form {
     //   orderentry/tables/clearbill.cpp    "Clear Check/Table" and "VOID"
     QPointer<QPushButton> cleartablecomm;  // "SWAP Table"
     QPointer<QPushButton> resbill;         // "Clear Check/Table"
-    QString fromtable;                     // the table whose bill a move takes
     void cleartablecomm_Click();
-    // Moves the bill of fromtable onto the table of Command1(index), or refuses; true when the
-    // touch that called it may go on to open that table.
+    // Moves the bill of the session's move onto the table of Command1(index), or refuses; true
+    // when the touch that called it may go on to open that table.
     bool changetable(int index);
     void openbutt_Click();
     // The payment screen opened on the bill on screen, taken by `staffname`.
@@ -507,11 +491,9 @@ class enterceipt : public forms::Form {
     // Deletes the unpaid bill on screen once this workstation holds it, then releases the
     // table and returns the screen to idle; false when it was refused with its message.
     bool voidtable();
-    // Takes lines off the unpaid bill on screen with `removal` (false: it removed nothing),
-    // taking back in the same step the gift vouchers sold onto the lines that went; the member
-    // is told of a voucher used meanwhile, which stays. False when nothing was removed. A
-    // database failure is thrown, nothing removed.
-    bool removeunpaidlines(db::Database& shared, const std::function<bool()>& removal);
+    // Lines taken off the bill on screen, with the vouchers taken back: the member is told of a
+    // voucher used meanwhile, which stays. False when nothing was removed.
+    bool toldback(const std::optional<recording::TakenBack>& back);
     // <<< moving, paying, clearing and voiding the bill
 
     // >>> split bills
@@ -720,8 +702,6 @@ class enterceipt : public forms::Form {
     // The line the grid shows in `row` (1 and on), or none for the heading and beyond.
     const bill::Line* billline(int row) const;
     OrderSession session_;
-    Mark printedmark_ = Mark::Unset;
-    Mark paidmark_ = Mark::Unset;
     void markflag(bool bill::Header::*flag, Mark& mark, QLineEdit& box, bool on, Mark how);
     // The model's header changed by `change`.
     template <class F>
@@ -820,9 +800,7 @@ class enterceipt : public forms::Form {
     bool timerhold = false;
     bool ticking = false;
     bool timerBoxOpen = false;
-    // The table buttons: the table touched last, a move of a bill under way, and whether a
-    // department's items have been shown.
-    bool swapmode = false;
+    // Whether a department's items have been shown.
     bool deptshown = false;
     // The steps of Command1_Click (orderentry/tables/tablebuttons.cpp), in the order a touch
     // takes them.

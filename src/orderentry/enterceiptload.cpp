@@ -128,6 +128,8 @@ void enterceipt::showTableButtons() {
 }
 
 void enterceipt::formLoad() {
+    // The item slots belong to the screen's window: a new load starts without them.
+    session_.itemslots().clear();
     // The locale as the workstation's says; the bills and the payment screen read it.
     preferences::settings().reloadLocale();
     // Nothing more while the welcome screen is up.

@@ -4,17 +4,12 @@
 
 #include "bill/columns.h"
 #include "bill/origin.h"
-#include "bill/tableref.h"
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/recordset.h"
 #include "common/dialogs/dialogs.h"
-#include "common/format/format.h"
-#include "common/format/number.h"
-#include "common/money/money.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
-#include "orderentry/itemslots.h"
 #include "orderentry/ordersettings.h"
 #include "orderentry/productform.h"
 
@@ -39,46 +34,6 @@ double storedNumber(const QString& text) {
     const double n = text.trimmed().toDouble(&ok);
     if (!ok) throw Unusable{};
     return n;
-}
-
-// The "On Item" surcharges and where the price change applies, as this load found them.
-struct Pricing {
-    bill::TableRef table;
-    bool pizza = false;
-    int weekday = 0;
-    bool taitem = false, hditem = false, dinitem = false, satitem = false, sunitem = false;
-    double tasurcharge = 0, hdsurcharge = 0, dinesurcharge = 0, satsurcharge = 0, sunsurcharge = 0;
-    double pizzata = 0, pizzahd = 0, pizzadi = 0;  // half-and-half, while the mode is on
-    double checkprice = 0;
-    bool checkpriceall = false, checkpricedrink = false;
-    bool drinks = false;      // the department sells drinks
-    bool department = false;  // the department is the one the price change names
-    bool menu = false;        // the menu shown is the one the price change names
-};
-
-// The text of an item's price box.
-QString priceText(double saleprice, const Pricing& p) {
-    const Money s = Money::fromDouble(saleprice);
-    const Money change = s.percent(p.checkprice);
-    Money price = s;
-    const auto add = [&](bool when, double amount) {
-        if (when && amount > 0) price += Money::fromDouble(amount);
-    };
-    add(p.table.takeaway() && p.taitem, p.tasurcharge);
-    add(p.table.takeaway() && p.pizza, p.pizzata);
-    add(p.table.delivery() && p.hditem, p.hdsurcharge);
-    add(p.table.delivery() && p.pizza, p.pizzahd);
-    add(!p.table.order() && p.dinitem, p.dinesurcharge);
-    add(!p.table.order() && p.pizza, p.pizzadi);
-    add(p.weekday == Qt::Saturday && p.satitem, p.satsurcharge);
-    add(p.weekday == Qt::Sunday && p.sunitem, p.sunsurcharge);
-
-    const QString money = QStringLiteral("###0.00");
-    // A change of all prices is made on the sale price alone, without the surcharges.
-    if (p.checkpriceall && !change.isZero()) return (s + change).format(money);
-    if ((p.checkpricedrink && p.drinks) || p.department || p.menu)
-        return (price + change).format(money);
-    return format::cstr(price.toDouble());
 }
 
 QColor buttonFace() {
@@ -123,7 +78,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
     if (closebutt) closebutt->setVisible(true);
     ncbutt->setEnabled(false);
     // A bill marked paid on this screen, not one read as paid, takes no more items.
-    if (billpaid() && paidmark_ == Mark::Set) {
+    if (billpaid() && session_.marks().paid == Mark::Set) {
         dialogs::msgBox(
             QStringLiteral("This table has been paid and closed, no items can be added "),
             dialogs::Icon::Information);
@@ -132,8 +87,6 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
     }
 
     productform& itempad = forms::loaded<productform>();
-    // The slots belong to the screen's window: a new load of the screen starts without them.
-    if (!itemslots || itemslots->parent() != window()) itemslots = new ItemSlots(window());
     QFont heading = itempad.Label1->font();
     heading.setBold(true);
     heading.setPointSize(20);
@@ -165,7 +118,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
         showstockcontrol();
 
         const preferences::BusinessSettings& options = business();
-        Pricing pricing;
+        ItemPricing pricing;
         pricing.table = session_.table();
         pricing.pizza = isPizzaDepartment(caption);
         pricing.weekday = clock::today().dayOfWeek();
@@ -179,9 +132,9 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
         pricing.dinesurcharge = options.dinesurcharge;
         pricing.satsurcharge = options.satsurcharge;
         pricing.sunsurcharge = options.sunsurcharge;
-        pricing.pizzata = format::val(ptasurcharge);
-        pricing.pizzahd = format::val(phdsurcharge);
-        pricing.pizzadi = format::val(pdisurcharge);
+        pricing.pizzata = session_.pizza().takeaway;
+        pricing.pizzahd = session_.pizza().delivery;
+        pricing.pizzadi = session_.pizza().dinein;
         pricing.checkprice = options.checkprice;
         pricing.checkpriceall = options.checkpriceall;
         pricing.checkpricedrink = options.checkpricedrink;
@@ -194,7 +147,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
                                  QStringLiteral("catindex = ? AND menu = ? AND catname = ?"),
                                  {locindex, globmenu->text(), caption});
         for (db::Recordset rs = items; !rs.eof(); rs.moveNext()) {
-            const QString price = priceText(rs.number(QStringLiteral("saleprice")), pricing);
+            const ItemPrice price = itemprice(rs.number(QStringLiteral("saleprice")), pricing);
             const qlonglong n =
                 rs.isNull(QStringLiteral("buttloc")) ? -1 : rs.integer(QStringLiteral("buttloc"));
             if (n < 0 || n >= productform::kCells) throw Unusable{};
@@ -205,7 +158,7 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
             const qint64 id = hasId ? rs.integer(QStringLiteral("productid")) : 0;
             b->setText(rs.text(QStringLiteral("productname")));
             b->setProperty("tag", hasId ? QString::number(id) : QString());
-            box->setText(price);
+            box->setText(price.shown);
             box->setVisible(rs.flag(QStringLiteral("sprice")));
 
             const QString colour = rs.text(QStringLiteral("colour"));
@@ -236,10 +189,10 @@ void enterceipt::productload(const QString& locprinter, const QString& locprinte
             }
             b->setFont(f);
 
-            ItemSlot& slot = (*itemslots)[int(n)];
+            ItemSlot& slot = session_.itemslots()[int(n)];
             slot.id = id;
             slot.name = rs.text(QStringLiteral("productname"));
-            slot.price = price;
+            slot.price = price.price;
             slot.origin = origin;
             slot.taxname[0] = rs.text(QStringLiteral("taxname"));
             slot.taxperc[0] = rs.number(QStringLiteral("taxperc"));

@@ -106,23 +106,14 @@ void productform::prodbutt_Click(int index) {
         if (caption.isEmpty()) return;
         modifiers.productext->setText(caption);
         modifiers.temptext->setText(caption);
-        const QString half = QLatin1Char('<') + caption + QLatin1Char('>');
-        if (!screen.session().pizza().on) {
-            screen.billupdate(caption, touched->property("tag").toString(), index);
-        } else if (screen.session().pizza().half == 0) {
-            screen.session().pizza().previous = Money();
-            screen.billupdate(QStringLiteral("halfpizza1"), QStringLiteral("halfpizza1"), 45);
-            screen.billupdate(QStringLiteral("halfpizza2"), QStringLiteral("halfpizza2"), 45);
-            screen.billupdate(half, QStringLiteral("np"), index);
-            pizzahalf->setVisible(false);
-            screen.session().pizza().half = 1;
-        } else {
-            screen.billupdate(half, QStringLiteral("np"), index);
-            screen.billupdate(QStringLiteral("halfpizza2"), QStringLiteral("halfpizza2"), 45);
-            screen.session().pizza().half = 0;
-            screen.session().pizza().on = false;
+        OrderSession& order = screen.session();
+        const PizzaStep step = order.pizzastep();
+        for (const Touch& t : order.touched(caption, touched->property("tag").toString(), index))
+            screen.billupdate(t.product, t.id, t.slot);
+        order.stepped(step);
+        if (step == PizzaStep::FirstHalf) pizzahalf->setVisible(false);
+        if (step == PizzaStep::SecondHalf) {
             pizzahalf->setVisible(true);
-            screen.ptasurcharge = screen.pdisurcharge = screen.phdsurcharge = QStringLiteral("0");
             // The pad's prices lose the pizza surcharge again.
             screen.productload2();
         }

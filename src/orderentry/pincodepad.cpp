@@ -225,7 +225,7 @@ void enterceipt::distribute() {
 }
 
 void enterceipt::colourtablebutton() {
-    if (markedunpaid()) return;
+    if (session_.markedunpaid()) return;
     const QString id = table->text().trimmed();
     QPushButton* button = nullptr;
     for (int i = 0; i < 48 && !button; ++i)

@@ -2,7 +2,6 @@
 #include "common/format/number.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
-#include "orderentry/itemslots.h"
 #include "preferences/rules/snapshot.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
@@ -30,14 +29,13 @@ class BillUpdateTest : public test::WorkstationTest {
         s.catbutt[0]->setText("Mains");
         s.globcat->setText("0");
         s.bill[0]->setVisible(true);
-        if (!s.itemslots) s.itemslots = new ItemSlots(s.window());
         return s;
     }
     static void slot(int n, const QString& name, const QString& price, const QString& origin = "c",
                      std::array<double, 4> rates = {}) {
-        ItemSlot& i = (*forms::loaded<enterceipt>().itemslots)[n];
+        ItemSlot& i = forms::loaded<enterceipt>().session().itemslots()[n];
         i.name = name;
-        i.price = price;
+        i.price = Money::fromDouble(format::val(price));
         i.origin = origin;
         i.taxperc = rates;
         for (int t = 0; t < 4; ++t) i.taxname[t] = rates[t] > 0 ? QString("T%1").arg(t + 1) : "";
@@ -129,7 +127,7 @@ TEST_F(BillUpdateTest, LineNumbersAreWholeAndTheFirstDrinkGetsItsHeader) {
 TEST_F(BillUpdateTest, ItemSoldByWeightIsPricedForTheWeightTyped) {
     enterceipt& s = open("T1");
     slot(0, "Cheese", "20.00");
-    ItemSlot& cheese = (*s.itemslots)[0];
+    ItemSlot& cheese = s.session().itemslots()[0];
     cheese.weightsell = true;
     cheese.unit = "kg";
     const struct Case {
@@ -163,7 +161,7 @@ TEST_F(BillUpdateTest, ItemSoldByWeightIsPricedForTheWeightTyped) {
 TEST_F(BillUpdateTest, AWeightThatIsNoPlainNumberInRangeIsRefusedWithItsMessage) {
     enterceipt& s = open("T1");
     slot(0, "Cheese", "20.00");
-    ItemSlot& cheese = (*s.itemslots)[0];
+    ItemSlot& cheese = s.session().itemslots()[0];
     cheese.weightsell = true;
     cheese.weight = 1;
     cheese.unit = "kg";

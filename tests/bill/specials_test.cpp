@@ -1,7 +1,7 @@
 #include "common/db/recordset.h"
+#include "common/format/number.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
-#include "orderentry/itemslots.h"
 #include "support/fixture.h"
 #include "support/workstation.h"
 
@@ -20,7 +20,6 @@ class SpecialsTest : public test::WorkstationTest {
         s.setserver("Sam");
         s.setguests(2);
         s.rowdiv->setText("1");
-        if (!s.itemslots) s.itemslots = new ItemSlots(s.window());
         return s;
     }
     // name qty sent price total origin taxname font
@@ -50,10 +49,10 @@ TEST_F(SpecialsTest, HalfAndHalfPizzaUnderEachSetting) {
         shared().execute("DELETE FROM tablecontent");
         shared().execute("UPDATE setup SET halfhigh = ?, halfsplit = ?", {c.high, c.split});
         enterceipt& s = open();
-        (*s.itemslots)[0].name = "Margherita";
-        (*s.itemslots)[0].price = c.first;
-        (*s.itemslots)[1].name = "Hawaii";
-        (*s.itemslots)[1].price = c.second;
+        s.session().itemslots()[0].name = "Margherita";
+        s.session().itemslots()[0].price = Money::fromDouble(format::val(c.first));
+        s.session().itemslots()[1].name = "Hawaii";
+        s.session().itemslots()[1].price = Money::fromDouble(format::val(c.second));
         // The item pad's order for one pizza.
         s.session().pizza().previous = Money();
         s.billupdate("halfpizza1", "halfpizza1", 45);
@@ -109,7 +108,7 @@ TEST_F(SpecialsTest, MiscSaleAmountIsBetweenNothingAndAThousand) {
         SCOPED_TRACE(c.typed.join(",").toStdString());
         shared().execute("DELETE FROM tablecontent");
         enterceipt& s = open();
-        ItemSlot& special = (*s.itemslots)[ItemSlots::kSpecial];
+        ItemSlot& special = s.session().itemslots()[ItemSlots::kSpecial];
         special.name = "#Lunch#";
         special.origin = "m";
         for (const QString& t : c.typed) dialogs_.type(t);

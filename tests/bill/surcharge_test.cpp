@@ -88,11 +88,11 @@ TEST_F(SurchargeTest, PaidOrClosedBillTakesNoSurchargeAndPizzaModeSetsThePizzaAm
 
     s.session().pizza().on = true;
     s.writesurcharge();
-    EXPECT_EQ(s.ptasurcharge, "2");
-    EXPECT_EQ(s.phdsurcharge, "0");
+    EXPECT_EQ(s.session().pizza().takeaway, 2);
+    EXPECT_EQ(s.session().pizza().delivery, 0);
     s.session().pizza().on = false;
     s.writesurcharge();
-    EXPECT_EQ(s.ptasurcharge, "0");
+    EXPECT_EQ(s.session().pizza().takeaway, 0);
 }
 
 TEST_F(SurchargeTest, DeliveryBillStartsFreshWithItsNumberHeaderAndSurcharge) {

@@ -9,7 +9,6 @@
 #include "common/format/number.h"
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
-#include "orderentry/itemslots.h"
 #include "preferences/setupform.h"
 #include "support/fixture.h"
 #include "support/hostile.h"
@@ -387,10 +386,9 @@ class TaxModeBillTest : public SetuptaxTest {
         s.catbutt[0]->setText("Mains");
         s.globcat->setText("0");
         s.bill[0]->setVisible(true);
-        if (!s.itemslots) s.itemslots = new orderentry::ItemSlots(s.window());
-        orderentry::ItemSlot& i = (*s.itemslots)[0];
+        orderentry::ItemSlot& i = s.session().itemslots()[0];
         i.name = "Steak";
-        i.price = price;
+        i.price = Money::fromDouble(format::val(price));
         i.origin = "c";
         i.taxperc = {10, 5, 0, 0};
         i.taxname = {"GST", "PST", "", ""};

@@ -8,7 +8,6 @@
 #include "drawer/drawform.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
-#include "orderentry/itemslots.h"
 #include "orderentry/productform.h"
 #include "printing/messform.h"
 #include "printing/reprintickets.h"
@@ -151,14 +150,13 @@ TEST_F(CommandsTest, MiscSaleNeedsAnOpenBillAndADescription) {
         s.Command5->click();
         EXPECT_EQ(boxes(), QStringList({"Please enter a Description for the Miscalanios Sale"}));
     }
-    EXPECT_TRUE(!s.itemslots || (*s.itemslots)[orderentry::ItemSlots::kSpecial].name.isEmpty());
+    EXPECT_TRUE(s.session().itemslots()[orderentry::ItemSlots::kSpecial].name.isEmpty());
 
     // A description puts the sale on the special slot; the line's own steps ask the amount.
     dialogs_.type("Cake");
     dialogs_.onUnexpected = [](const QString&) {};
     s.Command5->click();
-    ASSERT_TRUE(s.itemslots);
-    const orderentry::ItemSlot& special = (*s.itemslots)[orderentry::ItemSlots::kSpecial];
+    const orderentry::ItemSlot& special = s.session().itemslots()[orderentry::ItemSlots::kSpecial];
     EXPECT_EQ(special.id, 0);
     EXPECT_EQ(special.name, "#Cake#");
     EXPECT_EQ(special.origin, "m");
@@ -305,15 +303,15 @@ TEST_F(CommandsTest, ExitReleasesTheTableClosesThePadsAndShowsTheStartScreen) {
 TEST_F(CommandsTest, SmallButtonsClosePadsAndTheSplitLabelClearsTheDisplayOnly) {
     enterceipt& s = start();
     s.session().pizza().on = true;
-    s.ptasurcharge = "1.50";
-    s.pdisurcharge = "2";
+    s.session().pizza().takeaway = 1.5;
+    s.session().pizza().dinein = 2;
     s.closebutt->setVisible(true);
     forms::instance<orderentry::productform>().show();
     s.closebutt->click();
     EXPECT_FALSE(s.session().pizza().on);
-    EXPECT_EQ(s.ptasurcharge, "0");
-    EXPECT_EQ(s.phdsurcharge, "0");
-    EXPECT_EQ(s.pdisurcharge, "0");
+    EXPECT_EQ(s.session().pizza().takeaway, 0);
+    EXPECT_EQ(s.session().pizza().delivery, 0);
+    EXPECT_EQ(s.session().pizza().dinein, 0);
     EXPECT_FALSE(forms::instance<orderentry::productform>().isVisible());
     EXPECT_FALSE(shown(s.closebutt));
 

@@ -2,7 +2,6 @@
 #include "common/forms/form.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
-#include "orderentry/itemslots.h"
 #include "orderentry/productform.h"
 #include "support/colours.h"
 #include "support/fixture.h"
@@ -106,10 +105,11 @@ TEST_F(ItemPadTest, PriceOfAnItemUnderEachSurchargeAndPriceChange) {
         clock::set(QDateTime(c.day, QTime(12, 0)));
         enterceipt& s = screen();
         s.table->setText(c.table);
-        s.pdisurcharge = c.pizza;
+        s.session().pizza().dinein = c.pizza.toDouble();
         s.catbutt_Click(c.department);
         EXPECT_EQ(itempad().Text1[0]->text(), c.shown) << c.what;
-        EXPECT_EQ((*s.itemslots)[0].price, c.shown) << c.what;
+        EXPECT_EQ(s.session().itemslots()[0].price, Money::fromDouble(c.shown.toDouble()))
+            << c.what;
         forms::destroyAll();
     }
     EXPECT_TRUE(boxes().isEmpty());
@@ -155,10 +155,10 @@ TEST_F(ItemPadTest, ItemsTakeTheirCellsWithTheirLookAndFillTheirSlots) {
     EXPECT_FALSE(p.Text1[1]->isVisibleTo(p.window()));
     EXPECT_EQ(p.prodbutt[productform::kModify]->text(), "Modify");
 
-    const orderentry::ItemSlot& steak = (*s.itemslots)[0];
+    const orderentry::ItemSlot& steak = s.session().itemslots()[0];
     EXPECT_EQ(steak.id, 5000000000LL);
     EXPECT_EQ(steak.name, "Steak");
-    EXPECT_EQ(steak.price, "18.5");
+    EXPECT_EQ(steak.price, Money::fromDouble(18.5));
     EXPECT_EQ(steak.origin, "c");
     EXPECT_EQ(steak.taxname[0], "GST");
     EXPECT_EQ(steak.taxperc[0], 10);
@@ -171,18 +171,18 @@ TEST_F(ItemPadTest, ItemsTakeTheirCellsWithTheirLookAndFillTheirSlots) {
     EXPECT_EQ(steak.weight, 0.5);
     EXPECT_EQ(steak.unit, "kg");
     EXPECT_EQ(steak.servesonhand, 7);
-    EXPECT_EQ((*s.itemslots)[4].unit, "-");
+    EXPECT_EQ(s.session().itemslots()[4].unit, "-");
 
     // Another department on the same cell: no second tax is left from the item before.
     s.catbutt_Click(1);
     EXPECT_EQ(p.window()->windowTitle(), "Wine");
     EXPECT_EQ(p.prodbutt[4]->text(), "");
     EXPECT_NE(back(p.prodbutt[0]), kRed);
-    EXPECT_EQ((*s.itemslots)[0].name, "Shiraz");
-    EXPECT_EQ((*s.itemslots)[0].origin, "w");
-    EXPECT_EQ((*s.itemslots)[0].taxname[1], "");
-    EXPECT_EQ((*s.itemslots)[0].taxperc[1], 0);
-    EXPECT_EQ((*s.itemslots)[0].printer, "");
+    EXPECT_EQ(s.session().itemslots()[0].name, "Shiraz");
+    EXPECT_EQ(s.session().itemslots()[0].origin, "w");
+    EXPECT_EQ(s.session().itemslots()[0].taxname[1], "");
+    EXPECT_EQ(s.session().itemslots()[0].taxperc[1], 0);
+    EXPECT_EQ(s.session().itemslots()[0].printer, "");
     EXPECT_EQ(s.globcat->text(), "1");
     EXPECT_TRUE(boxes().isEmpty());
 }

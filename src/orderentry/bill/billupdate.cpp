@@ -3,7 +3,6 @@
 // divider, with its price, its four taxes and its printers; then the bill is shown again.
 #include "bill/amounts.h"
 #include "bill/openbill.h"
-#include "bill/tableref.h"
 #include "bill/weight.h"
 #include "common/app/openers.h"
 #include "common/db/transaction.h"
@@ -11,16 +10,31 @@
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
-#include "orderentry/itemslots.h"
 
 namespace tillora::orderentry {
+
+namespace {
+
+// The department touched last, as the order screen shows it.
+ShownDepartment departmentshown(const enterceipt& screen) {
+    ShownDepartment d;
+    const int shown = screen.catindex_;
+    d.shown = shown >= 0 && shown < int(screen.catbutt.size());
+    if (d.shown) {
+        d.name = screen.catbutt[shown]->text();
+        d.printer = screen.buttprinter[shown];
+    }
+    d.menu = screen.globmenu->text();
+    return d;
+}
+
+}  // namespace
 
 void enterceipt::billupdate(const QString& productIn, const QString& idIn, int locindexIn) {
     QString product = productIn;
     QString id = idIn;
     int locindex = locindexIn;
     writesurcharge();
-    if (!itemslots) itemslots = new ItemSlots(window());
     if (locindex < 0 || locindex >= ItemSlots::kCount) return;
     if (!ingredientcheck(product, id, locindex)) return;
     specialline(product, id, locindex);
@@ -46,56 +60,35 @@ bool enterceipt::takesorders() {
 }
 
 std::optional<bill::NewLine> enterceipt::lineofslot(int locindex) {
-    const ItemSlot& slot = (*itemslots)[locindex];
-    const bool special = locindex == ItemSlots::kSpecial;
-    const int shown = catindex_;
-    const bool departmentShown = shown >= 0 && shown < int(catbutt.size());
-    bill::NewLine line;
-    line.text = slot.name;
-    line.origin = slot.origin;
-    line.price = Money::fromDouble(format::val(slot.price));
-    line.taxnames = slot.taxname;
-    line.rates = slot.taxperc;
-    line.category = (departmentShown ? catbutt[shown]->text() : QString()) + globmenu->text();
-    // Special lines take the first printer of the department shown, as its items do.
-    line.printer = special && departmentShown ? buttprinter[shown] : slot.printer;
-    line.printer2 = slot.printer2;
-    line.printerfont = slot.printerfont;
-    line.ownLine = special || slot.weightsell;
-    if (!special && slot.weightsell && !weighline(slot, line)) return std::nullopt;
-    return line;
-}
-
-bool enterceipt::weighline(const ItemSlot& slot, bill::NewLine& line) {
-    // An item sold by weight is priced for the weight typed; its price is for `weight` units,
-    // or for one unit when none is set.
+    SlotLine l = session_.lineofslot(locindex, departmentshown(*this));
+    if (!l.needsweight) return l.line;
+    // An item sold by weight is priced for the weight typed.
+    const ItemSlot& slot = session_.itemslots()[locindex];
     const QString answer = dialogs::inputBox(
-        line.text.toUpper() + QStringLiteral("\r\rHas been setup to be sold by a given weight\r") +
+        l.line.text.toUpper() +
+        QStringLiteral("\r\rHas been setup to be sold by a given weight\r") +
         QStringLiteral("Please enter the weight of the purchase in ") + slot.unit.toUpper());
     const bill::WeightAnswer typed = bill::readWeight(answer);
     if (typed.kind == bill::WeightAnswer::Kind::Refused)
         dialogs::msgBox(bill::refusedWeightMessage(), dialogs::Icon::Exclamation);
-    if (typed.kind != bill::WeightAnswer::Kind::Weight) return false;
-    line.price = bill::weighedPrice(line.price, slot.weight, typed.weight);
-    line.text = QLatin1Char('>') + typed.text + slot.unit + QLatin1Char('<') + line.text;
-    return true;
+    if (typed.kind != bill::WeightAnswer::Kind::Weight) return std::nullopt;
+    return session_.weighed(locindex, l.line, typed);
 }
 
 void enterceipt::storeline(const bill::NewLine& line) {
     db::Database shared = db::Database::open(app::glopath());
     db::Transaction unit(shared);
     syncheader();
-    const bill::AddedLine added = session_.bill().addLine(
-        shared, line, bill::taxMode(business().incltax, business().taxcasc));
+    const StoredLine stored =
+        session_.storeline(shared, line, bill::taxMode(business().incltax, business().taxcasc));
     // Modifier lines attach to the line just written.
     extraform& modifiers = forms::loaded<extraform>();
     modifiers.globorigin = line.origin;
-    modifiers.dtloc->setText(format::cstr(added.recordid));
+    modifiers.dtloc->setText(format::cstr(stored.added.recordid));
     writePole({QStringLiteral(" "), QString(40, QLatin1Char(' ')) + line.text.left(12) +
                                         QLatin1Char(' ') + business().currsymbol +
                                         bill::twoDecimals(line.price)});
-    // A quick sale has its bill header with its first line.
-    if (bill::TableRef::of(session_.table().id.trimmed()).quicksale()) savebill();
+    if (stored.saveheader) savebill();
     unit.commit();
 }
 

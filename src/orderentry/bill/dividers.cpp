@@ -6,7 +6,6 @@
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
 #include "orderentry/enterceipt.h"
-#include "orderentry/itemslots.h"
 
 namespace tillora::orderentry {
 

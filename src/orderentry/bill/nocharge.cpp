@@ -18,7 +18,7 @@ void enterceipt::ncbutt_Click() {
         ncbutt->setEnabled(false);
         return;
     }
-    if (line.startsWith(QLatin1String("NC"))) {
+    if (OrderSession::atnocharge(line)) {
         dialogs::msgBox(
             line.toUpper() +
                 QStringLiteral(" is already at NO CHARGE, please select a different item"),

@@ -3,7 +3,6 @@
 #include <QColor>
 
 #include "bill/columns.h"
-#include "bill/origin.h"
 #include "common/app/openers.h"
 #include "common/db/recordset.h"
 #include "common/db/transaction.h"
@@ -15,7 +14,6 @@
 #include "endofshift/runincome.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/extraform.h"
-#include "orderentry/itemslots.h"
 #include "orderentry/productform.h"
 #include "payment/cashform.h"
 #include "tables/seltable.h"
@@ -50,18 +48,10 @@ void enterceipt::presentnocharge(const QString&, qlonglong) {
     db::Database shared = sharedDatabase();
     db::Transaction unit(shared);
     syncheader();
-    if (!session_.bill().takeOneOff(shared, line,
-                                    bill::taxMode(business().incltax, business().taxcasc)))
-        return;
-    const QString free = QStringLiteral("NC-") + line;
-    if (itemslots && itemslots->parent() == window()) {
-        ItemSlot& slot = (*itemslots)[ItemSlots::kSpecial];
-        slot = ItemSlot{};
-        slot.name = free;
-        slot.price = QStringLiteral("0");
-        slot.origin = bill::origin::kMisc;
-    }
-    billupdate(free, QStringLiteral("NC"), 0);
+    const std::optional<QString> free =
+        session_.nocharge(shared, line, bill::taxMode(business().incltax, business().taxcasc));
+    if (!free) return;
+    billupdate(*free, QStringLiteral("NC"), 0);
     unit.commit();
     totalbill();
 }
@@ -141,9 +131,8 @@ void enterceipt::handovertopay(const QString& staffname, qlonglong) {
 
 void enterceipt::opendelframe(const QString&, qlonglong) {
     // The pincode allows the line selected now, sent in full or not.
-    deletetable = table->text().trimmed();
     const bill::Line* selected = billline(billrowsel());
-    deleteline = selected ? selected->recordid.value_or(0) : 0;
+    session_.allowremoval(table->text().trimmed(), selected ? selected->recordid.value_or(0) : 0);
     passframe->setVisible(false);
     delframe->setVisible(true);
 }

@@ -4,6 +4,7 @@
 #include "bill/amounts.h"
 #include "bill/openbill.h"
 #include "common/app/openers.h"
+#include "common/clock/clock.h"
 #include "common/db/database.h"
 #include "common/dialogs/dialogs.h"
 #include "common/format/number.h"
@@ -43,8 +44,7 @@ void enterceipt::removeitem(qlonglong locdes) {
             return;
         itemtodelete->setText(line->itemname);
         if (locdes == 0) return;
-        if (!enoughunits(*line, locdes)) return;
-        if (!removalauthorised(*line)) return;
+        if (!unitsallowed(*line, locdes)) return;
         takeunitsoff(line->recordid.value_or(0), locdes);
     } catch (const db::DbError&) {
         // The removal ends; the bill stays as it is stored.
@@ -75,40 +75,39 @@ bool enterceipt::removalallowed() {
     return true;
 }
 
-bool enterceipt::enoughunits(const bill::Line& line, qlonglong units) {
-    const double qty = line.quantity();
-    if (qty >= double(units)) return true;
-    if (qty != 0)
-        dialogs::msgBox(QStringLiteral("Warning\r================\rThere are only ") +
-                            format::cstr(qty) + QLatin1Char(' ') + line.itemname.toUpper() +
-                            QStringLiteral(" on the bill"),
-                        dialogs::Icon::Critical);
-    else
-        dialogs::msgBox(
-            QStringLiteral("INFORMATION\r==========================\rTHIS ITEM CANNOT BE DELETED"),
-            dialogs::Icon::Information);
-    return false;
-}
-
-bool enterceipt::removalauthorised(const bill::Line& line) {
-    // A line sent in full comes off only after a pincode given for that very line.
-    const double loc = line.recordid.value_or(0);
-    if (!line.sentInFull() || (deletetable == table->text().trimmed() && deleteline == loc))
-        return true;
-    passtext->clear();
-    destext->setText(QStringLiteral("Delete Item"));
-    passcheck();
+bool enterceipt::unitsallowed(const bill::Line& line, qlonglong units) {
+    switch (session_.unitsoff(line, units, table->text().trimmed())) {
+        case UnitsOff::Allowed:
+            return true;
+        case UnitsOff::Few:
+            dialogs::msgBox(QStringLiteral("Warning\r================\rThere are only ") +
+                                format::cstr(line.quantity()) + QLatin1Char(' ') +
+                                line.itemname.toUpper() + QStringLiteral(" on the bill"),
+                            dialogs::Icon::Critical);
+            break;
+        case UnitsOff::Nothing:
+            dialogs::msgBox(
+                QStringLiteral(
+                    "INFORMATION\r==========================\rTHIS ITEM CANNOT BE DELETED"),
+                dialogs::Icon::Information);
+            break;
+        case UnitsOff::NeedsPincode:
+            passtext->clear();
+            destext->setText(QStringLiteral("Delete Item"));
+            passcheck();
+            break;
+    }
     return false;
 }
 
 void enterceipt::takeunitsoff(double recordid, qlonglong units) {
     db::Database shared = db::Database::open(app::glopath());
     // A voucher sold onto the line goes back with it: the bill is not paid.
-    removeunpaidlines(shared, [&] {
+    toldback(session_.removeunpaid(shared, service->text(), clock::now(), [&] {
         session_.bill().takeUnitsOff(shared, recordid, double(units),
                                      bill::taxMode(business().incltax, business().taxcasc));
         return true;
-    });
+    }));
     showlines();
     totalbill();
     savebill();

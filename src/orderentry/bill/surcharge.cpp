@@ -4,34 +4,24 @@
 #include "common/app/openers.h"
 #include "common/clock/clock.h"
 #include "common/db/transaction.h"
-#include "common/format/number.h"
 #include "orderentry/enterceipt.h"
 #include "orderentry/ordersettings.h"
 
 namespace tillora::orderentry {
 
 void enterceipt::writesurcharge() {
-    ptasurcharge = phdsurcharge = pdisurcharge = QStringLiteral("0");
+    session_.clearpizzasurcharges();
     if (session_.figures().due.isZero() || session_.pizza().on) {
         db::Database shared = db::Database::open(app::glopath());
         // The amounts as the row holds them now; the item pad prices with them too.
         const preferences::RowRead setup = preferences::settings().reloadBusiness(shared);
         if (setup.found) {
             setup.require(kOrderScreenSettings);
-            keepsurcharges();
+            session_.keeppizzasurcharges(business());
             addsurcharges(shared);
         }
     }
     if (!table->text().trimmed().isEmpty()) readbill(table->text());
-}
-
-void enterceipt::keepsurcharges() {
-    // The surcharges of half-and-half pizzas for the item pad.
-    if (session_.pizza().on) {
-        ptasurcharge = format::cstr(business().pizzata);
-        phdsurcharge = format::cstr(business().pizzahd);
-        pdisurcharge = format::cstr(business().pizzadi);
-    }
 }
 
 void enterceipt::addsurcharges(db::Database& shared) {

@@ -41,7 +41,7 @@ void enterceipt::totalbill() {
     showtotals(t);
     // The VOID button, for a positive total of a bill marked unpaid as stored.
     voidbutt->setVisible(session_.figures().due > Money() && !billpaid() &&
-                         paidmark_ == Mark::Stored);
+                         session_.marks().paid == Mark::Stored);
     if (lines)
         writePole(
             {QStringLiteral("Total Due: ") + business().currsymbol + billtotal->text(), QString()});

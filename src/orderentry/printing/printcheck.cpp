@@ -39,7 +39,7 @@ void printcheck(orderentry::enterceipt& s) {
     if (!id.isEmpty()) {
         for (int i = 0; i < kTableButtons; ++i) {
             if (s.Command1[i]->text() != id) continue;
-            if (s.markedunpaid()) orderentry::pad::setBackColor(s.Command1[i], kCyan);
+            if (s.session().markedunpaid()) orderentry::pad::setBackColor(s.Command1[i], kCyan);
             break;
         }
     }

@@ -78,9 +78,56 @@ payment::PaymentRequest OrderSession::paymentrequest(
     return r;
 }
 
+Clearing OrderSession::clearing() const {
+    const bool nothingdue = figures_.due.isZero();
+    if (nothingdue && !paid()) return {Clear::Empty, true};
+    if (paid()) return {Clear::Paid, nothingdue};
+    return {markedunpaid() ? Clear::Unpaid : Clear::Unmarked, false};
+}
+
+std::optional<recording::TakenBack> OrderSession::removebill(db::Database& shared, Removal how,
+                                                             const QString& staff,
+                                                             const QDateTime& now) {
+    // A bill that was never paid gives back the vouchers sold onto it.
+    const std::function<bool()> removal = [&] {
+        return how == Removal::Void ? bill_.voidUnpaid(shared) : bill_.clearPaid(shared);
+    };
+    if (how == Removal::Paid)
+        return removal() ? std::optional(recording::TakenBack{}) : std::nullopt;
+    return removeunpaid(shared, staff, now, removal);
+}
+
+std::optional<recording::TakenBack> OrderSession::removeunpaid(
+    db::Database& shared, const QString& staff, const QDateTime& now,
+    const std::function<bool()>& removal) {
+    return recording::removeunpaid(shared, bill_.tableId(), bill_.header().billno, staff, now,
+                                   removal);
+}
+
+Voiding OrderSession::voidasked() const {
+    return paid() ? Voiding::Paid : Voiding::Allowed;
+}
+
+Voiding OrderSession::voidconfirmed(const db::Database& shared) const {
+    return bill_.unitsSent(shared) > 0 ? Voiding::Sent : Voiding::Allowed;
+}
+
 tables::LockCheck OrderSession::take(const QString& sharedFolder, const QString& tableid,
                                      const QString& me) {
     return tables::openingCheck(sharedFolder, tableid, me);
+}
+
+void OrderSession::startmove(const QString& tableid) {
+    moving_ = true;
+    movefrom_ = tableid;
+}
+
+tables::MoveOutcome OrderSession::move(const std::function<db::SharedLocation()>& where,
+                                       const QString& target, const QString& me) {
+    moving_ = false;
+    const db::SharedLocation shared = where();
+    return tables::movebill(db::Database::open(shared.path), shared.folder, movesource(), target,
+                            me);
 }
 
 std::optional<QString> OrderSession::moveto(const QString& tableid) {

@@ -5,7 +5,6 @@
 #include "common/app/openers.h"
 #include "common/dialogs/dialogs.h"
 #include "orderentry/enterceipt.h"
-#include "tables/rules/billmove.h"
 #include "tables/rules/tablelock.h"
 
 namespace tillora::orderentry {
@@ -31,21 +30,15 @@ void enterceipt::cleartablecomm_Click() {
         return;
     dialogs::msgBox(QStringLiteral("SELECT <OK> AND SELECT YOUR TABLE NUMBER"),
                     dialogs::Icon::Exclamation);
-    swapmode = true;
-    fromtable = table->text();
+    session_.startmove(table->text());
 }
 
 bool enterceipt::changetable(int index) {
-    // Moved or refused, the move ends here.
-    swapmode = false;
     // The target is the table the button stands for, whatever name its caption shows; the
-    // quick sale and the take-out list stand for none.
+    // quick sale and the take-out list stand for none. Moved or refused, the move ends here.
     const QString target = Command1[index]->property("tag").toString();
-    const QString source = fromtable.trimmed();
-    const db::SharedLocation where = app::sharedlocation();
-    db::Database shared = db::Database::open(where.path);
-    const tables::MoveOutcome outcome =
-        tables::movebill(shared, where.folder, source, target, pcid->text());
+    const QString source = session_.movesource();
+    const tables::MoveOutcome outcome = session_.move(app::sharedlocation, target, pcid->text());
     switch (outcome.result) {
         case tables::MoveResult::Moved:
             break;

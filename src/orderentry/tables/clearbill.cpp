@@ -56,10 +56,10 @@ void enterceipt::resbill_Click() {
         setguests(1);
         drinktotal->clear();
         // A bill with nothing on it is cleared as a paid one is.
-        const bool nothingpaid = session_.figures().due.isZero() && !billpaid();
-        if (session_.figures().due.isZero()) markpaid(true);
+        const Clearing clearing = session_.clearing();
+        if (clearing.markpaid) markpaid(true);
 
-        if (billpaid()) {
+        if (clearing.clear == Clear::Paid || clearing.clear == Clear::Empty) {
             if (!holdsTable(id, pcid->text())) {
                 clrall();
                 return;
@@ -81,12 +81,11 @@ void enterceipt::resbill_Click() {
             paidtext->setPalette(black);
             syncheader();
             db::Database shared = app::sharedDatabase();
-            // A table without a header keeps its bill, its lines and its lock. A bill that was
-            // never paid gives back the vouchers sold onto it.
-            const auto clear = [&] { return session_.bill().clearPaid(shared); };
-            if (!(nothingpaid ? removeunpaidlines(shared, clear) : clear())) return;
+            // A table without a header keeps its bill, its lines and its lock.
+            const Removal how = clearing.clear == Clear::Empty ? Removal::Empty : Removal::Paid;
+            if (!toldback(session_.removebill(shared, how, service->text(), clock::now()))) return;
             clearlines();
-        } else if (markedunpaid()) {
+        } else if (clearing.clear == Clear::Unpaid) {
             dialogs::msgBox(QStringLiteral("Table..") + id +
                                 QStringLiteral(" has not paid yet..cannot clear it"),
                             dialogs::Icon::Information);
@@ -108,7 +107,7 @@ void enterceipt::resbill_Click() {
 }
 
 void enterceipt::voidbutt_Click() {
-    if (billpaid()) {
+    if (session_.voidasked() == Voiding::Paid) {
         dialogs::msgBox(kOnlyUnpaid, dialogs::Icon::Critical);
         return;
     }
@@ -120,7 +119,7 @@ void enterceipt::voidbutt_Click() {
     try {
         syncheader();
         // Once anything went to kitchen or bar, a manager's pincode decides.
-        if (session_.bill().unitsSent(app::sharedDatabase()) > 0) {
+        if (session_.voidconfirmed(app::sharedDatabase()) == Voiding::Sent) {
             destext->setText(QStringLiteral("void"));
             passtext->clear();
             passcheck();
@@ -144,7 +143,7 @@ bool enterceipt::voidtable() {
     if (!holdsTable(id, pcid->text())) return false;
     syncheader();
     db::Database shared = app::sharedDatabase();
-    if (!removeunpaidlines(shared, [&] { return session_.bill().voidUnpaid(shared); })) {
+    if (!toldback(session_.removebill(shared, Removal::Void, service->text(), clock::now()))) {
         dialogs::msgBox(kOnlyUnpaid, dialogs::Icon::Critical);
         return false;
     }
@@ -153,10 +152,7 @@ bool enterceipt::voidtable() {
     return true;
 }
 
-bool enterceipt::removeunpaidlines(db::Database& shared, const std::function<bool()>& removal) {
-    const std::optional<recording::TakenBack> back =
-        recording::removeunpaid(shared, session_.bill().tableId(), session_.bill().header().billno,
-                                service->text(), clock::now(), removal);
+bool enterceipt::toldback(const std::optional<recording::TakenBack>& back) {
     if (!back) return false;
     for (const QString& id : back->used)
         dialogs::msgBox(recording::usedvouchermessage(id), dialogs::Icon::Information);

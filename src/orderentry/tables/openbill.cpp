@@ -48,11 +48,11 @@ void enterceipt::markflag(bool bill::Header::*flag, Mark& mark, QLineEdit& box, 
 }
 
 void enterceipt::markprinted(bool printed, Mark how) {
-    markflag(&bill::Header::printed, printedmark_, *printedtext, printed, how);
+    markflag(&bill::Header::printed, session_.marks().printed, *printedtext, printed, how);
 }
 
 void enterceipt::markpaid(bool paid, Mark how) {
-    markflag(&bill::Header::paid, paidmark_, *paidtext, paid, how);
+    markflag(&bill::Header::paid, session_.marks().paid, *paidtext, paid, how);
 }
 
 void enterceipt::unmarkpaid() {
@@ -235,8 +235,8 @@ void enterceipt::readbill(const QString& locstring, std::optional<StoredBill>& s
         session_.bill().readLines(database());
         stored->lines = session_.bill();
     }
-    frec->setText(payment::functiondeposit(session_.bill().lines()) ? QStringLiteral("y")
-                                                                    : QStringLiteral("n"));
+    session_.setdeposit(payment::functiondeposit(session_.bill().lines()).has_value());
+    frec->setText(session_.deposit() ? QStringLiteral("y") : QStringLiteral("n"));
     const QString printer = session_.bill().lastMiscPrinter();
     if (!printer.isEmpty()) lastprinter = printer;
     showlines();

@@ -34,7 +34,7 @@ payment::PaymentRequest enterceipt::paymentrequest(const QString& staffname, boo
 }
 
 void enterceipt::carrydeposit() {
-    if (frec->text() != QLatin1String("y")) return;
+    if (!session_.deposit()) return;
     const std::optional<Money> deposit = payment::functiondeposit(session_.bill().lines());
     forms::loaded<payment::cashform>().recordtrans(
         {session_.bill().header().billno, QString(), pcid->text(), deposit.value_or(Money())});
@@ -59,7 +59,8 @@ void enterceipt::openbutt_Click() {
         ncbutt->setEnabled(false);
         passtext->clear();
 
-        const bool payable = markedunpaid() && session_.figures().due > Money() && billprinted();
+        const bool payable =
+            session_.markedunpaid() && session_.figures().due > Money() && billprinted();
         if (!payable) {
             if (session_.figures().due.isZero() && ftext->text() == QLatin1String("n")) {
                 dialogs::msgBox(
@@ -69,7 +70,7 @@ void enterceipt::openbutt_Click() {
                 dialogs::msgBox(QStringLiteral("The Bill has been paid already"),
                                 dialogs::Icon::Information);
             } else if (!bill::TableRef::of(session_.table().id.trimmed()).quicksale() &&
-                       markedunprinted()) {
+                       session_.markedunprinted()) {
                 dialogs::msgBox(QStringLiteral("You must give the customer a Bill before a "
                                                "payment can be made"),
                                 dialogs::Icon::Information);

@@ -179,7 +179,7 @@ bool enterceipt::taketable(const QString& tag) {
 }
 
 bool enterceipt::releaseprevious(int index, const QString& tag) {
-    if (swapmode && !changetable(index)) return false;
+    if (session_.moving() && !changetable(index)) return false;
     if (const std::optional<QString> before = session_.moveto(tag)) unlocktable(*before);
     return true;
 }

@@ -10,7 +10,6 @@
 #include "common/format/number.h"
 #include "common/locale/locale.h"
 #include "orderentry/enterceipt.h"
-#include "orderentry/itemslots.h"
 #include "orderentry/tables/lockrefusal.h"
 #include "printing/deliverylog.h"
 #include "tables/rules/billnumber.h"
