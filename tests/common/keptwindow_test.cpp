@@ -41,23 +41,95 @@ class Kept : public forms::Form {
 
     static forms::Table controls() {
         static const forms::Control rows[] = {
-            {Kind::Section, "section", {120, 120, 6000, 3000}, "Section", forms::pt(10), 0, {},
-             {}, 0, nullptr, forms::slot<&Kept::section>},
-            {Kind::Box, "inside", {240, 600, 2400, 600}, "", forms::pt(10), 0, {}, {}, 0,
-             "section", forms::slot<&Kept::inside>},
-            {Kind::Frame, "shape", {6600, 120, 1200, 1200}, "", {}, forms::AutoFill,
-             forms::rgb(0, 128, 0), {}, 0, nullptr, forms::slot<&Kept::shape>},
-            {Kind::Frame, "cover", {6600, 600, 1200, 1200}, "", {}, forms::AutoFill | forms::Hidden,
-             forms::rgb(0, 0, 128), {}, 0, nullptr, forms::slot<&Kept::cover>},
-            {Kind::Box, "amount", {120, 3600, 2400, 600}, "12.50", forms::pt(10), 0, {}, {}, 0,
-             nullptr, forms::slot<&Kept::amount>},
+            {Kind::Section,
+             "section",
+             {120, 120, 6000, 3000},
+             "Section",
+             forms::pt(10),
+             0,
+             {},
+             {},
+             0,
+             nullptr,
+             forms::slot<&Kept::section>},
+            {Kind::Box,
+             "inside",
+             {240, 600, 2400, 600},
+             "",
+             forms::pt(10),
+             0,
+             {},
+             {},
+             0,
+             "section",
+             forms::slot<&Kept::inside>},
+            {Kind::Frame,
+             "shape",
+             {6600, 120, 1200, 1200},
+             "",
+             {},
+             forms::AutoFill,
+             forms::rgb(0, 128, 0),
+             {},
+             0,
+             nullptr,
+             forms::slot<&Kept::shape>},
+            {Kind::Frame,
+             "cover",
+             {6600, 600, 1200, 1200},
+             "",
+             {},
+             forms::AutoFill | forms::Hidden,
+             forms::rgb(0, 0, 128),
+             {},
+             0,
+             nullptr,
+             forms::slot<&Kept::cover>},
+            {Kind::Box,
+             "amount",
+             {120, 3600, 2400, 600},
+             "12.50",
+             forms::pt(10),
+             0,
+             {},
+             {},
+             0,
+             nullptr,
+             forms::slot<&Kept::amount>},
             {Kind::Hidden, "state", {}, "n", {}, 0, {}, {}, 0, nullptr, forms::slot<&Kept::state>},
-            {Kind::Caption, "caption", {2760, 3600, 2400, 600}, "Due", forms::pt(10), 0, {},
-             {}, 0, nullptr, forms::slot<&Kept::caption>},
-            {Kind::Button, "go", {120, 4440, 2400, 900}, "Go", forms::pt(10), 0, {}, {}, 0,
-             nullptr, forms::slot<&Kept::go>},
-            {Kind::PlainButton, "toggle", {2760, 4440, 2400, 900}, "Toggle", forms::pt(10),
-             forms::Checkable, {}, {}, 0, nullptr, forms::slot<&Kept::toggle>},
+            {Kind::Caption,
+             "caption",
+             {2760, 3600, 2400, 600},
+             "Due",
+             forms::pt(10),
+             0,
+             {},
+             {},
+             0,
+             nullptr,
+             forms::slot<&Kept::caption>},
+            {Kind::Button,
+             "go",
+             {120, 4440, 2400, 900},
+             "Go",
+             forms::pt(10),
+             0,
+             {},
+             {},
+             0,
+             nullptr,
+             forms::slot<&Kept::go>},
+            {Kind::PlainButton,
+             "toggle",
+             {2760, 4440, 2400, 900},
+             "Toggle",
+             forms::pt(10),
+             forms::Checkable,
+             {},
+             {},
+             0,
+             nullptr,
+             forms::slot<&Kept::toggle>},
         };
         return rows;
     }
@@ -79,8 +151,17 @@ class WithGrid : public forms::Form {
   protected:
     void createControls(QWidget* window) override {
         static const forms::Control rows[] = {
-            {Kind::Grid, "grid", {120, 120, 6000, 3000}, "", forms::pt(10), 0, {}, {}, 0,
-             nullptr, forms::slot<&WithGrid::grid>},
+            {Kind::Grid,
+             "grid",
+             {120, 120, 6000, 3000},
+             "",
+             forms::pt(10),
+             0,
+             {},
+             {},
+             0,
+             nullptr,
+             forms::slot<&WithGrid::grid>},
         };
         forms::build(window, rows, *this);
     }
@@ -95,12 +176,10 @@ QStringList reading(QWidget* window) {
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* w : widgets) {
-        QString line = w->objectName() + (w->isHidden() ? " hidden" : "") +
-                       (w->isEnabled() ? "" : " disabled") + QString(" %1,%2 %3x%4")
-                                                                 .arg(w->x())
-                                                                 .arg(w->y())
-                                                                 .arg(w->width())
-                                                                 .arg(w->height());
+        QString line =
+            w->objectName() + (w->isHidden() ? " hidden" : "") +
+            (w->isEnabled() ? "" : " disabled") +
+            QString(" %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
         line += " " + w->palette().color(QPalette::Window).name() + " " +
                 w->palette().color(QPalette::Base).name() + " " + w->font().toString();
         line += " " + w->property("tag").toString();

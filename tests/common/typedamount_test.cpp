@@ -44,7 +44,8 @@ TEST(TypedAmountTest, OnlyAPlainAmountInCentsIsAnAmount) {
     for (const Case& c : cases) {
         const TypedAmount a = readTypedAmount(QString::fromUtf8(c.typed));
         EXPECT_EQ(a.kind, c.kind) << c.typed;
-        if (c.kind == AmountKind::Amount || c.kind == AmountKind::Zero || c.kind == AmountKind::Negative) {
+        if (c.kind == AmountKind::Amount || c.kind == AmountKind::Zero ||
+            c.kind == AmountKind::Negative) {
             EXPECT_EQ(a.value, Money::fromCents(c.cents)) << c.typed;
         }
     }
