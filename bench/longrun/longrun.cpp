@@ -174,14 +174,7 @@ struct Till : bench::Workstation {
         press(tax.Command1);
         press(setup.Command2[0]);
         menusetup::setupcategories& departments = forms::instance<menusetup::setupcategories>();
-        for (const auto& [position, name, group] :
-             {std::tuple{0, "Meals", 0}, std::tuple{1, "Drinks", 1}}) {
-            press(departments.catbutt[std::size_t(position)]);
-            departments.cname->setText(name);
-            departments.mcombo->setCurrentIndex(group);
-            dialogs.answer(Answer::Yes);
-            press(departments.savebutt);
-        }
+        test::enterFirstDepartments(departments, press, [&] { dialogs.answer(Answer::Yes); });
         dialogs.answer(Answer::Yes);
         press(departments.Command1);
         press(setup.Command9);

@@ -199,14 +199,8 @@ TEST_F(FirstDayTest, AWholeFirstDayFromTheMenuToTheCompletedShift) {
     press(setup.Command2[0]);
     menusetup::setupcategories& departments = forms::instance<menusetup::setupcategories>();
     expectInFront(departments, "the departments screen");
-    for (const auto& [position, name, group] :
-         {std::tuple{0, "Meals", 0}, std::tuple{1, "Drinks", 1}}) {
-        press(departments.catbutt[std::size_t(position)]);
-        departments.cname->setText(name);
-        departments.mcombo->setCurrentIndex(group);
-        dialogs_.answer(Answer::Yes);
-        press(departments.savebutt);
-    }
+    test::enterFirstDepartments(
+        departments, [](QAbstractButton* b) { press(b); }, [&] { dialogs_.answer(Answer::Yes); });
     EXPECT_EQ(boxes(), QStringList(2, "Are you sure you want to add another Department"));
     EXPECT_EQ(local()
                   .scalar("SELECT group_concat(category || '>' || printername) FROM localprinters")

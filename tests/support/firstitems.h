@@ -4,10 +4,26 @@
 #include <QComboBox>
 #include <QString>
 #include <cstddef>
+#include <tuple>
 
+#include "menusetup/setupcategories.h"
 #include "menusetup/stocksetupform.h"
 
 namespace tillora::test {
+
+// A new owner's first two departments, entered on the departments screen: "Meals" of the first
+// group and "Drinks" of the second. `confirm` answers yes to the question each save asks.
+template <class Press, class Confirm>
+void enterFirstDepartments(menusetup::setupcategories& departments, Press press, Confirm confirm) {
+    for (const auto& [position, name, group] :
+         {std::tuple{0, "Meals", 0}, std::tuple{1, "Drinks", 1}}) {
+        press(departments.catbutt[std::size_t(position)]);
+        departments.cname->setText(QString::fromLatin1(name));
+        departments.mcombo->setCurrentIndex(group);
+        confirm();
+        press(departments.savebutt);
+    }
+}
 
 // A new owner's first four items, entered on the items screen as a member enters them: a
 // Burger at 12.50 and Fish at 16 in the first department, a Cola at 3 and a Lemonade at 4.50
