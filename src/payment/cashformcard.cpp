@@ -15,6 +15,7 @@
 #include "common/forms/canvas.h"
 #include "payment/cashform.h"
 #include "payment/rules/cardmarks.h"
+#include "payment/rules/cardsettle.h"
 #include "preferences/rules/snapshot.h"
 
 namespace tillora::payment {
@@ -22,10 +23,6 @@ namespace tillora::payment {
 namespace {
 
 const QString kShown = QStringLiteral("####0.00");
-
-QString cardkind(bool debit) {
-    return debit ? QStringLiteral("Debit") : QStringLiteral("Credit");
-}
 
 // What the member is told of a sale the card gateway failed or gave no answer in time: unlike a
 // decline, the card may have been charged all the same.

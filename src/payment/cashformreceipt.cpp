@@ -2,6 +2,7 @@
 // when a card paid; and "Print Bill/Check", the bill alone.
 #include <cmath>
 
+#include "bill/tableref.h"
 #include "common/app/openers.h"
 #include "common/db/dberror.h"
 #include "common/devices/deviceerror.h"
@@ -49,7 +50,7 @@ int nextzone(qsizetype printed) {
 // order screen's bill refuses alike. True, once its box is shown, when it is refused.
 bool ordersfirst(const printing::BillSettings& settings, const PaymentRequest& request) {
     if (!settings.mustorder || request.splitpart() ||
-        request.tableid.startsWith(QLatin1String("CS")))
+        bill::TableRef::of(request.tableid).quicksale())
         return false;
     if (!printing::unsentLines(request.bill.lines)) return false;
     dialogs::msgBox(QStringLiteral("Some items have not been ordered, you must order them before "

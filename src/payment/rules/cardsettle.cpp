@@ -4,13 +4,13 @@ namespace tillora::payment {
 
 namespace {
 
-QString cardkind(bool debit) {
-    return debit ? QStringLiteral("Debit") : QStringLiteral("Credit");
-}
-
 const QString kShown = QStringLiteral("####0.00");
 
 }  // namespace
+
+QString cardkind(bool debit) {
+    return debit ? QStringLiteral("Debit") : QStringLiteral("Credit");
+}
 
 QString cardlines(const QStringList& parts) {
     QStringList kept;

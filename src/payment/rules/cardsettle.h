@@ -11,6 +11,9 @@
 
 namespace tillora::payment {
 
+// The kind of card a sale is on, as the member is told it: "Debit" or "Credit".
+QString cardkind(bool debit);
+
 // What the member is told of a card: its lines one under the other, those without text left
 // out.
 QString cardlines(const QStringList& parts);
