@@ -530,8 +530,6 @@ class enterceipt : public forms::Form {
     QPointer<QLineEdit> splitlocpos;   // hidden: the first cell of the bill row picked to move
     // Split mode as its model holds it: the list, the split bill open, the deletion armed.
     const bill::SplitSession& splitsession() const { return session_.split(); }
-    // The split bill open; the split grid shows its lines, row r being line r - 1.
-    const bill::SplitBill& opensplit() const { return session_.split().current(); }
 
     void splitbutt_Click();
     void readsplit();  // the list read again and shown, the screen locked

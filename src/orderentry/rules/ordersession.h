@@ -214,7 +214,6 @@ class OrderSession {
     // The pincode pad passed with `pincode`, as keyed; empty once the pad is cleared for a
     // command that takes over the member in charge.
     void passed(const QString& pincode) { pincode_ = pincode; }
-    const QString& pincode() const { return pincode_; }
 
     // The table on screen takes orders once it has its waiter and its guests; a quick sale needs
     // its waiter, a take-away or delivery order neither.

@@ -3,6 +3,7 @@
 // (its lock went with the payment).
 #include "orderentry/tables/paymentoutcome.h"
 
+#include "bill/tableref.h"
 #include "common/db/dberror.h"
 #include "common/dialogs/dialogs.h"
 #include "customers/funcform.h"
@@ -54,11 +55,10 @@ void settle(enterceipt& order, const payment::PaymentOutcome& outcome) {
                                       : buttonof(order.Command1, order.tabcount, tableid);
             if (button) pad::setBackColor(button, kPaid);
         }
-        if (marks.freelastpart)
+        if (marks.freelastpart && bill::TableRef::of(outcome.tableid).quicksale())
             for (int i = 0; i < 48; ++i) {
                 QPushButton* button = order.Command1[std::size_t(i)];
-                if (button && button->text() == outcome.tableid &&
-                    button->text().startsWith(QLatin1String("CS")))
+                if (button && button->text() == outcome.tableid)
                     pad::setBackColor(button, kQuickSale);
             }
         if (marks.showplan) forms::instance<tables::seltable>().show();
