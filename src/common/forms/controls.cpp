@@ -135,7 +135,7 @@ void Grid::setFormatString(const QString& format) {
             title.remove(0, 1);
         }
         // The blanks of a title widen its column in the heading's letters.
-        const int width = horizontalHeader()->fontMetrics().horizontalAdvance(title) + 12;
+        const int width = horizontalHeader()->fontMetrics().horizontalAdvance(title) + kCellMargins;
         heading.titles << title.trimmed();
         heading.alignments << align;
         setColumnWidth(i, width);

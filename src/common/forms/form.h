@@ -59,7 +59,8 @@ class Form : public QObject {
     // Called by a screen's constructor: unloading keeps the window built, and the next load
     // shows it again with every control as a window built anew shows it (a screen opened
     // often that takes long to build). A window holding controls whose state cannot be put
-    // back (build.h: grids, lists, notes) is built anew each time all the same.
+    // back (BuiltLook::covered, builtlook.cpp: grids, lists, notes) is built anew each time
+    // all the same.
     void keepWindow() { keep_ = true; }
 
     // Where a window smaller than the display stands, in twips of the display's surface;
