@@ -135,14 +135,25 @@ void enterceipt::showmenunames() {
 
 void enterceipt::showstockcontrol() {
     const preferences::BusinessSettings& b = business();
-    if (b.stockcontrolactive)
-        stocklabel->setText(QStringLiteral("Stockcontrol is ON"));
-    else if (b.stockcontroldrink)
-        stocklabel->setText(QStringLiteral("Stockcontrol is Drink"));
-    else if (b.stockcontrolspecials)
-        stocklabel->setText(QStringLiteral("Stockcontrol is Specials"));
-    else
-        stocklabel->setText(QStringLiteral("Stockcontrol is OFF"));
+    const StockControl mode = b.stockcontrolactive     ? StockControl::On
+                              : b.stockcontroldrink    ? StockControl::Drinks
+                              : b.stockcontrolspecials ? StockControl::Specials
+                                                       : StockControl::Off;
+    session_.setstockcontrol(mode);
+    switch (mode) {
+        case StockControl::On:
+            stocklabel->setText(QStringLiteral("Stockcontrol is ON"));
+            break;
+        case StockControl::Drinks:
+            stocklabel->setText(QStringLiteral("Stockcontrol is Drink"));
+            break;
+        case StockControl::Specials:
+            stocklabel->setText(QStringLiteral("Stockcontrol is Specials"));
+            break;
+        case StockControl::Off:
+            stocklabel->setText(QStringLiteral("Stockcontrol is OFF"));
+            break;
+    }
 }
 
 void enterceipt::showstaffsales() {

@@ -65,7 +65,7 @@ void productform::prodbutt_Click(int index) {
         const bool billOpen = screen.bill[0]->isVisibleTo(screen.window());
         if (billOpen && pad::backColor(touched) == kRed) {
             dialogs::msgBox(
-                screen.stocklabel->text() == QLatin1String("Stockcontrol is OFF")
+                screen.session().stockcontrol() == StockControl::Off
                     ? QLatin1Char('<') + caption +
                           QStringLiteral("> is not available, contact your Manager for further "
                                          "information")

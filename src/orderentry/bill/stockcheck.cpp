@@ -9,25 +9,12 @@
 
 namespace tillora::orderentry {
 
-namespace {
-
-// The stock control the label shows.
-StockControl stockcontrol(const QLabel& label) {
-    const QString mode = label.text();
-    if (mode == QLatin1String("Stockcontrol is ON")) return StockControl::On;
-    if (mode == QLatin1String("Stockcontrol is Drink")) return StockControl::Drinks;
-    if (mode == QLatin1String("Stockcontrol is Specials")) return StockControl::Specials;
-    return StockControl::Off;
-}
-
-}  // namespace
-
 bool enterceipt::ingredientcheck(const QString& product, const QString& id, int locindex) {
     const int shown = catindex_;
     const bool specialDepartment = shown >= 0 && shown < int(catbutt.size()) &&
                                    catbutt[shown]->text() == business().specialcat;
     const StockCheck check =
-        session_.checkstock(product, id, locindex, stockcontrol(*stocklabel), specialDepartment,
+        session_.checkstock(product, id, locindex, session_.stockcontrol(), specialDepartment,
                             [] { return db::Database::open(app::glopath()); });
     for (const LowStock& low : check.low)
         dialogs::msgBox(QStringLiteral("The Stock level of one of Ingrediant [") +

@@ -103,7 +103,7 @@ struct MiscAmount {
     QString refusal;
 };
 
-// How the stock control label watches the ingredients of what is ordered.
+// How the stock control watches the ingredients of what is ordered (its label shows it).
 enum class StockControl { Off, On, Drinks, Specials };
 
 // An ingredient left at nothing or below its reorder level by one more of an item.
@@ -210,6 +210,10 @@ class OrderSession {
     // A function's deposit is among the lines of the bill last read.
     bool deposit() const { return deposit_; }
     void setdeposit(bool held) { deposit_ = held; }
+
+    // The stock control the business settings set, as its label shows it.
+    StockControl stockcontrol() const { return stockcontrol_; }
+    void setstockcontrol(StockControl mode) { stockcontrol_ = mode; }
 
     // The pincode pad passed with `pincode`, as keyed; empty once the pad is cleared for a
     // command that takes over the member in charge.
@@ -363,6 +367,7 @@ class OrderSession {
     ItemSlots slots_;
     Marks marks_;
     bool deposit_ = false;
+    StockControl stockcontrol_ = StockControl::Off;
     bool moving_ = false;
     QString movefrom_;
     // The one line whose removal a pincode has allowed although it was sent in full.
