@@ -6,6 +6,10 @@
 // letter case, so that no screen or rule reads it off the id's text again.
 namespace tillora::bill {
 
+// The first letters of a take-away's and a delivery's table id.
+inline constexpr const char* kTakeOutKind = "Take Out";
+inline constexpr const char* kDeliveryKind = "Delivery";
+
 enum class TableKind {
     Table,      // a table of the plan
     QuickSale,  // a quick (cash) sale: "CS" and more, as "CS-1"
@@ -23,9 +27,9 @@ struct TableRef {
         TableRef ref{TableKind::Table, id};
         if (id.startsWith(QLatin1String("CS")))
             ref.kind = TableKind::QuickSale;
-        else if (id.startsWith(QLatin1String("Take Out")))
+        else if (id.startsWith(QLatin1String(kTakeOutKind)))
             ref.kind = TableKind::TakeAway;
-        else if (id.startsWith(QLatin1String("Delivery")))
+        else if (id.startsWith(QLatin1String(kDeliveryKind)))
             ref.kind = TableKind::Delivery;
         else if (id == QLatin1String("F"))
             ref.kind = TableKind::Function;

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <optional>
 
+#include "bill/tableref.h"
 #include "common/db/database.h"
 #include "common/money/money.h"
 
@@ -16,8 +17,8 @@
 namespace tillora::tables {
 
 // The first eight characters of an order's table id tell its kind.
-inline constexpr const char* kTakeOutKind = "Take Out";
-inline constexpr const char* kDeliveryKind = "Delivery";
+using bill::kDeliveryKind;
+using bill::kTakeOutKind;
 
 QString takeAwayId(qlonglong billno);  // "Take Out-205"
 QString deliveryId(qlonglong billno);  // "Delivery207", no dash
