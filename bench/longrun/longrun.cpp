@@ -41,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -500,12 +501,29 @@ double ratio(double last, double first) {
     return first > 0 ? last / first : 0;
 }
 
+// The whole number argument `at`, `fallback` when it is not given; none when it is no whole
+// number of at least `least`.
+std::optional<int> argumentOr(int argc, char** argv, int at, int fallback, int least) {
+    if (argc <= at) return fallback;
+    bool ok = false;
+    const int value = QByteArray(argv[at]).toInt(&ok);
+    if (!ok || value < least) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int bills = argc > 1 ? std::atoi(argv[1]) : 2000;
-    const int every = argc > 2 ? std::max(1, std::atoi(argv[2])) : 500;
-    const int history = argc > 3 ? std::atoi(argv[3]) : 0;
+    const std::optional<int> billsGiven = argumentOr(argc, argv, 1, 2000, 1);
+    const std::optional<int> everyGiven = argumentOr(argc, argv, 2, 500, 1);
+    const std::optional<int> historyGiven = argumentOr(argc, argv, 3, 0, 0);
+    if (!billsGiven || !everyGiven || !historyGiven) {
+        std::fprintf(stderr,
+                     "usage: tillora_longrun [bills (1 or more)] [every (1 or more)] "
+                     "[history (0 or more)]\n");
+        return 2;
+    }
+    const int bills = *billsGiven, every = *everyGiven, history = *historyGiven;
     bench::ensureApplication();
     // The look the program gives its screens, drawn as it draws them.
     forms::applyStyle(*qApp);
