@@ -383,7 +383,7 @@ class cashform : public forms::Form {
     // One gateway card sale a bill: once one was started neither Authorize charges a card again,
     // and only the Finalize of the card marked takes the balance, once its sale's answer is
     // stored.
-    void closecardsales(bool debit, bool credit, bool answered);
+    void closecardsales(bool debit, bool credit);
     // How a mark whose sale's answer was never stored is settled on this screen: the card
     // service asked, the sale it found kept, the mark cleared, the member told and asked.
     SettleSteps settlesteps();

@@ -137,7 +137,7 @@ void cashform::cardMarks(const CardMarks& marks) {
         auth1->setEnabled(false);
         fin1->setEnabled(true);
     }
-    if (offer.salesclosed) closecardsales(offer.debitfinalize, offer.creditfinalize, true);
+    if (offer.salesclosed) closecardsales(offer.debitfinalize, offer.creditfinalize);
     if (offer.sectionclosed) cardbutt->hide();
     // The gateway's amounts are shown with the sale's Finalize, as the member was told when the
     // sale was authorised.
@@ -150,11 +150,11 @@ void cashform::cardMarks(const CardMarks& marks) {
     }
 }
 
-void cashform::closecardsales(bool debit, bool credit, bool answered) {
+void cashform::closecardsales(bool debit, bool credit) {
     Command4->setEnabled(false);
     Command6->setEnabled(false);
-    Command7->setEnabled(debit && answered);
-    Command8->setEnabled(credit && answered);
+    Command7->setEnabled(debit);
+    Command8->setEnabled(credit);
 }
 
 SettleSteps cashform::settlesteps() {
@@ -277,13 +277,13 @@ bool cashform::chargeCard(bool debit) {
             Command2->show();
             // Charged without its answer stored: no card of this bill until the next opening
             // settles it.
-            if (cardapproved) closecardsales(false, false, false);
+            if (cardapproved) closecardsales(false, false);
             return false;
         }
         if (!cardslipprinted) printbill();
     }
     // Charged: neither Authorize charges a card of this bill again on this opening.
-    closecardsales(debit, !debit, true);
+    closecardsales(debit, !debit);
     return true;
 }
 
