@@ -9,7 +9,9 @@
 // - cycle_ms: a bill from the table's opening to its table cleared (the median of the bills
 //   since the figures before); open_ms, pay_ms and cash_ms the steps a member waits on in it
 //   (medians likewise): the table pressed on the order screen to its bill shown, PAY to the
-//   payment screen shown, and the cash taken and OK pressed to the payment screen closed;
+//   payment screen shown, and the cash taken and OK pressed to the payment screen closed (each
+//   up to its screen's state set, before its paint, which cycle_ms counts; PayToScreen times
+//   PAY with its paint);
 // - heap_kb: the heap in use; rss_kb the resident memory; fds the open descriptors; threads,
 //   windows (top-level widgets) and objects (the objects under them);
 // - shared_kb: the shared database's size; spool_files and spool_kb: what the spool printers'
